@@ -1,0 +1,7 @@
+#include "gallery/GalleryRegistry.h"
+
+std::vector<GalleryPageEntry> &GalleryRegistry::pages()
+{
+  static std::vector<GalleryPageEntry> entries;
+  return entries;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "link/Prompter.h"
+
+#include <QStringList>
+#include <deque>
+
+// Answers prompts from queues filled by the test and records every question asked.
+class ScriptedPrompter : public Prompter
+{
+public:
+  std::deque<bool> yesNo;                      // default when empty: Yes
+  std::deque<QString> openFiles, saveFiles;    // default when empty: cancelled
+  std::deque<std::optional<QString>> inputs;   // default when empty: cancelled
+  QStringList asked;                           // "title|text" of every question and message
+
+  bool askYesNo(const QString &title, const QString &text) override
+  {
+    asked << title + '|' + text;
+    if (yesNo.empty())
+      return true;
+    const bool v = yesNo.front();
+    yesNo.pop_front();
+    return v;
+  }
+  void showMessage(const QString &title, const QString &text, Icon) override
+  {
+    asked << title + '|' + text;
+  }
+  QString openFileName(const QString &title, const QString &) override
+  {
+    return take(openFiles, title);
+  }
+  QString saveFileName(const QString &title, const QString &) override
+  {
+    return take(saveFiles, title);
+  }
+  std::optional<QString> inputText(const QString &title, const QString &label, const QString &,
+                                   bool) override
+  {
+    asked << title + '|' + label;
+    if (inputs.empty())
+      return std::nullopt;
+    auto v = inputs.front();
+    inputs.pop_front();
+    return v;
+  }
+
+private:
+  QString take(std::deque<QString> &q, const QString &title)
+  {
+    asked << title;
+    if (q.empty())
+      return {};
+    QString v = q.front();
+    q.pop_front();
+    return v;
+  }
+};
