@@ -11,7 +11,8 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcStore, "kelvo.debug")
+// The debugger trace of the store: off unless enabled (QT_LOGGING_RULES="kelvo.debug=true").
+Q_LOGGING_CATEGORY(lcStore, "kelvo.debug", QtInfoMsg)
 
 constexpr char kSqliteHeader[16] = "SQLite format 3"; // with its terminating zero
 constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
@@ -682,7 +683,8 @@ std::optional<QList<QPoint>> TopologyDatabase::fetchPoints(QStringView text)
       return points;
     if (text[i] != u'-')
       return std::nullopt;
-    ++i;
+    if (++i == n)
+      return points; // a separator at the very end was always read as ending the list
   }
 }
 
