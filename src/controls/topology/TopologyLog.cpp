@@ -1,3 +1,4 @@
 #include "controls/topology/TopologyLog.h"
 
-Q_LOGGING_CATEGORY(lcTopology, "kelvo.controls.topology")
+// Off by default; enable with QT_LOGGING_RULES="kelvo.controls.topology.debug=true".
+Q_LOGGING_CATEGORY(lcTopology, "kelvo.controls.topology", QtInfoMsg)

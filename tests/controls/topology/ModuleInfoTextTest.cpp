@@ -1,9 +1,9 @@
 #include "controls/topology/ModuleInfoText.h"
 #include "controls/topology/ModuleLabel.h"
 
-#include <climits>
 #include "controls/common/XShapeLed.h"
 #include "controls/topology/DevePanel.h"
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {3, 7},
                   kA},
-        ParseCase{"MinusSignBreaksTheFields", kA + "-1-2--1-21-1-0@xxxxxxxxxxxxxxxxxx", false, {7}, ""},
+        ParseCase{
+            "MinusSignBreaksTheFields", kA + "-1-2--1-21-1-0@xxxxxxxxxxxxxxxxxx", false, {7}, ""},
         ParseCase{"BadNumberStopsAfterEarlierEntries",
                   kA + "-1-2-3-21-1-0@" + kB + "-1-2-4-2x-1-0@" + kB + "-1-2-5-21-1-0@",
                   false,
