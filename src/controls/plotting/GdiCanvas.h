@@ -26,6 +26,31 @@ inline void fill(QPainter &p, const QRect &r, const QColor &c)
   p.fillRect(r, c);
 }
 
+// A horizontal or vertical line from (x1, y1) towards (x2, y2), its last pixel left out so
+// that lines drawn end to end meet without overlapping.
+inline void hvLine(QPainter &p, int x1, int y1, int x2, int y2)
+{
+  if (x1 == x2 && y1 == y2)
+    return;
+  if (x1 == x2)
+    p.drawLine(x1, y1, x2, y2 + (y2 > y1 ? -1 : 1));
+  else if (y1 == y2)
+    p.drawLine(x1, y1, x2 + (x2 > x1 ? -1 : 1), y2);
+  else
+    p.drawLine(x1, y1, x2, y2);
+}
+
+// Text with its top-left corner at (x, y); with an opaque background in `back` when given.
+inline void textOut(QPainter &p, int x, int y, const QString &text, const QColor &colour,
+                    const QColor *back)
+{
+  const QFontMetrics fm = p.fontMetrics();
+  if (back)
+    p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), *back);
+  p.setPen(colour);
+  p.drawText(x, y + fm.ascent(), text);
+}
+
 } // namespace gdi
 
 namespace gdi {
