@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QBitArray>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class Prompter;
+class PresetLink;
+class TCoreData;
+
+// The preset work of the tool: requests to the processor, the handling of its preset replies,
+// and the single preset and all-presets files. The window and the command line both drive it;
+// it asks its user only through the Prompter and reports through signals.
+class PresetTransfers : public QObject
+{
+  Q_OBJECT
+
+public:
+  enum class Indicator { Export, Import, Delete, MemoryExport, MemoryImport };
+  Q_ENUM(Indicator)
+
+  PresetTransfers(TCoreData &store, PresetLink &link, Prompter &prompter,
+                  QObject *parent = nullptr);
+
+  // The window appends the file suffix to every name it saves under; the command line writes
+  // under the name it was given.
+  void setAppendSuffix(bool append) { appendSuffix = append; }
+
+  TCoreData &store() { return data; }
+  const QByteArray &loadedPreset() const { return loaded; }
+
+  // Button flows of the preset manager window. `slot` is the selected line, -1 for none.
+  void downloadSinglePreset(int slot);
+  void uploadSinglePresetFile();
+  void resetSelectedPreset(int slot);
+  void renameSelectedPreset(int slot);
+  void exportAllPresets();
+  void importAllPresets();
+
+  // Requests.
+  void requestPresetNames();
+  void requestSinglePreset(int slot);
+  void resetPreset(int slot);
+  void renamePreset(int slot);
+  void uploadSinglePreset();
+  void requestMemoryExport(int firstSlot);
+  void sendMemoryImportBlock(int slot);
+
+  // Files.
+  bool readSinglePresetFile();
+  void saveSinglePresetFile(const QByteArray &frame);
+  bool readMemoryFile();
+  void saveMemoryFile();
+
+  // Replies, as the dispatcher hands them over.
+  void presetNamesReceived(const QByteArray &frame);
+  void singlePresetReceived(const QByteArray &frame);
+  void singlePresetUploaded();
+  void memoryExportReceived(const QByteArray &frame);
+  void memoryImportAcknowledged(const QByteArray &frame);
+
+signals:
+  void presetListChanged();
+  void indicatorsStopped();
+  void indicatorStarted(PresetTransfers::Indicator which);
+  void statusText(const QString &text);
+  void exportProgress(int slot);
+  void importProgress(int slot);
+  // Ends of the runs, for callers that wait on them.
+  void singlePresetSaveFinished(bool written, const QString &path);
+  void singlePresetUploadAcknowledged();
+  void backupSaveFinished(bool written, const QString &path);
+  void restoreFinished();
+
+private:
+  QString chosenSaveName(const QString &title, const QString &filter, const QString &suffix);
+  QString chosenOpenName(const QString &title, const QString &filter);
+
+  TCoreData &data;
+  PresetLink &link;
+  Prompter &prompter;
+  bool appendSuffix = true;
+  QByteArray loaded;       // the last single preset file read (loadedPreset)
+  QBitArray exportArrived; // slots whose reply arrived in the current backup run
+};

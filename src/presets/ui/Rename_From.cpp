@@ -1,0 +1,70 @@
+#include "presets/ui/Rename_From.h"
+
+#include "link/Prompter.h"
+#include "presets/FileWriting.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+TFRenameForm::TFRenameForm(QWidget *parent, Prompter *prompter)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      prompter(prompter)
+{
+  setWindowTitle(QStringLiteral("Rename"));
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(11);
+  setFont(f);
+  setFixedSize(298, 110);
+
+  edt1 = new QLineEdit(this);
+  edt1->setGeometry(24, 40, 153, 21);
+  edt1->setMaxLength(9);
+  btn1 = new QPushButton(QStringLiteral("OK"), this);
+  btn1->setGeometry(192, 38, 75, 25);
+  // Enter belongs to the edit field, which checks the text and stays open when it is blank.
+  btn1->setAutoDefault(false);
+  btn1->setDefault(false);
+
+  connect(btn1, &QPushButton::clicked, this, &TFRenameForm::btn1Click);
+  connect(edt1, &QLineEdit::returnPressed, this, &TFRenameForm::edt1KeyPress);
+
+  if (const QScreen *s = QGuiApplication::primaryScreen())
+    move(s->availableGeometry().center() - rect().center());
+}
+
+void TFRenameForm::showEvent(QShowEvent *e)
+{
+  QDialog::showEvent(e);
+  edt1->setFocus();
+}
+
+bool TFRenameForm::textIsBlank()
+{
+  if (!filewriting::trimmedName(edt1->text()).isEmpty())
+    return false;
+  const QString text = QStringLiteral("Refuse empty input!");
+  if (prompter)
+    prompter->showMessage(windowTitle(), text, Prompter::Icon::Warning);
+  else
+    QMessageBox::warning(this, windowTitle(), text);
+  return true;
+}
+
+void TFRenameForm::btn1Click()
+{
+  // The button always ends the dialog; a blank name ends it without a rename.
+  if (textIsBlank())
+    reject();
+  else
+    accept();
+}
+
+void TFRenameForm::edt1KeyPress()
+{
+  if (!textIsBlank())
+    accept();
+}

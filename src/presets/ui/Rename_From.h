@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class Prompter;
+class QLineEdit;
+class QPushButton;
+
+// The rename dialog: one edit field for a preset name of at most 9 characters and an OK
+// button, which is also the only way out.
+class TFRenameForm : public QDialog
+{
+  Q_OBJECT
+
+public:
+  // Messages go through `prompter`; without one they are message boxes.
+  explicit TFRenameForm(QWidget *parent = nullptr, Prompter *prompter = nullptr);
+
+  QLineEdit *edt1;
+  QPushButton *btn1;
+
+protected:
+  void showEvent(QShowEvent *e) override;
+
+private:
+  void btn1Click();
+  void edt1KeyPress();
+  bool textIsBlank();
+
+  Prompter *prompter;
+};

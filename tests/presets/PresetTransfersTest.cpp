@@ -1,0 +1,253 @@
+#include "presets/PresetTransfers.h"
+#include "PresetFixtures.h"
+#include "presets/BackupFile.h"
+#include "presets/CData.h"
+#include "presets/PresetFile.h"
+#include "presets/PresetFrame.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Rig
+{
+  TCoreData store;
+  RecordingLink link;
+  ScriptedPrompter prompter;
+  PresetTransfers transfers{store, link, prompter};
+  QTemporaryDir dir;
+};
+
+QByteArray readAll(const QString &path)
+{
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+} // namespace
+
+TEST(PresetTransfers, SaveDialogNamesGetTheSuffixEveryTime)
+{
+  struct Row
+  {
+    const char *name;
+    bool backup;
+    QString chosen;
+    QString written;
+    QString blanks = {};
+  };
+  const Row rows[] = {
+      {"single", false, "preset1", "preset1MXR4067T"},
+      {"single, already suffixed", false, "preset1MXR4067T", "preset1MXR4067TMXR4067T"},
+      {"single, blanks trimmed", false, "preset2", "preset2MXR4067T", " \t"},
+      {"backup", true, "backup", "backup.ept"},
+      {"backup, already suffixed", true, "backup.ept", "backup.ept.ept"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    Rig rig;
+    rig.prompter.saveFiles.push_back(r.blanks + rig.dir.filePath(r.chosen) + r.blanks);
+    if (r.backup) {
+      for (int s = 0; s < 16; ++s)
+        rig.transfers.memoryExportReceived(makePresetFrame(s));
+    } else {
+      rig.transfers.singlePresetReceived(makePresetFrame(3, 14));
+    }
+    const QString path = rig.dir.filePath(r.written);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), r.backup ? 4832 : 317);
+  }
+}
+
+TEST(PresetTransfers, SingleDownloadWritesTagAndFrameOrStopsSilently)
+{
+  Rig rig;
+  QSignalSpy stopped(&rig.transfers, &PresetTransfers::indicatorsStopped);
+  const QByteArray frame = makePresetFrame(4, 14);
+
+  rig.prompter.saveFiles.push_back(rig.dir.filePath("p"));
+  rig.transfers.singlePresetReceived(frame);
+  EXPECT_EQ(readAll(rig.dir.filePath("pMXR4067T")), presetfile::Tag + frame);
+  EXPECT_EQ(stopped.count(), 1);
+
+  // No, a cancelled dialog and a blank name write nothing and say nothing.
+  rig.prompter.asked.clear();
+  rig.prompter.yesNo = {false};
+  rig.transfers.singlePresetReceived(frame);
+  rig.transfers.singlePresetReceived(frame);
+  rig.prompter.saveFiles.push_back("   ");
+  rig.transfers.singlePresetReceived(frame);
+  EXPECT_EQ(QDir(rig.dir.path()).entryList(QDir::Files).size(), 1);
+  EXPECT_EQ(rig.prompter.asked.filter("Not right").size(), 0);
+
+  // A reply of the wrong length is reported and not saved.
+  rig.prompter.asked.clear();
+  rig.transfers.singlePresetReceived(frame + 'x');
+  ASSERT_EQ(rig.prompter.asked.size(), 1);
+  EXPECT_TRUE(rig.prompter.asked[0].endsWith("|Not right preset file to exported~!"));
+}
+
+TEST(PresetTransfers, UploadSendsTheFilesSlotAndRefusesNonPresets)
+{
+  Rig rig;
+  QSignalSpy status(&rig.transfers, &PresetTransfers::statusText);
+  const QByteArray fromSlot5 = makePresetFrame(5, 14);
+  writeAll(rig.dir.filePath("good"), presetfile::Tag + fromSlot5);
+  writeAll(rig.dir.filePath("bad"), presetfile::Tag + QByteArray(301, '\x55'));
+  writeAll(rig.dir.filePath("long"), presetfile::Tag + fromSlot5 + 'x');
+
+  rig.prompter.openFiles = {rig.dir.filePath("good")};
+  rig.transfers.uploadSinglePresetFile();
+  ASSERT_EQ(rig.link.sent.size(), 1);
+  EXPECT_EQ(rig.link.sent[0], presetframe::recode(fromSlot5, 17));
+  EXPECT_EQ(quint8(rig.link.sent[0][11]), 5);
+  EXPECT_EQ(quint8(rig.link.sent[0][10]), 17);
+  EXPECT_EQ(status.count(), 0);
+
+  rig.prompter.asked.clear();
+  rig.prompter.openFiles = {rig.dir.filePath("bad"), rig.dir.filePath("long")};
+  rig.transfers.uploadSinglePresetFile();
+  rig.transfers.uploadSinglePresetFile();
+  EXPECT_EQ(rig.link.sent.size(), 1);
+  ASSERT_EQ(status.count(), 2);
+  EXPECT_EQ(status[0][0].toString(), "Upload cancelled.");
+  EXPECT_EQ(status[1][0].toString(), "Upload cancelled.");
+  // The frame that is not a preset gets its reason; the wrong size stays silent.
+  EXPECT_EQ(rig.prompter.asked.filter("does not hold a preset").size(), 1);
+  EXPECT_EQ(rig.transfers.loadedPreset(), fromSlot5);
+}
+
+TEST(PresetTransfers, BackupWithMissingSlotsAsksAndNamesThem)
+{
+  struct Row
+  {
+    const char *name;
+    QList<int> arrived;
+    std::deque<bool> answers;
+    bool written;
+  };
+  const Row rows[] = {
+      {"complete run asks once", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {}, true},
+      {"slots 3 and 9 missing, refused",
+       {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15},
+       {false},
+       false},
+      {"slots 3 and 9 missing, confirmed",
+       {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15},
+       {true, true},
+       true},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    Rig rig;
+    QSignalSpy done(&rig.transfers, &PresetTransfers::backupSaveFinished);
+    rig.prompter.yesNo = r.answers;
+    rig.prompter.saveFiles.push_back(rig.dir.filePath("b"));
+    rig.transfers.exportAllPresets();
+    for (int s : r.arrived)
+      rig.transfers.memoryExportReceived(makePresetFrame(s));
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(done[0][0].toBool(), r.written);
+    EXPECT_EQ(QFileInfo::exists(rig.dir.filePath("b.ept")), r.written);
+    const bool incomplete = r.arrived.size() < 16;
+    EXPECT_EQ(rig.prompter.asked.filter("3, 9").size(), incomplete ? 1 : 0);
+  }
+}
+
+TEST(PresetTransfers, RestoreFollowsTheSlotOfEachReply)
+{
+  Rig rig;
+  QByteArray blocks;
+  for (int s = 0; s < 16; ++s)
+    blocks += makePresetFrame(s, 19, 1);
+  writeAll(rig.dir.filePath("all.ept"), backupfile::contents(blocks));
+  QSignalSpy progress(&rig.transfers, &PresetTransfers::importProgress);
+  QSignalSpy finished(&rig.transfers, &PresetTransfers::restoreFinished);
+
+  rig.prompter.openFiles = {rig.dir.filePath("all.ept")};
+  rig.transfers.importAllPresets();
+  ASSERT_EQ(rig.link.sent.size(), 1);
+  EXPECT_EQ(rig.link.sent[0], presetframe::recode(blocks.left(301), 20));
+
+  auto ack = [&](int slot) {
+    rig.transfers.memoryImportAcknowledged(presetwire::buildFrame(20, QByteArray(1, char(slot))));
+  };
+  ack(7);
+  ASSERT_EQ(rig.link.sent.size(), 2);
+  EXPECT_EQ(quint8(rig.link.sent[1][11]), 8);
+  ack(15);
+  EXPECT_EQ(rig.link.sent.size(), 2);
+  EXPECT_EQ(finished.count(), 1);
+  ASSERT_EQ(progress.count(), 2);
+  EXPECT_EQ(progress[1][0].toInt(), 15);
+
+  // A store slot that holds no preset frame is never sent.
+  TCoreData empty;
+  RecordingLink link;
+  PresetTransfers fresh(empty, link, rig.prompter);
+  fresh.memoryImportAcknowledged(presetwire::buildFrame(20, QByteArray(1, char(2))));
+  EXPECT_TRUE(link.sent.isEmpty());
+}
+
+TEST(PresetTransfers, RenameTrimsUppercasesAndSendsTheNineNameBytes)
+{
+  Rig rig;
+  rig.prompter.inputs.push_back(QStringLiteral("  mix 1 "));
+  rig.transfers.renameSelectedPreset(6);
+  EXPECT_EQ(rig.store.nameEntry(6), QByteArray("MIX 1    \0\0\0\0", 13));
+  ASSERT_EQ(rig.link.sent.size(), 1);
+  EXPECT_EQ(rig.link.sent[0], presetwire::buildFrame(22, QByteArray("\x06MIX 1    ", 10)));
+  EXPECT_TRUE(rig.link.sendLog.isEmpty());
+
+  // Cancelled dialog, no selection, and a closed port.
+  rig.transfers.renameSelectedPreset(6);
+  rig.transfers.renameSelectedPreset(-1);
+  rig.link.portOpen = false;
+  rig.prompter.inputs.push_back(QStringLiteral("x"));
+  rig.transfers.renameSelectedPreset(1);
+  EXPECT_EQ(rig.link.sent.size(), 1);
+  EXPECT_EQ(rig.store.presetLabel(1, false), "X        ");
+}
+
+TEST(PresetTransfers, SelectionAndConnectionRules)
+{
+  Rig rig;
+  QSignalSpy status(&rig.transfers, &PresetTransfers::statusText);
+  QSignalSpy started(&rig.transfers, &PresetTransfers::indicatorStarted);
+
+  rig.transfers.downloadSinglePreset(-1);
+  rig.transfers.downloadSinglePreset(16);
+  rig.transfers.resetSelectedPreset(20);
+  ASSERT_EQ(status.count(), 3);
+  EXPECT_EQ(status[0][0].toString(), "Please select a Global Preset from the List first");
+  EXPECT_EQ(status[2][0].toString(), "Please select a Global Preset from the List first.");
+  EXPECT_TRUE(rig.link.sent.isEmpty());
+
+  rig.transfers.downloadSinglePreset(3);
+  rig.transfers.resetSelectedPreset(4);
+  ASSERT_EQ(rig.link.sent.size(), 2);
+  EXPECT_EQ(rig.link.sent[0], presetwire::buildFrame(14, QByteArray(1, 3)));
+  EXPECT_EQ(rig.link.sent[1], presetwire::buildFrame(18, QByteArray(1, 4)));
+  EXPECT_EQ(rig.link.sendLog.size(), 2);
+  EXPECT_EQ(started.count(), 2);
+
+  rig.link.portOpen = rig.link.connected = false;
+  rig.transfers.downloadSinglePreset(3);
+  rig.transfers.resetSelectedPreset(4);
+  rig.transfers.exportAllPresets();
+  rig.transfers.requestPresetNames();
+  EXPECT_EQ(rig.link.sent.size(), 2);
+  EXPECT_EQ(started.count(), 2);
+}
