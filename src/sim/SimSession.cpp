@@ -116,8 +116,10 @@ void SimSession::writeFirmware(const QByteArray &image)
 void SimSession::vanish()
 {
   disconnect(&m_port, &PtyPort::drained, this, &SimSession::vanish);
-  // Closing the pty discards what the host has not read yet; give it up to a second.
-  if (m_port.unreadByPeer() > 0 && m_vanishWaitMs < 1000) {
+  // Closing the pty discards what the host has not read yet. The kernel hands written bytes
+  // to the other end a little later, so wait a moment first, then until the host has read
+  // them (at most a second).
+  if (m_vanishWaitMs < 100 || (m_port.unreadByPeer() > 0 && m_vanishWaitMs < 1000)) {
     m_vanishWaitMs += 10;
     QTimer::singleShot(10, this, &SimSession::vanish);
     return;

@@ -44,9 +44,15 @@ struct LinkedSim
     const qsizetype before = received.size();
     link.send(request);
     link.send(usbTestFrame());
-    const auto isFence = [](const QByteArray &f) { return frameCode(f) == 16; };
-    const bool fenced =
-        waitUntil([&] { return received.size() > before && isFence(received.back()); }, timeoutMs);
+    // A USBTEST request gets its own answer before the fence's.
+    const int fences = frameCode(request) == 16 ? 2 : 1;
+    const auto answeredFences = [&] {
+      int n = 0;
+      for (qsizetype i = before; i < received.size(); ++i)
+        n += frameCode(received[i]) == 16;
+      return n;
+    };
+    const bool fenced = waitUntil([&] { return answeredFences() >= fences; }, timeoutMs);
     if (!fenced) {
       ADD_FAILURE() << "fence not answered";
       return {};
