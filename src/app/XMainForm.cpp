@@ -3,18 +3,23 @@
 #include "app/core/PortList.h"
 #include "app/core/PortWatcher.h"
 #include "controls/common/XShapeLed.h"
+#include "link/ConnectionTest.h"
+#include "link/DeviceLink.h"
+#include "link/PinReset.h"
 #include "link/Prompter.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSerialPort>
 
 namespace {
 
@@ -44,10 +49,58 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      m_prompter(prompter), m_setup(std::move(setup))
+      m_prompter(prompter), m_setup(std::move(setup)),
+      m_settings(m_setup.settings ? *m_setup.settings : DeviceSettings(m_setup.config.iniPath()))
 {
   setObjectName(QStringLiteral("MainForm"));
   buildControls();
+
+  m_link = new DeviceLink(m_settings.linkSettings(), this);
+  m_connectionTest = new ConnectionTest(*m_link, m_prompter, this);
+  m_pinReset = new PinReset(*m_link, m_prompter, this);
+  m_pwdBtn->setText(m_pinReset->buttonText());
+
+  connect(m_link, &DeviceLink::opened, this, [this] {
+    m_connected = true;
+    m_xled->setActive(true);
+    m_btnConnect->setEnabled(true);
+    m_btnConnect->setText(QStringLiteral("Disconnect"));
+  });
+  connect(m_link, &DeviceLink::closed, this, [this] {
+    m_btnConnect->setEnabled(true);
+    m_connected = false;
+    m_xled->setActive(false);
+    m_groupBox1->setEnabled(true);
+  });
+  // A failed port operation: caption and LED stay as they are; the next click looks at the
+  // port itself.
+  connect(m_link, &DeviceLink::errorOccurred, this, [this](const QString &reason) {
+    m_connected = false;
+    m_groupBox1->setEnabled(true);
+    m_memReceive.append(reason);
+  });
+  connect(m_link, &DeviceLink::portLost, this, [this](const QString &reason) {
+    m_memReceive.append(reason);
+    shutdownLink();
+    emit endProgram(0);
+  });
+  connect(m_link, &DeviceLink::receiveLogLine, this,
+          [this](const QString &line) { m_memReceive.append(line); });
+  connect(m_link, &DeviceLink::sendLogLine, this,
+          [this](const QString &line) { m_memSend.append(line); });
+  connect(m_link, &DeviceLink::infoLine, this, &TMainForm::addInfo);
+  connect(m_link, &DeviceLink::deviceNote, this,
+          [this](const QString &line) { m_recever.append(line); });
+
+  connect(m_btnConnect, &QPushButton::clicked, this, &TMainForm::btnConnectClick);
+  connect(m_testSerialBtn, &QPushButton::clicked, this, &TMainForm::testSerialBtnClick);
+  connect(m_pwdBtn, &QPushButton::clicked, this, &TMainForm::pwdBtnClick);
+  connect(m_broudCbx, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+    bool ok = false;
+    const int baud = text.trimmed().toInt(&ok);
+    if (ok && m_link->port().isOpen())
+      m_link->port().setBaudRate(baud);
+  });
 
   m_watcher = new PortWatcher(m_setup.namedPorts, this);
   connect(m_watcher, &PortWatcher::portsChanged, this,
@@ -157,7 +210,60 @@ void TMainForm::addInfo(const QString &line)
 
 bool TMainForm::isDeviceConnected() const
 {
-  return false;
+  return m_connected && m_link->isConnected();
+}
+
+void TMainForm::btnConnectClick()
+{
+  const QString port = m_comportCbx->currentText().trimmed();
+  if (port.isEmpty())
+    return;
+  if (m_link->isConnected()) {
+    m_link->close();
+    m_connected = false;
+    m_btnConnect->setText(QStringLiteral("Connect"));
+    m_groupBox1->setEnabled(true);
+    return;
+  }
+  connectLink();
+}
+
+void TMainForm::connectLink()
+{
+  const QString port = m_comportCbx->currentText().trimmed();
+  bool ok = false;
+  int baud = m_broudCbx->currentText().trimmed().toInt(&ok);
+  if (!ok || baud <= 0)
+    baud = DeviceLink::kDefaultBaud;
+  if (!m_link->open(port, baud))
+    portOpenFailed(port);
+  m_memReceive.append(QStringLiteral("param is : ") + m_link->portName());
+}
+
+void TMainForm::portOpenFailed(const QString &port)
+{
+  // Not a dialog: one line that says which port and why, with the usual causes on Linux.
+  const QSerialPort::SerialPortError error = m_link->port().error();
+  QString line = QStringLiteral("Cannot open %1: %2.").arg(port, m_link->port().errorString());
+  if (error == QSerialPort::PermissionError)
+    line += QStringLiteral(" Is your user in the 'dialout' group? Is another program "
+                           "(a terminal, ModemManager) holding the port?");
+  else if (error == QSerialPort::DeviceNotFoundError)
+    line += QStringLiteral(" Is the processor plugged in?");
+  else
+    line += QStringLiteral(" Is it a serial port, and not held by another program "
+                           "(a terminal, ModemManager)?");
+  addInfo(line);
+}
+
+void TMainForm::testSerialBtnClick()
+{
+  m_connectionTest->start();
+}
+
+void TMainForm::pwdBtnClick()
+{
+  m_pinReset->start();
 }
 
 void TMainForm::refreshPorts()
@@ -172,11 +278,29 @@ void TMainForm::portsChanged(const QStringList &ports)
   m_comportCbx->addItems(ports);
   if (m_comportCbx->count() > 0)
     m_comportCbx->setCurrentIndex(0);
+  if (m_link->port().isOpen() && !portlist::contains(ports, m_link->portName())) {
+    // The processor's port is gone: this instance ends; no other process is touched.
+    m_memReceive.append(QStringLiteral("port %1 removed").arg(m_link->portName()));
+    shutdownLink();
+    emit endProgram(0);
+  }
 }
 
-void TMainForm::shutdownLink() {}
+void TMainForm::shutdownLink()
+{
+  m_connectionTest->stop();
+  emit linkShutDown();
+  if (m_link->isConnected())
+    m_link->close();
+  if (m_link->port().isOpen())
+    m_link->port().close();
+}
 
-void TMainForm::sendSignOff() {}
+void TMainForm::sendSignOff()
+{
+  if (m_connected)
+    m_link->sendSignOff();
+}
 
 void TMainForm::showEvent(QShowEvent *event)
 {
@@ -195,8 +319,15 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-  if (isDeviceConnected())
+  if (m_link->isConnected()) {
     sendSignOff();
+    // The frame waits in the paced queue; let it reach the wire before the port closes.
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_link->comClient().isIdle() && clock.elapsed() < 500)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    m_link->port().waitForBytesWritten(200);
+  }
   shutdownLink();
   QWidget::closeEvent(event);
 }

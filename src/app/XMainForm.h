@@ -2,9 +2,12 @@
 
 #include "app/core/ConfigFile.h"
 #include "app/core/LogBuffer.h"
+#include "link/DeviceSettings.h"
 
 #include <QStringList>
+
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -14,6 +17,9 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class ConnectionTest;
+class DeviceLink;
+class PinReset;
 class PortWatcher;
 class Prompter;
 class XLed;
@@ -29,6 +35,8 @@ public:
   {
     QStringList namedPorts; // --port PATH: listed although not enumerated
     ConfigFile::Locations config = ConfigFile::standard();
+    // Read from the config.ini of `config` when not given.
+    std::optional<DeviceSettings> settings;
   };
 
   TMainForm(Prompter &prompter, Setup setup, QWidget *parent = nullptr);
@@ -45,14 +53,24 @@ public:
   void shutdownLink();
   // Sends SIGNOFF when connected.
   void sendSignOff();
+  bool connected() const { return m_connected; }
+
+  // The specified handlers.
+  void btnConnectClick();
+  void testSerialBtnClick();
+  void pwdBtnClick();
 
   // The hidden logs.
   LogBuffer &memReceive() { return m_memReceive; }
   LogBuffer &memSend() { return m_memSend; }
   LogBuffer &recever() { return m_recever; }
 
+  // The core objects the firmware and preset controllers work through.
   Prompter &prompter() { return m_prompter; }
   PortWatcher &portWatcher() { return *m_watcher; }
+  DeviceLink &link() { return *m_link; }
+  const DeviceSettings &settings() const { return m_settings; }
+  ConnectionTest &connectionTest() { return *m_connectionTest; }
 
   // Wiring points for the firmware and preset controllers.
   QGroupBox *groupBox1() const { return m_groupBox1; }
@@ -78,6 +96,8 @@ public:
 signals:
   // The processor's port went away while connected: the program is to end with this status.
   void endProgram(int exitStatus);
+  // shutdownLink ran: controllers stop their own timers (the firmware poll).
+  void linkShutDown();
 
 protected:
   void showEvent(QShowEvent *event) override;   // FormShow
@@ -86,10 +106,17 @@ protected:
 private:
   void buildControls();
   void portsChanged(const QStringList &ports);
+  void connectLink();
+  void portOpenFailed(const QString &port);
 
   Prompter &m_prompter;
   Setup m_setup;
+  DeviceSettings m_settings;
   PortWatcher *m_watcher = nullptr;
+  DeviceLink *m_link = nullptr;
+  ConnectionTest *m_connectionTest = nullptr;
+  PinReset *m_pinReset = nullptr;
+  bool m_connected = false;
 
   LogBuffer m_memReceive{QStringLiteral("memReceive"), kLogLimit};
   LogBuffer m_memSend{QStringLiteral("Memo1"), kLogLimit};

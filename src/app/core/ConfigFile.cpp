@@ -1,33 +1,12 @@
 #include "app/core/ConfigFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
-
-QString iniIn(const QString &dir)
-{
-  return QDir(dir).filePath(ConfigFile::kFileName);
-}
-
-// Whether a file can be created in dir. Tried for real: permission bits say nothing for root
-// or on read-only mounts.
-bool canCreateIn(const QString &dir)
-{
-  if (dir.isEmpty() || !QFileInfo(dir).isDir())
-    return false;
-  QFile probe(QDir(dir).filePath(QStringLiteral(".kelvo-write-probe")));
-  if (!probe.open(QIODevice::WriteOnly))
-    return false;
-  probe.close();
-  probe.remove();
-  return true;
-}
 
 // A value that holds commas is read back by QSettings as a list; the caption wants the text.
 QString textValue(const QSettings &ini, const QString &key, const QString &fallback)
@@ -39,22 +18,6 @@ QString textValue(const QSettings &ini, const QString &key, const QString &fallb
 }
 
 } // namespace
-
-ConfigFile::Locations ConfigFile::standard()
-{
-  QString userDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (!userDir.isEmpty())
-    userDir = QDir(userDir).filePath(QStringLiteral("kelvo-updater"));
-  return {QCoreApplication::applicationDirPath(), userDir};
-}
-
-QString ConfigFile::path(const Locations &where)
-{
-  const QString beside = iniIn(where.programDir);
-  if (QFileInfo::exists(beside) || canCreateIn(where.programDir))
-    return beside;
-  return iniIn(where.userDir);
-}
 
 ConfigFile::Title ConfigFile::configTitle(const Locations &where)
 {

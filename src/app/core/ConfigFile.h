@@ -1,27 +1,18 @@
 #pragma once
 
+#include "link/ConfigLocation.h"
+
 #include <QString>
 
-// Where config.ini lives and what caption it gives the main window.
-//
-// The file sits beside the executable. Where that directory holds no config.ini and cannot be
-// written (an installed program in a system directory), the per-user config directory takes
-// its place, so a normal start never fails on it.
+// The caption config.ini gives the main window (section sys_config, keys title and version).
+// Where the file lives is ConfigLocation's matter.
 class ConfigFile
 {
 public:
-  struct Locations
-  {
-    QString programDir; // directory of the executable
-    QString userDir;    // per-user fallback, e.g. ~/.config/kelvo-updater
-  };
+  using Locations = ConfigLocation;
 
-  // The locations of this program: its own directory and the per-user config directory.
-  static Locations standard();
-
-  // The config.ini in use: the one beside the program when it exists or can be created there,
-  // else the per-user one (which may not exist yet).
-  static QString path(const Locations &where);
+  static Locations standard() { return ConfigLocation::standard(); }
+  static QString path(const Locations &where) { return where.iniPath(); }
   static QString path() { return path(standard()); }
 
   struct Title
