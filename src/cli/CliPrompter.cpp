@@ -57,7 +57,9 @@ void CliPrompter::showMessage(const QString &title, const QString &text, Icon ic
                       : icon == Icon::Warning ? "warning"
                                               : "information";
   m_out.event(QStringLiteral("message"), {{"title", title}, {"text", text}, {"level", level}});
-  m_out.say(title.isEmpty() ? text : title + QStringLiteral(": ") + text);
+  const QString lead =
+      title.endsWith(QLatin1Char(':')) ? title + QLatin1Char(' ') : title + QStringLiteral(": ");
+  m_out.say(title.isEmpty() ? text : lead + text);
 }
 
 std::optional<QString> CliPrompter::inputText(const QString &title, const QString &label,
