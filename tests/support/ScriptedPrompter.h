@@ -9,10 +9,10 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-  std::deque<bool> yesNo;                      // default when empty: Yes
-  std::deque<QString> openFiles, saveFiles;    // default when empty: cancelled
-  std::deque<std::optional<QString>> inputs;   // default when empty: cancelled
-  QStringList asked;                           // "title|text" of every question and message
+  std::deque<bool> yesNo;                    // default when empty: Yes
+  std::deque<QString> openFiles, saveFiles;  // default when empty: cancelled
+  std::deque<std::optional<QString>> inputs; // default when empty: cancelled
+  QStringList asked;                         // "title|text" of every question and message
 
   bool askYesNo(const QString &title, const QString &text) override
   {

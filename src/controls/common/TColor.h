@@ -58,7 +58,10 @@ inline constexpr TColor cl3DLight = 0xFF000016;
 inline constexpr TColor clInfoText = 0xFF000017;
 inline constexpr TColor clInfoBk = 0xFF000018;
 
-constexpr bool isSystemColor(TColor c) { return (c & 0xFF000000u) == 0xFF000000u; }
+constexpr bool isSystemColor(TColor c)
+{
+  return (c & 0xFF000000u) == 0xFF000000u;
+}
 
 // An RGB colour as its 0x00BBGGRR value.
 constexpr TColor fromRgb(int r, int g, int b)

@@ -3,7 +3,10 @@
 #include <QEvent>
 #include <QPainter>
 
-TShape::TShape(QWidget *parent) : QWidget(parent) { resize(65, 65); }
+TShape::TShape(QWidget *parent) : QWidget(parent)
+{
+  resize(65, 65);
+}
 
 void TShape::setShape(Shape s)
 {
@@ -43,7 +46,10 @@ void TShape::invalidate()
   update();
 }
 
-void TShape::resizeEvent(QResizeEvent *) { m_cache = QPixmap(); }
+void TShape::resizeEvent(QResizeEvent *)
+{
+  m_cache = QPixmap();
+}
 
 void TShape::changeEvent(QEvent *e)
 {
