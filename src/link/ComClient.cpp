@@ -1,0 +1,80 @@
+#include "link/ComClient.h"
+
+ComClient::ComClient(QSerialPort *port, QObject *parent)
+    : QObject(parent), m_port(port), m_queue([this](const QByteArray &f) { writeNow(f); })
+{
+  connect(&m_queue, &SendQueue::idle, this, &ComClient::idle);
+}
+
+void ComClient::setPort(const QString &name)
+{
+  m_port->setPortName(name);
+}
+
+QString ComClient::getPort() const
+{
+  return m_port->portName();
+}
+
+bool ComClient::open()
+{
+  if (m_port->isOpen())
+    return true;
+  if (!m_port->open(QIODevice::ReadWrite))
+    return false;
+  // The processor's port does not use the modem lines. A pseudo-terminal has none, so a
+  // refusal here is harmless and only reported through the port's error signal.
+  m_port->setDataTerminalReady(false);
+  m_port->setRequestToSend(false);
+  return true;
+}
+
+void ComClient::close()
+{
+  m_queue.clear();
+  if (m_port->isOpen())
+    m_port->close();
+}
+
+qint64 ComClient::write(const char *bytes, qint64 count)
+{
+  if (count < 0)
+    return -1;
+  return send(QByteArray(bytes, count)) ? count : -1;
+}
+
+qint64 ComClient::read(char *bytes, qint64 count)
+{
+  return m_port->isOpen() ? m_port->read(bytes, count) : 0;
+}
+
+bool ComClient::isConnected() const
+{
+  return m_port->isOpen();
+}
+
+bool ComClient::send(const QByteArray &frame, const SendOptions &options)
+{
+  if (!isConnected()) {
+    emit writeFailed(QStringLiteral("port %1 is not open").arg(m_port->portName()));
+    return false;
+  }
+  m_queue.enqueue(frame, options);
+  return true;
+}
+
+void ComClient::writeNow(const QByteArray &frame)
+{
+  if (!m_port->isOpen()) {
+    // Closed while the frame waited its turn.
+    m_queue.clear();
+    emit writeFailed(
+        QStringLiteral("port %1 closed before a frame was written").arg(m_port->portName()));
+    return;
+  }
+  if (m_port->write(frame) != frame.size()) {
+    emit writeFailed(m_port->errorString());
+    return;
+  }
+  emit frameWritten(frame);
+}

@@ -1,0 +1,142 @@
+#include "link/DeviceLink.h"
+
+#include "link/Commands.h"
+#include "link/DebugLog.h"
+#include "link/Frame.h"
+
+namespace {
+constexpr qint64 kReadChunk = 8192;
+}
+
+DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
+    : QObject(parent), m_settings(std::move(settings)), m_port(this), m_client(&m_port, this)
+{
+  m_port.setBaudRate(kDefaultBaud);
+  m_port.setDataBits(QSerialPort::Data8);
+  m_port.setParity(QSerialPort::NoParity);
+  m_port.setStopBits(QSerialPort::OneStop);
+  m_port.setFlowControl(QSerialPort::NoFlowControl);
+  m_clock.start();
+
+  connect(&m_port, &QSerialPort::readyRead, this, &DeviceLink::readWaiting);
+  connect(&m_port, &QSerialPort::errorOccurred, this, &DeviceLink::handlePortError);
+  connect(&m_client, &ComClient::frameWritten, this, &DeviceLink::frameSent);
+  connect(&m_client, &ComClient::writeFailed, this, &DeviceLink::errorOccurred);
+
+  m_assembler.setReceiveLogSink([this](const QString &line) { emit receiveLogLine(line); });
+  m_assembler.setFrameSink([this](const QByteArray &frame) {
+    emit frameReceived(frame);
+    m_dispatcher.dispatchFrame(frame);
+  });
+  installLinkHandlers();
+}
+
+DeviceLink::~DeviceLink()
+{
+  // No signals to half-destroyed receivers while the port closes.
+  m_port.disconnect(this);
+  m_client.close();
+}
+
+bool DeviceLink::open(const QString &portName, qint32 baudRate)
+{
+  if (m_port.isOpen())
+    close();
+  m_client.setPort(portName);
+  m_port.setBaudRate(baudRate);
+  if (!m_client.open()) {
+    emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, m_port.errorString()));
+    return false;
+  }
+  emit opened();
+  return true;
+}
+
+void DeviceLink::close()
+{
+  if (!m_port.isOpen())
+    return;
+  m_client.close();
+  emit closed();
+}
+
+bool DeviceLink::isConnected() const
+{
+  return m_client.isConnected();
+}
+
+QString DeviceLink::portName() const
+{
+  return m_client.getPort();
+}
+
+bool DeviceLink::send(const QByteArray &frame, const SendOptions &options)
+{
+  return m_client.send(frame, options);
+}
+
+void DeviceLink::sendSignOff()
+{
+  if (!isConnected())
+    return;
+  const QByteArray frame = buildFrame(SIGNOFF);
+  m_client.send(frame);
+  emit sendLogLine(hexText(frame, QStringLiteral("xxx")));
+}
+
+void DeviceLink::readWaiting()
+{
+  char chunk[kReadChunk];
+  while (m_port.isOpen() && m_port.bytesAvailable() > 0) {
+    const qint64 n = m_port.read(chunk, kReadChunk);
+    if (n <= 0)
+      break;
+    m_assembler.feed(QByteArrayView(chunk, n), m_clock.elapsed());
+  }
+}
+
+void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
+{
+  switch (error) {
+  case QSerialPort::NoError: return;
+  case QSerialPort::UnsupportedOperationError:
+    // Modem lines on a port without them (a pseudo-terminal): nothing to act on.
+    debugText(QStringLiteral("port: ") + m_port.errorString());
+    m_port.clearError();
+    return;
+  case QSerialPort::ResourceError: {
+    // The device is gone. Closed at once: an open port whose other end vanished keeps
+    // reporting this error in a tight loop.
+    const QString reason =
+        QStringLiteral("port %1 lost: %2").arg(m_port.portName(), m_port.errorString());
+    const bool wasOpen = m_port.isOpen();
+    m_client.close();
+    m_port.clearError();
+    if (wasOpen) {
+      emit closed();
+      emit portLost(reason);
+    }
+    return;
+  }
+  default: {
+    const QString reason =
+        QStringLiteral("port %1: %2").arg(m_port.portName(), m_port.errorString());
+    m_port.clearError();
+    emit errorOccurred(reason);
+  }
+  }
+}
+
+void DeviceLink::installLinkHandlers()
+{
+  m_dispatcher.setHandler(GETADDR, [this](const QByteArray &) {
+    emit infoLine(QStringLiteral("GETADDR-------------"));
+    // The processor expects its answer a second later; the queue waits, the event loop runs.
+    m_client.send(addrAnswerFrame(), SendOptions{kAddrAnswerDelayMs, kWritePauseMs});
+  });
+  m_dispatcher.setHandler(SIGNOFF, [this](const QByteArray &) {
+    sendSignOff();
+    emit deviceNote(QStringLiteral("xxxxxxxxxxxxxxxxxxxxxxx"));
+  });
+  m_dispatcher.setHandler(kQuietCode, [](const QByteArray &) {});
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Settings the link needs from the application; injected so tests and tools can vary them.
+struct LinkSettings
+{
+  // The PIN the processor is reset to: four decimal digits.
+  QString defaultPin = QStringLiteral("6874");
+};
+
+// True for exactly four decimal digits.
+bool isValidPin(const QString &pin);
