@@ -111,6 +111,8 @@ void FirmwarePanel::showNoImageNotice()
   auto *box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(),
                               QStringLiteral("First browse for update file."),
                               QMessageBox::NoButton, m_c.window);
+  // Stated explicitly, or the box adds an OK button of its own.
+  box->setStandardButtons(QMessageBox::NoButton);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowFlag(Qt::WindowStaysOnTopHint);
   box->setModal(false);
