@@ -117,8 +117,9 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
                              : c.outcome == Outcome::Refused ? 2
                                                              : 1;
     EXPECT_EQ(cli.exitCode(), expectedExit) << err.toStdString();
-    if (c.mustSay)
+    if (c.mustSay) {
       EXPECT_TRUE(err.contains(QString::fromUtf8(c.mustSay))) << err.toStdString();
+    }
     if (c.outcome != Outcome::Refused) {
       const QJsonObject record = QJsonDocument::fromJson(readAll(report)).object();
       EXPECT_EQ(record["blocks"].toInt(), FirmwareImage::blockCountFor(c.imageSize));
@@ -188,8 +189,9 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
     } else {
       EXPECT_FALSE(QFile::exists(outs[i]) && readAll(outs[i]).size() == padded(bytes).size());
     }
-    if (c.outcome == Outcome::Refused)
+    if (c.outcome == Outcome::Refused) {
       EXPECT_FALSE(readAll(dir.filePath(QStringLiteral("trace%1.txt").arg(i))).contains("UPD"));
+    }
   }
 }
 
