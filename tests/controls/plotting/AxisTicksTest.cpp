@@ -88,19 +88,20 @@ TEST_P(NumberText, Formats)
 
 INSTANTIATE_TEST_SUITE_P(
     FloatFormat, NumberText,
-    ::testing::Values(FormatCase{"GeneralInteger", 30, plot::sffGeneral, 3, 8, "30"},
-                      FormatCase{"GeneralNegative", -20, plot::sffGeneral, 3, 8, "-20"},
-                      FormatCase{"GeneralZero", 0, plot::sffGeneral, 3, 8, "0"},
-                      FormatCase{"GeneralRounded", 3.14159, plot::sffGeneral, 3, 8, "3.14"},
-                      FormatCase{"GeneralSmallFixed", 0.0001, plot::sffGeneral, 4, 2, "0.0001"},
-                      FormatCase{"GeneralSmallScientific", 0.00001, plot::sffGeneral, 15, 0, "1E-5"},
-                      FormatCase{"GeneralTooManyDigits", 31415.9, plot::sffGeneral, 4, 2, "3.142E04"},
-                      FormatCase{"GeneralTiny", M_PI * 1e-100, plot::sffGeneral, 4, 2, "3.142E-100"},
-                      FormatCase{"Exponent", 1.5, plot::sffExponent, 4, 2, "1.500E+00"},
-                      FormatCase{"Fixed", 1234.5678, plot::sffFixed, 6, 2, "1234.57"},
-                      FormatCase{"Number", 1234567.891, plot::sffNumber, 10, 2, "1,234,567.89"},
-                      FormatCase{"Currency", -2.5, plot::sffCurrency, 4, 2, "-$2.50"},
-                      FormatCase{"NotANumber", std::nan(""), plot::sffGeneral, 4, 2, "NAN"}),
+    ::testing::Values(
+        FormatCase{"GeneralInteger", 30, plot::sffGeneral, 3, 8, "30"},
+        FormatCase{"GeneralNegative", -20, plot::sffGeneral, 3, 8, "-20"},
+        FormatCase{"GeneralZero", 0, plot::sffGeneral, 3, 8, "0"},
+        FormatCase{"GeneralRounded", 3.14159, plot::sffGeneral, 3, 8, "3.14"},
+        FormatCase{"GeneralSmallFixed", 0.0001, plot::sffGeneral, 4, 2, "0.0001"},
+        FormatCase{"GeneralSmallScientific", 0.00001, plot::sffGeneral, 15, 0, "1E-5"},
+        FormatCase{"GeneralTooManyDigits", 31415.9, plot::sffGeneral, 4, 2, "3.142E04"},
+        FormatCase{"GeneralTiny", M_PI * 1e-100, plot::sffGeneral, 4, 2, "3.142E-100"},
+        FormatCase{"Exponent", 1.5, plot::sffExponent, 4, 2, "1.500E+00"},
+        FormatCase{"Fixed", 1234.5678, plot::sffFixed, 6, 2, "1234.57"},
+        FormatCase{"Number", 1234567.891, plot::sffNumber, 10, 2, "1,234,567.89"},
+        FormatCase{"Currency", -2.5, plot::sffCurrency, 4, 2, "-$2.50"},
+        FormatCase{"NotANumber", std::nan(""), plot::sffGeneral, 4, 2, "NAN"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AxisTicks, FrequencyLabelPositions)
@@ -162,8 +163,8 @@ TEST_P(LevelLabels, TextsAndPositions)
   const int h = 200, pageWidth = 60, th = fm.height();
   const ScaleMap map(c.format, c.min, c.max, c.format == plot::Log ? std::log10(c.min) : 0,
                      c.format == plot::Log ? std::log10(c.max) : 0, h, true);
-  const auto labels = axis::levelAxisLabels(map, c.format, c.min, c.max, c.count,
-                                            plot::sffGeneral, 3, 8, fm, pageWidth);
+  const auto labels = axis::levelAxisLabels(map, c.format, c.min, c.max, c.count, plot::sffGeneral,
+                                            3, 8, fm, pageWidth);
   ASSERT_EQ(labels.size(), c.texts.size());
   for (std::size_t i = 0; i < labels.size(); ++i) {
     EXPECT_EQ(labels[i].text, QString::fromLatin1(c.texts[i]));
@@ -182,12 +183,15 @@ TEST_P(LevelLabels, TextsAndPositions)
 
 INSTANTIATE_TEST_SUITE_P(
     AxisTicks, LevelLabels,
-    ::testing::Values(
-        LevelCase{"LinearFiveSteps", plot::Linear, -30, 30, 5,
-                  {"30dB", "-30dB", "-20dB", "-10dB", "0dB", "10dB", "20dB"}},
-        LevelCase{"LinearNoGrid", plot::Linear, -30, 30, 0, {"30dB", "-30dB"}},
-        LevelCase{"LogDecades", plot::Log, 1, 1000, 3, {"10dB", "100dB"}},
-        LevelCase{"LogNoDecadeInside", plot::Log, 2, 5, 3, {}}),
+    ::testing::Values(LevelCase{"LinearFiveSteps",
+                                plot::Linear,
+                                -30,
+                                30,
+                                5,
+                                {"30dB", "-30dB", "-20dB", "-10dB", "0dB", "10dB", "20dB"}},
+                      LevelCase{"LinearNoGrid", plot::Linear, -30, 30, 0, {"30dB", "-30dB"}},
+                      LevelCase{"LogDecades", plot::Log, 1, 1000, 3, {"10dB", "100dB"}},
+                      LevelCase{"LogNoDecadeInside", plot::Log, 2, 5, 3, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AxisTicks, FrequencyLabelCentredOnItsPosition)
