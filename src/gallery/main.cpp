@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -33,5 +34,12 @@ int main(int argc, char **argv)
         window.setCurrentIndex(i);
   window.resize(1280, 800);
   window.show();
+  // --screenshot FILE saves the window with the chosen page, then quits (hidden option).
+  const int shot = args.indexOf("--screenshot");
+  if (shot >= 0 && shot + 1 < args.size()) {
+    const QString file = args[shot + 1];
+    QTimer::singleShot(200, &window,
+                       [&window, file] { QApplication::exit(window.grab().save(file) ? 0 : 1); });
+  }
   return app.exec();
 }

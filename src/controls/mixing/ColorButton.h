@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls/common/TColor.h"
+
+#include <QImage>
+#include <QPushButton>
+
+// A push button that shows its own colour: a bevelled face filled with `color`, no focus
+// frame. Disabled buttons keep their colour and grey their caption.
+class CColorButton : public QPushButton
+{
+  Q_OBJECT
+
+public:
+  explicit CColorButton(QWidget *parent = nullptr);
+
+  TColor color() const { return m_color; }
+  void setColor(TColor c);
+  // The owner's number for this button (its index in the owner's table).
+  int tag() const { return m_tag; }
+  void setTag(int t) { m_tag = t; }
+
+protected:
+  void paintEvent(QPaintEvent *) override;
+
+private:
+  void compose();
+
+  TColor m_color = tcolor::clBtnFace;
+  int m_tag = 0;
+  QImage m_face;
+  quint64 m_faceKey = ~0ull;
+};

@@ -1,0 +1,132 @@
+#include "controls/plotting/CMeter.h"
+
+#include "controls/plotting/GdiCanvas.h"
+
+#include <QPainter>
+#include <algorithm>
+
+CMeter::CMeter(QWidget *parent) : QWidget(parent)
+{
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(20, 161);
+}
+
+template <typename T> void CMeter::change(T &field, T v)
+{
+  if (field == v)
+    return;
+  field = v;
+  update();
+}
+
+void CMeter::setSegmentGap(int v)
+{
+  change(dp_SegGap, v);
+}
+void CMeter::setHeadGap(int v)
+{
+  change(dp_HeadGap, v);
+}
+void CMeter::SetMax(int v)
+{
+  change(dp_FMax, v);
+}
+void CMeter::setBackGoundColor(TColor c)
+{
+  change(dp_BackGroundColor, c);
+}
+void CMeter::setUnlightColor(TColor c)
+{
+  change(dp_UnlightColor, c);
+}
+void CMeter::setClipSegColor(TColor c)
+{
+  change(dp_ClipSegColor, c);
+}
+void CMeter::setLimiSegColor(TColor c)
+{
+  change(dp_LimiSegColor, c);
+}
+void CMeter::setNormalSegColor(TColor c)
+{
+  change(dp_NormalSegColor, c);
+}
+void CMeter::setIsReverseMeter(bool on)
+{
+  change(dp_Reverse, on);
+}
+
+void CMeter::SetMetetvalue(int v)
+{
+  // A count of zero or less segments leaves nothing to light.
+  change(dp_value, std::clamp(v, 0, std::max(0, dp_FMax)));
+}
+
+void CMeter::setClipSegNum(int n)
+{
+  if (n == dp_ClipSegNum)
+    return;
+  dp_ClipSegNum = n;
+  m_storedNormal = getNormalNum();
+  update();
+}
+
+void CMeter::setLimiSegNum(int n)
+{
+  if (n == dp_LimiSegNum)
+    return;
+  dp_LimiSegNum = n;
+  m_storedNormal = getNormalNum();
+  update();
+}
+
+void CMeter::SetMeterHieght(int h)
+{
+  m_meterHeight = h;
+  update();
+}
+
+QImage CMeter::render() const
+{
+  const int w = width();
+  const int h = height();
+  QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+  QPainter p(&img);
+  const QPalette &pal = palette();
+  p.fillRect(img.rect(), gdi::solid(dp_BackGroundColor, pal));
+  // Without segments there is no segment height to compute.
+  if (dp_FMax <= 0)
+    return img;
+
+  p.setPen(QPen(Qt::black, 1));
+  const int segH = h / dp_FMax - dp_SegGap;
+  const int pitch = segH + dp_SegGap;
+  const auto top = [&](int k) { return dp_HeadGap + k * pitch; };
+
+  p.setBrush(gdi::solid(dp_UnlightColor, pal));
+  for (int i = 0; i < dp_FMax; ++i)
+    gdi::rectangle(p, 1, top(i), w - 1, top(i) + segH);
+
+  const auto lit = [&](int from, TColor colour) {
+    p.setBrush(gdi::solid(colour, pal));
+    for (int k = std::max(from, 0); k < dp_value; ++k) {
+      if (dp_Reverse)
+        gdi::rectangle(p, 1, top(k), w - 1, top(k) + segH);
+      else
+        gdi::rectangle(p, 1, h - top(k) - segH, w - 1, h - top(k));
+    }
+  };
+  // Later passes paint over the earlier ones, so the upper segments end in their own colour.
+  const int normal = getNormalNum();
+  lit(0, dp_NormalSegColor);
+  if (normal <= dp_value)
+    lit(normal, dp_LimiSegColor);
+  if (normal + dp_LimiSegNum <= dp_value)
+    lit(normal + dp_LimiSegNum, dp_ClipSegColor);
+  return img;
+}
+
+void CMeter::paintEvent(QPaintEvent *)
+{
+  QPainter(this).drawImage(0, 0, render());
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "controls/plotting/PlotTypes.h"
+
+#include <QString>
+
+// Number texts of the plot's labels and read-out: general (shortest of fixed and scientific
+// with at most `precision` significant digits, exponent at least `digits` digits), exponent,
+// fixed with `digits` decimals, number (fixed with thousands separators) and currency.
+QString floatToStrF(double value, plot::TStringFloatFormat format, int precision, int digits);

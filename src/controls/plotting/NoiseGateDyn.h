@@ -1,0 +1,103 @@
+#pragma once
+
+#include "controls/common/TColor.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+enum GDSliderType { GDSLIDER_GATE = 0, GDSLIDER_EXP = 1, GDSLIDER_DYN = 2 };
+
+// The three points of a dynamics transfer curve (input to the right, output upward) for a
+// control of w x h pixels. `previous` is kept where no compressor rule applies.
+struct DynamicsCurve
+{
+  QPoint p0, p1, p2;
+  bool drawn = false; // the gate type draws no line
+
+  static DynamicsCurve compute(GDSliderType type, int w, int h, int threshold, int thresholdMax,
+                               int ratio, int ratioMax, const DynamicsCurve &previous);
+  static double expanderRatio(int index);
+  static double dynamicsRatio(int index);
+};
+
+// Transfer curve of an expander or compressor/limiter over a background colour and image;
+// the gate type shows only the background.
+class CLimitDGSlider : public QWidget
+{
+  Q_OBJECT
+  Q_PROPERTY(quint32 dp_gdBackGroundColor READ backGroundColor WRITE setGDBackGroundColor)
+  Q_PROPERTY(quint32 dp_gdLineColor READ lineColor WRITE setGDLineColor)
+  Q_PROPERTY(int dp_gdLineWidth READ lineWidth WRITE setGDLineWidth)
+  Q_PROPERTY(int dp_gdThresholdPos READ thresholdPos WRITE setGdThresholdPos)
+  Q_PROPERTY(int dp_gdThresholdMax READ thresholdMax WRITE setGdThresholdMax)
+  Q_PROPERTY(int dp_gdRatioMax READ ratioMax WRITE setGdRatioMax)
+  Q_PROPERTY(int dp_gdRatioPos READ ratioPos WRITE setGdRatioPos)
+  Q_PROPERTY(int dp_gdGainMax READ gainMax WRITE setGdGainMax)
+  Q_PROPERTY(int dp_gdGainPos READ gainPos WRITE setGdGainPos)
+  Q_PROPERTY(quint32 dp_sCircleColor READ circleColor WRITE setSCircleColor)
+  Q_PROPERTY(int dp_sCircleRadius READ circleRadius WRITE setSCircleRadius)
+  Q_PROPERTY(int dp_GDSliderType READ sliderType WRITE setGDSliderTypeInt)
+
+public:
+  explicit CLimitDGSlider(QWidget *parent = nullptr);
+
+  TColor backGroundColor() const { return dp_gdBackGroundColor; }
+  TColor lineColor() const { return dp_gdLineColor; }
+  int lineWidth() const { return dp_gdLineWidth; }
+  int thresholdPos() const { return dp_gdThresholdPos; }
+  int thresholdMax() const { return dp_gdThresholdMax; }
+  int ratioMax() const { return dp_gdRatioMax; }
+  int ratioPos() const { return dp_gdRatioPos; }
+  int gainMax() const { return dp_gdGainMax; }
+  int gainPos() const { return dp_gdGainPos; }
+  TColor circleColor() const { return dp_sCircleColor; }
+  int circleRadius() const { return dp_sCircleRadius; }
+  int sliderType() const { return dp_GDSliderType; }
+  const QImage &backImage() const { return m_backImage; }
+  // The curve of the last paint.
+  const DynamicsCurve &curve() const { return m_curve; }
+
+  void initialParameters();
+  void flatControl();
+  void setGDBackGroundColor(TColor c);
+  void setGDLineColor(TColor c);
+  void setGDLineWidth(int w);
+  void setGdThresholdPos(int v);
+  void setGdThresholdMax(int v);
+  void setGdRatioMax(int v);
+  void setGdRatioPos(int v);
+  void setGdGainMax(int v);
+  void setGdGainPos(int v);
+  void setSCircleColor(TColor c);
+  void setSCircleRadius(int r);
+  void setGDSliderType(GDSliderType t);
+  void setGDSliderTypeInt(int t) { setGDSliderType(GDSliderType(t)); }
+  void setBackGoundImage(const QImage &image);
+
+  // Builds the picture at the current size and records the curve.
+  QImage render();
+
+  QSize sizeHint() const override { return {280, 280}; }
+
+protected:
+  void paintEvent(QPaintEvent *) override;
+
+private:
+  template <typename T> void store(T &field, T v);
+
+  TColor dp_gdBackGroundColor = tcolor::clBtnFace;
+  TColor dp_gdLineColor = tcolor::clRed;
+  int dp_gdLineWidth = 1;
+  int dp_gdThresholdPos = 0;
+  int dp_gdThresholdMax = 50;
+  int dp_gdRatioMax = 24;
+  int dp_gdRatioPos = 0;
+  int dp_gdGainMax = 24;
+  int dp_gdGainPos = 0;
+  TColor dp_sCircleColor = tcolor::clBlue;
+  int dp_sCircleRadius = 4;
+  GDSliderType dp_GDSliderType = GDSLIDER_DYN;
+  QImage m_backImage;
+  DynamicsCurve m_curve;
+};

@@ -1,0 +1,221 @@
+// Filter blocks, their Q squares and the user marks of the frequency plot.
+#include "controls/plotting/FrequencyPlot.h"
+#include "controls/plotting/GdiCanvas.h"
+
+#include <QLoggingCategory>
+#include <QPainter>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPlotDebug, "kelvo.debug")
+
+// The Q spread in pixels: q x 0.2 in single precision, which for every byte value is q / 5.
+double qSpread(quint8 q)
+{
+  return double(q) * double(0.2f);
+}
+
+} // namespace
+
+void CLFFt::BlockPaint()
+{
+  TPaintPage &page = m_pages[PlotPage];
+  if (page.Bitmap.isNull())
+    return;
+  QPainter p(&page.Bitmap);
+  const ScaleMap xm = xMap(), ym = yMap();
+  const int count = std::min<int>(m_blockNum, PlotBlockSlots::Count);
+  for (int i = 0; i < count; ++i) {
+    if (m_blocks.hidden[i])
+      continue;
+    const double sx = xm.toPixel(m_blocks.X[i]), sy = ym.toPixel(m_blocks.Y[i]);
+    p.setPen(QPen(qcolor(m_blocks.frame[i]), 1));
+    const QColor fill = qcolor(m_blocks.fill[i]);
+    p.setBrush(fill);
+    const QColor *back = m_plotBrushClear ? nullptr : &fill;
+    const QColor textColour = qcolor(m_blocks.text[i]);
+    const int l = toPixelInt(sx - 5), t = toPixelInt(sy - 5), r = toPixelInt(sx + 5),
+              b = toPixelInt(sy + 5);
+    if (m_blocks.kind[i] == 0) {
+      p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+      gdi::textOut(p, l, toPixelInt(sy - 18),
+                   i % 2 == 0 ? QStringLiteral("HP") : QStringLiteral("LP"), textColour, back);
+    } else if (m_blocks.kind[i] == 1) {
+      gdi::textOut(p, toPixelInt(sx - 3), toPixelInt(sy - 18), QString::number(i % 10 + 1),
+                   textColour, back);
+      p.setPen(QPen(qcolor(m_blocks.frame[i]), 1));
+      gdi::rectangle(p, l, t, r, b);
+    }
+  }
+}
+
+void CLFFt::DrawQBlock(int i)
+{
+  TPaintPage &page = m_pages[PlotPage];
+  if (!PlotBlockSlots::valid(i) || page.Bitmap.isNull() || m_blocks.hidden[i])
+    return;
+  QPainter p(&page.Bitmap);
+  const double sx = ScreenX(m_blocks.X[i]), sy = ScreenY(m_blocks.Y[i]);
+  const int a = m_blocks.q[i] / 5;
+  const int left = toPixelInt(sx - 15 - a - 2), right = toPixelInt(sx + 5 + a + 2);
+  const int top = toPixelInt(sy - 5), bottom = toPixelInt(sy + 5);
+  p.setBrush(qcolor(m_blocks.fill[i]));
+  p.setPen(QPen(qcolor(m_blocks.frame[i]), 1, Qt::SolidLine));
+  gdi::rectangle(p, left, top, left + 10, bottom);
+  gdi::rectangle(p, right, top, right + 10, bottom);
+  p.setPen(QPen(qcolor(m_blocks.frame[i]), 1, Qt::DotLine));
+  gdi::hvLine(p, left + 5, toPixelInt(sy), right + 5, toPixelInt(sy));
+  qCDebug(lcPlotDebug).noquote() << "draw qblock  with qindex " << i;
+}
+
+void CLFFt::DrawBlock(double y, double x, TColor fillColor, TColor frameColor, TColor textColor,
+                      int index, int kind, bool hidden)
+{
+  if (!PlotBlockSlots::valid(index))
+    return;
+  m_blocks.X[index] = x;
+  m_blocks.Y[index] = y;
+  m_blocks.kind[index] = quint8(kind & 0xFF);
+  m_blocks.hidden[index] = hidden;
+  m_blocks.fill[index] = fillColor;
+  m_blocks.frame[index] = frameColor;
+  m_blocks.text[index] = textColor;
+  UpdatePaintPage(m_pages[PlotPage]);
+}
+
+void CLFFt::SetFBlockType(unsigned char kind, int index)
+{
+  if (PlotBlockSlots::valid(index))
+    m_blocks.kind[index] = kind;
+}
+
+void CLFFt::setQIndex(unsigned char q, int index)
+{
+  if (PlotBlockSlots::valid(index))
+    m_blocks.q[index] = q;
+}
+
+void CLFFt::setBlockNum(unsigned char n)
+{
+  if (n == m_blockNum || n > PlotBlockSlots::Count)
+    return;
+  m_blockNum = n;
+  UpdatePaintPage(m_pages[PlotPage]);
+}
+
+void CLFFt::setActiveBlockindex(unsigned char index)
+{
+  if (index == m_activeBlock || index >= m_blockNum)
+    return;
+  m_activeBlock = index;
+  DrawAllPlots();
+}
+
+void CLFFt::setIsDrawLRSmallBlock(bool on)
+{
+  if (on == m_needLRSmallBlock)
+    return;
+  m_needLRSmallBlock = on;
+  UpdatePaintPage(m_pages[PlotPage]);
+}
+
+void CLFFt::setMon_OffsetX(unsigned char v)
+{
+  if (v == m_monOffsetX || v == 0)
+    return;
+  m_monOffsetX = v;
+  UpdatePaintPage(m_pages[PlotPage]);
+}
+
+void CLFFt::setMon_OffsetY(unsigned char v)
+{
+  if (v == m_monOffsetY || v == 0)
+    return;
+  m_monOffsetY = v;
+  UpdatePaintPage(m_pages[PlotPage]);
+}
+
+double CLFFt::getQBlock_leftX(int i) const
+{
+  return PlotBlockSlots::valid(i) ? m_blocks.X[i] - 15 - qSpread(m_blocks.q[i]) - 2 : 0.0;
+}
+
+double CLFFt::getQBlock_RightX(int i) const
+{
+  return PlotBlockSlots::valid(i) ? m_blocks.X[i] + 5 + qSpread(m_blocks.q[i]) + 2 : 0.0;
+}
+
+QPoint CLFFt::GetBlockPos(int i) const
+{
+  if (!PlotBlockSlots::valid(i))
+    return {};
+  return {toPixelInt(m_blocks.X[i]), toPixelInt(m_blocks.Y[i])};
+}
+
+void CLFFt::DrawUserGrid(double x, TColor color)
+{
+  TPaintPage &page = m_pages[PlotPage];
+  if (!page.Bitmap.isNull()) {
+    QPainter p(&page.Bitmap);
+    p.setPen(qcolor(color));
+    const int px = toPixelInt(ScreenX(x));
+    gdi::hvLine(p, px, 0, px, page.height());
+  }
+  UpdatePaintPage(page);
+}
+
+void CLFFt::DrawUserGrid(double x, double y, TColor color)
+{
+  TPaintPage &page = m_pages[PlotPage];
+  if (!page.Bitmap.isNull()) {
+    QPainter p(&page.Bitmap);
+    p.setPen(qcolor(color));
+    const int mid = page.height() / 2;
+    const int px = toPixelInt(ScreenX(x));
+    const double sy = ScreenY(y);
+    if (sy <= mid)
+      gdi::hvLine(p, px, toPixelInt(sy), px, mid);
+    else
+      gdi::hvLine(p, px, mid, px, toPixelInt(sy));
+  }
+  UpdatePaintPage(page);
+}
+
+void CLFFt::DrawUserGrid(double y, double x, TColor color, int index, bool hidden)
+{
+  if (!PlotBlockSlots::valid(index))
+    return;
+  m_blocks.Y[index] = y;
+  m_blocks.X[index] = x;
+  m_blocks.fill[index] = color;
+  TPaintPage &page = m_pages[PlotPage];
+  if (!page.Bitmap.isNull()) {
+    QPainter p(&page.Bitmap);
+    p.setPen(QPen(qcolor(color), 1));
+    p.setBrush(m_plotBrushClear ? QBrush(Qt::NoBrush) : QBrush(qcolor(m_color)));
+    const double sx = ScreenX(x), sy = ScreenY(y);
+    gdi::rectangle(p, toPixelInt(sx - 3), toPixelInt(sy - 3), toPixelInt(sx + 4),
+                   toPixelInt(sy + 4));
+  }
+  m_blocks.hidden[index] = hidden;
+  UpdatePaintPage(page);
+}
+
+void CLFFt::drawTextA(int fontSize, int x, int y, TColor color, const char *text, int index)
+{
+  TPaintPage &page = m_pages[PlotPage];
+  if (!page.Bitmap.isNull() && text) {
+    QPainter p(&page.Bitmap);
+    QFont f(QStringLiteral("Arial"));
+    if (fontSize > 0)
+      f.setPointSize(fontSize);
+    p.setFont(f);
+    gdi::textOut(p, toPixelInt(ScreenX(x)), toPixelInt(ScreenY(y)), QString::fromLocal8Bit(text),
+                 qcolor(color), nullptr);
+  }
+  // Later block labels are written without background until the page is filled again.
+  m_plotBrushClear = true;
+  if (PlotBlockSlots::valid(index))
+    m_blocks.hidden[index] = false;
+  UpdatePaintPage(page);
+}

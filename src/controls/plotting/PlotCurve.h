@@ -1,0 +1,34 @@
+#pragma once
+
+#include "controls/plotting/PlotTypes.h"
+
+#include <QColor>
+#include <QLine>
+#include <QSize>
+#include <vector>
+
+class QPainter;
+class ScaleMap;
+
+// How one plot is drawn.
+struct CurveStyle
+{
+  QColor pen;
+  QColor brush;
+  plot::TPlotStyle style = plot::Lines;
+  int pointSize = 1;
+  int waveType = 0; // 1: bar from the centre line, 2: bar down to the bottom
+};
+
+// Draws one plot onto a plot page of `page` size with a 3 pixel pen, segment by segment.
+// A point mapping more than two page sizes outside the page only moves the pen.
+//
+// With `reduce` set, a Lines plot keeps, for each run of consecutive points in one pixel
+// column, only the segments that decide its pixels (the entry, the column's extent and the
+// exit), so the picture equals drawing every point while the cost follows the page width.
+void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
+               const double *y, int n, const CurveStyle &style, QSize page, bool reduce = true);
+
+// The segments of a Lines plot without wave bars, reduced or not.
+std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
+                                const double *y, int n, QSize page, bool reduce);

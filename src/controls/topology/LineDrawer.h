@@ -1,0 +1,145 @@
+#pragma once
+
+#include "controls/topology/PenCanvas.h"
+#include "controls/topology/TopologyRecords.h"
+
+#include <QWidget>
+#include <array>
+
+class CDeveModule;
+
+// The drawing surface of the topology editor. It lies beneath the device modules on their
+// common parent, keeps the connection lines between module ports, draws them off screen,
+// finds ports and lines under a point, and takes the gestures that draw lines and move
+// modules. Coordinates of lines and gestures are the canvas's own.
+class CLineDrawer : public QWidget
+{
+  Q_OBJECT
+  Q_PROPERTY(quint32 dp_drawLineColor READ drawLineColor WRITE setdrawLineColor)
+  Q_PROPERTY(quint32 dp_backGroudColor READ backGroudColor WRITE setBackGroundColor)
+  Q_PROPERTY(bool dp_isCcenter READ isCcenter WRITE setisControl4)
+  Q_PROPERTY(QString dp_lineTable MEMBER dp_lineTable)
+  Q_PROPERTY(QString dp_moduleTable MEMBER dp_moduleTable)
+
+public:
+  explicit CLineDrawer(QWidget *parent = nullptr);
+  ~CLineDrawer() override;
+
+  TColor drawLineColor() const { return dp_drawLineColor; }
+  TColor backGroudColor() const { return dp_backGroudColor; }
+  bool isCcenter() const { return dp_isCcenter; }
+  void setdrawLineColor(TColor c) { dp_drawLineColor = c; }
+  // Also refills the picture and takes the colour as the brush, so that blanking matches.
+  void setBackGroundColor(TColor c);
+  void setisControl4(bool all);
+
+  // --- drawing
+  void Paint();
+  // Renders lines and marker into the off-screen picture and shows it.
+  void Redraw();
+  PenCanvas &canvas() { return m_canvas; }
+  const QImage &bitmap() const { return m_canvas.image(); }
+  void clearPaintPage(TColor c);
+  void rollBack(PenCanvas *c);
+  void rollBack(PenCanvas *c, int num);
+  void drawLine(Liner &line, PenCanvas *c);
+  void drawWitch_circleRadius(int x, int y, PenCanvas *c);
+  void drawPork(PenCanvas *c, int x, int y, int r, TColor colour);
+  void drawDotRect(CDeveModule *m, TColor colour);
+  void drawDRect(CDeveModule *m);
+  void clearMark(CDeveModule *m) { drawDRect(m); }
+  void setPenCavsColor(PenCanvas *c);
+  void moveToCavas(const QPoint &p, PenCanvas *c);
+  void lineToCavas(const QPoint &p, PenCanvas *c);
+
+  // --- modules and hit tests
+  // Lays out the module's ports and routes its mouse and port presses to this canvas.
+  void AddDevModule(CDeveModule *m);
+  // The device modules on the canvas's parent, in child order.
+  QList<CDeveModule *> deviceModules() const;
+  CDeveModule *searchModuleWithModID(int id) const;
+  PtInfo iterAllDeviceModule(const QPoint &p) const;
+  bool searchDevCaseInRect(const QPoint &p) const { return iterAllDeviceModule(p).isHit; }
+  PtInfo searchModev_for_LedDev(const CDeveModule *m, const QPoint &p) const;
+  Liner *idOfLine(const QString &id);
+  bool checkLineWith_circleRadius(int x, int y, const Liner &line) const;
+  bool isInCircle(int x, int y, const QPoint &p1, const QPoint &p2) const;
+  static bool isInCircle(int x, int y, int r, int x1, int y1, int x2, int y2);
+  static bool samePortType(int a, int b);
+  static bool isBoth_Main_Machine(const PtInfo &a, const PtInfo &b);
+  static TColor colorLine_portType(unsigned char portType);
+
+  // --- lines
+  void appendLine(const Liner &line) { lines.push_back(line); }
+  void updateDeviceModuleLine_caseMove(CDeveModule *m, PenCanvas *c, bool dotted);
+  void deleteLineWithID(const QString &id);
+  void deleteLine(Liner *line, PenCanvas *c);
+  void deleteLineID_inModule(int modID, const QString &id);
+  static int deleteLine_fromList(LineList *list, const QString &id);
+
+  // --- module rows for the store
+  // The row of a module: ModID, bounds in its parent, appID, device ID, line letter, flag,
+  // names and the two info texts.
+  static DevsmodInfo moduleRow(const CDeveModule *m);
+  // Applies a stored row to a module the host created, registers it and rejoins its ports.
+  void setModuleInfoAbout(CDeveModule *m, const DevsmodInfo &row);
+
+  // --- gestures
+  void OnLineMouseDown(const QPoint &p);
+  void OnLineMouseMove(const QPoint &p);
+  void OnLineMouseUp(const QPoint &p);
+  void lineDrawDblClick();
+  void ondevMouseDown(CDeveModule *m, const QPoint &p);
+  void ondevMouseMove(CDeveModule *m, const QPoint &p, Qt::MouseButtons buttons);
+  void ondevMouseUp(CDeveModule *m, const QPoint &p);
+  void onSmalldevClick(CDeveModule *sender);
+  // Abandons the line being drawn.
+  void cancel();
+  void deleteWithTwoPt();
+
+  // --- debugger traces
+  void printPointInfo(const PtInfo *info) const;
+  void printPointInfo(const QString &prefix, const PtInfo *info) const;
+
+  // --- state
+  static constexpr int kMaxVertices = 7;
+  std::array<QPoint, kMaxVertices> points{}; // the line being drawn
+  int pointCount = 0;
+  QPoint dragPoint;
+  QPoint lastMouse;
+  LineList lines;
+  PtInfo startInfo;
+  bool dragging = false;
+  int hitRadius = 10;
+  bool drawing = false;
+  ModuleList modules; // rows read from or written to the store
+  bool showMarker = false;
+  quint8 currentLineNum = 0;
+  QString dp_lineTable = QStringLiteral("LineTable");
+  QString dp_moduleTable = QStringLiteral("DeviceModTable");
+
+  // Where the mouse marker was last drawn, shared by all canvases.
+  static QPoint markerPos;
+
+protected:
+  void paintEvent(QPaintEvent *) override;
+  void mousePressEvent(QMouseEvent *e) override;
+  void mouseMoveEvent(QMouseEvent *e) override;
+  void mouseReleaseEvent(QMouseEvent *e) override;
+  void mouseDoubleClickEvent(QMouseEvent *e) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void render();
+  QPoint toCanvas(const QPoint &parentPoint) const;
+  QPoint toParent(const QPoint &canvasPoint) const;
+  QRect moduleRect(const CDeveModule *m) const;
+  void clickAt(const QPoint &canvasPoint);
+  void finishLine(CDeveModule *sender, const PtInfo &hit);
+
+  TColor dp_drawLineColor = tcolor::clRed;
+  TColor dp_backGroudColor = tcolor::clSilver;
+  bool dp_isCcenter = false;
+  PenCanvas m_canvas;
+  QRect m_paintRect;
+};

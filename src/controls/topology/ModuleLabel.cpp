@@ -1,0 +1,41 @@
+#include "controls/topology/ModuleLabel.h"
+
+ModuleLabel::ModuleLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+  applyPalette();
+}
+
+void ModuleLabel::setColor(TColor c)
+{
+  m_color = c;
+  applyPalette();
+}
+
+void ModuleLabel::setFontColor(TColor c)
+{
+  m_fontColor = c;
+  applyPalette();
+}
+
+void ModuleLabel::setTransparent(bool t)
+{
+  m_transparent = t;
+  applyPalette();
+}
+
+void ModuleLabel::setFontSize(int points)
+{
+  QFont f = font();
+  f.setPointSize(points);
+  setFont(f);
+}
+
+void ModuleLabel::applyPalette()
+{
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window,
+               tcolor::toQColor(m_color, parentWidget() ? parentWidget()->palette() : QPalette()));
+  pal.setColor(QPalette::WindowText, tcolor::toQColor(m_fontColor, pal));
+  setPalette(pal);
+  setAutoFillBackground(!m_transparent);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "controls/common/TColor.h"
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+// The device families a module can stand for: module type by application code, port
+// counts, port type codes, colour groups and the port LED layout of each type.
+namespace modulelayout {
+
+inline constexpr int kHeadAppID = 153; // a head module (laid out as type 0)
+
+int moduleType(int appID);
+int portCount(int moduleType);
+int portType(int moduleType, int index);
+int portColorGroup(int moduleType, int index);
+// The type label text ("" for type 5, which has none).
+QString typeName(int moduleType);
+
+// Where a port label goes relative to its LED.
+enum class LabelKind {
+  None,
+  Port,    // transparent, font size 7
+  Numbered // the number of the port, opaque, default font size
+};
+
+struct LedSpec
+{
+  int tag;
+  QRect rect; // in module coordinates
+  TColor activeColor;
+  int portType; // -1: not set on the LED
+  QString label;
+  int labelLeft; // in module coordinates
+  LabelKind labelKind;
+};
+
+// The LEDs of a module of `moduleType` and size `module`, in creation order.
+std::vector<LedSpec> ledLayout(int moduleType, const QSize &module);
+
+} // namespace modulelayout

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "controls/common/TColor.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+// An off-screen image drawn with a pen and a brush that keep their state between calls and
+// a current pen position (move-to / line-to), as the line drawer composes its picture.
+class PenCanvas
+{
+public:
+  QImage &image() { return m_image; }
+  const QImage &image() const { return m_image; }
+  // Grows or shrinks the image; new areas are filled with `fill`, old content stays.
+  void resize(const QSize &size, TColor fill);
+  void fillRect(const QRect &r, TColor c);
+
+  void moveTo(const QPoint &p) { m_pos = p; }
+  void lineTo(const QPoint &p);
+  QPoint position() const { return m_pos; }
+  // Through `n` points; the pen position is left alone.
+  void polyline(const QPoint *pts, int n);
+  // Outline in the pen, inside in the brush.
+  void ellipse(const QRect &bounds);
+  void rectangle(const QRect &bounds);
+
+  TColor penColor = tcolor::clBlack;
+  int penWidth = 1;
+  Qt::PenStyle penStyle = Qt::SolidLine;
+  TColor brushColor = tcolor::clWhite;
+
+private:
+  QPen pen() const;
+
+  QImage m_image;
+  QPoint m_pos;
+};

@@ -1,0 +1,151 @@
+// One connection to the encrypted topology database ("iomLib"), opened through its own
+// EncryptedVfs, with the statements of the file format: re-creating the tables, inserting
+// and reading module and line rows, and saving a whole drawing in one transaction.
+// Failures are reported as false plus errorText(); nothing here throws.
+#pragma once
+
+#include "controls/topology/EncryptedVfs.h"
+#include "controls/topology/TopologyDatabaseRows.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class QSettings;
+struct sqlite3;
+struct sqlite3_stmt;
+
+class TopologyDatabase
+{
+public:
+  enum class Mode { ReadWriteCreate, ReadOnly };
+
+  static constexpr char kDefaultFileName[] = "iomLib";
+  static constexpr char kDefaultPassphrase[] = "tavolinepr731";
+  static constexpr char kPassphraseSettingKey[] = "topology/passphrase";
+
+  // The passphrase setting, with its default when the setting is absent.
+  static QByteArray passphraseSetting(const QSettings &settings);
+
+  // A prepared statement, finalized with the object.
+  class Statement
+  {
+  public:
+    Statement() = default;
+    Statement(Statement &&other) noexcept;
+    Statement &operator=(Statement &&other) noexcept;
+    ~Statement();
+
+    bool isValid() const { return stmt_ != nullptr; }
+    bool bind(int index, qint32 value);
+    bool bind(int index, const QString &text); // as UTF-8
+    // SQLITE_ROW, SQLITE_DONE or an error code (see TopologyDatabase::errorText()).
+    int step();
+    void reset();
+    int columnCount() const;
+    qint32 columnInt(int column) const;
+    QString columnText(int column) const; // NULL reads as an empty text
+
+  private:
+    friend class TopologyDatabase;
+    explicit Statement(sqlite3_stmt *stmt) : stmt_(stmt) {}
+    sqlite3_stmt *stmt_ = nullptr;
+  };
+
+  // BEGIN IMMEDIATE on construction; rolled back on destruction unless committed.
+  class Transaction
+  {
+  public:
+    explicit Transaction(TopologyDatabase &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    bool isActive() const { return active_; }
+    bool commit();
+
+  private:
+    TopologyDatabase &db_;
+    bool active_ = false;
+  };
+
+  struct SaveReport
+  {
+    int modulesWritten = 0;
+    int linesWritten = 0;
+    QStringList skipped; // rows refused by a key constraint, the first row of a key stays
+  };
+
+  TopologyDatabase() = default;
+  ~TopologyDatabase();
+  TopologyDatabase(const TopologyDatabase &) = delete;
+  TopologyDatabase &operator=(const TopologyDatabase &) = delete;
+
+  // Opens (read-write mode: creates when missing) the file with the passphrase; an empty
+  // passphrase opens a plain SQLite file. An existing file is checked before SQLite writes
+  // to it: a wrong passphrase, a foreign or damaged header or a journal that is not this
+  // file's fails here and leaves the files as they are.
+  bool open(const QString &path, QByteArrayView passphrase, Mode mode = Mode::ReadWriteCreate);
+  void close();
+  bool isOpen() const { return db_ != nullptr; }
+  const QString &errorText() const { return error_; }
+  const QString &path() const { return path_; }
+  sqlite3 *handle() const { return db_; }
+  EncryptedVfs *vfs() const { return vfs_.get(); }
+
+  bool exec(std::string_view sql);
+  Statement prepare(std::string_view sql);
+
+  // Drops and re-creates both tables, in one transaction.
+  bool createTables(const TopologyTableNames &names);
+  // One row each, in a transaction of its own; a duplicate key fails and keeps the old row.
+  bool insertModule(const QString &table, const DevsmodInfo &row);
+  bool insertLine(const QString &table, const TopologyLineRow &row);
+  // The whole drawing in one transaction: re-create both tables, then every row. A row whose
+  // key is already taken is skipped (and listed in the report); any other failure rolls the
+  // whole save back and leaves the previous drawing as it was.
+  bool saveAll(const TopologyTableNames &names, const QList<DevsmodInfo> &modules,
+               const QList<TopologyLineRow> &lines, SaveReport *report = nullptr);
+  // Append every row of the table to `out`; a missing table reads as empty. On failure
+  // `out` is left unchanged.
+  bool readModules(const QString &table, QList<DevsmodInfo> &out);
+  bool readLines(const QString &table, QList<TopologyLineRow> &out);
+  // PRAGMA integrity_check; true and an empty list when SQLite answers "ok".
+  bool integrityCheck(QStringList *problems = nullptr);
+
+  // Writes the database at inPath, read under inPassphrase, to outPath under outPassphrase
+  // (empty: plain). The pages are copied as they are, so the same passphrase gives a
+  // byte-identical copy. outPath is replaced atomically and may equal inPath.
+  static bool rekey(const QString &inPath, QByteArrayView inPassphrase, const QString &outPath,
+                    QByteArrayView outPassphrase, QString *error);
+
+  // Table names come from properties; only plain identifiers ([A-Za-z_][A-Za-z0-9_]*) are
+  // ever put into a statement.
+  static bool isPlainTableName(QStringView name);
+
+  // The point list text: "x:y" pairs joined by "-", e.g. "12:40-80:40-80:95". A "-" that
+  // starts a number (at the start, after ":" or after a separating "-") is its sign.
+  // Empty text gives no points; nullopt when the text is not such a list.
+  static std::optional<QList<QPoint>> fetchPoints(QStringView text);
+  static QString pointsText(const QList<QPoint> &points);
+
+private:
+  bool fail(const QString &what);
+  bool checkExistingFile(const QString &path, Mode mode);
+  bool checkNames(const TopologyTableNames &names);
+  bool checkTable(const QString &table);
+  bool recreateTables(const TopologyTableNames &names);
+  bool tableExists(const QString &table, bool *exists);
+  int insertModuleRow(Statement &stmt, const DevsmodInfo &row);
+  int insertLineRow(Statement &stmt, const TopologyLineRow &row);
+
+  sqlite3 *db_ = nullptr;
+  std::unique_ptr<EncryptedVfs> vfs_;
+  QString path_;
+  QString error_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Debug traces of the topology editor (module texts, hit tests).
+Q_DECLARE_LOGGING_CATEGORY(lcTopology)
