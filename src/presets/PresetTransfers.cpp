@@ -261,20 +261,37 @@ bool PresetTransfers::readMemoryFile()
   return data.setAllBlocks(r.blocks);
 }
 
-void PresetTransfers::saveMemoryFile()
+QList<int> PresetTransfers::missingExportSlots() const
 {
-  QStringList missing;
+  QList<int> missing;
   for (int i = 0; i < presetframe::PresetCount; ++i)
     if (!exportArrived.testBit(i))
-      missing << QString::number(i);
-  if (!missing.isEmpty() &&
-      !prompter.askYesNo(QStringLiteral("Save Global Presets as file"),
-                         QStringLiteral("The presets of slot(s) %1 did not arrive in this "
+      missing << i;
+  return missing;
+}
+
+void PresetTransfers::saveMemoryFile()
+{
+  // A backup is only worth restoring when every slot came from this download.
+  QStringList missing;
+  for (int i : missingExportSlots())
+    missing << QString::number(i);
+  if (!missing.isEmpty()) {
+    const QString title = QStringLiteral("Save Global Presets as file");
+    const QString lack = QStringLiteral("The presets of slot(s) %1 did not arrive in this "
                                         "download; the file would hold older or empty data "
-                                        "for them. Save the file anyway?")
-                             .arg(missing.join(QStringLiteral(", "))))) {
-    emit backupSaveFinished(false, {});
-    return;
+                                        "for them.")
+                             .arg(missing.join(QStringLiteral(", ")));
+    bool save = false;
+    if (askIncomplete)
+      save = prompter.askYesNo(title, lack + QStringLiteral(" Save the file anyway?"));
+    else
+      prompter.showMessage(title, lack + QStringLiteral(" The file was not written."),
+                           Prompter::Icon::Error);
+    if (!save) {
+      emit backupSaveFinished(false, {});
+      return;
+    }
   }
   if (!prompter.askYesNo(
           QStringLiteral("Save Global Presets as file"),

@@ -251,3 +251,18 @@ TEST(PresetTransfers, SelectionAndConnectionRules)
   EXPECT_EQ(rig.link.sent.size(), 2);
   EXPECT_EQ(started.count(), 2);
 }
+
+TEST(PresetTransfers, UnattendedBackupNeverSavesAnIncompleteRun)
+{
+  Rig rig;
+  rig.transfers.setAskBeforeIncompleteBackup(false);
+  QSignalSpy done(&rig.transfers, &PresetTransfers::backupSaveFinished);
+  rig.prompter.saveFiles.push_back(rig.dir.filePath("b"));
+  rig.transfers.exportAllPresets();
+  rig.transfers.memoryExportReceived(makePresetFrame(15));
+  ASSERT_EQ(done.count(), 1);
+  EXPECT_FALSE(done[0][0].toBool());
+  EXPECT_EQ(rig.transfers.missingExportSlots().size(), 15);
+  EXPECT_TRUE(rig.prompter.asked.last().contains("0, 1, 2"));
+  EXPECT_FALSE(QFileInfo::exists(rig.dir.filePath("b.ept")));
+}
