@@ -8,12 +8,14 @@ ComClient::ComClient(QSerialPort *port, QObject *parent)
 
 void ComClient::setPort(const QString &name)
 {
+  // Kept as given: the port shortens system paths ("/dev/pts/3" becomes "pts/3").
+  m_name = name;
   m_port->setPortName(name);
 }
 
 QString ComClient::getPort() const
 {
-  return m_port->portName();
+  return m_name.isEmpty() ? m_port->portName() : m_name;
 }
 
 bool ComClient::open()
@@ -56,7 +58,7 @@ bool ComClient::isConnected() const
 bool ComClient::send(const QByteArray &frame, const SendOptions &options)
 {
   if (!isConnected()) {
-    emit writeFailed(QStringLiteral("port %1 is not open").arg(m_port->portName()));
+    emit writeFailed(QStringLiteral("port %1 is not open").arg(m_name));
     return false;
   }
   m_queue.enqueue(frame, options);
@@ -68,8 +70,7 @@ void ComClient::writeNow(const QByteArray &frame)
   if (!m_port->isOpen()) {
     // Closed while the frame waited its turn.
     m_queue.clear();
-    emit writeFailed(
-        QStringLiteral("port %1 closed before a frame was written").arg(m_port->portName()));
+    emit writeFailed(QStringLiteral("port %1 closed before a frame was written").arg(m_name));
     return;
   }
   if (m_port->write(frame) != frame.size()) {

@@ -39,5 +39,6 @@ private:
   void writeNow(const QByteArray &frame);
 
   QSerialPort *m_port;
+  QString m_name;
   SendQueue m_queue;
 };

@@ -44,7 +44,10 @@ bool DeviceLink::open(const QString &portName, qint32 baudRate)
     close();
   m_client.setPort(portName);
   m_port.setBaudRate(baudRate);
-  if (!m_client.open()) {
+  m_opening = true;
+  const bool ok = m_client.open();
+  m_opening = false;
+  if (!ok) {
     emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, m_port.errorString()));
     return false;
   }
@@ -104,11 +107,12 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
     debugText(QStringLiteral("port: ") + m_port.errorString());
     m_port.clearError();
     return;
-  case QSerialPort::ResourceError: {
-    // The device is gone. Closed at once: an open port whose other end vanished keeps
-    // reporting this error in a tight loop.
-    const QString reason =
-        QStringLiteral("port %1 lost: %2").arg(m_port.portName(), m_port.errorString());
+  case QSerialPort::ResourceError:
+  case QSerialPort::ReadError: {
+    // The device is gone: a vanished USB device reports a resource error, a pseudo-terminal
+    // whose other end closed reads end-of-file, reported as a read error. Closed at once:
+    // an open port in that state repeats its error in a tight loop.
+    const QString reason = QStringLiteral("port %1 lost: %2").arg(portName(), m_port.errorString());
     const bool wasOpen = m_port.isOpen();
     m_client.close();
     m_port.clearError();
@@ -119,8 +123,9 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
     return;
   }
   default: {
-    const QString reason =
-        QStringLiteral("port %1: %2").arg(m_port.portName(), m_port.errorString());
+    if (m_opening) // open() reports its own failure
+      return;
+    const QString reason = QStringLiteral("port %1: %2").arg(portName(), m_port.errorString());
     m_port.clearError();
     emit errorOccurred(reason);
   }

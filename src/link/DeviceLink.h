@@ -73,4 +73,5 @@ private:
   ReceiveAssembler m_assembler;
   Dispatcher m_dispatcher;
   QElapsedTimer m_clock;
+  bool m_opening = false;
 };

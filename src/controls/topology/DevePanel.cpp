@@ -586,16 +586,19 @@ void CDeveModule::watchLabel(ModuleLabel *label)
 // follow such a move (only a drag on the module's face updates them).
 bool CDeveModule::labelMouseEvent(QWidget *, QEvent *event)
 {
-  auto *me = static_cast<QMouseEvent *>(event);
   switch (event->type()) {
-  case QEvent::MouseButtonPress: m_labelDragStart = me->globalPosition().toPoint(); return true;
-  case QEvent::MouseMove:
+  case QEvent::MouseButtonPress:
+    m_labelDragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+    return true;
+  case QEvent::MouseMove: {
+    auto *me = static_cast<QMouseEvent *>(event);
     if (me->buttons() & Qt::LeftButton) {
       const QPoint g = me->globalPosition().toPoint();
       move(pos() + (g - m_labelDragStart));
       m_labelDragStart = g;
     }
     return true;
+  }
   case QEvent::MouseButtonRelease: return true;
   default: return false;
   }

@@ -1,6 +1,7 @@
 #include "controls/topology/TopologyDatabase.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSettings>
@@ -48,9 +49,27 @@ QByteArray TopologyDatabase::passphraseSetting(const QSettings &settings)
       .toUtf8();
 }
 
+// The handle and its file layer go together: SQLite uses the layer until the handle is closed.
+struct TopologyDatabase::Connection
+{
+  sqlite3 *db = nullptr;
+  std::unique_ptr<EncryptedVfs> vfs;
+
+  ~Connection()
+  {
+    sqlite3_close_v2(db); // every statement is finalized by now: closes at once
+    vfs.reset();          // wipes the key schedules
+  }
+};
+
 // --- Statement -----------------------------------------------------------------------------
 
-TopologyDatabase::Statement::Statement(Statement &&other) noexcept : stmt_(other.stmt_)
+TopologyDatabase::Statement::Statement(sqlite3_stmt *stmt, std::shared_ptr<Connection> connection)
+    : stmt_(stmt), connection_(std::move(connection))
+{}
+
+TopologyDatabase::Statement::Statement(Statement &&other) noexcept
+    : stmt_(other.stmt_), connection_(std::move(other.connection_))
 {
   other.stmt_ = nullptr;
 }
@@ -61,13 +80,14 @@ TopologyDatabase::Statement &TopologyDatabase::Statement::operator=(Statement &&
     sqlite3_finalize(stmt_);
     stmt_ = other.stmt_;
     other.stmt_ = nullptr;
+    connection_ = std::move(other.connection_);
   }
   return *this;
 }
 
 TopologyDatabase::Statement::~Statement()
 {
-  sqlite3_finalize(stmt_);
+  sqlite3_finalize(stmt_); // before connection_ lets go of the handle
 }
 
 bool TopologyDatabase::Statement::bind(int index, qint32 value)
@@ -155,12 +175,9 @@ bool TopologyDatabase::fail(const QString &what)
 
 void TopologyDatabase::close()
 {
-  if (db_) {
-    // close_v2 never leaves a handle behind; statements of ours are all finalized by now.
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-  }
-  vfs_.reset(); // wipes the key schedules
+  connection_.reset();
+  db_ = nullptr;
+  vfs_ = nullptr;
 }
 
 bool TopologyDatabase::checkExistingFile(const QString &path, Mode mode)
@@ -226,19 +243,24 @@ bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode
   close();
   error_.clear();
   path_ = path;
-  vfs_ = std::make_unique<EncryptedVfs>(passphrase);
-  if (!vfs_->isValid()) {
-    error_ = vfs_->errorText();
-    vfs_.reset();
+  auto connection = std::make_shared<Connection>();
+  connection->vfs = std::make_unique<EncryptedVfs>(passphrase);
+  if (!connection->vfs->isValid()) {
+    error_ = connection->vfs->errorText();
     return false;
   }
+  vfs_ = connection->vfs.get();
   if (!checkExistingFile(path, mode)) {
-    vfs_.reset();
+    vfs_ = nullptr;
     return false;
   }
+  connection_ = connection;
   const int flags =
       mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, vfs_->name());
+  // An absolute path, so that no name is ever taken for a "file:" URI with options.
+  const QByteArray name = QFileInfo(path).absoluteFilePath().toUtf8();
+  const int rc = sqlite3_open_v2(name.constData(), &connection->db, flags, vfs_->name());
+  db_ = connection->db;
   if (rc != SQLITE_OK) {
     fail(QStringLiteral("Can't open or create database: %1").arg(path));
     close();
@@ -290,7 +312,7 @@ TopologyDatabase::Statement TopologyDatabase::prepare(std::string_view sql)
     fail(QStringLiteral("cannot prepare \"%1\"").arg(fromStd(std::string(sql))));
     return Statement();
   }
-  return Statement(stmt);
+  return Statement(stmt, connection_);
 }
 
 // --- Store operations ----------------------------------------------------------------------
@@ -610,6 +632,11 @@ bool TopologyDatabase::rekey(const QString &inPath, QByteArrayView inPassphrase,
       *error = text;
     return false;
   };
+  // A journal beside the target would be rolled back into the new file when it is next opened.
+  if (QFileInfo(outPath + QStringLiteral("-journal")).size() > 0)
+    return failWith(QStringLiteral("%1: a journal lies beside it; open it once to recover the "
+                                   "interrupted save, or remove the journal")
+                        .arg(outPath));
   TopologyDatabase source;
   if (!source.open(inPath, inPassphrase, Mode::ReadOnly))
     return failWith(source.errorText());

@@ -33,7 +33,10 @@ public:
   // The passphrase setting, with its default when the setting is absent.
   static QByteArray passphraseSetting(const QSettings &settings);
 
-  // A prepared statement, finalized with the object.
+  struct Connection;
+
+  // A prepared statement, finalized with the object. It keeps its connection (and the key)
+  // alive until it is gone, even past TopologyDatabase::close().
   class Statement
   {
   public:
@@ -54,8 +57,9 @@ public:
 
   private:
     friend class TopologyDatabase;
-    explicit Statement(sqlite3_stmt *stmt) : stmt_(stmt) {}
+    Statement(sqlite3_stmt *stmt, std::shared_ptr<Connection> connection);
     sqlite3_stmt *stmt_ = nullptr;
+    std::shared_ptr<Connection> connection_;
   };
 
   // BEGIN IMMEDIATE on construction; rolled back on destruction unless committed.
@@ -96,7 +100,7 @@ public:
   const QString &errorText() const { return error_; }
   const QString &path() const { return path_; }
   sqlite3 *handle() const { return db_; }
-  EncryptedVfs *vfs() const { return vfs_.get(); }
+  EncryptedVfs *vfs() const { return vfs_; }
 
   bool exec(std::string_view sql);
   Statement prepare(std::string_view sql);
@@ -144,8 +148,9 @@ private:
   int insertModuleRow(Statement &stmt, const DevsmodInfo &row);
   int insertLineRow(Statement &stmt, const TopologyLineRow &row);
 
-  sqlite3 *db_ = nullptr;
-  std::unique_ptr<EncryptedVfs> vfs_;
+  std::shared_ptr<Connection> connection_;
+  sqlite3 *db_ = nullptr;       // connection_->db, while open
+  EncryptedVfs *vfs_ = nullptr; // connection_->vfs, while open
   QString path_;
   QString error_;
 };

@@ -3,28 +3,9 @@
 #pragma once
 
 #include "controls/topology/TopologyDatabaseSql.h"
+#include "controls/topology/TopologyRecords.h" // DevsmodInfo, the module row
 
 #include <QString>
-
-// A row of the module table.
-struct DevsmodInfo
-{
-  qint32 ModID = 0;
-  qint32 modLx = 0;
-  qint32 modLy = 0;
-  qint32 modWidth = 0;
-  qint32 modHeight = 0;
-  qint32 appID = 0;
-  qint32 deviceID = 0;
-  qint32 lineNumOfHV7 = 0;
-  qint32 txtFlag = 0;
-  QString deviceName;
-  QString labelTxt;
-  QString DeviceInfo;
-  QString headInfo;
-
-  bool operator==(const DevsmodInfo &) const = default;
-};
 
 // A row of the line table; booleans are 0 or 1, linePters is the point list text.
 struct TopologyLineRow

@@ -142,6 +142,11 @@ TEST(EncryptedVfs, RekeyCopiesPagesUnderAnotherPassphrase)
                                       &error));
   EXPECT_EQ(fileBytes(dir.filePath("plain")), original);
 
+  // A journal beside the target would be played into the copy: refused.
+  writeBytes(dir.filePath("other-journal"), QByteArray(512, 'J'));
+  EXPECT_FALSE(TopologyDatabase::rekey(in, kPassphrase, dir.filePath("other"), "x", &error));
+  EXPECT_TRUE(error.contains("journal")) << error.toStdString();
+
   // The wrong passphrase for the input writes nothing.
   EXPECT_FALSE(TopologyDatabase::rekey(in, "wrong", dir.filePath("none"), kPassphrase, &error));
   EXPECT_TRUE(error.contains("wrong passphrase")) << error.toStdString();

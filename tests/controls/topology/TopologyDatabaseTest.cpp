@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 using namespace topologytest;
@@ -206,6 +208,17 @@ TEST_F(TopologyDatabaseTest, ForeignWrongOrDamagedFilesFailClearlyAndStayUntouch
     EXPECT_EQ(fileBytes(file), before);
     EXPECT_EQ(fileBytes(file + "-journal"), journalBefore);
   }
+}
+
+TEST_F(TopologyDatabaseTest, StatementsKeepTheirConnectionPastClose)
+{
+  save(path(), kPassphrase, sampleModules(2), sampleLines(2));
+  TopologyDatabase db;
+  ASSERT_TRUE(db.open(path(), kPassphrase));
+  TopologyDatabase::Statement stmt = db.prepare("select count(*) from LineTable");
+  db.close();
+  ASSERT_EQ(stmt.step(), SQLITE_ROW);
+  EXPECT_EQ(stmt.columnInt(0), 2);
 }
 
 TEST_F(TopologyDatabaseTest, TableNamesThatAreNotPlainIdentifiersAreRefusedBeforeAnySql)

@@ -1,0 +1,135 @@
+#include "sim/PtyPort.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyPort::PtyPort(QObject *parent) : QObject(parent)
+{
+  m_pace.setTimerType(Qt::PreciseTimer);
+  m_pace.setInterval(1);
+  connect(&m_pace, &QTimer::timeout, this, &PtyPort::pushOut);
+}
+
+PtyPort::~PtyPort()
+{
+  close();
+}
+
+bool PtyPort::open(QString *error)
+{
+  m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
+    *error = QStringLiteral("cannot create a pseudo-terminal: %1").arg(std::strerror(errno));
+    close();
+    return false;
+  }
+  m_path = QString::fromLocal8Bit(::ptsname(m_master));
+  ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+  // Holding the other end open keeps the master readable only for real data: with no
+  // process on it, the master reports a hang-up on every poll.
+  m_slaveHold = ::open(::ptsname(m_master), O_RDWR | O_NOCTTY);
+  termios tio{};
+  if (m_slaveHold < 0 || ::tcgetattr(m_slaveHold, &tio) != 0) {
+    *error = QStringLiteral("cannot open %1: %2").arg(m_path, std::strerror(errno));
+    close();
+    return false;
+  }
+  ::cfmakeraw(&tio);
+  ::cfsetispeed(&tio, B57600);
+  ::cfsetospeed(&tio, B57600);
+  ::tcsetattr(m_slaveHold, TCSANOW, &tio);
+
+  m_readNotifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
+  connect(m_readNotifier.get(), &QSocketNotifier::activated, this, &PtyPort::readMaster);
+  m_writeNotifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Write);
+  m_writeNotifier->setEnabled(false);
+  connect(m_writeNotifier.get(), &QSocketNotifier::activated, this, &PtyPort::pushOut);
+  return true;
+}
+
+void PtyPort::close()
+{
+  m_pace.stop();
+  m_readNotifier.reset();
+  m_writeNotifier.reset();
+  if (m_slaveHold >= 0)
+    ::close(m_slaveHold);
+  if (m_master >= 0)
+    ::close(m_master);
+  m_slaveHold = m_master = -1;
+  m_out.clear();
+}
+
+void PtyPort::write(const QByteArray &bytes)
+{
+  if (m_master < 0 || bytes.isEmpty())
+    return;
+  const bool wasEmpty = m_out.isEmpty();
+  m_out += bytes;
+  if (m_baud > 0) {
+    if (!m_pace.isActive()) {
+      m_credit = 1; // the first byte goes at once
+      m_paceClock.start();
+      m_pace.start();
+    }
+  } else if (wasEmpty) {
+    pushOut();
+  }
+}
+
+void PtyPort::pushOut()
+{
+  if (m_master < 0)
+    return;
+  qsizetype allowed = m_out.size();
+  if (m_baud > 0) {
+    m_credit += m_paceClock.restart() * m_baud / 10000.0;
+    allowed = std::min<qsizetype>(allowed, qsizetype(m_credit));
+  }
+  if (allowed > 0) {
+    const ssize_t n = ::write(m_master, m_out.constData(), size_t(allowed));
+    if (n > 0) {
+      m_out.remove(0, n);
+      m_credit -= double(n);
+    }
+  }
+  if (m_out.isEmpty()) {
+    m_pace.stop();
+    m_writeNotifier->setEnabled(false);
+    emit drained();
+    return;
+  }
+  // Paced output waits for its timer; unpaced output for room in the pty.
+  m_writeNotifier->setEnabled(m_baud <= 0);
+}
+
+void PtyPort::readMaster()
+{
+  char chunk[4096];
+  QByteArray bytes;
+  for (;;) {
+    const ssize_t n = ::read(m_master, chunk, sizeof chunk);
+    if (n > 0) {
+      bytes.append(chunk, n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR)
+      continue;
+    break;
+  }
+  if (!bytes.isEmpty())
+    emit bytesReceived(bytes);
+}
+
+int PtyPort::unreadByPeer() const
+{
+  int waiting = 0;
+  if (m_slaveHold < 0 || ::ioctl(m_slaveHold, FIONREAD, &waiting) != 0)
+    return 0;
+  return waiting;
+}

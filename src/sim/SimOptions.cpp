@@ -1,0 +1,97 @@
+#include "sim/SimOptions.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const char *kDescription =
+    "Simulates the processor on a pseudo-terminal. The first line on stdout is the path of\n"
+    "the port to open (57600 8N1). Every frame received and sent is traced as hex.\n"
+    "Frames sent are counted from 1, unasked ones included; frames received likewise.";
+
+bool toCount(const QCommandLineParser &p, const char *name, int *out, QString *error)
+{
+  if (!p.isSet(name))
+    return true;
+  bool ok = false;
+  const int v = p.value(name).toInt(&ok);
+  if (!ok || v < 0) {
+    *error = QStringLiteral("--%1 needs a whole number of 0 or more").arg(name);
+    return false;
+  }
+  *out = v;
+  return true;
+}
+
+bool toSeconds(const QCommandLineParser &p, const char *name, double *out, QString *error)
+{
+  if (!p.isSet(name))
+    return true;
+  bool ok = false;
+  const double v = p.value(name).toDouble(&ok);
+  if (!ok || v < 0) {
+    *error = QStringLiteral("--%1 needs seconds (0 or more)").arg(name);
+    return false;
+  }
+  *out = v;
+  return true;
+}
+
+} // namespace
+
+bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error, QString *helpText)
+{
+  QCommandLineParser p;
+  p.setApplicationDescription(QString::fromLatin1(kDescription));
+  const QCommandLineOption help({"h", "help"}, "Show this help.");
+  p.addOption(help);
+  p.addOptions({
+      {"link", "Also make a symbolic link PATH to the port.", "PATH"},
+      {"state", "Load the 16 presets and the PIN from FILE and save every change there.", "FILE"},
+      {"firmware-out", "Write the firmware image received to FILE.", "FILE"},
+      {"trace", "Trace to FILE instead of stderr.", "FILE"},
+      {"send-getaddr-after", "Send GETADDR after S seconds; check the ADDRANSWER.", "S"},
+      {"send-signoff-after", "Send SIGNOFF after S seconds; check the host's SIGNOFF.", "S"},
+      {"send-170-after", "Send code 170 after S seconds (needs no answer).", "S"},
+      {"corrupt-reply", "Flip one byte of the Nth frame sent (its checksum fails).", "N"},
+      {"drop-reply", "Do not send the Nth frame.", "N"},
+      {"garbage-every", "Send garbage bytes before every Nth frame.", "N"},
+      {"garbage", "The garbage bytes, as hex (default 55AA).", "HEX"},
+      {"silent-after", "Answer no frame received after the Nth.", "N"},
+      {"vanish-after", "After answering the Nth frame received, close the port and exit.", "N"},
+      {"wire-baud", "Send at most N/10 bytes a second, as a real line at N baud.", "N"},
+  });
+  if (!p.parse(arguments)) {
+    *error = p.errorText();
+    return false;
+  }
+  if (p.isSet(help)) {
+    *helpText = p.helpText();
+    error->clear();
+    return false;
+  }
+  if (!p.positionalArguments().isEmpty()) {
+    *error = QStringLiteral("unexpected argument %1").arg(p.positionalArguments().first());
+    return false;
+  }
+  o->linkPath = p.value("link");
+  o->statePath = p.value("state");
+  o->firmwareOut = p.value("firmware-out");
+  o->tracePath = p.value("trace");
+  if (p.isSet("garbage")) {
+    o->faults.garbage = QByteArray::fromHex(p.value("garbage").toLatin1());
+    if (o->faults.garbage.isEmpty()) {
+      *error = QStringLiteral("--garbage needs hex bytes");
+      return false;
+    }
+  }
+  return toSeconds(p, "send-getaddr-after", &o->getAddrAfter, error) &&
+         toSeconds(p, "send-signoff-after", &o->signOffAfter, error) &&
+         toSeconds(p, "send-170-after", &o->quietAfter, error) &&
+         toCount(p, "corrupt-reply", &o->faults.corruptFrame, error) &&
+         toCount(p, "drop-reply", &o->faults.dropFrame, error) &&
+         toCount(p, "garbage-every", &o->faults.garbageEvery, error) &&
+         toCount(p, "silent-after", &o->faults.silentAfter, error) &&
+         toCount(p, "vanish-after", &o->faults.vanishAfter, error) &&
+         toCount(p, "wire-baud", &o->wireBaud, error);
+}

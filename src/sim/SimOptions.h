@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+#include "sim/FaultPlan.h"
+
+// Command line of kelvo-sim.
+struct SimOptions
+{
+  QString linkPath;
+  QString statePath;
+  QString firmwareOut;
+  QString tracePath;
+  double getAddrAfter = -1;
+  double signOffAfter = -1;
+  double quietAfter = -1;
+  int wireBaud = 0;
+  FaultOptions faults;
+};
+
+// Parses the arguments (argv[0] first); on failure returns false with the message in error.
+// --help sets helpText and returns false with an empty error.
+bool parseSimOptions(const QStringList &arguments, SimOptions *options, QString *error,
+                     QString *helpText);

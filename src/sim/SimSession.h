@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+#include "sim/FaultPlan.h"
+#include "sim/PresetBank.h"
+#include "sim/PtyPort.h"
+#include "sim/SimFrameReader.h"
+#include "sim/SimOptions.h"
+#include "sim/SimProcessor.h"
+#include "sim/SimTrace.h"
+
+// One run of the simulator: the pty, the reader, the processor, the faults and the trace,
+// wired together as the options say.
+class SimSession : public QObject
+{
+  Q_OBJECT
+public:
+  explicit SimSession(SimOptions options, QObject *parent = nullptr);
+  ~SimSession() override;
+
+  // Opens the pty and loads the state; false with a message on failure.
+  bool start(QString *error);
+  QString portPath() const { return m_port.path(); }
+
+signals:
+  // The session is over (vanished); the exit code to use.
+  void finished(int exitCode);
+
+private:
+  void received(const QByteArray &frame);
+  void sendFrame(const QByteArray &frame);
+  void saveState();
+  void writeFirmware(const QByteArray &image);
+  void vanish();
+
+  SimOptions m_options;
+  PresetBank m_bank;
+  PtyPort m_port;
+  SimFrameReader m_reader;
+  SimProcessor m_processor;
+  FaultPlan m_faults;
+  SimTrace m_trace;
+  bool m_linkMade = false;
+  bool m_vanishing = false;
+  int m_vanishWaitMs = 0;
+};

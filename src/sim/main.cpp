@@ -1,0 +1,56 @@
+// kelvo-sim: the processor on a pseudo-terminal, for running and testing without hardware.
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+#include "sim/SimOptions.h"
+#include "sim/SimSession.h"
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+  const char b = 1;
+  [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &b, 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  QCoreApplication app(argc, argv);
+  SimOptions options;
+  QString error, help;
+  if (!parseSimOptions(app.arguments(), &options, &error, &help)) {
+    if (error.isEmpty()) {
+      std::fputs(qPrintable(help), stdout);
+      return 0;
+    }
+    std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(error));
+    return 2;
+  }
+
+  // SIGTERM and SIGINT end the event loop, so the link is removed on the way out.
+  if (::pipe(g_signalPipe) != 0)
+    return 1;
+  QSocketNotifier signalNotifier(g_signalPipe[0], QSocketNotifier::Read);
+  QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app,
+                   [] { QCoreApplication::quit(); });
+  std::signal(SIGTERM, onSignal);
+  std::signal(SIGINT, onSignal);
+
+  SimSession session(options);
+  if (!session.start(&error)) {
+    std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(error));
+    return 1;
+  }
+  QObject::connect(&session, &SimSession::finished, &app, &QCoreApplication::exit);
+  std::printf("%s\n", qPrintable(session.portPath()));
+  std::fflush(stdout);
+  return app.exec();
+}
