@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kPoints = 1'000'000, kW = 800, kH = 400;
 
-void replot(benchmark::State &state, bool logX)
+// `fast`: no antialiasing and fast polylines; otherwise the library's default hints.
+void replot(benchmark::State &state, bool logX, bool fast)
 {
   static const BenchCurve c(kPoints);
   QCustomPlot plot;
@@ -19,8 +20,10 @@ void replot(benchmark::State &state, bool logX)
   QApplication::processEvents();
   plot.axisRect()->setAutoMargins(QCP::msNone);
   plot.axisRect()->setMargins(QMargins(0, 0, 0, 0));
-  plot.setNotAntialiasedElements(QCP::aeAll);
-  plot.setPlottingHints(QCP::phFastPolylines);
+  if (fast) {
+    plot.setNotAntialiasedElements(QCP::aeAll);
+    plot.setPlottingHints(QCP::phFastPolylines);
+  }
   QCPGraph *g = plot.addGraph();
   g->setAdaptiveSampling(true);
   g->setPen(QPen(QColor(0, 255, 0), 3));
@@ -39,11 +42,19 @@ void replot(benchmark::State &state, bool logX)
 
 void BM_QCustomPlotLinearX(benchmark::State &state)
 {
-  replot(state, false);
+  replot(state, false, false);
 }
 void BM_QCustomPlotLogX(benchmark::State &state)
 {
-  replot(state, true);
+  replot(state, true, false);
+}
+void BM_QCustomPlotFastLinearX(benchmark::State &state)
+{
+  replot(state, false, true);
+}
+void BM_QCustomPlotFastLogX(benchmark::State &state)
+{
+  replot(state, true, true);
 }
 
 } // namespace
@@ -53,6 +64,14 @@ BENCHMARK(BM_QCustomPlotLinearX)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_QCustomPlotLogX)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_QCustomPlotFastLinearX)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_QCustomPlotFastLogX)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
