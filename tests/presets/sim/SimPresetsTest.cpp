@@ -7,6 +7,7 @@
 #include "presets/PresetFile.h"
 #include "presets/PresetTransfers.h"
 #include "presets/ui/BusyIndicator.h"
+#include "presets/ui/PresetManager.h"
 #include "presets/ui/SaveLoad_From.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
@@ -255,4 +256,42 @@ TEST(SimPresets, FilesThatAreNotPresetsNeverReachTheProcessor)
   t.settle();
   for (qsizetype i = before; i < t.sent.size(); ++i)
     EXPECT_EQ(frameCode(t.sent[i]), NAMELIST) << i;
+}
+
+TEST(SimPresets, ManageGlobalPresetsAsksForNamesOnlyWhenConnected)
+{
+  QTemporaryDir dir;
+  SimProcess sim;
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  DeviceLink link;
+  TCoreData store;
+  bool connected = false;
+  PresetManager manager(store, link, [&] { return connected; });
+  QList<QByteArray> sent;
+  QObject::connect(&link, &DeviceLink::frameSent, [&](const QByteArray &f) { sent << f; });
+  TFSaveLoad &w = manager.window();
+
+  // Not connected: the window opens as it was, nothing is asked.
+  manager.presetSaveLoadBtnClick();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.lst1->count(), 24);
+  EXPECT_EQ(w.edt1->text(), "Not connected!");
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+
+  ASSERT_TRUE(link.open(sim.portPath()));
+  connected = true;
+  manager.presetSaveLoadBtnClick();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_TRUE(waitUntil([&] { return w.lst1->count() == 16; }));
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0], buildFrame(NAMELIST));
+  EXPECT_EQ(w.edt1->text(), "List of Global Presets completed!");
+  EXPECT_TRUE(w.lst1->item(0)->text().startsWith("000."));
+
+  // Pressed again while open: a new request, and the list refreshed.
+  w.lst1->setCurrentRow(3);
+  manager.presetSaveLoadBtnClick();
+  ASSERT_TRUE(waitUntil([&] { return w.selectedLine() == -1; }));
+  EXPECT_EQ(sent.size(), 2);
 }
