@@ -309,6 +309,7 @@ void TMainForm::showEvent(QShowEvent *event)
     return;
   setWindowIcon(QApplication::windowIcon());
   m_rdpaneL->setEnabled(true);
+  emit formShown();
   const ConfigFile::Title title = ConfigFile::configTitle(m_setup.config);
   if (title.ok)
     setWindowTitle(title.text);

@@ -96,6 +96,8 @@ public:
 signals:
   // The processor's port went away while connected: the program is to end with this status.
   void endProgram(int exitStatus);
+  // FormShow ran: controllers reset what a new showing clears (the loaded image).
+  void formShown();
   // shutdownLink ran: controllers stop their own timers (the firmware poll).
   void linkShutDown();
 
