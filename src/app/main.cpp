@@ -1,10 +1,13 @@
 // kelvo-updater: services the processor through its USB serial port.
 #include "app/DialogPrompter.h"
 #include "app/XMainForm.h"
+#include "presets/CData.h"
+#include "presets/ui/PresetManager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <exception>
 
@@ -24,11 +27,15 @@ int main(int argc, char **argv)
   parser.process(app);
 
   try {
+    TCoreData coreData; // the preset store, first and for the whole run
     DialogPrompter prompter;
     TMainForm::Setup setup;
     setup.namedPorts = parser.values(QStringLiteral("port"));
     TMainForm mainForm(prompter, setup);
     prompter.setParent(&mainForm);
+    PresetManager presets(coreData, mainForm.link(), [&] { return mainForm.isDeviceConnected(); });
+    QObject::connect(mainForm.presetSaveLoadBtn(), &QPushButton::clicked, &mainForm,
+                     [&] { presets.presetSaveLoadBtnClick(); });
     // Losing the processor's port ends this instance only.
     QObject::connect(
         &mainForm, &TMainForm::endProgram, &app, [](int status) { QCoreApplication::exit(status); },

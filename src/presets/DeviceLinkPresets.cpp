@@ -11,7 +11,7 @@ bool DeviceLinkPresets::isPortOpen() const
 
 bool DeviceLinkPresets::isDeviceConnected() const
 {
-  return link.isConnected();
+  return deviceConnected ? deviceConnected() : link.isConnected();
 }
 
 void DeviceLinkPresets::sendFrame(const QByteArray &frame)

@@ -2,6 +2,8 @@
 
 #include "presets/PresetLink.h"
 
+#include <functional>
+
 class DeviceLink;
 class Dispatcher;
 class PresetTransfers;
@@ -10,7 +12,10 @@ class PresetTransfers;
 class DeviceLinkPresets : public PresetLink
 {
 public:
-  explicit DeviceLinkPresets(DeviceLink &link) : link(link) {}
+  // `deviceConnected` replaces the link's own connected state where the owner keeps one.
+  explicit DeviceLinkPresets(DeviceLink &link, std::function<bool()> deviceConnected = {})
+      : link(link), deviceConnected(std::move(deviceConnected))
+  {}
 
   bool isPortOpen() const override;
   bool isDeviceConnected() const override;
@@ -19,6 +24,7 @@ public:
 
 private:
   DeviceLink &link;
+  std::function<bool()> deviceConnected;
 };
 
 // Routes the preset replies (codes 14, 17, 19, 20 and 21) to the transfers.

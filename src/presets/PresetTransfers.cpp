@@ -22,9 +22,12 @@ bool isSlot(int slot)
   return slot >= 0 && slot < presetframe::PresetCount;
 }
 
+// The application's title for plain message boxes (the display name when there is a GUI).
 QString appTitle()
 {
-  return QCoreApplication::applicationName();
+  const QCoreApplication *app = QCoreApplication::instance();
+  const QString shown = app ? app->property("applicationDisplayName").toString() : QString();
+  return shown.isEmpty() ? QCoreApplication::applicationName() : shown;
 }
 
 } // namespace

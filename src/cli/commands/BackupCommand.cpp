@@ -1,0 +1,107 @@
+// kelvo-cli backup -o FILE and restore FILE: all 16 Global Presets at once, as the preset
+// manager's "Save Global Presets as File" and "Upload All Global Presets to device".
+#include "cli/commands/PresetCliSession.h"
+#include "presets/BackupFile.h"
+#include "presets/FileWriting.h"
+
+namespace {
+
+int runBackup(CliContext &ctx)
+{
+  if (!ctx.words.isEmpty())
+    return ctx.usageError(QStringLiteral("backup takes no words; name the file with -o FILE"));
+  const QString file = filewriting::trimmedName(ctx.value(QStringLiteral("output")));
+  if (file.isEmpty())
+    return ctx.usageError(QStringLiteral("backup needs -o FILE"));
+  PresetCliSession s(ctx);
+  if (!s.open())
+    return s.failure();
+  s.prompter.saveFile = file;
+  int lastSlot = -1;
+  std::optional<bool> written;
+  PresetProgressBar bar(ctx.out, QStringLiteral("backup"));
+  QObject::connect(&s.transfers, &PresetTransfers::exportProgress, [&](int slot) {
+    lastSlot = slot;
+    bar.slot(slot);
+  });
+  QObject::connect(&s.transfers, &PresetTransfers::backupSaveFinished, [&](bool ok) {
+    bar.finish();
+    written = ok;
+  });
+  s.transfers.exportAllPresets();
+  if (!s.waitWithProgress(
+          [&] { return written.has_value(); }, [&] { return lastSlot; },
+          [&] {
+            bar.finish();
+            return QStringLiteral("the preset of slot %1 (reply 19)").arg(lastSlot + 1);
+          }))
+    return cliexit::kFailed;
+  if (!*written)
+    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the backup was not saved"),
+                        {{"file", file}});
+  return ctx.out.done({{"file", file}, {"bytes", backupfile::FileSize}});
+}
+
+int runRestore(CliContext &ctx)
+{
+  if (ctx.words.size() != 1)
+    return ctx.usageError(QStringLiteral("restore needs one all-presets file"));
+  const QString file = filewriting::trimmedName(ctx.word(0));
+  // Checked before the port is opened: a file that is not 16 presets is never sent.
+  const backupfile::ReadResult checked = backupfile::read(file);
+  if (checked.status != backupfile::ReadResult::Ok)
+    return ctx.out.fail(cliexit::kUsage, checked.reason, {{"file", file}});
+  PresetCliSession s(ctx);
+  if (!s.open())
+    return s.failure();
+  s.prompter.openFile = file;
+  int lastSlot = -1;
+  bool finished = false, started = false;
+  PresetProgressBar bar(ctx.out, QStringLiteral("restore"));
+  QObject::connect(&s.transfers, &PresetTransfers::indicatorStarted, [&] { started = true; });
+  QObject::connect(&s.transfers, &PresetTransfers::importProgress, [&](int slot) {
+    lastSlot = slot;
+    bar.slot(slot);
+  });
+  QObject::connect(&s.transfers, &PresetTransfers::restoreFinished, [&] {
+    bar.finish();
+    finished = true;
+  });
+  s.transfers.importAllPresets();
+  if (!started)
+    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the restore was not started"),
+                        {{"file", file}});
+  if (!s.waitWithProgress(
+          [&] { return finished; }, [&] { return lastSlot; },
+          [&] {
+            bar.finish();
+            return QStringLiteral("the acknowledgement of slot %1 (reply 20)").arg(lastSlot + 1);
+          }))
+    return cliexit::kFailed;
+  return ctx.out.done({{"file", file}, {"slots", presetframe::PresetCount}});
+}
+
+CliCommandRegistration backup(
+    {QStringLiteral("backup"),
+     QStringLiteral("--port P backup -o FILE"),
+     QStringLiteral("Saves all 16 Global Presets into one all-presets file."),
+     QStringLiteral("Asks the processor for every preset and writes the 4832-byte all-presets "
+                    "file under exactly the name given. A backup in which a slot did not "
+                    "arrive is not written (asked on a terminal, refused with --yes). Each "
+                    "reply is awaited for --timeout S (5 s); --yes answers the questions."),
+     {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                         QStringLiteral("The file to write."), QStringLiteral("FILE"))},
+     runBackup});
+
+CliCommandRegistration restore(
+    {QStringLiteral("restore"),
+     QStringLiteral("--port P restore FILE"),
+     QStringLiteral("Uploads an all-presets file into the processor."),
+     QStringLiteral("Sends the 16 presets of FILE slot by slot, each after the processor has "
+                    "acknowledged the one before. A file that is not 16 presets for slots 0 to "
+                    "15 in order is refused. Each acknowledgement is awaited for --timeout S "
+                    "(5 s); --yes answers the question."),
+     {},
+     runRestore});
+
+} // namespace

@@ -1,0 +1,187 @@
+// kelvo-cli presets list|get|put|reset|rename: the single preset work of the preset manager.
+#include "cli/commands/PresetCliSession.h"
+#include "presets/FileWriting.h"
+#include "presets/PresetFile.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const QString kOutput = QStringLiteral("output");
+
+// A slot word 0..15, or -1 after a usage error.
+int slotWord(CliContext &ctx, int index, int *status)
+{
+  bool ok = false;
+  const int slot = ctx.word(index).toInt(&ok);
+  if (!ok || slot < 0 || slot >= presetframe::PresetCount) {
+    *status = ctx.usageError(
+        QStringLiteral("the slot must be a number from 0 to 15, not \"%1\"").arg(ctx.word(index)));
+    return -1;
+  }
+  return slot;
+}
+
+int runList(CliContext &ctx)
+{
+  if (ctx.words.size() != 1)
+    return ctx.usageError(QStringLiteral("presets list takes no further words"));
+  PresetCliSession s(ctx);
+  if (!s.open())
+    return s.failure();
+  bool listed = false;
+  QObject::connect(&s.transfers, &PresetTransfers::presetListChanged, [&] { listed = true; });
+  s.transfers.requestPresetNames();
+  if (!s.wait([&] { return listed; }, QStringLiteral("the preset names (reply 21)")))
+    return cliexit::kFailed;
+  QJsonArray presets;
+  for (int slot = 0; slot < presetframe::PresetCount; ++slot) {
+    const QByteArray entry = s.store.nameEntry(slot);
+    QJsonArray extra;
+    for (int i = TCoreData::NameSize; i < TCoreData::NameEntrySize; ++i)
+      extra << int(quint8(entry[i]));
+    presets << QJsonObject{
+        {"slot", slot}, {"name", s.store.presetLabel(slot, false)}, {"extra", extra}};
+    s.ctx.out.data(s.store.presetLabel(slot, true));
+  }
+  return ctx.out.done({{"port", s.session.port()}, {"presets", presets}});
+}
+
+int runGet(CliContext &ctx)
+{
+  int status = 0;
+  if (ctx.words.size() != 2)
+    return ctx.usageError(QStringLiteral("presets get needs a slot"));
+  const int slot = slotWord(ctx, 1, &status);
+  if (slot < 0)
+    return status;
+  const QString file = filewriting::trimmedName(ctx.value(kOutput));
+  if (file.isEmpty())
+    return ctx.usageError(QStringLiteral("presets get needs -o FILE"));
+  PresetCliSession s(ctx);
+  if (!s.open())
+    return s.failure();
+  s.prompter.saveFile = file;
+  std::optional<bool> written;
+  QObject::connect(&s.transfers, &PresetTransfers::singlePresetSaveFinished,
+                   [&](bool ok) { written = ok; });
+  s.transfers.requestSinglePreset(slot);
+  if (!s.wait([&] { return written.has_value(); },
+              QStringLiteral("the preset of slot %1 (reply 14)").arg(slot)))
+    return cliexit::kFailed;
+  if (!*written)
+    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the preset was not saved"),
+                        {{"slot", slot}, {"file", file}});
+  return ctx.out.done({{"slot", slot}, {"file", file}});
+}
+
+int runPut(CliContext &ctx)
+{
+  if (ctx.words.size() != 2)
+    return ctx.usageError(QStringLiteral("presets put needs a single preset file"));
+  const QString file = filewriting::trimmedName(ctx.word(1));
+  // The file is checked before the port is opened: what is not a preset is never sent.
+  const presetfile::ReadResult checked = presetfile::read(file);
+  if (checked.status != presetfile::ReadResult::Ok)
+    return ctx.out.fail(cliexit::kUsage, checked.reason, {{"file", file}});
+  const int slot = presetframe::slotOf(checked.frame);
+  PresetCliSession s(ctx);
+  if (!s.open())
+    return s.failure();
+  s.prompter.openFile = file;
+  bool acknowledged = false, cancelled = false;
+  QObject::connect(&s.transfers, &PresetTransfers::singlePresetUploadAcknowledged,
+                   [&] { acknowledged = true; });
+  QObject::connect(&s.transfers, &PresetTransfers::statusText, [&] { cancelled = true; });
+  s.transfers.uploadSinglePresetFile();
+  if (cancelled)
+    return ctx.out.fail(cliexit::kFailed, QStringLiteral("Upload cancelled."), {{"file", file}});
+  if (!s.wait([&] { return acknowledged; },
+              QStringLiteral("the acknowledgement of the upload to slot %1 (reply 17)").arg(slot)))
+    return cliexit::kFailed;
+  return ctx.out.done({{"slot", slot}, {"file", file}});
+}
+
+int runReset(CliContext &ctx)
+{
+  int status = 0;
+  if (ctx.words.size() != 2)
+    return ctx.usageError(QStringLiteral("presets reset needs a slot"));
+  const int slot = slotWord(ctx, 1, &status);
+  if (slot < 0)
+    return status;
+  PresetCliSession s(ctx);
+  if (!s.open())
+    return s.failure();
+  s.transfers.resetPreset(slot);
+  // The processor does not answer a reset; the request is done once it is on the wire.
+  if (!s.drained(QStringLiteral("the writing of the reset request")))
+    return cliexit::kFailed;
+  return ctx.out.done({{"slot", slot}});
+}
+
+int runRename(CliContext &ctx)
+{
+  int status = 0;
+  if (ctx.words.size() != 3)
+    return ctx.usageError(QStringLiteral("presets rename needs a slot and a name"));
+  const int slot = slotWord(ctx, 1, &status);
+  if (slot < 0)
+    return status;
+  const QString name = filewriting::trimmedName(ctx.word(2)).toUpper();
+  if (name.isEmpty())
+    return ctx.usageError(QStringLiteral("Refuse empty input!"));
+  if (name.size() > TCoreData::NameSize)
+    return ctx.usageError(QStringLiteral("a preset name has at most 9 characters"));
+  for (QChar c : name)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+      return ctx.usageError(QStringLiteral("a preset name holds only plain ASCII characters"));
+  PresetCliSession s(ctx);
+  if (!s.open())
+    return s.failure();
+  s.store.setPresetName(slot, name);
+  s.transfers.renamePreset(slot);
+  if (!s.drained(QStringLiteral("the writing of the rename request")))
+    return cliexit::kFailed;
+  return ctx.out.done({{"slot", slot}, {"name", name}});
+}
+
+int runPresets(CliContext &ctx)
+{
+  const QString sub = ctx.word(0);
+  if (sub == QLatin1String("list"))
+    return runList(ctx);
+  if (sub == QLatin1String("get"))
+    return runGet(ctx);
+  if (sub == QLatin1String("put"))
+    return runPut(ctx);
+  if (sub == QLatin1String("reset"))
+    return runReset(ctx);
+  if (sub == QLatin1String("rename"))
+    return runRename(ctx);
+  return ctx.usageError(sub.isEmpty() ? QStringLiteral("presets needs list, get, put, reset or "
+                                                       "rename")
+                                      : QStringLiteral("unknown presets command \"%1\"").arg(sub));
+}
+
+CliCommandRegistration presets(
+    {QStringLiteral("presets"),
+     QStringLiteral("--port P presets list | get SLOT -o FILE | put FILE | reset SLOT | rename "
+                    "SLOT NAME"),
+     QStringLiteral("Lists, downloads, uploads, resets and renames single Global Presets."),
+     QStringLiteral(
+         "list            the 16 presets as \"000.\" to \"015.\" with their names; with --json "
+         "each slot's name and the four bytes after it\n"
+         "get SLOT -o F   downloads the preset of SLOT (0-15) into the single preset file F "
+         "(317 bytes), written under exactly that name; asks before saving\n"
+         "put F           uploads the single preset file F into the slot named inside it; "
+         "asks first; a file that is not a preset is refused\n"
+         "reset SLOT      resets the preset of SLOT\n"
+         "rename SLOT N   renames the preset of SLOT to N (at most 9 characters, upper case)\n"
+         "Each wait for the processor is bounded by --timeout S (5 s); --yes answers the "
+         "questions."),
+     {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                         QStringLiteral("The file to write."), QStringLiteral("FILE"))},
+     runPresets});
+
+} // namespace
