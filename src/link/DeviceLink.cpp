@@ -103,6 +103,9 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
   switch (error) {
   case QSerialPort::NoError: return;
   case QSerialPort::UnsupportedOperationError:
+    // A device that is no terminal fails open() this way; keep the reason for its report.
+    if (m_opening && !m_port.isOpen())
+      return;
     // Modem lines on a port without them (a pseudo-terminal): nothing to act on.
     debugText(QStringLiteral("port: ") + m_port.errorString());
     m_port.clearError();

@@ -1,11 +1,10 @@
 #include "presets/CData.h"
 
-#include "presets/PresetWire.h"
+#include "link/DebugLog.h"
+#include "link/Frame.h"
+#include "link/TextHelpers.h"
 
-#include <QLoggingCategory>
 #include <cstring>
-
-Q_LOGGING_CATEGORY(lcPresetStore, "kelvo.debug.presets")
 
 TCoreData::TCoreData(QObject *parent) : QObject(parent)
 {
@@ -22,12 +21,12 @@ QString TCoreData::presetLabel(int slot, bool withNumber) const
 {
   if (slot < 0 || slot >= PresetCount)
     return {};
-  QString name = presetwire::bytesToText(presetNames[slot].data(), NameSize);
+  QString name = bytesToText(presetNames[slot].data(), NameSize);
   // A zero byte ends the visible name.
   const qsizetype nul = name.indexOf(QChar(0));
   if (nul >= 0)
     name.truncate(nul);
-  return withNumber ? presetwire::presetNumberText(slot) + name : name;
+  return withNumber ? presetNumberText(slot) + name : name;
 }
 
 void TCoreData::setPresetName(int slot, const QString &name)
@@ -35,7 +34,7 @@ void TCoreData::setPresetName(int slot, const QString &name)
   if (slot < 0 || slot >= PresetCount)
     return;
   presetNames[slot].fill(0);
-  presetwire::copyPaddedText(presetNames[slot].data(), name, NameSize);
+  copyPaddedText(presetNames[slot].data(), name, NameSize);
 }
 
 bool TCoreData::storePresetNames(const QByteArray &frame)
@@ -46,7 +45,7 @@ bool TCoreData::storePresetNames(const QByteArray &frame)
     for (int j = 0; j < NameEntrySize; ++j) {
       const char b = frame[11 + NameEntrySize * i + j];
       presetNames[i][j] = b;
-      qCDebug(lcPresetStore).noquote() << QByteArray(1, b).toHex().toUpper();
+      debugText(QString::fromLatin1(QByteArray(1, b).toHex().toUpper()));
     }
   return true;
 }

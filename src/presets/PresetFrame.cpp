@@ -1,6 +1,9 @@
 #include "presets/PresetFrame.h"
 
-#include "presets/PresetWire.h"
+#include "link/Commands.h"
+#include "link/DebugLog.h"
+#include "link/Frame.h"
+#include "link/TextHelpers.h"
 
 namespace presetframe {
 
@@ -35,11 +38,10 @@ QByteArray recode(const QByteArray &frame, quint8 code)
   QByteArray out = frame.left(FrameSize);
   out.resize(FrameSize, '\0');
   // Command 17 gets both code bytes; 20 keeps its stored high byte (0 in every reply 19).
-  if (code == 17)
+  if (code == PRESETPUT)
     out[9] = 0;
   out[10] = char(code);
-  out[FrameSize - 2] = 0;
-  out[FrameSize - 2] = char(presetwire::frameChecksum(out));
+  sealFrame(out);
   return out;
 }
 

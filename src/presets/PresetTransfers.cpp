@@ -1,29 +1,21 @@
 #include "presets/PresetTransfers.h"
 
+#include "link/Commands.h"
+#include "link/DebugLog.h"
+#include "link/Frame.h"
 #include "link/Prompter.h"
+#include "link/TextHelpers.h"
 #include "presets/BackupFile.h"
 #include "presets/CData.h"
 #include "presets/FileWriting.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetFrame.h"
 #include "presets/PresetLink.h"
-#include "presets/PresetWire.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcPresets, "kelvo.debug.presets")
 
 namespace {
-
-constexpr quint16 PRESETGET = 14;
-constexpr quint8 PRESETPUT = 17;
-constexpr quint16 PRESETRESET = 18;
-constexpr quint16 MEMEXPORT = 19;
-constexpr quint8 MEMIMPORT = 20;
-constexpr quint16 NAMELIST = 21;
-constexpr quint16 PRESETRENAME = 22;
 
 bool isSlot(int slot)
 {
@@ -111,27 +103,27 @@ void PresetTransfers::requestPresetNames()
 {
   if (!link.isPortOpen())
     return;
-  const QByteArray f = presetwire::buildFrame(NAMELIST, {});
+  const QByteArray f = buildFrame(NAMELIST, {});
   link.sendFrame(f);
-  link.appendSendLog(presetwire::hexText(f, QStringLiteral(" "), false));
+  link.appendSendLog(hexText(f, QStringLiteral(" "), false));
 }
 
 void PresetTransfers::requestSinglePreset(int slot)
 {
   if (!link.isPortOpen() || !isSlot(slot))
     return;
-  const QByteArray f = presetwire::buildFrame(PRESETGET, QByteArray(1, char(slot)));
+  const QByteArray f = buildFrame(PRESETGET, QByteArray(1, char(slot)));
   link.sendFrame(f);
-  link.appendSendLog(presetwire::hexText(f, QStringLiteral(" "), false));
+  link.appendSendLog(hexText(f, QStringLiteral(" "), false));
 }
 
 void PresetTransfers::resetPreset(int slot)
 {
   if (!link.isPortOpen() || !isSlot(slot))
     return;
-  const QByteArray f = presetwire::buildFrame(PRESETRESET, QByteArray(1, char(slot)));
+  const QByteArray f = buildFrame(PRESETRESET, QByteArray(1, char(slot)));
   link.sendFrame(f);
-  link.appendSendLog(presetwire::hexText(f, QStringLiteral(" "), false));
+  link.appendSendLog(hexText(f, QStringLiteral(" "), false));
 }
 
 void PresetTransfers::renamePreset(int slot)
@@ -139,7 +131,7 @@ void PresetTransfers::renamePreset(int slot)
   if (!link.isPortOpen() || !isSlot(slot))
     return;
   const QByteArray payload = QByteArray(1, char(slot)) + data.nameEntry(slot).left(9);
-  link.sendFrame(presetwire::buildFrame(PRESETRENAME, payload));
+  link.sendFrame(buildFrame(PRESETRENAME, payload));
 }
 
 void PresetTransfers::uploadSinglePreset()
@@ -150,14 +142,14 @@ void PresetTransfers::uploadSinglePreset()
   // point before the processor.
   QString why;
   if (!presetframe::isPresetFrame(loaded, &why)) {
-    qCWarning(lcPresets) << "preset upload refused:" << why;
+    debugText(QStringLiteral("preset upload refused: ") + why);
     return;
   }
   const QByteArray f = presetframe::recode(loaded, PRESETPUT);
   if (link.isDeviceConnected())
     link.sendFrame(f);
-  qCDebug(lcPresets).noquote() << "load preset from local---- --" +
-                                      presetwire::hexText(f, QStringLiteral(" "), true);
+  debugText(QStringLiteral("load preset from local---- --") +
+            hexText(f, QStringLiteral(" "), true));
 }
 
 void PresetTransfers::requestMemoryExport(int firstSlot)
@@ -165,7 +157,7 @@ void PresetTransfers::requestMemoryExport(int firstSlot)
   if (!link.isPortOpen())
     return;
   exportArrived.fill(false);
-  link.sendFrame(presetwire::buildFrame(MEMEXPORT, QByteArray(1, char(firstSlot))));
+  link.sendFrame(buildFrame(MEMEXPORT, QByteArray(1, char(firstSlot))));
 }
 
 void PresetTransfers::sendMemoryImportBlock(int slot)
@@ -176,14 +168,14 @@ void PresetTransfers::sendMemoryImportBlock(int slot)
   // A slot never filled holds zeros; such a block must not reach the processor.
   QString why;
   if (!presetframe::isPresetFrame(stored, &why)) {
-    qCWarning(lcPresets) << "memory import of slot" << slot << "refused:" << why;
+    debugText(QStringLiteral("memory import of slot %1 refused: %2").arg(slot).arg(why));
     return;
   }
   const QByteArray f = presetframe::recode(stored, MEMIMPORT);
   if (!link.isDeviceConnected())
     return;
   link.sendFrame(f);
-  qCDebug(lcPresets).noquote() << presetwire::hexText(f, QStringLiteral(" "), true);
+  debugText(hexText(f, QStringLiteral(" "), true));
 }
 
 // ---- files ----------------------------------------------------------------------------------
@@ -269,20 +261,37 @@ bool PresetTransfers::readMemoryFile()
   return data.setAllBlocks(r.blocks);
 }
 
-void PresetTransfers::saveMemoryFile()
+QList<int> PresetTransfers::missingExportSlots() const
 {
-  QStringList missing;
+  QList<int> missing;
   for (int i = 0; i < presetframe::PresetCount; ++i)
     if (!exportArrived.testBit(i))
-      missing << QString::number(i);
-  if (!missing.isEmpty() &&
-      !prompter.askYesNo(QStringLiteral("Save Global Presets as file"),
-                         QStringLiteral("The presets of slot(s) %1 did not arrive in this "
+      missing << i;
+  return missing;
+}
+
+void PresetTransfers::saveMemoryFile()
+{
+  // A backup is only worth restoring when every slot came from this download.
+  QStringList missing;
+  for (int i : missingExportSlots())
+    missing << QString::number(i);
+  if (!missing.isEmpty()) {
+    const QString title = QStringLiteral("Save Global Presets as file");
+    const QString lack = QStringLiteral("The presets of slot(s) %1 did not arrive in this "
                                         "download; the file would hold older or empty data "
-                                        "for them. Save the file anyway?")
-                             .arg(missing.join(QStringLiteral(", "))))) {
-    emit backupSaveFinished(false, {});
-    return;
+                                        "for them.")
+                             .arg(missing.join(QStringLiteral(", ")));
+    bool save = false;
+    if (askIncomplete)
+      save = prompter.askYesNo(title, lack + QStringLiteral(" Save the file anyway?"));
+    else
+      prompter.showMessage(title, lack + QStringLiteral(" The file was not written."),
+                           Prompter::Icon::Error);
+    if (!save) {
+      emit backupSaveFinished(false, {});
+      return;
+    }
   }
   if (!prompter.askYesNo(
           QStringLiteral("Save Global Presets as file"),
@@ -302,7 +311,7 @@ void PresetTransfers::saveMemoryFile()
     emit backupSaveFinished(false, path);
     return;
   }
-  qCDebug(lcPresets).noquote() << presetwire::hexText(data.block(0), QStringLiteral(" "), true);
+  debugText(hexText(data.block(0), QStringLiteral(" "), true));
   emit backupSaveFinished(true, path);
 }
 
@@ -339,13 +348,13 @@ void PresetTransfers::memoryExportReceived(const QByteArray &frame)
     emit indicatorsStopped();
     saveMemoryFile();
   }
-  qCDebug(lcPresets).noquote() << QStringLiteral("memory export index is :    %1").arg(slot);
+  debugTextNumber(QStringLiteral("memory export index is :  "), slot);
 }
 
 void PresetTransfers::memoryImportAcknowledged(const QByteArray &frame)
 {
   const int slot = presetframe::slotOf(frame);
-  qCDebug(lcPresets).noquote() << QStringLiteral("memory import index is     %1").arg(slot);
+  debugTextNumber(QStringLiteral("memory import index is   "), slot);
   if (!isSlot(slot))
     return;
   emit importProgress(slot);

@@ -2,6 +2,7 @@
 
 #include <QBitArray>
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -26,6 +27,11 @@ public:
   // The window appends the file suffix to every name it saves under; the command line writes
   // under the name it was given.
   void setAppendSuffix(bool append) { appendSuffix = append; }
+  // Whether a backup that lacks slots of this run may be saved after a question (the window),
+  // or is never saved (unattended runs).
+  void setAskBeforeIncompleteBackup(bool ask) { askIncomplete = ask; }
+  // Slots whose reply has not arrived in the current backup run.
+  QList<int> missingExportSlots() const;
 
   TCoreData &store() { return data; }
   const QByteArray &loadedPreset() const { return loaded; }
@@ -81,6 +87,7 @@ private:
   PresetLink &link;
   Prompter &prompter;
   bool appendSuffix = true;
+  bool askIncomplete = true;
   QByteArray loaded;       // the last single preset file read (loadedPreset)
   QBitArray exportArrived; // slots whose reply arrived in the current backup run
 };

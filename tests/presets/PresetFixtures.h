@@ -1,7 +1,9 @@
 #pragma once
 
+#include "link/DebugLog.h"
+#include "link/Frame.h"
+#include "link/TextHelpers.h"
 #include "presets/PresetLink.h"
-#include "presets/PresetWire.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,7 +15,7 @@ inline QByteArray makePresetFrame(int slot, quint8 code = 19, int seed = 0)
   QByteArray body(287, '\0');
   for (int i = 0; i < body.size(); ++i)
     body[i] = char((i * 7 + slot * 13 + seed * 31) & 0xFF);
-  return presetwire::buildFrame(code, QByteArray(1, char(slot)) + body);
+  return buildFrame(code, QByteArray(1, char(slot)) + body);
 }
 
 // Records what the transfers send, with switchable port and connection state.

@@ -71,7 +71,7 @@ TEST(PresetStore, PresetNumberText)
   const std::pair<int, const char *> rows[] = {{0, "000."},  {9, "009."},   {10, "010."},
                                                {99, "099."}, {100, "100."}, {-1, "-1."}};
   for (auto [n, text] : rows)
-    EXPECT_EQ(presetwire::presetNumberText(n), text) << n;
+    EXPECT_EQ(presetNumberText(n), text) << n;
 }
 
 TEST(PresetStore, StoresBlocksBySlotOnlyForSlotsZeroToFifteen)
@@ -109,12 +109,12 @@ TEST(PresetStore, RecodingChangesOnlyTheCodeAndChecksum)
     SCOPED_TRACE(r.name);
     QByteArray stored = makePresetFrame(9, 19);
     stored[9] = char(r.storedHigh);
-    stored[299] = char(presetwire::frameChecksum(stored));
+    stored[299] = char(frameChecksum(stored));
     const QByteArray sent = presetframe::recode(stored, r.code);
     ASSERT_EQ(sent.size(), 301);
     EXPECT_EQ(quint8(sent[9]), r.wantHigh);
     EXPECT_EQ(quint8(sent[10]), r.code);
-    EXPECT_EQ(quint8(sent[299]), presetwire::frameChecksum(sent));
+    EXPECT_EQ(quint8(sent[299]), frameChecksum(sent));
     for (int i = 0; i < 301; ++i)
       if (i != 9 && i != 10 && i != 299) {
         ASSERT_EQ(sent[i], stored[i]) << "byte " << i;

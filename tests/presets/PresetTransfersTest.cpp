@@ -182,7 +182,7 @@ TEST(PresetTransfers, RestoreFollowsTheSlotOfEachReply)
   EXPECT_EQ(rig.link.sent[0], presetframe::recode(blocks.left(301), 20));
 
   auto ack = [&](int slot) {
-    rig.transfers.memoryImportAcknowledged(presetwire::buildFrame(20, QByteArray(1, char(slot))));
+    rig.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(slot))));
   };
   ack(7);
   ASSERT_EQ(rig.link.sent.size(), 2);
@@ -197,7 +197,7 @@ TEST(PresetTransfers, RestoreFollowsTheSlotOfEachReply)
   TCoreData empty;
   RecordingLink link;
   PresetTransfers fresh(empty, link, rig.prompter);
-  fresh.memoryImportAcknowledged(presetwire::buildFrame(20, QByteArray(1, char(2))));
+  fresh.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(2))));
   EXPECT_TRUE(link.sent.isEmpty());
 }
 
@@ -208,7 +208,7 @@ TEST(PresetTransfers, RenameTrimsUppercasesAndSendsTheNineNameBytes)
   rig.transfers.renameSelectedPreset(6);
   EXPECT_EQ(rig.store.nameEntry(6), QByteArray("MIX 1    \0\0\0\0", 13));
   ASSERT_EQ(rig.link.sent.size(), 1);
-  EXPECT_EQ(rig.link.sent[0], presetwire::buildFrame(22, QByteArray("\x06MIX 1    ", 10)));
+  EXPECT_EQ(rig.link.sent[0], buildFrame(22, QByteArray("\x06MIX 1    ", 10)));
   EXPECT_TRUE(rig.link.sendLog.isEmpty());
 
   // Cancelled dialog, no selection, and a closed port.
@@ -238,8 +238,8 @@ TEST(PresetTransfers, SelectionAndConnectionRules)
   rig.transfers.downloadSinglePreset(3);
   rig.transfers.resetSelectedPreset(4);
   ASSERT_EQ(rig.link.sent.size(), 2);
-  EXPECT_EQ(rig.link.sent[0], presetwire::buildFrame(14, QByteArray(1, 3)));
-  EXPECT_EQ(rig.link.sent[1], presetwire::buildFrame(18, QByteArray(1, 4)));
+  EXPECT_EQ(rig.link.sent[0], buildFrame(14, QByteArray(1, 3)));
+  EXPECT_EQ(rig.link.sent[1], buildFrame(18, QByteArray(1, 4)));
   EXPECT_EQ(rig.link.sendLog.size(), 2);
   EXPECT_EQ(started.count(), 2);
 
@@ -250,4 +250,19 @@ TEST(PresetTransfers, SelectionAndConnectionRules)
   rig.transfers.requestPresetNames();
   EXPECT_EQ(rig.link.sent.size(), 2);
   EXPECT_EQ(started.count(), 2);
+}
+
+TEST(PresetTransfers, UnattendedBackupNeverSavesAnIncompleteRun)
+{
+  Rig rig;
+  rig.transfers.setAskBeforeIncompleteBackup(false);
+  QSignalSpy done(&rig.transfers, &PresetTransfers::backupSaveFinished);
+  rig.prompter.saveFiles.push_back(rig.dir.filePath("b"));
+  rig.transfers.exportAllPresets();
+  rig.transfers.memoryExportReceived(makePresetFrame(15));
+  ASSERT_EQ(done.count(), 1);
+  EXPECT_FALSE(done[0][0].toBool());
+  EXPECT_EQ(rig.transfers.missingExportSlots().size(), 15);
+  EXPECT_TRUE(rig.prompter.asked.last().contains("0, 1, 2"));
+  EXPECT_FALSE(QFileInfo::exists(rig.dir.filePath("b.ept")));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPlotDebug, "kelvo.debug")
+Q_LOGGING_CATEGORY(lcPlotDebug, "kelvo.debug", QtInfoMsg)
 
 // The Q spread in pixels: q x 0.2 in single precision, which for every byte value is q / 5.
 double qSpread(quint8 q)
@@ -65,7 +65,7 @@ void CLFFt::DrawQBlock(int i)
   gdi::rectangle(p, right, top, right + 10, bottom);
   p.setPen(QPen(qcolor(m_blocks.frame[i]), 1, Qt::DotLine));
   gdi::hvLine(p, left + 5, toPixelInt(sy), right + 5, toPixelInt(sy));
-  qCDebug(lcPlotDebug).noquote() << "draw qblock  with qindex " << i;
+  qCDebug(lcPlotDebug).noquote().nospace() << "draw qblock  with qindex " << i;
 }
 
 void CLFFt::DrawBlock(double y, double x, TColor fillColor, TColor frameColor, TColor textColor,

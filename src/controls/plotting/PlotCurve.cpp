@@ -50,46 +50,160 @@ struct ColumnRun
 
 } // namespace
 
+namespace {
+
+// Builds the segments point by point. The pen always stands on the previous point (a far
+// point moves it there, a drawn one ends there), so each drawable point gets the segment
+// from its predecessor.
+class SegmentBuilder
+{
+public:
+  SegmentBuilder(const ScaleMap &xm, const ScaleMap &ym, const double *x, const double *y,
+                 QSize page, bool reduce, std::vector<QLine> &out)
+      : m_xm(xm), m_ym(ym), m_x(x), m_y(y), m_b(boundsOf(page)), m_reduce(reduce), m_out(out)
+  {}
+
+  QPoint pixel(int i) const
+  {
+    return {toPixelInt(m_xm.toPixel(m_x[i])), toPixelInt(m_ym.toPixel(m_y[i]))};
+  }
+
+  void point(int i)
+  {
+    const QPoint p = pixel(i);
+    if (m_b.far(p.x(), p.y())) {
+      endRun();
+    } else if (!m_reduce) {
+      m_out.emplace_back(m_prev, p);
+    } else if (m_inRun && p.x() == m_run.x) {
+      m_run.add(p.y());
+    } else {
+      endRun();
+      m_out.emplace_back(m_prev, p);
+      m_run.start(p.x(), p.y());
+      m_inRun = true;
+    }
+    m_prev = p;
+  }
+
+  // Points a .. b-1 share pixel column c and all lie inside the drawable band, their
+  // vertical pixels spanning lo .. hi: the same segments as adding them one by one.
+  void column(int a, int b, int c, int lo, int hi, int lastY)
+  {
+    endRun();
+    const QPoint first = pixel(a);
+    m_out.emplace_back(m_prev, first);
+    if (b - a > 1)
+      m_out.emplace_back(c, lo, c, hi);
+    m_prev = QPoint(c, lastY);
+  }
+
+  void setPrevious(int i) { m_prev = pixel(i); }
+  void endRun()
+  {
+    if (m_inRun)
+      m_run.flush(m_out);
+    m_inRun = false;
+  }
+  const Bounds &bounds() const { return m_b; }
+
+private:
+  const ScaleMap &m_xm, &m_ym;
+  const double *m_x, *m_y;
+  Bounds m_b;
+  bool m_reduce;
+  std::vector<QLine> &m_out;
+  QPoint m_prev;
+  ColumnRun m_run;
+  bool m_inRun = false;
+};
+
+// Whether the pixel columns of x never decrease: x ascending without NaN on a map that
+// grows, and on a log map only positive values (values <= 0 all stand at one place, which
+// may lie right of the smallest positive ones).
+bool columnsAscend(const ScaleMap &xm, const double *x, int n)
+{
+  if (!(xm.toPixel(1) <= xm.toPixel(2)) || xm.toPixel(1) == xm.toPixel(2))
+    return false;
+  if (xm.format() == plot::Log && !(x[0] > 0))
+    return false;
+  for (int i = 1; i < n; ++i)
+    if (!(x[i] >= x[i - 1]))
+      return false;
+  return true;
+}
+
+} // namespace
+
 std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
                                 const double *y, int n, QSize page, bool reduce)
 {
   std::vector<QLine> out;
   if (n <= 0)
     return out;
-  const Bounds b = boundsOf(page);
   out.reserve(reduce ? std::size_t(std::min(n, 8 * page.width() + 16)) : std::size_t(n));
-  QPoint pen(toPixelInt(xMap.toPixel(x[0])), toPixelInt(yMap.toPixel(y[0])));
-  ColumnRun run;
-  bool inRun = false;
-  for (int i = 0; i < n; ++i) {
-    const int px = toPixelInt(xMap.toPixel(x[i]));
-    const int py = toPixelInt(yMap.toPixel(y[i]));
-    if (b.far(px, py)) {
-      if (inRun)
-        run.flush(out);
-      inRun = false;
-      pen = QPoint(px, py);
-      continue;
-    }
-    if (!reduce) {
-      out.emplace_back(pen, QPoint(px, py));
-      pen = QPoint(px, py);
-      continue;
-    }
-    if (inRun && px == run.x) {
-      run.add(py);
-      continue;
-    }
-    if (inRun) {
-      run.flush(out);
-      pen = QPoint(run.x, run.last);
-    }
-    out.emplace_back(pen, QPoint(px, py));
-    run.start(px, py);
-    inRun = true;
+  SegmentBuilder build(xMap, yMap, x, y, page, reduce, out);
+  build.setPrevious(0);
+
+  if (!reduce || !columnsAscend(xMap, x, n)) {
+    for (int i = 0; i < n; ++i)
+      build.point(i);
+    build.endRun();
+    return out;
   }
-  if (inRun)
-    run.flush(out);
+
+  // Ascending columns: whole columns are found by search instead of mapping every x, and
+  // a column whose values all map inside the band is settled by its extreme values (the
+  // vertical map is monotonic). Anything else goes point by point.
+  const auto col = [&](int i) { return toPixelInt(xMap.toPixel(x[i])); };
+  const auto firstFrom = [&](int from, int column) {
+    // First index >= from whose column is >= column, galloping then bisecting.
+    int lo = from, step = 1, hi = from;
+    while (hi < n && col(hi) < column) {
+      lo = hi + 1;
+      hi = from + step;
+      step *= 2;
+    }
+    hi = std::min(hi, n);
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (col(mid) < column)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return lo;
+  };
+  const Bounds &b = build.bounds();
+  const bool logY = yMap.format() == plot::Log;
+  int i = firstFrom(0, b.xLo); // points before are far: the pen only moves
+  const int end = firstFrom(i, b.xHi);
+  if (i > 0)
+    build.setPrevious(i - 1);
+  while (i < end) {
+    const int c = col(i);
+    const int next = firstFrom(i + 1, c + 1);
+    double vlo = y[i], vhi = y[i];
+    bool plain = true;
+    for (int k = i; k < next; ++k) {
+      const double v = y[k];
+      plain &= (v == v);
+      vlo = v < vlo ? v : vlo;
+      vhi = v > vhi ? v : vhi;
+    }
+    if (logY && !(vlo > 0))
+      plain = false;
+    const int pa = toPixelInt(yMap.toPixel(vlo)), pb = toPixelInt(yMap.toPixel(vhi));
+    const int plo = std::min(pa, pb), phi = std::max(pa, pb);
+    if (plain && !b.far(c, plo) && !b.far(c, phi)) {
+      build.column(i, next, c, plo, phi, toPixelInt(yMap.toPixel(y[next - 1])));
+    } else {
+      for (int k = i; k < next; ++k)
+        build.point(k);
+    }
+    i = next;
+  }
+  build.endRun();
   return out;
 }
 
@@ -137,7 +251,21 @@ void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const do
 
   if (style.style == plot::Lines && style.waveType == 0) {
     const std::vector<QLine> lines = lineSegments(xMap, yMap, x, y, n, page, reduce);
-    p.drawLines(lines.data(), int(lines.size()));
+    // Wide horizontal and vertical lines whose stroke straddles the edge of the paint device
+    // lose or gain a pixel column depending on their length. Drawn on a layer a few pixels
+    // larger than the page, such straddles fall outside the page and every line shows the
+    // same pixels whatever its length.
+    constexpr int pad = 4;
+    QImage layer(page.width() + 2 * pad, page.height() + 2 * pad,
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+      QPainter lp(&layer);
+      lp.setPen(pen);
+      lp.translate(pad, pad);
+      lp.drawLines(lines.data(), int(lines.size()));
+    }
+    p.drawImage(-pad, -pad, layer);
     return;
   }
 

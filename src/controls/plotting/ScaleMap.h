@@ -2,6 +2,8 @@
 
 #include "controls/plotting/PlotTypes.h"
 
+#include <cmath>
+
 // Maps the values of one axis to page pixels and back, on a linear or a log10 scale.
 // Vertical maps are inverted (larger values higher up). Results stay finite: equal bounds
 // or an empty page map to the page origin instead of dividing by zero.
@@ -13,7 +15,16 @@ public:
   ScaleMap(plot::TAxisFormat format, double min, double max, double logMin, double logMax,
            int extent, bool inverted);
 
-  double toPixel(double v) const;
+  double toPixel(double v) const
+  {
+    if (m_span == 0 || !std::isfinite(m_span))
+      return m_inverted ? m_extent : 0;
+    double lv = v;
+    if (m_format == plot::Log)
+      lv = v > 0 ? std::log10(v) : m_outside;
+    const double f = m_extent * (lv - m_lo) / m_span;
+    return m_inverted ? m_extent - f : f;
+  }
   double toValue(double pixel) const;
 
   plot::TAxisFormat format() const { return m_format; }
@@ -28,4 +39,15 @@ private:
 
 // A mapped double as a pixel: truncated toward zero, limited to a range the painter can
 // still take (far beyond any page).
-int toPixelInt(double v);
+inline int toPixelInt(double v)
+{
+  constexpr double limit = 1 << 22;
+  // Not a number: far outside, so such a point is never drawn.
+  if (std::isnan(v))
+    return int(limit);
+  if (v > limit)
+    return int(limit);
+  if (v < -limit)
+    return -int(limit);
+  return int(v);
+}

@@ -5,15 +5,13 @@
 #include "presets/ui/BusyIndicator.h"
 #include "presets/ui/WrapButton.h"
 
+#include "link/DebugLog.h"
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcPresetWindow, "kelvo.debug.presets")
 
 namespace {
 
@@ -152,7 +150,7 @@ void TFSaveLoad::refreshPresetList()
     const QString line = transfers.store().presetLabel(s, true);
     lst1->addItem(line);
     lst1->item(s)->setSizeHint(QSize(0, 13));
-    qCDebug(lcPresetWindow).noquote() << line;
+    debugText(line);
   }
   showStatus(QStringLiteral("List of Global Presets completed!"));
 }

@@ -82,6 +82,19 @@ Data adversarial(int n, unsigned seed)
   return d;
 }
 
+// Sorted x with NaN, infinities and spikes in y only: the column search path.
+Data sortedAdversarial(int n, unsigned seed)
+{
+  Data d = noise(n, seed);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double specials[] = {1e300, -1e300, inf, -inf, std::nan(""), 1e6, -1e6, 95, -95, 0};
+  std::mt19937 rng(seed + 1);
+  std::uniform_int_distribution<int> at(0, n - 1);
+  for (int k = 0; k < n / 50; ++k)
+    d.y[std::size_t(at(rng))] = specials[k % 10];
+  return d;
+}
+
 // x going back and forth inside a few columns, so runs start and stop all the time.
 Data zigzag(int n)
 {
@@ -133,6 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                    linearY(-50, 50)},
         // Most points map 2..3 page widths away: drawn off the page, skipped beyond 3.
         ReduceCase{"MostlyOffPage", noise(60000, 7), linearX(0, 15000), linearY(-50, 50)},
+        ReduceCase{"SortedAdversarial", sortedAdversarial(100000, 10), linearX(-5000, 90000),
+                   linearY(-50, 50)},
+        ReduceCase{"SortedSparseSpikes", sortedAdversarial(3000, 11), linearX(0, 3000),
+                   linearY(-50, 50)},
+        ReduceCase{"LogYWithNonPositive", noise(50000, 12), linearX(0, 50000),
+                   ScaleMap(plot::Log, 0.01, 40, -2, std::log10(40.0), kH, true)},
+        ReduceCase{"ReversedAxis", noise(50000, 13), linearX(50000, 0), linearY(-50, 50)},
         ReduceCase{"ZigZagColumns", zigzag(20000), linearX(90, 600), linearY(-50, 50)},
         ReduceCase{"LogAxis", noise(80000, 8),
                    ScaleMap(plot::Log, 1, 80000, 0, std::log10(80000.0), kW, false),

@@ -44,7 +44,7 @@ QByteArray namesReply()
   QByteArray names(11, '\0');
   for (int i = 0; i < 16; ++i)
     names += QStringLiteral("P%1").arg(i).leftJustified(9).toLatin1() + QByteArray(4, '\0');
-  return presetwire::buildFrame(21, names.mid(11));
+  return buildFrame(21, names.mid(11));
 }
 
 QStringList lines(const QListWidget *l)
@@ -154,9 +154,7 @@ TEST(SaveLoadWindow, IndicatorsStopOnEveryStoppingReply)
       {"upload reply", [](Window &t) { t.transfers.singlePresetUploaded(); }},
       {"backup slot 15", [](Window &t) { t.transfers.memoryExportReceived(makePresetFrame(15)); }},
       {"restore slot 15",
-       [](Window &t) {
-         t.transfers.memoryImportAcknowledged(presetwire::buildFrame(20, QByteArray(1, 15)));
-       }},
+       [](Window &t) { t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, 15))); }},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
@@ -216,9 +214,9 @@ TEST(SaveLoadWindow, BackupAndRestoreShowTheirProgress)
   t.prompter.openFiles = {dir.filePath("all.ept")};
   QTest::mouseClick(t.w.loadMemoryFromPCToDevBtn, Qt::LeftButton);
   EXPECT_TRUE(t.w.meoryImportIndicator->isRunning());
-  t.transfers.memoryImportAcknowledged(presetwire::buildFrame(20, QByteArray(1, 6)));
+  t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, 6)));
   EXPECT_EQ(t.w.uploadLabel->text(), "43%");
-  t.transfers.memoryImportAcknowledged(presetwire::buildFrame(20, QByteArray(1, 15)));
+  t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, 15)));
   EXPECT_EQ(t.w.uploadLabel->text(), "Finish.");
   EXPECT_EQ(t.w.downLoadLabel->text(), "Finish.");
 }

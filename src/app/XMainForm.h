@@ -1,0 +1,144 @@
+#pragma once
+
+#include "app/core/ConfigFile.h"
+#include "app/core/LogBuffer.h"
+#include "link/DeviceSettings.h"
+
+#include <QStringList>
+
+#include <QWidget>
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class ConnectionTest;
+class DeviceLink;
+class PinReset;
+class PortWatcher;
+class Prompter;
+class XLed;
+
+// The updater's main window: connection controls, status LED, connection test and PIN
+// reset, the firmware controls and the preset manager button. Device work is done by the
+// core objects it holds; the window keeps the specified handler names and wires them up.
+class TMainForm : public QWidget
+{
+  Q_OBJECT
+public:
+  struct Setup
+  {
+    QStringList namedPorts; // --port PATH: listed although not enumerated
+    ConfigFile::Locations config = ConfigFile::standard();
+    // Read from the config.ini of `config` when not given.
+    std::optional<DeviceSettings> settings;
+  };
+
+  TMainForm(Prompter &prompter, Setup setup, QWidget *parent = nullptr);
+  ~TMainForm() override;
+
+  static constexpr int kClientWidth = 749;
+  static constexpr int kClientHeight = 336;
+  static constexpr int kLogLimit = 300;
+
+  bool isDeviceConnected() const;
+  // Re-reads the port list and selects its first entry (also while connected).
+  void refreshPorts();
+  // Stops both timers and closes the link and its port.
+  void shutdownLink();
+  // Sends SIGNOFF when connected.
+  void sendSignOff();
+  bool connected() const { return m_connected; }
+
+  // The specified handlers.
+  void btnConnectClick();
+  void testSerialBtnClick();
+  void pwdBtnClick();
+
+  // The hidden logs.
+  LogBuffer &memReceive() { return m_memReceive; }
+  LogBuffer &memSend() { return m_memSend; }
+  LogBuffer &recever() { return m_recever; }
+
+  // The core objects the firmware and preset controllers work through.
+  Prompter &prompter() { return m_prompter; }
+  PortWatcher &portWatcher() { return *m_watcher; }
+  DeviceLink &link() { return *m_link; }
+  const DeviceSettings &settings() const { return m_settings; }
+  ConnectionTest &connectionTest() { return *m_connectionTest; }
+
+  // Wiring points for the firmware and preset controllers.
+  QGroupBox *groupBox1() const { return m_groupBox1; }
+  QPushButton *btnConnect() const { return m_btnConnect; }
+  QComboBox *comportCbx() const { return m_comportCbx; }
+  QComboBox *broudCbx() const { return m_broudCbx; }
+  QPushButton *testSerialBtn() const { return m_testSerialBtn; }
+  QPushButton *pwdBtn() const { return m_pwdBtn; }
+  QPushButton *presetSaveLoadBtn() const { return m_presetSaveLoadBtn; }
+  QPushButton *firmwareOpenBtn() const { return m_firmwareOpenBtn; }
+  QPushButton *programBTN() const { return m_programBTN; }
+  QFrame *rdpaneL() const { return m_rdpaneL; }
+  QRadioButton *radioPGType1() const { return m_radioPGType1; }
+  QRadioButton *radioPGType2() const { return m_radioPGType2; }
+  QProgressBar *progres() const { return m_progres; }
+  QPlainTextEdit *fileMemo() const { return m_fileMemo; }
+  QLabel *lbclear() const { return m_lbclear; }
+  XLed *xled() const { return m_xled; }
+
+  // A line in the Info box.
+  void addInfo(const QString &line);
+
+signals:
+  // The processor's port went away while connected: the program is to end with this status.
+  void endProgram(int exitStatus);
+  // FormShow ran: controllers reset what a new showing clears (the loaded image).
+  void formShown();
+  // shutdownLink ran: controllers stop their own timers (the firmware poll).
+  void linkShutDown();
+
+protected:
+  void showEvent(QShowEvent *event) override;   // FormShow
+  void closeEvent(QCloseEvent *event) override; // FormClose
+
+private:
+  void buildControls();
+  void portsChanged(const QStringList &ports);
+  void connectLink();
+  void portOpenFailed(const QString &port);
+
+  Prompter &m_prompter;
+  Setup m_setup;
+  DeviceSettings m_settings;
+  PortWatcher *m_watcher = nullptr;
+  DeviceLink *m_link = nullptr;
+  ConnectionTest *m_connectionTest = nullptr;
+  PinReset *m_pinReset = nullptr;
+  bool m_connected = false;
+
+  LogBuffer m_memReceive{QStringLiteral("memReceive"), kLogLimit};
+  LogBuffer m_memSend{QStringLiteral("Memo1"), kLogLimit};
+  LogBuffer m_recever{QString(), 0};
+
+  QGroupBox *m_groupBox1 = nullptr;
+  QLabel *m_label3 = nullptr;
+  XLed *m_xled = nullptr;
+  QComboBox *m_broudCbx = nullptr;
+  QComboBox *m_comportCbx = nullptr;
+  QPushButton *m_testSerialBtn = nullptr;
+  QPushButton *m_btnConnect = nullptr;
+  QPushButton *m_pwdBtn = nullptr;
+  QPushButton *m_presetSaveLoadBtn = nullptr;
+  QFrame *m_rdpaneL = nullptr;
+  QRadioButton *m_radioPGType1 = nullptr;
+  QRadioButton *m_radioPGType2 = nullptr;
+  QProgressBar *m_progres = nullptr;
+  QPushButton *m_programBTN = nullptr;
+  QPlainTextEdit *m_fileMemo = nullptr;
+  QPushButton *m_firmwareOpenBtn = nullptr;
+  QLabel *m_lbclear = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "app/core/ConfigFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+// A value that holds commas is read back by QSettings as a list; the caption wants the text.
+QString textValue(const QSettings &ini, const QString &key, const QString &fallback)
+{
+  const QVariant v = ini.value(key, fallback);
+  if (v.userType() == QMetaType::QStringList)
+    return v.toStringList().join(QStringLiteral(", "));
+  return v.toString();
+}
+
+} // namespace
+
+ConfigFile::Title ConfigFile::configTitle(const Locations &where)
+{
+  const QString file = path(where);
+  const QString titleKey = QStringLiteral("%1/title").arg(kSection);
+  const QString versionKey = QStringLiteral("%1/version").arg(kSection);
+
+  if (QFileInfo::exists(file)) {
+    QSettings ini(file, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError || !QFileInfo(file).isReadable())
+      return {{}, false, QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(file))};
+    return {textValue(ini, titleKey, kDefaultTitle) + ' ' +
+                textValue(ini, versionKey, kDefaultVersion),
+            true,
+            {}};
+  }
+
+  const QString dir = QFileInfo(file).absolutePath();
+  if (!QDir().mkpath(dir))
+    return {{}, false, QStringLiteral("Cannot create %1").arg(QDir::toNativeSeparators(file))};
+  {
+    QSettings ini(file, QSettings::IniFormat);
+    ini.setValue(titleKey, QString::fromLatin1(kDefaultTitle));
+    ini.setValue(versionKey, QString::fromLatin1(kDefaultVersion));
+    ini.sync();
+    if (ini.status() != QSettings::NoError || !QFileInfo::exists(file))
+      return {{}, false, QStringLiteral("Cannot create %1").arg(QDir::toNativeSeparators(file))};
+  }
+  return {QString::fromLatin1(kFirstRunCaption), true, {}};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The serial ports present now: the ports named on the command line first (a pseudo-terminal
+// is never enumerated), then the system's serial ports, each once, by device path.
+struct PortEntry
+{
+  QString path;        // what the port accepts as its name, e.g. /dev/ttyUSB0
+  QString description; // empty for ports named on the command line
+  QString manufacturer;
+  QString serialNumber;
+  int vendorId = -1; // -1 when unknown
+  int productId = -1;
+  bool named = false; // came from the command line
+};
+
+namespace portlist {
+
+// Every port present now; named ports are listed only while their device file exists.
+QList<PortEntry> available(const QStringList &named);
+QStringList paths(const QList<PortEntry> &entries);
+inline QStringList availablePaths(const QStringList &named)
+{
+  return paths(available(named));
+}
+
+// Whether name is in list, without regard to letter case.
+bool contains(const QStringList &list, const QString &name);
+
+} // namespace portlist

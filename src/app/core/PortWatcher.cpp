@@ -1,0 +1,92 @@
+#include "app/core/PortWatcher.h"
+
+#include "app/core/PortList.h"
+
+#include <QSocketNotifier>
+
+#ifdef KELVO_HAVE_UDEV
+#include <libudev.h>
+#endif
+
+namespace {
+constexpr int kPollMs = 1000;
+constexpr int kSettleMs = 150;
+} // namespace
+
+PortWatcher::PortWatcher(QStringList named, QObject *parent)
+    : QObject(parent), m_named(std::move(named))
+{
+  m_poll.setInterval(kPollMs);
+  connect(&m_poll, &QTimer::timeout, this, &PortWatcher::rescan);
+  m_settle.setSingleShot(true);
+  m_settle.setInterval(kSettleMs);
+  connect(&m_settle, &QTimer::timeout, this, &PortWatcher::rescan);
+}
+
+PortWatcher::~PortWatcher()
+{
+#ifdef KELVO_HAVE_UDEV
+  if (m_monitor)
+    udev_monitor_unref(static_cast<udev_monitor *>(m_monitor));
+  if (m_udev)
+    udev_unref(static_cast<udev *>(m_udev));
+#endif
+}
+
+void PortWatcher::start()
+{
+  m_ports = portlist::availablePaths(m_named);
+  const bool udev = startUdev();
+  if (!udev || !m_named.isEmpty())
+    m_poll.start();
+}
+
+void PortWatcher::rescan()
+{
+  const QStringList now = portlist::availablePaths(m_named);
+  QStringList added, removed;
+  for (const QString &p : now)
+    if (!m_ports.contains(p))
+      added << p;
+  for (const QString &p : std::as_const(m_ports))
+    if (!now.contains(p))
+      removed << p;
+  m_ports = now;
+  if (!added.isEmpty() || !removed.isEmpty())
+    emit portsChanged(m_ports, added, removed);
+}
+
+bool PortWatcher::startUdev()
+{
+#ifdef KELVO_HAVE_UDEV
+  udev *u = udev_new();
+  if (!u)
+    return false;
+  udev_monitor *mon = udev_monitor_new_from_netlink(u, "udev");
+  if (!mon || udev_monitor_filter_add_match_subsystem_devtype(mon, "tty", nullptr) < 0 ||
+      udev_monitor_enable_receiving(mon) < 0) {
+    if (mon)
+      udev_monitor_unref(mon);
+    udev_unref(u);
+    return false;
+  }
+  m_udev = u;
+  m_monitor = mon;
+  m_notifier = new QSocketNotifier(udev_monitor_get_fd(mon), QSocketNotifier::Read, this);
+  connect(m_notifier, &QSocketNotifier::activated, this, &PortWatcher::drainUdev);
+  return true;
+#else
+  return false;
+#endif
+}
+
+void PortWatcher::drainUdev()
+{
+#ifdef KELVO_HAVE_UDEV
+  // Each event is read so the socket stops signalling; the list itself is re-read once the
+  // burst has settled, since one plug brings several tty events.
+  while (udev_device *dev = udev_monitor_receive_device(static_cast<udev_monitor *>(m_monitor)))
+    udev_device_unref(dev);
+  m_settle.start();
+#endif
+}

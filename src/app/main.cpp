@@ -1,0 +1,45 @@
+// kelvo-updater: services the processor through its USB serial port.
+#include "app/DialogPrompter.h"
+#include "app/XMainForm.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+
+#include <exception>
+
+int main(int argc, char **argv)
+{
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("kelvo-updater"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Kelvo updater"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Kelvo updater"));
+  parser.addHelpOption();
+  parser.addOption({QStringLiteral("port"),
+                    QStringLiteral("Also list this port (repeatable); pseudo-terminals are not "
+                                   "found otherwise."),
+                    QStringLiteral("PATH")});
+  parser.process(app);
+
+  try {
+    DialogPrompter prompter;
+    TMainForm::Setup setup;
+    setup.namedPorts = parser.values(QStringLiteral("port"));
+    TMainForm mainForm(prompter, setup);
+    prompter.setParent(&mainForm);
+    // Losing the processor's port ends this instance only.
+    QObject::connect(
+        &mainForm, &TMainForm::endProgram, &app, [](int status) { QCoreApplication::exit(status); },
+        Qt::QueuedConnection);
+    mainForm.show();
+    return app.exec();
+  } catch (const std::exception &e) {
+    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                          QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), QString());
+  }
+  return 1;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+// kelvo-cli commands and how to add one.
+//
+// A command family is one file in src/cli/commands/ that registers itself with a static
+// CliCommandRegistration; nothing else needs to change (a family that needs another layer's
+// library adds commands/<family>.cmake with target_link_libraries(kelvo-cli PRIVATE ...)).
+//
+//   static int runFlash(CliContext &ctx)
+//   {
+//     const QString image = ctx.word(0);            // positional words after the command name
+//     if (image.isEmpty())
+//       return ctx.usageError("flash needs an image file");
+//     for (const QString &port : ctx.options.ports) // --port may be given several times
+//       ...
+//     CliLink link(ctx);                            // opens the single --port, or reports
+//     if (!link.open()) return cliexit::kFailed;
+//     link.send(frame);
+//     if (!link.waitForFrame(UPDDONE, "the end of the update")) return cliexit::kFailed;
+//     ctx.out.event("progress", {{"block", 3}});    // one JSON line with --json
+//     return ctx.out.done({{"blocks", 120}});       // the result line; exit status 0
+//   }
+//   static CliCommandRegistration flash({
+//       "flash", "--port P... [--service] flash IMAGE", "Writes a firmware image.",
+//       "Longer help text ...",
+//       {QCommandLineOption("service", "Service-only update.")}, runFlash});
+//
+// Common options, parsed once for every command and found in ctx.options: --port P
+// (repeatable), --baud N, --json, --timeout S, --yes, --help. Options may stand before or
+// after the command words. A command's own options (CliCommandSpec::options) are read with
+// ctx.isSet(name) / ctx.value(name); using another command's option is a usage error.
+//
+// Exit status: cliexit::kDone 0, kFailed 1 (the processor did not answer, the link failed),
+// kUsage 2 (usage or bad input). Human messages go to stderr (ctx.out.say / ctx.out.error);
+// data and, with --json, one JSON object per line (events and the final result) to stdout.
+// Questions go through ctx.prompter (--yes answers Yes; otherwise asked on a terminal, No
+// when there is none).
+
+#include "cli/CliOutput.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class Prompter;
+
+namespace cliexit {
+inline constexpr int kDone = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
+} // namespace cliexit
+
+// The options every command understands.
+struct CliOptions
+{
+  QStringList ports;   // --port, in the order given
+  qint32 baud = 57600; // --baud
+  bool json = false;   // --json
+  int timeoutMs = -1;  // --timeout in ms; -1 when not given
+  bool yes = false;    // --yes
+  bool help = false;   // --help
+
+  // The --timeout given, else the command's own default.
+  int timeoutOr(int defaultMs) const { return timeoutMs >= 0 ? timeoutMs : defaultMs; }
+};
+
+struct CliContext
+{
+  CliOptions options;
+  QStringList words; // positional words after the command name
+  CliOutput &out;
+  Prompter &prompter;
+  const QCommandLineParser &parser;
+
+  QString word(int i) const { return i < words.size() ? words.at(i) : QString(); }
+  bool isSet(const QString &option) const { return parser.isSet(option); }
+  QString value(const QString &option) const { return parser.value(option); }
+
+  // Prints the message and the command's usage line; returns cliexit::kUsage.
+  int usageError(const QString &message);
+  // The one --port of a command that serves a single processor; reports a usage error and
+  // returns an empty text unless exactly one was given.
+  QString singlePort();
+  // Runs the event loop until done() is true (true) or timeoutMs passes (false); a negative
+  // timeout waits without limit.
+  bool waitUntil(const std::function<bool()> &done, int timeoutMs);
+
+  QString synopsis; // of the running command
+};
+
+struct CliCommandSpec
+{
+  QString name;     // the first word, e.g. "presets"
+  QString synopsis; // e.g. "--port P [--baud N] test"
+  QString summary;  // one line for the command list
+  QString help;     // the rest of `kelvo-cli NAME --help`
+  QList<QCommandLineOption> options;
+  std::function<int(CliContext &)> run;
+};
+
+class CliRegistry
+{
+public:
+  static std::vector<CliCommandSpec> &commands();
+  static const CliCommandSpec *find(const QString &name);
+};
+
+struct CliCommandRegistration
+{
+  explicit CliCommandRegistration(CliCommandSpec spec)
+  {
+    CliRegistry::commands().push_back(std::move(spec));
+  }
+};

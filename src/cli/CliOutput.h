@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdio>
+
+// Where kelvo-cli writes: human messages to stderr; data lines to stdout; with --json every
+// event and the final result as one JSON object per line on stdout.
+class CliOutput
+{
+public:
+  explicit CliOutput(bool json, FILE *out = stdout, FILE *err = stderr)
+      : m_json(json), m_out(out), m_err(err)
+  {}
+
+  bool json() const { return m_json; }
+  // A message for the person at the terminal (stderr).
+  void say(const QString &text);
+  // A line of data on stdout (only without --json).
+  void data(const QString &line);
+  // An event: {"event": type, ...fields} on stdout with --json; nothing otherwise.
+  void event(const QString &type, const QJsonObject &fields = {});
+
+  // The result of a command that succeeded: {"result":"ok",...fields}; returns kDone.
+  int done(const QJsonObject &fields = {});
+  // The result of a failed command: the message on stderr and {"result":"failed",
+  // "error":message,...}; returns exitStatus.
+  int fail(int exitStatus, const QString &message, const QJsonObject &fields = {});
+
+private:
+  void writeJson(const QJsonObject &object);
+
+  bool m_json;
+  FILE *m_out;
+  FILE *m_err;
+};

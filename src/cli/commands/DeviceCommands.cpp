@@ -1,0 +1,68 @@
+// kelvo-cli test and pin-reset: the connection test and the PIN reset of the main window.
+#include "cli/CliCommand.h"
+#include "cli/CliLink.h"
+#include "link/ConnectionTest.h"
+#include "link/PinReset.h"
+
+#include <QJsonObject>
+
+namespace {
+
+int runTest(CliContext &ctx)
+{
+  if (!ctx.words.isEmpty())
+    return ctx.usageError(QStringLiteral("test takes no words"));
+  CliLink session(ctx);
+  if (!session.open())
+    return session.failureStatus();
+  ConnectionTest test(session.link(), ctx.prompter);
+  bool answered = false, timedOut = false;
+  QObject::connect(&test, &ConnectionTest::answered, [&] { answered = true; });
+  QObject::connect(&test, &ConnectionTest::timedOut, [&] { timedOut = true; });
+  const int timeoutMs = ctx.options.timeoutOr(ConnectionTest::kTimeoutMs);
+  test.start(timeoutMs);
+  ctx.waitUntil([&] { return answered || timedOut || session.lost(); }, -1);
+  if (answered)
+    return ctx.out.done({{"port", session.port()}, {"answered", true}});
+  return ctx.out.fail(cliexit::kFailed,
+                      QStringLiteral("the processor on %1 did not answer the USB test within %2 s")
+                          .arg(session.port(), QString::number(timeoutMs / 1000.0)),
+                      {{"port", session.port()}, {"answered", false}});
+}
+
+int runPinReset(CliContext &ctx)
+{
+  if (!ctx.words.isEmpty())
+    return ctx.usageError(QStringLiteral("pin-reset takes no words"));
+  CliLink session(ctx);
+  if (!session.open())
+    return session.failureStatus();
+  PinReset reset(session.link(), ctx.prompter);
+  const QString pin = session.link().settings().defaultPin;
+  if (!reset.start())
+    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the PIN reset could not be sent"));
+  if (!session.waitForFrame(8, QStringLiteral("the PIN reset answer (code 8)")))
+    return cliexit::kFailed;
+  return ctx.out.done({{"port", session.port()}, {"pin", pin}});
+}
+
+CliCommandRegistration test({QStringLiteral("test"),
+                             QStringLiteral("--port P [--baud N] test"),
+                             QStringLiteral("Tests the connection (\"Test USB\")."),
+                             QStringLiteral("Sends USBTEST and waits for the processor's answer, "
+                                            "1 s unless --timeout S says otherwise.\n"
+                                            "Exit status 0 when it answered, 1 when not."),
+                             {},
+                             runTest});
+
+CliCommandRegistration pinReset(
+    {QStringLiteral("pin-reset"),
+     QStringLiteral("--port P [--baud N] pin-reset"),
+     QStringLiteral("Resets the processor's PIN to the default PIN."),
+     QStringLiteral("Sends PINRESET with the digits of the defaultPin setting (config.ini, "
+                    "section [settings], 6874 when not set) and waits for the answer, 5 s "
+                    "unless --timeout S says otherwise."),
+     {},
+     runPinReset});
+
+} // namespace

@@ -1,0 +1,103 @@
+// kelvo-cli ports [--watch]: the serial ports present, and with --watch as they come and go.
+#include "app/core/PortList.h"
+#include "app/core/PortWatcher.h"
+#include "cli/CliCommand.h"
+
+#include <QJsonObject>
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+void requestStop(int)
+{
+  g_stop = true;
+}
+
+QJsonObject portJson(const PortEntry &e)
+{
+  QJsonObject o{{"path", e.path}, {"named", e.named}};
+  if (!e.description.isEmpty())
+    o.insert("description", e.description);
+  if (!e.manufacturer.isEmpty())
+    o.insert("manufacturer", e.manufacturer);
+  if (!e.serialNumber.isEmpty())
+    o.insert("serialNumber", e.serialNumber);
+  if (e.vendorId >= 0)
+    o.insert("vendorId", QStringLiteral("%1").arg(e.vendorId, 4, 16, QChar('0')));
+  if (e.productId >= 0)
+    o.insert("productId", QStringLiteral("%1").arg(e.productId, 4, 16, QChar('0')));
+  return o;
+}
+
+QString portLine(const PortEntry &e)
+{
+  QStringList about;
+  for (const QString &s : {e.description, e.manufacturer})
+    if (!s.isEmpty() && !about.contains(s))
+      about << s;
+  if (e.vendorId >= 0 && e.productId >= 0)
+    about << QStringLiteral("%1:%2")
+                 .arg(e.vendorId, 4, 16, QChar('0'))
+                 .arg(e.productId, 4, 16, QChar('0'));
+  if (e.named)
+    about << QStringLiteral("named with --port");
+  return about.isEmpty() ? e.path : e.path + QStringLiteral("  (") + about.join(", ") + ')';
+}
+
+int runPorts(CliContext &ctx)
+{
+  if (!ctx.words.isEmpty())
+    return ctx.usageError(QStringLiteral("ports takes no words"));
+  const QList<PortEntry> now = portlist::available(ctx.options.ports);
+  for (const PortEntry &e : now) {
+    ctx.out.data(portLine(e));
+    ctx.out.event(QStringLiteral("port"), portJson(e));
+  }
+  if (!ctx.isSet(QStringLiteral("watch")))
+    return ctx.out.done({{"count", int(now.size())}});
+
+  PortWatcher watcher(ctx.options.ports);
+  QObject::connect(&watcher, &PortWatcher::portsChanged,
+                   [&](const QStringList &, const QStringList &added, const QStringList &removed) {
+                     for (const QString &p : removed) {
+                       ctx.out.data(QStringLiteral("- ") + p);
+                       ctx.out.event(QStringLiteral("removed"), {{"path", p}});
+                     }
+                     const QList<PortEntry> entries = portlist::available(ctx.options.ports);
+                     for (const PortEntry &e : entries)
+                       if (added.contains(e.path)) {
+                         ctx.out.data(QStringLiteral("+ ") + portLine(e));
+                         ctx.out.event(QStringLiteral("added"), portJson(e));
+                       }
+                   });
+  watcher.start();
+  ctx.out.say(watcher.usingUdev() ? QStringLiteral("watching ports (udev); Ctrl+C ends")
+                                  : QStringLiteral("watching ports (polling); Ctrl+C ends"));
+  g_stop = false;
+  std::signal(SIGINT, requestStop);
+  std::signal(SIGTERM, requestStop);
+  // --timeout bounds the watch, which lets scripts look for a while and go on.
+  ctx.waitUntil([] { return g_stop.load(); }, ctx.options.timeoutMs);
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  return ctx.out.done({{"count", int(watcher.ports().size())}});
+}
+
+CliCommandRegistration ports(
+    {QStringLiteral("ports"),
+     QStringLiteral("[--port P]... ports [--watch]"),
+     QStringLiteral("Lists the serial ports."),
+     QStringLiteral("Prints one port a line: its device path and what the system "
+                    "says about it. Ports given with --port are listed first while "
+                    "their device exists (a pseudo-terminal is not enumerated).\n"
+                    "With --watch it goes on and prints \"+ PORT\" and \"- PORT\" as "
+                    "ports come and go, until Ctrl+C or --timeout S.\n"
+                    "JSON events: port, added, removed."),
+     {QCommandLineOption(QStringLiteral("watch"), QStringLiteral("Follow ports as they come and "
+                                                                 "go."))},
+     runPorts});
+
+} // namespace

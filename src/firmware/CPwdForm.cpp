@@ -1,0 +1,56 @@
+#include "firmware/CPwdForm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TPwdForm::TPwdForm(QWidget *parent) : QDialog(parent)
+{
+  setObjectName(QStringLiteral("PwdForm"));
+  setWindowTitle(QStringLiteral("Please enter Password"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(259, 63);
+  setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+  lbl1 = new QLabel(QStringLiteral("PassWord"), this);
+  lbl1->setObjectName(QStringLiteral("lbl1"));
+  QFont bold = lbl1->font();
+  bold.setBold(true);
+  lbl1->setFont(bold);
+  lbl1->setGeometry(8, 20, 64, 16);
+
+  password = new QLineEdit(this);
+  password->setObjectName(QStringLiteral("password"));
+  password->setMaxLength(kMaxLength);
+  password->setEchoMode(QLineEdit::Password);
+  // Every character shows as an asterisk whatever the style's own mask character is.
+  password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+  password->setGeometry(76, 18, 100, 21);
+
+  btn1 = new QPushButton(QStringLiteral("OK"), this);
+  btn1->setObjectName(QStringLiteral("btn1"));
+  btn1->setGeometry(184, 16, 67, 25);
+  btn1->setAutoDefault(false);
+
+  connect(btn1, &QPushButton::clicked, this, &QDialog::accept);
+  // Enter in the field acts as a click on OK.
+  connect(password, &QLineEdit::returnPressed, btn1, &QPushButton::click);
+}
+
+void TPwdForm::showEvent(QShowEvent *event)
+{
+  QDialog::showEvent(event);
+  password->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<QString> TPwdForm::ask(QWidget *parent)
+{
+  TPwdForm form(parent);
+  if (form.exec() != QDialog::Accepted)
+    return std::nullopt;
+  QString text = form.password->text();
+  // The field's copy is not needed any longer.
+  form.password->clear();
+  return text;
+}

@@ -1,0 +1,144 @@
+#include "firmware/FirmwarePanel.h"
+
+#include "firmware/CPwdForm.h"
+#include "firmware/ServicePassword.h"
+#include "link/DebugLog.h"
+#include "link/DeviceLink.h"
+#include "link/Prompter.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr auto kTagProperty = "tag";
+}
+
+FirmwarePanel::FirmwarePanel(Controls controls, DeviceLink *link, Prompter &prompter,
+                             QSettings *settings, QObject *parent)
+    : QObject(parent), m_c(std::move(controls)), m_link(link), m_prompter(prompter),
+      m_settings(settings), m_programmer(link)
+{
+  askPassword = [this] { return TPwdForm::ask(m_c.window); };
+
+  m_c.radioPGType1->setProperty(kTagProperty, 0);
+  m_c.radioPGType2->setProperty(kTagProperty, 1);
+  connect(m_c.radioPGType1, &QRadioButton::clicked, this,
+          [this] { radioPGType2Click(m_c.radioPGType1); });
+  connect(m_c.radioPGType2, &QRadioButton::clicked, this,
+          [this] { radioPGType2Click(m_c.radioPGType2); });
+  connect(m_c.firmwareOpenBtn, &QPushButton::clicked, this, &FirmwarePanel::firmwareOpenBtnClick);
+  connect(m_c.programBTN, &QPushButton::clicked, this, &FirmwarePanel::programBTNClick);
+
+  connect(&m_programmer, &FirmwareProgrammer::progressRangeChanged, m_c.progres,
+          [this](int maximum) { m_c.progres->setRange(0, maximum); });
+  connect(&m_programmer, &FirmwareProgrammer::progressChanged, m_c.progres,
+          &QProgressBar::setValue);
+  connect(&m_programmer, &FirmwareProgrammer::busyChanged, m_c.groupBox1,
+          [this](bool busy) { m_c.groupBox1->setEnabled(!busy); });
+  connect(&m_programmer, &FirmwareProgrammer::typePanelEnabledChanged, m_c.rdpaneL,
+          &QWidget::setEnabled);
+  connect(&m_programmer, &FirmwareProgrammer::infoLine, this, [this](const QString &line) {
+    if (m_c.addInfo)
+      m_c.addInfo(line);
+  });
+  connect(&m_programmer, &FirmwareProgrammer::deviceNote, this, [this](const QString &line) {
+    if (m_c.deviceNote)
+      m_c.deviceNote(line);
+  });
+  if (m_c.window)
+    m_c.window->installEventFilter(this);
+}
+
+bool FirmwarePanel::eventFilter(QObject *watched, QEvent *event)
+{
+  if (watched == m_c.window) {
+    if (event->type() == QEvent::Show)
+      formShow();
+    else if (event->type() == QEvent::Close)
+      formClose();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void FirmwarePanel::formShow()
+{
+  m_programmer.forgetImage();
+  m_c.rdpaneL->setEnabled(true);
+}
+
+void FirmwarePanel::formClose()
+{
+  m_programmer.forgetImage();
+  m_programmer.stopPolling();
+}
+
+void FirmwarePanel::firmwareOpenBtnClick()
+{
+  // The block table is replaced only once a newly chosen file has been read completely, so a
+  // cancelled dialog leaves the loaded image, its block count and the bar as they were.
+  const QString chosen =
+      m_prompter.openFileName(QStringLiteral("Browse for update file"), QStringLiteral("*.BIN"));
+  if (!chosen.isEmpty())
+    m_chosenName = chosen;
+  const QString trimmed = chosen.trimmed();
+  FirmwareImage::LoadResult result;
+  if (!trimmed.isEmpty())
+    result = m_programmer.loadImage(trimmed);
+  if (m_c.window) {
+    m_c.window->raise();
+    m_c.window->activateWindow();
+  }
+  if (m_c.addInfo) {
+    m_c.addInfo(m_chosenName);
+    if (!trimmed.isEmpty() && !result.ok)
+      m_c.addInfo(result.error);
+  }
+}
+
+void FirmwarePanel::programBTNClick()
+{
+  if (m_programmer.start() == FirmwareProgrammer::StartResult::NoImage)
+    showNoImageNotice();
+}
+
+void FirmwarePanel::showNoImageNotice()
+{
+  // Not modal and without buttons: the user closes it with its close box.
+  auto *box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(),
+                              QStringLiteral("First browse for update file."),
+                              QMessageBox::NoButton, m_c.window);
+  // Stated explicitly, or the box adds an OK button of its own.
+  box->setStandardButtons(QMessageBox::NoButton);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  box->setModal(false);
+  box->show();
+  m_noImageNotice = box;
+}
+
+void FirmwarePanel::radioPGType2Click(QRadioButton *clicked)
+{
+  const int tag = clicked->property(kTagProperty).toInt();
+  m_c.progres->setValue(0);
+  m_programmer.setProgrammingType(FirmwareProgrammer::Type(tag));
+  debugTextNumber(QStringLiteral("tag is  "), tag);
+  if (tag != 1)
+    return;
+
+  const std::optional<QString> entered = askPassword();
+  if (entered && ServicePassword(m_settings).check(*entered)) {
+    m_programmer.setProgrammingType(FirmwareProgrammer::Type::ServiceOnly);
+    return;
+  }
+  if (entered)
+    m_prompter.showMessage(QStringLiteral("Password valid."),
+                           QStringLiteral("Password is incorrect"), Prompter::Icon::Warning);
+  m_programmer.setProgrammingType(FirmwareProgrammer::Type::Firmware);
+  // Checking "Firmware" runs this handler again for tag 0, as a click would.
+  m_c.radioPGType1->setChecked(true);
+  radioPGType2Click(m_c.radioPGType1);
+}

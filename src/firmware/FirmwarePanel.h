@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "firmware/FirmwareProgrammer.h"
+
+class DeviceLink;
+class Prompter;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSettings;
+class QWidget;
+
+// Binds the firmware controls of the main window to the programmer: browse, start, the update
+// type with its password, progress and the busy state. Knows the window only through the
+// controls it is given.
+class FirmwarePanel : public QObject
+{
+  Q_OBJECT
+public:
+  struct Controls
+  {
+    QWidget *window = nullptr;    // shown again after the file dialog; parent of dialogs
+    QWidget *groupBox1 = nullptr; // disabled while programming
+    QPushButton *firmwareOpenBtn = nullptr;
+    QPushButton *programBTN = nullptr;
+    QWidget *rdpaneL = nullptr;
+    QRadioButton *radioPGType1 = nullptr; // "Firmware", tag 0
+    QRadioButton *radioPGType2 = nullptr; // "Service only", tag 1
+    QProgressBar *progres = nullptr;
+    std::function<void(const QString &)> addInfo;    // a line in the Info box
+    std::function<void(const QString &)> deviceNote; // a line in the device notes
+  };
+
+  // settings holds the service password hash (not owned, may be null: the default applies).
+  FirmwarePanel(Controls controls, DeviceLink *link, Prompter &prompter, QSettings *settings,
+                QObject *parent = nullptr);
+
+  FirmwareProgrammer &programmer() { return m_programmer; }
+
+  // The password dialog; replaceable so a host can supply its own.
+  std::function<std::optional<QString>()> askPassword;
+
+  // The window's handlers.
+  void firmwareOpenBtnClick();
+  void programBTNClick();
+  void radioPGType2Click(QRadioButton *clicked);
+  // The window was shown again (the image must be loaded again) or closed.
+  void formShow();
+  void formClose();
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void showNoImageNotice();
+
+  Controls m_c;
+  DeviceLink *m_link;
+  Prompter &m_prompter;
+  QSettings *m_settings;
+  FirmwareProgrammer m_programmer;
+  QString m_chosenName; // the dialog's last choice, untrimmed
+  QPointer<QWidget> m_noImageNotice;
+};

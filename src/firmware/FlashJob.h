@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include "firmware/FirmwareProgrammer.h"
+
+#include <memory>
+
+class DeviceLink;
+
+// One unattended update of one processor, as the command line runs it: opens the port, runs
+// the programmer and gives up when an awaited reply does not come within the time-out or the
+// port goes away. Several jobs run side by side in one event loop.
+class FlashJob : public QObject
+{
+  Q_OBJECT
+public:
+  enum class Result { Pending, Running, Done, Failed };
+
+  struct Settings
+  {
+    QString port;
+    qint32 baud = 57600;
+    QString imagePath;
+    FirmwareProgrammer::Type type = FirmwareProgrammer::Type::Firmware;
+    int timeoutMs = 10000;
+  };
+
+  explicit FlashJob(Settings settings, QObject *parent = nullptr);
+  ~FlashJob() override;
+
+  // Opens the port and starts the update; false (and failed) when it cannot begin.
+  bool start();
+
+  Result result() const { return m_result; }
+  bool isOver() const { return m_result == Result::Done || m_result == Result::Failed; }
+  QString error() const { return m_error; }
+  const Settings &settings() const { return m_settings; }
+  FirmwareProgrammer &programmer() { return *m_programmer; }
+  const FirmwareProgrammer &programmer() const { return *m_programmer; }
+  DeviceLink &link() { return *m_link; }
+  QDateTime startTime() const { return m_startTime; }
+  QDateTime endTime() const { return m_endTime; }
+  // Milliseconds since the first block was asked for; -1 before.
+  qint64 transferElapsedMs() const;
+  // The block the processor asked for last; -1 before any.
+  int lastRequested() const { return m_lastRequested; }
+
+signals:
+  void progress(int requested, int blockCount);
+  void over(FlashJob::Result result);
+
+private:
+  void fail(const QString &reason);
+  void finish();
+  QString whereStopped() const;
+
+  Settings m_settings;
+  std::unique_ptr<DeviceLink> m_link;
+  std::unique_ptr<FirmwareProgrammer> m_programmer;
+  QTimer m_watchdog;
+  QElapsedTimer m_transferClock;
+  QDateTime m_startTime, m_endTime;
+  Result m_result = Result::Pending;
+  QString m_error;
+  int m_lastRequested = -1;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "link/ConfigLocation.h"
+#include "link/LinkSettings.h"
+
+#include <QString>
+
+// The system's own settings kept in config.ini, section [settings]: the default PIN now;
+// the service password hash and the topology passphrase join it as keys of the same section.
+// A missing or unreadable file, or a missing key, gives the built-in value.
+class DeviceSettings
+{
+public:
+  static constexpr const char *kSection = "settings";
+  static constexpr const char *kDefaultPinKey = "defaultPin";
+  static constexpr const char *kBuiltInPin = "6874";
+
+  // Built-in values only, no file.
+  DeviceSettings() = default;
+  explicit DeviceSettings(QString iniPath) : m_iniPath(std::move(iniPath)) {}
+  // The settings of this program's config.ini.
+  static DeviceSettings standard() { return DeviceSettings(ConfigLocation::standard().iniPath()); }
+
+  QString iniPath() const { return m_iniPath; }
+
+  // Four decimal digits; the built-in value when the stored one is not.
+  QString defaultPin() const;
+  LinkSettings linkSettings() const;
+
+  // A key of [settings]; fallback when missing or when there is no file.
+  QString value(const QString &key, const QString &fallback = {}) const;
+  // Stores a key of [settings]; false when the file cannot be written.
+  bool setValue(const QString &key, const QString &value);
+
+private:
+  QString m_iniPath;
+};

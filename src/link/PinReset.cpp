@@ -1,0 +1,27 @@
+#include "link/PinReset.h"
+
+#include "link/Commands.h"
+#include "link/DeviceLink.h"
+#include "link/Frame.h"
+#include "link/Prompter.h"
+
+PinReset::PinReset(DeviceLink &link, Prompter &prompter, QObject *parent)
+    : QObject(parent), m_link(link), m_prompter(prompter)
+{
+  m_link.dispatcher().setHandler(PINRESET, [this](const QByteArray &) {
+    emit answered();
+    m_prompter.showMessage(QString::fromLatin1(kMessageTitle), QStringLiteral("PIN reset OK!"),
+                           Prompter::Icon::Information);
+  });
+}
+
+QString PinReset::buttonText() const
+{
+  return QStringLiteral("Set Default PIN:[%1]").arg(m_link.settings().defaultPin);
+}
+
+bool PinReset::start()
+{
+  const QByteArray frame = pinResetFrame(m_link.settings().defaultPin);
+  return !frame.isEmpty() && m_link.send(frame);
+}

@@ -1,0 +1,39 @@
+#include "presets/DeviceLinkPresets.h"
+
+#include "link/Commands.h"
+#include "link/DeviceLink.h"
+#include "presets/PresetTransfers.h"
+
+bool DeviceLinkPresets::isPortOpen() const
+{
+  return const_cast<DeviceLink &>(link).port().isOpen();
+}
+
+bool DeviceLinkPresets::isDeviceConnected() const
+{
+  return link.isConnected();
+}
+
+void DeviceLinkPresets::sendFrame(const QByteArray &frame)
+{
+  link.send(frame);
+}
+
+void DeviceLinkPresets::appendSendLog(const QString &line)
+{
+  link.addSendLog(line);
+}
+
+void installPresetHandlers(Dispatcher &dispatcher, PresetTransfers &transfers)
+{
+  dispatcher.setHandler(PRESETGET,
+                        [&transfers](const QByteArray &f) { transfers.singlePresetReceived(f); });
+  dispatcher.setHandler(PRESETPUT,
+                        [&transfers](const QByteArray &) { transfers.singlePresetUploaded(); });
+  dispatcher.setHandler(MEMEXPORT,
+                        [&transfers](const QByteArray &f) { transfers.memoryExportReceived(f); });
+  dispatcher.setHandler(
+      MEMIMPORT, [&transfers](const QByteArray &f) { transfers.memoryImportAcknowledged(f); });
+  dispatcher.setHandler(NAMELIST,
+                        [&transfers](const QByteArray &f) { transfers.presetNamesReceived(f); });
+}

@@ -1,0 +1,104 @@
+// kelvo-cli as a user runs it: a separate process against kelvo-sim on a pseudo-terminal.
+#include "support/SimProcess.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun
+{
+  int exit = -1;
+  QByteArray out, err;
+  QList<QJsonObject> json() const
+  {
+    QList<QJsonObject> lines;
+    for (const QByteArray &l : out.split('\n'))
+      if (!l.isEmpty())
+        lines << QJsonDocument::fromJson(l).object();
+    return lines;
+  }
+};
+
+CliRun cli(const QStringList &args, int timeoutMs = 15000)
+{
+  QProcess p;
+  p.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")), args);
+  p.closeWriteChannel();
+  EXPECT_TRUE(p.waitForFinished(timeoutMs));
+  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+TEST(Cli, TestAndPinResetAgainstTheSimulator)
+{
+  SimProcess sim({QStringLiteral("--silent-after"), QStringLiteral("2")});
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  const QString port = sim.portPath();
+
+  // Options before and after the command word.
+  CliRun r = cli({"--port", port, "test", "--json"});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  ASSERT_FALSE(r.json().isEmpty());
+  EXPECT_EQ(r.json().constLast().value("result").toString(), "ok");
+
+  r = cli({"pin-reset", "--port", port, "--baud", "57600"});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("PIN reset OK!"));
+
+  // The simulator now stays silent: no answer is exit status 1, bounded by --timeout.
+  r = cli({"--port", port, "--timeout", "0.5", "--json", "test"});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_EQ(r.json().constLast().value("result").toString(), "failed");
+  EXPECT_TRUE(r.err.contains("did not answer")) << r.err.toStdString();
+}
+
+TEST(Cli, UsageErrorsAndHelp)
+{
+  struct Case
+  {
+    const char *name;
+    QStringList args;
+    int exit;
+    const char *stderrHas;
+  } cases[] = {
+      {"NoCommand", {}, 2, "Usage"},
+      {"UnknownCommand", {"fly"}, 2, "unknown command"},
+      {"TestWithoutPort", {"test"}, 2, "--port"},
+      {"BadBaud", {"--port", "/dev/null", "--baud", "fast", "test"}, 2, "--baud"},
+      {"BadTimeout", {"ports", "--timeout", "-1"}, 2, "--timeout"},
+      {"OtherCommandsOption", {"test", "--watch", "--port", "x"}, 2, "does not take --watch"},
+      {"PortNotATerminal", {"--port", "/dev/null", "test"}, 1, "cannot open /dev/null"},
+      {"HelpOnACommand", {"pin-reset", "--help"}, 0, ""},
+  };
+  for (const Case &c : cases) {
+    const CliRun r = cli(c.args);
+    EXPECT_EQ(r.exit, c.exit) << c.name;
+    EXPECT_TRUE(r.err.contains(c.stderrHas)) << c.name << ": " << r.err.toStdString();
+  }
+  EXPECT_TRUE(cli({"pin-reset", "--help"}).out.contains("Usage: kelvo-cli --port P"));
+}
+
+TEST(Cli, PortsListsNamedPortsAndWatchesThemGo)
+{
+  SimProcess sim;
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  CliRun r = cli({"ports", "--port", sim.portPath()});
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_TRUE(r.out.startsWith(sim.portPath().toUtf8())) << r.out.toStdString();
+
+  QProcess watch;
+  watch.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")),
+              {"--json", "ports", "--watch", "--timeout", "4", "--port", sim.portPath()});
+  ASSERT_TRUE(watch.waitForReadyRead(5000));
+  sim.stop();
+  ASSERT_TRUE(watch.waitForFinished(10000));
+  EXPECT_EQ(watch.exitCode(), 0);
+  const QByteArray out = watch.readAllStandardOutput();
+  EXPECT_TRUE(out.contains(R"({"event":"removed","path":")" + sim.portPath().toUtf8()))
+      << out.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// The firmware controls without a processor: browsing, starting without image or link, the
+// update type and its password.
+#include "firmware/FirmwarePanel.h"
+#include "firmware/CPwdForm.h"
+#include "firmware/ServicePassword.h"
+#include "link/DeviceLink.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The firmware part of the main window, laid out plainly.
+struct Window
+{
+  QWidget window;
+  QWidget *group = new QWidget(&window);
+  QPushButton *browse = new QPushButton("Browse for update file", group);
+  QPushButton *program = new QPushButton("Start Programming", group);
+  QWidget *panel = new QWidget(group);
+  QRadioButton *firmware = new QRadioButton("Firmware", panel);
+  QRadioButton *service = new QRadioButton("Service only", panel);
+  QProgressBar *bar = new QProgressBar(group);
+  QStringList info, notes;
+  DeviceLink link;
+  ScriptedPrompter prompter;
+  QTemporaryDir dir;
+  QSettings settings{dir.filePath("config.ini"), QSettings::IniFormat};
+  FirmwarePanel fw{{&window, group, browse, program, panel, firmware, service, bar,
+                    [this](const QString &l) { info << l; },
+                    [this](const QString &l) { notes << l; }},
+                   &link,
+                   prompter,
+                   &settings};
+
+  Window()
+  {
+    firmware->setChecked(true);
+    window.show();
+  }
+
+  QString image(int size)
+  {
+    const QString path = dir.filePath(QStringLiteral("img%1.BIN").arg(size));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(size, 'x'));
+    return path;
+  }
+};
+
+// Answers the next password dialog with keys typed into its field, or cancels it.
+void answerPasswordDialog(std::optional<QString> keys)
+{
+  QTimer::singleShot(0, [keys] {
+    auto *form = qobject_cast<TPwdForm *>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr);
+    if (!keys) {
+      form->reject();
+      return;
+    }
+    QTest::keyClicks(form->password, *keys);
+    QTest::keyClick(form->password, Qt::Key_Enter);
+  });
+}
+
+} // namespace
+
+TEST(FirmwarePanel, BrowseSetsRangeAndCancelKeepsTheImage)
+{
+  Window w;
+  w.prompter.openFiles = {w.image(1500)};
+  w.fw.firmwareOpenBtnClick();
+  EXPECT_TRUE(w.fw.programmer().imageLoaded());
+  EXPECT_EQ(w.bar->maximum(), 2);
+  EXPECT_EQ(w.info.last(), w.dir.filePath("img1500.BIN"));
+
+  // Cancelled: the name of the last choice again; image, count and bar unchanged.
+  w.bar->setValue(1);
+  w.fw.firmwareOpenBtnClick();
+  EXPECT_EQ(w.info.size(), 2);
+  EXPECT_EQ(w.info.last(), w.dir.filePath("img1500.BIN"));
+  EXPECT_TRUE(w.fw.programmer().imageLoaded());
+  EXPECT_EQ(w.fw.programmer().blockCount(), 2);
+  EXPECT_EQ(w.bar->value(), 1);
+  EXPECT_EQ(w.fw.programmer().image().block(0), QByteArray(1024, 'x'));
+}
+
+TEST(FirmwarePanel, OversizedImageIsRefusedWithAnInfoLine)
+{
+  Window w;
+  w.prompter.openFiles = {w.image(100), w.image(261120)};
+  w.fw.firmwareOpenBtnClick();
+  w.fw.firmwareOpenBtnClick();
+  EXPECT_FALSE(w.fw.programmer().imageLoaded());
+  ASSERT_EQ(w.info.size(), 3);
+  EXPECT_TRUE(w.info.last().startsWith("Image refused")) << w.info.last().toStdString();
+  EXPECT_EQ(w.bar->maximum(), 1); // from the 100-byte image
+
+  // Start now behaves as without an image.
+  w.fw.programBTNClick();
+  EXPECT_FALSE(w.panel->isEnabled());
+}
+
+TEST(FirmwarePanel, StartWithoutImageShowsNoticeAndLocksTheTypePanel)
+{
+  Window w;
+  w.fw.programBTNClick();
+  QMessageBox *notice = nullptr;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible())
+      notice = box;
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text(), "First browse for update file.");
+  EXPECT_FALSE(notice->isModal());
+  EXPECT_TRUE(notice->buttons().isEmpty());
+  EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(w.panel->isEnabled());
+  EXPECT_TRUE(w.group->isEnabled());
+  notice->close();
+}
+
+TEST(FirmwarePanel, StartWhileDisconnectedOnlyAddsAnInfoLine)
+{
+  Window w;
+  w.prompter.openFiles = {w.image(10)};
+  w.fw.firmwareOpenBtnClick();
+  w.fw.programBTNClick();
+  EXPECT_EQ(w.info.last(), "Please connect the device firstly");
+  EXPECT_TRUE(w.panel->isEnabled());
+  EXPECT_TRUE(w.group->isEnabled());
+  EXPECT_EQ(w.fw.programmer().stage(), FirmwareProgrammer::Stage::Idle);
+}
+
+TEST(FirmwarePanel, ServiceOnlyNeedsThePassword)
+{
+  using Type = FirmwareProgrammer::Type;
+  const struct
+  {
+    const char *name;
+    std::optional<QString> keys;
+    Type type;
+    bool message;
+  } cases[] = {{"correct, Enter in the field", QString("KVOR6385"), Type::ServiceOnly, false},
+               {"blanks around it", QString("  KVOR6385  "), Type::ServiceOnly, false},
+               {"other letter case", QString("kvor6385"), Type::Firmware, true},
+               {"empty", QString(), Type::Firmware, true},
+               {"cut at 16 characters", QString("KVOR6385KVOR6385X"), Type::Firmware, true},
+               {"dialog closed", std::nullopt, Type::Firmware, false}};
+  for (const auto &c : cases) {
+    Window w;
+    w.bar->setValue(3);
+    answerPasswordDialog(c.keys);
+    w.service->click();
+    EXPECT_EQ(w.fw.programmer().programmingType(), c.type) << c.name;
+    EXPECT_EQ(w.prompter.asked.contains("Password valid.|Password is incorrect"), c.message)
+        << c.name;
+    EXPECT_EQ(w.firmware->isChecked(), c.type == Type::Firmware) << c.name;
+    EXPECT_EQ(w.bar->value(), 0) << c.name;
+  }
+}
+
+TEST(FirmwarePanel, PasswordChangedInSettingsIsTheOneAsked)
+{
+  Window w;
+  ASSERT_TRUE(ServicePassword(&w.settings).set("NewOne"));
+  answerPasswordDialog(QString("KVOR6385"));
+  w.service->click();
+  EXPECT_EQ(w.fw.programmer().programmingType(), FirmwareProgrammer::Type::Firmware);
+  answerPasswordDialog(QString("NewOne"));
+  w.service->click();
+  EXPECT_EQ(w.fw.programmer().programmingType(), FirmwareProgrammer::Type::ServiceOnly);
+}
