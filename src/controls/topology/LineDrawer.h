@@ -3,10 +3,15 @@
 #include "controls/topology/PenCanvas.h"
 #include "controls/topology/TopologyRecords.h"
 
+#include <QByteArray>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 
 class CDeveModule;
+class TopologyDatabase;
+struct TopologyLineRow;
 
 // The drawing surface of the topology editor. It lies beneath the device modules on their
 // common parent, keeps the connection lines between module ports, draws them off screen,
@@ -83,6 +88,43 @@ public:
   static DevsmodInfo moduleRow(const CDeveModule *m);
   // Applies a stored row to a module the host created, registers it and rejoins its ports.
   void setModuleInfoAbout(CDeveModule *m, const DevsmodInfo &row);
+  static TopologyLineRow lineRow(const Liner &line);
+
+  // --- store: the drawing in the encrypted database file. Every operation opens the file,
+  // does its work and closes it again; failures go to the topology trace and to
+  // storeErrorText(), never to the user. Table names that are not plain identifiers are
+  // refused before the file is opened.
+  QString databaseFile() const { return m_databaseFile; }
+  void setDatabaseFile(const QString &path) { m_databaseFile = path; }
+  // The database passphrase; the topology passphrase setting until one is set here.
+  void setPassphrase(const QByteArray &passphrase) { m_passphrase = passphrase; }
+  // Called with every connection the store opens, before it is used (fault injection).
+  void setStoreConnectionHook(std::function<void(TopologyDatabase &)> hook)
+  {
+    m_storeHook = std::move(hook);
+  }
+  // Why the last store operation failed, in words; empty when it succeeded.
+  const QString &storeErrorText() const { return m_storeError; }
+
+  // Drops and re-creates both tables.
+  bool creatDB();
+  // One module row per device module on the parent, in child order, each on its own.
+  bool saveModuleInfo();
+  // Appends the module's row to `modules` and inserts it; false for a null module.
+  bool saveModuleInfoToFile(CDeveModule *m);
+  // saveModuleInfo(), then one line row per line; a key already stored keeps its row.
+  bool saveLineInfo();
+  bool saveLineInfoToFile(const Liner &line);
+  // The whole drawing in one transaction: the file then holds either it or the previous one.
+  bool saveModLineInfo();
+  // Appends every stored module row to `modules`; 0 (SQLITE_OK) when all was read.
+  int readModuleInfoFromDB();
+  // Appends every stored line to `lines`; a line whose point list cannot be read is left out.
+  bool readLineInfo();
+  bool readModLineInfo();
+  // The points of a point list text ("12:40-80:40-80:95"); none, and *ok false, when the
+  // text is not such a list.
+  static LineDoter fetchPoints(const QString &text, bool *ok = nullptr);
 
   // --- gestures
   void OnLineMouseDown(const QPoint &p);
@@ -137,9 +179,18 @@ private:
   void clickAt(const QPoint &canvasPoint);
   void finishLine(CDeveModule *sender, const PtInfo &hit);
 
+  bool openStore(TopologyDatabase &db);
+  bool refuseTableName(const QString &table);
+  bool storeFailed(const QString &why, bool warn = true);
+  QByteArray passphrase() const;
+
   TColor dp_drawLineColor = tcolor::clRed;
   TColor dp_backGroudColor = tcolor::clSilver;
   bool dp_isCcenter = false;
   PenCanvas m_canvas;
   QRect m_paintRect;
+  QString m_databaseFile = QStringLiteral("iomLib");
+  std::optional<QByteArray> m_passphrase;
+  std::function<void(TopologyDatabase &)> m_storeHook;
+  QString m_storeError;
 };

@@ -1,5 +1,7 @@
 #include "controls/topology/TopologyDatabase.h"
 
+#include "controls/topology/TopologyLog.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -11,9 +13,6 @@
 #include <cstring>
 
 namespace {
-
-// The debugger trace of the store: off unless enabled (QT_LOGGING_RULES="kelvo.debug=true").
-Q_LOGGING_CATEGORY(lcStore, "kelvo.debug", QtInfoMsg)
 
 constexpr char kSqliteHeader[16] = "SQLite format 3"; // with its terminating zero
 constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
@@ -356,23 +355,23 @@ bool TopologyDatabase::recreateTables(const TopologyTableNames &names)
   const std::string line = utf8(names.lineTable);
   const std::string module = utf8(names.moduleTable);
   if (!exec(topologysql::dropTable(line))) {
-    qCDebug(lcStore, "process to drop table line eror");
+    qCDebug(lcTopology, "process to drop table line eror");
     return false;
   }
   if (!exec(topologysql::dropTable(module))) {
-    qCDebug(lcStore, "process to drop modDevtable  eror");
+    qCDebug(lcTopology, "process to drop modDevtable  eror");
     return false;
   }
   if (!exec(topologysql::createLineTable(line))) {
-    qCDebug(lcStore, "process to crate line table error");
+    qCDebug(lcTopology, "process to crate line table error");
     return false;
   }
-  qCDebug(lcStore, "process to created line table sucessfull");
+  qCDebug(lcTopology, "process to created line table sucessfull");
   if (!exec(topologysql::createModuleTable(module))) {
-    qCDebug(lcStore, "process to crate devicemode table error");
+    qCDebug(lcTopology, "process to crate devicemode table error");
     return false;
   }
-  qCDebug(lcStore, "process to created devicemode table sucessfull");
+  qCDebug(lcTopology, "process to created devicemode table sucessfull");
   return true;
 }
 
@@ -420,13 +419,11 @@ bool TopologyDatabase::insertModule(const QString &table, const DevsmodInfo &row
     return false;
   const std::string sql = topologysql::withTable(topologysql::kInsertModule, utf8(table));
   Statement stmt = prepare(sql);
-  if (!stmt.isValid())
-    return false;
-  if (insertModuleRow(stmt, row) != SQLITE_DONE) {
-    qCDebug(lcStore) << "insert to modDevtable error:" << sql.c_str();
+  if (!stmt.isValid() || insertModuleRow(stmt, row) != SQLITE_DONE) {
+    qCDebug(lcTopology) << "insert to modDevtable error:" << sql.c_str();
     return fail(QStringLiteral("module %1 was not stored").arg(row.ModID));
   }
-  qCDebug(lcStore, "insert to modDevtable sucessfully--------------");
+  qCDebug(lcTopology, "insert to modDevtable sucessfully--------------");
   return true;
 }
 
@@ -436,13 +433,11 @@ bool TopologyDatabase::insertLine(const QString &table, const TopologyLineRow &r
     return false;
   const std::string sql = topologysql::withTable(topologysql::kInsertLine, utf8(table));
   Statement stmt = prepare(sql);
-  if (!stmt.isValid())
-    return false;
-  if (insertLineRow(stmt, row) != SQLITE_DONE) {
-    qCDebug(lcStore) << "insert to table error:" << sql.c_str();
+  if (!stmt.isValid() || insertLineRow(stmt, row) != SQLITE_DONE) {
+    qCDebug(lcTopology) << "insert to table error:" << sql.c_str();
     return fail(QStringLiteral("line %1 was not stored").arg(row.LineID));
   }
-  qCDebug(lcStore, "insert to table sucessfully--------------");
+  qCDebug(lcTopology, "insert to table sucessfully--------------");
   return true;
 }
 
@@ -468,12 +463,13 @@ bool TopologyDatabase::saveAll(const TopologyTableNames &names, const QList<Devs
     const int rc = insertModuleRow(moduleStmt, row);
     if (rc == SQLITE_DONE) {
       ++out.modulesWritten;
-      qCDebug(lcStore, "insert to modDevtable sucessfully--------------");
+      qCDebug(lcTopology, "insert to modDevtable sucessfully--------------");
     } else if (isConstraint(rc)) {
       // As with one insert per row, a key already taken keeps its first row.
-      qCDebug(lcStore) << "insert to modDevtable error:" << moduleSql.c_str();
+      qCDebug(lcTopology) << "insert to modDevtable error:" << moduleSql.c_str();
       out.skipped << QStringLiteral("module %1").arg(row.ModID);
     } else {
+      qCDebug(lcTopology) << "insert to modDevtable error:" << moduleSql.c_str();
       return fail(QStringLiteral("saving module %1 failed, nothing was saved").arg(row.ModID));
     }
   }
@@ -487,11 +483,12 @@ bool TopologyDatabase::saveAll(const TopologyTableNames &names, const QList<Devs
     const int rc = insertLineRow(lineStmt, row);
     if (rc == SQLITE_DONE) {
       ++out.linesWritten;
-      qCDebug(lcStore, "insert to table sucessfully--------------");
+      qCDebug(lcTopology, "insert to table sucessfully--------------");
     } else if (isConstraint(rc)) {
-      qCDebug(lcStore) << "insert to table error:" << lineSql.c_str();
+      qCDebug(lcTopology) << "insert to table error:" << lineSql.c_str();
       out.skipped << QStringLiteral("line %1").arg(row.LineID);
     } else {
+      qCDebug(lcTopology) << "insert to table error:" << lineSql.c_str();
       return fail(QStringLiteral("saving line %1 failed, nothing was saved").arg(row.LineID));
     }
   }

@@ -4,6 +4,7 @@
 #include "gallery/GalleryRegistry.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,22 +34,25 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
   canvas->setisControl4(true);
 
   auto nextId = std::make_shared<int>(1);
-  const auto add = [surface, canvas, nextId, &ctx](const Kind &k, QPoint at) {
-    CDeveModule *m = k.appID == 20 ? new CDeveRouter(surface) : new CDeveModule(surface);
-    m->ModID = (*nextId)++;
-    m->Tag = m->ModID;
-    m->appID = k.appID;
+  const auto watch = [canvas, &ctx](CDeveModule *m) {
     m->setColor(tcolor::fromRgb(40, 44, 52));
-    m->setGeometry(QRect(at, k.size));
-    m->setDevID(0x1000 + m->ModID);
-    canvas->AddDevModule(m);
-    m->show();
-    ctx.log(QStringLiteral("module %1 (%2) added").arg(m->ModID).arg(k.title));
     QObject::connect(m, &CDeveModule::onsmallDevClick, canvas, [&ctx, canvas](CDeveModule *s) {
       ctx.log(QStringLiteral("port pressed on module %1 (lines: %2)")
                   .arg(s->ModID)
                   .arg(canvas->lines.size()));
     });
+  };
+  const auto add = [surface, canvas, nextId, watch, &ctx](const Kind &k, QPoint at) {
+    CDeveModule *m = k.appID == 20 ? new CDeveRouter(surface) : new CDeveModule(surface);
+    m->ModID = (*nextId)++;
+    m->Tag = m->ModID;
+    m->appID = k.appID;
+    m->setGeometry(QRect(at, k.size));
+    m->setDevID(0x1000 + m->ModID);
+    watch(m);
+    canvas->AddDevModule(m);
+    m->show();
+    ctx.log(QStringLiteral("module %1 (%2) added").arg(m->ModID).arg(k.title));
     return m;
   };
   add(kKinds[0], {40, 60});
@@ -81,10 +85,59 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
   auto *cancel = new QPushButton(QObject::tr("Cancel line"));
   QObject::connect(cancel, &QPushButton::clicked, canvas, [canvas] { canvas->cancel(); });
   row->addWidget(cancel);
-  // Store buttons (Save / Load) go here.
   auto *storeRow = new QHBoxLayout;
   storeRow->setObjectName("topologyStoreButtons");
   row->addLayout(storeRow);
+  auto *save = new QPushButton(QObject::tr("Save..."));
+  save->setObjectName("topologySave");
+  QObject::connect(save, &QPushButton::clicked, canvas, [surface, canvas, &ctx] {
+    const QString name =
+        QFileDialog::getSaveFileName(surface, QObject::tr("Save drawing"), canvas->databaseFile())
+            .trimmed();
+    if (name.isEmpty())
+      return;
+    canvas->setDatabaseFile(name);
+    canvas->modules.clear(); // keep only the rows of this save
+    if (canvas->saveModLineInfo())
+      ctx.log(QStringLiteral("saved %1 modules and %2 lines to %3")
+                  .arg(canvas->modules.size())
+                  .arg(canvas->lines.size())
+                  .arg(name));
+    else
+      ctx.log(QStringLiteral("save failed: %1").arg(canvas->storeErrorText()));
+  });
+  auto *load = new QPushButton(QObject::tr("Load..."));
+  load->setObjectName("topologyLoad");
+  QObject::connect(load, &QPushButton::clicked, canvas, [surface, canvas, nextId, watch, &ctx] {
+    const QString name =
+        QFileDialog::getOpenFileName(surface, QObject::tr("Load drawing"), canvas->databaseFile())
+            .trimmed();
+    if (name.isEmpty())
+      return;
+    // The store appends to what the canvas holds; a load replaces the drawing.
+    for (CDeveModule *m : canvas->deviceModules())
+      delete m;
+    canvas->lines.clear();
+    canvas->modules.clear();
+    canvas->setDatabaseFile(name);
+    const bool ok = canvas->readModLineInfo();
+    for (const DevsmodInfo &row : std::as_const(canvas->modules)) {
+      CDeveModule *m = row.appID == 20 ? new CDeveRouter(surface) : new CDeveModule(surface);
+      m->Tag = row.ModID;
+      watch(m);
+      canvas->setModuleInfoAbout(m, row);
+      m->show();
+      *nextId = qMax(*nextId, row.ModID + 1);
+    }
+    canvas->Redraw();
+    ctx.log(ok ? QStringLiteral("loaded %1 modules and %2 lines from %3")
+                     .arg(canvas->modules.size())
+                     .arg(canvas->lines.size())
+                     .arg(name)
+               : QStringLiteral("load incomplete: %1").arg(canvas->storeErrorText()));
+  });
+  storeRow->addWidget(save);
+  storeRow->addWidget(load);
   row->addStretch();
   auto *hint = new QLabel(QObject::tr(
       "Press a port LED to start a line, click the canvas for bends, press a matching port "

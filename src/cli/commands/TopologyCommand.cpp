@@ -1,0 +1,243 @@
+// kelvo-cli topology dump|check|rekey: the topology editor's encrypted drawing file.
+#include "app/core/ConfigFile.h"
+#include "cli/CliCommand.h"
+#include "controls/topology/TopologyDatabase.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <optional>
+
+namespace {
+
+const QString kConfig = QStringLiteral("config");
+const QString kPassphraseFile = QStringLiteral("passphrase-file");
+const QString kNewPassphraseFile = QStringLiteral("new-passphrase-file");
+const QString kLineTable = QStringLiteral("line-table");
+const QString kModuleTable = QStringLiteral("module-table");
+
+// The passphrase from the first line of a file (without its line end), else the setting.
+// Never from the command line, where other users and the shell history would see it.
+std::optional<QByteArray> passphrase(CliContext &ctx, const QString &fileOption)
+{
+  if (!ctx.isSet(fileOption)) {
+    const QString config = ctx.isSet(kConfig) ? ctx.value(kConfig) : ConfigFile::path();
+    return TopologyDatabase::passphraseSetting(QSettings(config, QSettings::IniFormat));
+  }
+  QFile file(ctx.value(fileOption));
+  if (!file.open(QIODevice::ReadOnly)) {
+    ctx.out.fail(cliexit::kUsage, QStringLiteral("cannot read the passphrase file %1: %2")
+                                      .arg(file.fileName(), file.errorString()));
+    return std::nullopt;
+  }
+  QByteArray line = file.readLine();
+  while (line.endsWith('\n') || line.endsWith('\r'))
+    line.chop(1);
+  if (line.isEmpty()) {
+    ctx.out.fail(cliexit::kUsage,
+                 QStringLiteral("the passphrase file %1 holds no passphrase").arg(file.fileName()));
+    return std::nullopt;
+  }
+  return line;
+}
+
+std::optional<TopologyTableNames> tableNames(CliContext &ctx)
+{
+  TopologyTableNames names;
+  if (ctx.isSet(kLineTable))
+    names.lineTable = ctx.value(kLineTable);
+  if (ctx.isSet(kModuleTable))
+    names.moduleTable = ctx.value(kModuleTable);
+  for (const QString &n : {names.lineTable, names.moduleTable})
+    if (!TopologyDatabase::isPlainTableName(n)) {
+      ctx.usageError(
+          QStringLiteral("\"%1\" is not a plain table name (letters, digits and _)").arg(n));
+      return std::nullopt;
+    }
+  return names;
+}
+
+// Opens FILE for reading; reports and answers false when it cannot be read as a drawing.
+bool openForReading(CliContext &ctx, TopologyDatabase &db, const QString &file)
+{
+  const auto pass = passphrase(ctx, kPassphraseFile);
+  if (!pass)
+    return false;
+  if (db.open(file, *pass, TopologyDatabase::Mode::ReadOnly))
+    return true;
+  ctx.out.fail(cliexit::kUsage, db.errorText());
+  return false;
+}
+
+QJsonObject moduleJson(const DevsmodInfo &m)
+{
+  return {{"ModID", m.ModID},         {"modLx", m.modLx},
+          {"modLy", m.modLy},         {"modWidth", m.modWidth},
+          {"modHeight", m.modHeight}, {"appID", m.appID},
+          {"deviceID", m.deviceID},   {"lineNumOfHV7", m.lineNumOfHV7},
+          {"txtFlag", m.txtFlag},     {"deviceName", m.deviceName},
+          {"labelTxt", m.labelTxt},   {"DeviceInfo", m.DeviceInfo},
+          {"headInfo", m.headInfo}};
+}
+
+QJsonObject lineJson(const TopologyLineRow &l)
+{
+  QJsonObject o{{"LineID", l.LineID},
+                {"Linewidth", l.Linewidth},
+                {"LineColor", QStringLiteral("0x%1").arg(quint32(l.LineColor), 8, 16, QChar('0'))},
+                {"isDotPre", l.isDotPre != 0},
+                {"isDotTail", l.isDotTail != 0},
+                {"LineNumOfHV7", l.LineNumOfHV7},
+                {"fromAppID", l.fromAppID},
+                {"fModID", l.fModID},
+                {"fportindex", l.fportindex},
+                {"toAppID", l.toAppID},
+                {"tModID", l.tModID},
+                {"jportindex", l.jportindex},
+                {"jportType", l.jportType},
+                {"isShow", l.isShow != 0},
+                {"linePters", l.linePters}};
+  QJsonArray points;
+  if (const auto pts = TopologyDatabase::fetchPoints(l.linePters)) {
+    for (const QPoint &p : *pts)
+      points.append(QJsonArray{p.x(), p.y()});
+    o.insert("points", points);
+  }
+  return o;
+}
+
+// One readable line per row: the fields in column order, texts quoted.
+QString textLine(const char *kind, const QJsonObject &o, const QStringList &order)
+{
+  QStringList parts{QString::fromLatin1(kind)};
+  for (const QString &key : order) {
+    const QJsonValue v = o.value(key);
+    if (v.isString())
+      parts << key + QStringLiteral("=\"") + v.toString() + u'"';
+    else if (v.isBool())
+      parts << key + u'=' + (v.toBool() ? u'1' : u'0');
+    else
+      parts << key + u'=' + QString::number(v.toInteger());
+  }
+  return parts.join(u' ');
+}
+
+int runDump(CliContext &ctx)
+{
+  if (ctx.words.size() != 2)
+    return ctx.usageError(QStringLiteral("topology dump needs one FILE"));
+  const auto names = tableNames(ctx);
+  if (!names)
+    return cliexit::kUsage;
+  TopologyDatabase db;
+  if (!openForReading(ctx, db, ctx.word(1)))
+    return cliexit::kUsage;
+  QList<DevsmodInfo> modules;
+  QList<TopologyLineRow> lines;
+  if (!db.readModules(names->moduleTable, modules) || !db.readLines(names->lineTable, lines))
+    return ctx.out.fail(cliexit::kFailed, db.errorText());
+
+  static const QStringList moduleOrder{
+      "ModID",        "modLx",   "modLy",      "modWidth", "modHeight",  "appID",   "deviceID",
+      "lineNumOfHV7", "txtFlag", "deviceName", "labelTxt", "DeviceInfo", "headInfo"};
+  static const QStringList lineOrder{"LineID",     "Linewidth",    "LineColor", "isDotPre",
+                                     "isDotTail",  "LineNumOfHV7", "fromAppID", "fModID",
+                                     "fportindex", "toAppID",      "tModID",    "jportindex",
+                                     "jportType",  "isShow",       "linePters"};
+  for (const DevsmodInfo &m : std::as_const(modules)) {
+    const QJsonObject o = moduleJson(m);
+    ctx.out.data(textLine("module", o, moduleOrder));
+    ctx.out.event(QStringLiteral("module"), o);
+  }
+  for (const TopologyLineRow &l : std::as_const(lines)) {
+    const QJsonObject o = lineJson(l);
+    ctx.out.data(textLine("line", o, lineOrder));
+    ctx.out.event(QStringLiteral("line"), o);
+  }
+  return ctx.out.done({{"modules", int(modules.size())}, {"lines", int(lines.size())}});
+}
+
+int runCheck(CliContext &ctx)
+{
+  if (ctx.words.size() != 2)
+    return ctx.usageError(QStringLiteral("topology check needs one FILE"));
+  TopologyDatabase db;
+  if (!openForReading(ctx, db, ctx.word(1)))
+    return cliexit::kUsage;
+  QStringList problems;
+  if (!db.integrityCheck(&problems)) {
+    for (const QString &p : std::as_const(problems)) {
+      ctx.out.data(p);
+      ctx.out.event(QStringLiteral("problem"), {{"text", p}});
+    }
+    return ctx.out.fail(cliexit::kFailed, db.errorText(), {{"problems", int(problems.size())}});
+  }
+  ctx.out.data(QStringLiteral("ok"));
+  return ctx.out.done();
+}
+
+int runRekey(CliContext &ctx)
+{
+  if (ctx.words.size() != 3)
+    return ctx.usageError(QStringLiteral("topology rekey needs IN and OUT"));
+  const auto oldPass = passphrase(ctx, kPassphraseFile);
+  if (!oldPass)
+    return cliexit::kUsage;
+  const auto newPass = passphrase(ctx, kNewPassphraseFile);
+  if (!newPass)
+    return cliexit::kUsage;
+  QString error;
+  if (!TopologyDatabase::rekey(ctx.word(1), *oldPass, ctx.word(2), *newPass, &error))
+    return ctx.out.fail(QFile::exists(ctx.word(1)) ? cliexit::kFailed : cliexit::kUsage, error);
+  return ctx.out.done({{"out", ctx.word(2)}});
+}
+
+int runTopology(CliContext &ctx)
+{
+  const QString verb = ctx.word(0);
+  if (verb == QLatin1String("dump"))
+    return runDump(ctx);
+  if (verb == QLatin1String("check"))
+    return runCheck(ctx);
+  if (verb == QLatin1String("rekey"))
+    return runRekey(ctx);
+  return ctx.usageError(verb.isEmpty()
+                            ? QStringLiteral("topology needs dump, check or rekey")
+                            : QStringLiteral("unknown topology command \"%1\"").arg(verb));
+}
+
+CliCommandRegistration topology(
+    {QStringLiteral("topology"),
+     QStringLiteral("topology dump FILE | topology check FILE | topology rekey IN OUT"),
+     QStringLiteral("Reads, checks and re-keys a topology drawing file."),
+     QStringLiteral(
+         "dump FILE: prints the module rows, then the line rows, one a line (JSON events "
+         "module and line with --json).\n"
+         "check FILE: deciphers the file and runs SQLite's integrity check; exit status 1 "
+         "when the file is damaged.\n"
+         "rekey IN OUT: writes IN, read under the passphrase, to OUT under the new "
+         "passphrase; with the same passphrase OUT is a verbatim copy. OUT may be IN.\n"
+         "The passphrase is the topology/passphrase setting of the config file (default "
+         "built in), or the first line of --passphrase-file; the new one the first line of "
+         "--new-passphrase-file, else the setting. Passphrases are never taken from the "
+         "command line.\n"
+         "A file that cannot be opened as a drawing (missing, wrong passphrase, not a "
+         "drawing) is exit status 2."),
+     {QCommandLineOption(kConfig, QStringLiteral("Settings file (default: config.ini)."),
+                         QStringLiteral("FILE")),
+      QCommandLineOption(kPassphraseFile,
+                         QStringLiteral("Read the passphrase from the first line of FILE."),
+                         QStringLiteral("FILE")),
+      QCommandLineOption(kNewPassphraseFile,
+                         QStringLiteral("rekey: the new passphrase, first line of FILE."),
+                         QStringLiteral("FILE")),
+      QCommandLineOption(kLineTable, QStringLiteral("dump: line table (default LineTable)."),
+                         QStringLiteral("NAME")),
+      QCommandLineOption(kModuleTable,
+                         QStringLiteral("dump: module table (default DeviceModTable)."),
+                         QStringLiteral("NAME"))},
+     runTopology});
+
+} // namespace

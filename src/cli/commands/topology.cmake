@@ -1,0 +1,2 @@
+# topology needs the drawing store of the control library.
+target_link_libraries(kelvo-cli PRIVATE Kelvo::Controls)

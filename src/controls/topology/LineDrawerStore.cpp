@@ -1,0 +1,260 @@
+// The canvas's store operations: its modules and lines as rows of the encrypted database.
+#include "controls/topology/DevePanel.h"
+#include "controls/topology/LineDrawer.h"
+#include "controls/topology/TopologyDatabase.h"
+#include "controls/topology/TopologyLog.h"
+
+#include <QSettings>
+
+#include <sqlite3.h>
+
+namespace {
+
+Liner lineFromRow(const TopologyLineRow &row, const LineDoter &points)
+{
+  Liner l;
+  l.LineNumOfHV7 = quint8(row.LineNumOfHV7);
+  l.points = points;
+  l.LineID = row.LineID;
+  l.Linewidth = row.Linewidth;
+  l.LineColor = TColor(row.LineColor);
+  l.isDotPre = row.isDotPre != 0;
+  l.isDotTail = row.isDotTail != 0;
+  l.fromAppID = row.fromAppID;
+  l.fModID = row.fModID;
+  l.fportindex = row.fportindex;
+  l.toAppID = row.toAppID;
+  l.tModID = row.tModID;
+  l.jportindex = row.jportindex;
+  l.jportType = quint8(row.jportType);
+  l.isShow = row.isShow != 0;
+  return l;
+}
+
+} // namespace
+
+TopologyLineRow CLineDrawer::lineRow(const Liner &line)
+{
+  TopologyLineRow r;
+  r.LineID = line.LineID;
+  r.Linewidth = line.Linewidth;
+  r.LineColor = qint32(line.LineColor); // system colours (0xFF0000xx) keep their bits
+  r.isDotPre = line.isDotPre ? 1 : 0;
+  r.isDotTail = line.isDotTail ? 1 : 0;
+  r.LineNumOfHV7 = line.LineNumOfHV7;
+  r.fromAppID = line.fromAppID;
+  r.fModID = line.fModID;
+  r.fportindex = line.fportindex;
+  r.toAppID = line.toAppID;
+  r.tModID = line.tModID;
+  r.jportindex = line.jportindex;
+  r.jportType = line.jportType;
+  r.isShow = line.isShow ? 1 : 0;
+  r.linePters = TopologyDatabase::pointsText(line.points);
+  return r;
+}
+
+LineDoter CLineDrawer::fetchPoints(const QString &text, bool *ok)
+{
+  const auto points = TopologyDatabase::fetchPoints(text);
+  if (ok)
+    *ok = points.has_value();
+  return points.value_or(LineDoter());
+}
+
+// --- helpers
+
+QByteArray CLineDrawer::passphrase() const
+{
+  return m_passphrase ? *m_passphrase : TopologyDatabase::passphraseSetting(QSettings());
+}
+
+bool CLineDrawer::storeFailed(const QString &why, bool warn)
+{
+  m_storeError = why;
+  if (warn)
+    qCWarning(lcTopology).noquote() << "topology store:" << why;
+  return false;
+}
+
+// Names come from properties a host may set from anywhere; they never reach a statement
+// unless they are plain identifiers.
+bool CLineDrawer::refuseTableName(const QString &table)
+{
+  if (TopologyDatabase::isPlainTableName(table))
+    return false;
+  storeFailed(
+      QStringLiteral("\"%1\" is not a plain table name (letters, digits and _ only)").arg(table));
+  return true;
+}
+
+bool CLineDrawer::openStore(TopologyDatabase &db)
+{
+  m_storeError.clear();
+  // The layer checks the passphrase against the file before SQLite may write to it, so a
+  // wrong one or a foreign file fails here with the file untouched.
+  if (!db.open(m_databaseFile, passphrase())) {
+    qCDebug(lcTopology, "Can't open or create database:");
+    return storeFailed(db.errorText());
+  }
+  if (m_storeHook)
+    m_storeHook(db);
+  return true;
+}
+
+// --- writing
+
+bool CLineDrawer::creatDB()
+{
+  m_storeError.clear();
+  if (refuseTableName(dp_lineTable) || refuseTableName(dp_moduleTable))
+    return false;
+  TopologyDatabase db;
+  if (!openStore(db))
+    return false;
+  TopologyTableNames names{dp_lineTable, dp_moduleTable};
+  return db.createTables(names) || storeFailed(db.errorText());
+}
+
+bool CLineDrawer::saveModuleInfoToFile(CDeveModule *m)
+{
+  m_storeError.clear();
+  if (!m)
+    return false;
+  const DevsmodInfo row = moduleRow(m);
+  modules.append(row);
+  if (refuseTableName(dp_moduleTable))
+    return false;
+  TopologyDatabase db;
+  if (!openStore(db))
+    return false;
+  // The row's own success or error text is the trace; the reason is kept for the caller.
+  return db.insertModule(dp_moduleTable, row) || storeFailed(db.errorText(), false);
+}
+
+bool CLineDrawer::saveModuleInfo()
+{
+  bool all = true;
+  QString firstError;
+  for (CDeveModule *m : deviceModules()) {
+    if (!saveModuleInfoToFile(m) && firstError.isEmpty()) {
+      all = false;
+      firstError = m_storeError;
+    }
+  }
+  m_storeError = firstError;
+  return all;
+}
+
+bool CLineDrawer::saveLineInfoToFile(const Liner &line)
+{
+  m_storeError.clear();
+  if (refuseTableName(dp_lineTable))
+    return false;
+  TopologyDatabase db;
+  if (!openStore(db))
+    return false;
+  return db.insertLine(dp_lineTable, lineRow(line)) || storeFailed(db.errorText(), false);
+}
+
+bool CLineDrawer::saveLineInfo()
+{
+  bool all = saveModuleInfo();
+  QString firstError = m_storeError;
+  const LineList copy = lines;
+  for (const Liner &line : copy) {
+    if (!saveLineInfoToFile(line) && all) {
+      all = false;
+      firstError = m_storeError;
+    }
+  }
+  m_storeError = firstError;
+  return all;
+}
+
+bool CLineDrawer::saveModLineInfo()
+{
+  m_storeError.clear();
+  ModuleList moduleRows;
+  for (CDeveModule *m : deviceModules())
+    moduleRows.append(moduleRow(m));
+  modules.append(moduleRows);
+  QList<TopologyLineRow> lineRows;
+  lineRows.reserve(lines.size());
+  for (const Liner &line : lines)
+    lineRows.append(lineRow(line));
+
+  if (refuseTableName(dp_lineTable) || refuseTableName(dp_moduleTable))
+    return false;
+  TopologyDatabase db;
+  if (!openStore(db))
+    return false;
+  // One connection, one transaction: a save that breaks off (disk full, I/O error) is rolled
+  // back and leaves the drawing that was stored before.
+  TopologyDatabase::SaveReport report;
+  if (!db.saveAll(TopologyTableNames{dp_lineTable, dp_moduleTable}, moduleRows, lineRows, &report))
+    return storeFailed(db.errorText());
+  if (!report.skipped.isEmpty())
+    return storeFailed(QStringLiteral("not stored, key already taken: %1")
+                           .arg(report.skipped.join(QStringLiteral(", "))),
+                       false);
+  return true;
+}
+
+// --- reading
+
+int CLineDrawer::readModuleInfoFromDB()
+{
+  m_storeError.clear();
+  if (refuseTableName(dp_moduleTable))
+    return SQLITE_MISUSE;
+  TopologyDatabase db;
+  if (!openStore(db))
+    return SQLITE_CANTOPEN;
+  if (!db.readModules(dp_moduleTable, modules)) {
+    storeFailed(db.errorText());
+    return SQLITE_ERROR;
+  }
+  return SQLITE_OK;
+}
+
+bool CLineDrawer::readLineInfo()
+{
+  m_storeError.clear();
+  if (refuseTableName(dp_lineTable))
+    return false;
+  TopologyDatabase db;
+  if (!openStore(db))
+    return false;
+  QList<TopologyLineRow> rows;
+  if (!db.readLines(dp_lineTable, rows))
+    return storeFailed(db.errorText());
+  db.close();
+
+  QStringList unreadable;
+  for (const TopologyLineRow &row : std::as_const(rows)) {
+    bool ok = false;
+    const LineDoter points = fetchPoints(row.linePters, &ok);
+    if (!ok) {
+      // One bad point list costs that line only; the rest of the drawing still loads.
+      qCWarning(lcTopology).noquote()
+          << QStringLiteral("line %1: point list \"%2\" cannot be read; line left out")
+                 .arg(row.LineID, row.linePters);
+      unreadable << row.LineID;
+      continue;
+    }
+    lines.append(lineFromRow(row, points));
+  }
+  if (!unreadable.isEmpty())
+    return storeFailed(QStringLiteral("lines left out, their point lists cannot be read: %1")
+                           .arg(unreadable.join(QStringLiteral(", "))),
+                       false);
+  return true;
+}
+
+bool CLineDrawer::readModLineInfo()
+{
+  if (readModuleInfoFromDB() != SQLITE_OK)
+    return false;
+  return readLineInfo();
+}
