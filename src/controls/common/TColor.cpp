@@ -22,9 +22,9 @@ QPalette::ColorRole paletteRole(TColor c)
   case 0x0C: return QPalette::Dark;            // application work space
   case 0x0D: return QPalette::Highlight;
   case 0x0E: return QPalette::HighlightedText;
-  case 0x0F: return QPalette::Button;          // button face
-  case 0x10: return QPalette::Dark;            // button shadow
-  case 0x11: return QPalette::PlaceholderText; // grey text
+  case 0x0F: return QPalette::Button; // button face
+  case 0x10: return QPalette::Dark;   // button shadow
+  case 0x11: return QPalette::Text;   // grey text, read from the disabled group
   case 0x12: return QPalette::ButtonText;
   case 0x13: return QPalette::WindowText; // inactive caption text
   case 0x14: return QPalette::Light;      // button highlight
@@ -38,8 +38,14 @@ QPalette::ColorRole paletteRole(TColor c)
 
 QColor toQColor(TColor c, const QPalette &palette)
 {
-  if (isSystemColor(c))
-    return palette.color(QPalette::Active, paletteRole(c));
+  if (isSystemColor(c)) {
+    // Grey text is the colour of disabled text, which Qt keeps opaque (its placeholder colour
+    // is translucent and would blend to black on an opaque image).
+    const auto group = (c & 0xFFu) == 0x11 ? QPalette::Disabled : QPalette::Active;
+    QColor q = palette.color(group, paletteRole(c));
+    q.setAlpha(255);
+    return q;
+  }
   return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 

@@ -71,4 +71,6 @@ TEST(TColor, ConvertsBgrAndSystemColours)
   QPalette pal;
   pal.setColor(QPalette::Button, QColor(1, 2, 3));
   EXPECT_EQ(tcolor::toQColor(tcolor::clBtnFace, pal), QColor(1, 2, 3));
+  // Grey text must stay opaque so it does not blend to black on an image.
+  EXPECT_EQ(tcolor::toQColor(tcolor::clGrayText).alpha(), 255);
 }
