@@ -5,6 +5,7 @@
 #include "firmware/FirmwareImage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,7 +20,11 @@ QTemporaryDir *workDir = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   static QCoreApplication app(*argc, *argv);
-  workDir = new QTemporaryDir;
+  // In memory when the system offers it: every input is written to a file (and the store
+  // syncs its writes), which on a busy disk would set the pace.
+  workDir = QDir(QStringLiteral("/dev/shm")).exists()
+                ? new QTemporaryDir(QStringLiteral("/dev/shm/kelvo-fuzz-XXXXXX"))
+                : new QTemporaryDir;
   return 0;
 }
 

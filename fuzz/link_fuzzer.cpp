@@ -19,6 +19,7 @@
 #include "presets/PresetTransfers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -92,7 +93,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   static QCoreApplication app(*argc, *argv);
   QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
-  workDir = new QTemporaryDir;
+  // In memory when the system offers it: every input is written to a file (and the store
+  // syncs its writes), which on a busy disk would set the pace.
+  workDir = QDir(QStringLiteral("/dev/shm")).exists()
+                ? new QTemporaryDir(QStringLiteral("/dev/shm/kelvo-fuzz-XXXXXX"))
+                : new QTemporaryDir;
   // A three-block image, so block acknowledgements index real blocks.
   imagePath = workDir->filePath(QStringLiteral("image.bin"));
   QFile image(imagePath);

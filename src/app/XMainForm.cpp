@@ -1,12 +1,12 @@
 #include "app/XMainForm.h"
 
-#include "app/core/PortDiagnostics.h"
 #include "app/core/PortList.h"
 #include "app/core/PortWatcher.h"
 #include "controls/common/XShapeLed.h"
 #include "link/ConnectionTest.h"
 #include "link/DeviceLink.h"
 #include "link/PinReset.h"
+#include "link/PortDiagnostics.h"
 #include "link/Prompter.h"
 
 #include <QApplication>

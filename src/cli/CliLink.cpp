@@ -1,9 +1,9 @@
 #include "cli/CliLink.h"
 
-#include "app/core/PortDiagnostics.h"
 #include "cli/CliCommand.h"
 #include "link/DeviceSettings.h"
 #include "link/Frame.h"
+#include "link/PortDiagnostics.h"
 
 #include <QJsonObject>
 
@@ -42,7 +42,7 @@ bool CliLink::open()
     // What the system shows about the port: its group, other holders, port-grabbing services.
     const PortDiagnosis diagnosis = PortDiagnostics().diagnose(m_port);
     const QString hint =
-        diagnosis.hasProblem() ? QLatin1Char(' ') + diagnosis.summary() : QString();
+        diagnosis.hasProblem() ? QStringLiteral(". ") + diagnosis.summary() : QString();
     m_ctx.out.fail(
         cliexit::kFailed,
         QStringLiteral("cannot open %1: %2%3").arg(m_port, m_link.port().errorString(), hint),

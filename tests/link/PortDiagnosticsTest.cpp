@@ -1,4 +1,4 @@
-#include "app/core/PortDiagnostics.h"
+#include "link/PortDiagnostics.h"
 
 #include "link/DeviceLink.h"
 #include "support/SimProcess.h"
@@ -66,14 +66,15 @@ TEST_P(PortDiagnosisTable, SaysWhatKeepsThePortShut)
       QFile::link(root.filePath(p.fdTarget), dir + "/fd/3");
   }
 
-  struct stat st
-  {
-  };
+  // Root owns what it creates; hand the file to an ordinary user so that "owner" means one.
+  if (geteuid() == 0)
+    ASSERT_EQ(::chown(QFile::encodeName(device).constData(), 4711, gid_t(-1)), 0);
+  struct stat st = {};
   ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
   PortDiagnostics::Identity id;
   id.selfPid = kSelfPid;
   switch (c.who) {
-  case Who::Owner: id.uid = st.st_uid == 0 ? 1 : st.st_uid; break;
+  case Who::Owner: id.uid = st.st_uid; break;
   case Who::Member:
     id.uid = st.st_uid + 4711;
     id.groups = {gid_t(st.st_gid + 1), st.st_gid};
@@ -84,9 +85,6 @@ TEST_P(PortDiagnosisTable, SaysWhatKeepsThePortShut)
     break;
   case Who::Root: id.uid = 0; break;
   }
-  if (c.who == Who::Owner && st.st_uid == 0)
-    GTEST_SKIP() << "the fake device belongs to root; an owner other than root cannot be shown";
-
   const PortDiagnosis d = PortDiagnostics({proc, dev}, id).diagnose(c.port);
   const QString summary = d.summary();
   EXPECT_EQ(d.hasProblem(), c.problem) << summary.toStdString();

@@ -1,4 +1,4 @@
-#include "app/core/PortDiagnostics.h"
+#include "link/PortDiagnostics.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +9,8 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -72,7 +74,7 @@ PortDiagnostics::Identity PortDiagnostics::currentIdentity()
   id.groups << getegid();
   const int n = getgroups(0, nullptr);
   if (n > 0) {
-    std::vector<gid_t> list(size_t(n));
+    std::vector<gid_t> list(static_cast<std::size_t>(n));
     const int got = getgroups(n, list.data());
     for (int i = 0; i < got; ++i)
       id.groups << list[size_t(i)];
@@ -96,9 +98,7 @@ PortDiagnosis PortDiagnostics::diagnose(const QString &port) const
   const QString canonical = QFileInfo(named).canonicalFilePath();
   d.devicePath = canonical.isEmpty() ? named : canonical;
 
-  struct stat st
-  {
-  };
+  struct stat st = {};
   d.exists = !canonical.isEmpty() && ::stat(QFile::encodeName(canonical).constData(), &st) == 0;
   if (!d.exists) {
     d.findings << QStringLiteral("%1 does not exist: is the processor plugged in?").arg(named);
