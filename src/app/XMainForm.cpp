@@ -6,6 +6,7 @@
 #include "link/ConnectionTest.h"
 #include "link/DeviceLink.h"
 #include "link/PinReset.h"
+#include "link/PortDiagnostics.h"
 #include "link/Prompter.h"
 
 #include <QApplication>
@@ -245,14 +246,13 @@ void TMainForm::portOpenFailed(const QString &port)
   // Not a dialog: one line that says which port and why, with the usual causes on Linux.
   const QSerialPort::SerialPortError error = m_link->port().error();
   QString line = QStringLiteral("Cannot open %1: %2.").arg(port, m_link->port().errorString());
-  if (error == QSerialPort::PermissionError)
-    line += QStringLiteral(" Is your user in the 'dialout' group? Is another program "
-                           "(a terminal, ModemManager) holding the port?");
+  const PortDiagnosis diagnosis = PortDiagnostics().diagnose(port);
+  if (diagnosis.hasProblem())
+    line += QLatin1Char(' ') + diagnosis.summary();
   else if (error == QSerialPort::DeviceNotFoundError)
     line += QStringLiteral(" Is the processor plugged in?");
-  else
-    line += QStringLiteral(" Is it a serial port, and not held by another program "
-                           "(a terminal, ModemManager)?");
+  else if (error != QSerialPort::PermissionError)
+    line += QStringLiteral(" Is it a serial port?");
   addInfo(line);
 }
 

@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "link/DeviceSettings.h"
 #include "link/Frame.h"
+#include "link/PortDiagnostics.h"
 
 #include <QJsonObject>
 
@@ -38,15 +39,14 @@ bool CliLink::open()
     }
   }
   if (!m_link.open(m_port, m_ctx.options.baud)) {
-    const auto error = m_link.port().error();
-    QString hint;
-    if (error == QSerialPort::PermissionError)
-      hint = QStringLiteral(" (is your user in the 'dialout' group? is another program, "
-                            "a terminal or ModemManager, holding the port?)");
+    // What the system shows about the port: its group, other holders, port-grabbing services.
+    const PortDiagnosis diagnosis = PortDiagnostics().diagnose(m_port);
+    const QString hint =
+        diagnosis.hasProblem() ? QStringLiteral(". ") + diagnosis.summary() : QString();
     m_ctx.out.fail(
         cliexit::kFailed,
         QStringLiteral("cannot open %1: %2%3").arg(m_port, m_link.port().errorString(), hint),
-        {{"port", m_port}});
+        {{"port", m_port}, {"diagnosis", diagnosis.toJson()}});
     m_failureStatus = cliexit::kFailed;
     return false;
   }

@@ -1,6 +1,7 @@
 #include "firmware/FlashJob.h"
 
 #include "link/DeviceLink.h"
+#include "link/PortDiagnostics.h"
 
 FlashJob::FlashJob(Settings settings, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)), m_link(std::make_unique<DeviceLink>()),
@@ -51,7 +52,13 @@ bool FlashJob::start()
   const bool opened = m_link->open(m_settings.port, m_settings.baud);
   disconnect(errors);
   if (!opened) {
-    fail(openError.isEmpty() ? QStringLiteral("cannot open ") + m_settings.port : openError);
+    // What the system shows about the port: its group, other holders, port-grabbing services.
+    const PortDiagnosis diagnosis = PortDiagnostics().diagnose(m_settings.port);
+    QString reason =
+        openError.isEmpty() ? QStringLiteral("cannot open ") + m_settings.port : openError;
+    if (diagnosis.hasProblem())
+      reason += QStringLiteral(". ") + diagnosis.summary();
+    fail(reason);
     return false;
   }
   m_programmer->setProgrammingType(m_settings.type);

@@ -27,5 +27,10 @@ TEST(DesignerPlugin, OffersEveryControlWithItsProperties)
       hasDp |= QByteArray(control->metaObject()->property(i).name()).startsWith("dp_");
     EXPECT_TRUE(hasDp) << qPrintable(w->name()) << " shows no dp_ property";
   }
-  EXPECT_TRUE(names.contains("XLed"));
+  const QStringList expected = {"XLed",           "CMatrix",     "CDuckerControl", "CSwitchButton",
+                                "CFilterBCPanel", "CDeveModule", "CDeveHVX",       "CDeveRouter",
+                                "CLineDrawer",    "TPNGPanel",   "CMeter",         "CLimitDGSlider",
+                                "CLFFt"};
+  for (const QString &name : expected)
+    EXPECT_TRUE(names.contains(name)) << qPrintable(name) << " missing from the widget box";
 }

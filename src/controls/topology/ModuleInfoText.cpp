@@ -49,13 +49,11 @@ QString modInfoText(const ModInfoArray &records)
   for (const DevModInfo &r : records) {
     if (!r.joined)
       continue;
+    // One substitution pass: a line ID read from a file may itself hold "%1".
     out += QStringLiteral("%1-%2-%3-%4-%5-%6-%7@")
-               .arg(r.lineID)
-               .arg(r.fromTag)
-               .arg(r.toTag)
-               .arg(r.portIndex)
-               .arg(r.portType)
-               .arg(flag(r.joined), flag(r.isOrigin));
+               .arg(r.lineID, QString::number(r.fromTag), QString::number(r.toTag),
+                    QString::number(r.portIndex), QString::number(r.portType), flag(r.joined),
+                    flag(r.isOrigin));
   }
   return out;
 }
@@ -67,10 +65,8 @@ QString headInfoText(const HeadInfoArray &records)
     if (!r.joined)
       continue;
     out += QStringLiteral("%1-%2-%3-%4-%5@")
-               .arg(r.lineID)
-               .arg(r.lineIndex)
-               .arg(r.portType)
-               .arg(flag(r.joined), flag(r.isOrigin));
+               .arg(r.lineID, QString::number(r.lineIndex), QString::number(r.portType),
+                    flag(r.joined), flag(r.isOrigin));
   }
   return out;
 }

@@ -133,6 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
             "TooFewFields", kA + "-1-2-3-21-1-0@@" + kB + "-1-2-5-21-1-0@", false, {3, 7}, kA}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A line ID read from a damaged or foreign file may hold "%1": it is written back as it was,
+// and the fields after it keep their values (found by fuzzing).
+TEST(ModuleInfoText, LineIdWithPercentSignsIsWrittenVerbatim)
+{
+  const QString odd = QStringLiteral("2402Z%1%2");
+  const QString modText = odd + "-1-2-3-21-1-0@";
+  ModInfoArray mod{};
+  ASSERT_TRUE(moduleinfo::parseModInfoText(modText, mod).ok);
+  EXPECT_EQ(moduleinfo::modInfoText(mod), modText);
+
+  const QString headText = kA + "-0-10-1-1@" + odd + "-3-4-1-0@";
+  HeadInfoArray head{};
+  ASSERT_TRUE(moduleinfo::parseHeadInfoText(headText, head).ok);
+  EXPECT_EQ(moduleinfo::headInfoText(head), headText);
+}
+
 TEST(ModuleInfoText, HexValues)
 {
   const std::pair<const char *, int> cases[] = {
