@@ -129,7 +129,8 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
       [&] {
         out += run.readAllStandardOutput();
         if (c.killAtSlot >= 0 && sim.process().state() == QProcess::Running &&
-            out.contains(QStringLiteral("\"slot\":%1,").arg(c.killAtSlot).toUtf8()))
+            (out.contains(QStringLiteral("\"slot\":%1,").arg(c.killAtSlot).toUtf8()) ||
+             out.contains(QStringLiteral("\"slot\":%1}").arg(c.killAtSlot).toUtf8())))
           sim.stop();
         return run.state() == QProcess::NotRunning;
       },
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--corrupt-reply", "7"},
                   {"backup", "-o", "BACKUP"},
                   1,
-                  "slot 6"},
+                  "slot(s) 6"},
         FaultCase{
             "RestoreVanishesAtSlot0", {"--vanish-after", "1"}, {"restore", "RESTORE"}, 1, "slot"},
         FaultCase{"RestoreVanishesAtSlot12",
