@@ -1,24 +1,88 @@
-// Times whole firmware updates into kelvo-sim and prints three figures:
-//  wire ratio   wall time of a 200-block update with the simulator at 57600 baud, divided by
-//               the time its bytes need on such a line (both directions, 10 bits a byte);
-//  block cost   without pacing, the time per block beyond the 110 ms of pauses;
-//  longest stall of the event loop while the update runs.
-// Usage: bench_firmware [blocks] (default 200)
+// Times whole firmware updates into kelvo-sim, once through the command line's job and once
+// through the main window, and prints for each run:
+//  wire ratio   with the simulator pacing both directions at 57600 baud: the wall time of the
+//               update divided by the time its bytes need on such a line (both directions,
+//               10 bits a byte);
+//  block cost   without pacing: the time per block beyond the 110 ms of pauses;
+//  stalls       the longest gap in the event loop while the update runs, and how much of that
+//               gap the thread spent on the CPU: a gap spent off the CPU is the machine's load
+//               (the thread was not scheduled), a gap spent on it is our own work.
+// An idle loop of the same length is timed first, as the machine's baseline.
+// Usage: bench_firmware [blocks (200)] [repeats (3)]
+#include "app/XMainForm.h"
+#include "firmware/FirmwarePanel.h"
 #include "firmware/FlashJob.h"
 #include "link/DeviceLink.h"
-#include "link/Frame.h"
+#include "link/Prompter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+constexpr int kTickMs = 2;
+constexpr int kPausesMs = 110;
+
+double threadCpuMs()
+{
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// A 2 ms tick: any gap beyond it is time the loop could not run.
+class StallMeter
+{
+public:
+  StallMeter()
+  {
+    m_tick.setTimerType(Qt::PreciseTimer);
+    m_tick.setInterval(kTickMs);
+    QObject::connect(&m_tick, &QTimer::timeout, [this] { tick(); });
+  }
+  void start()
+  {
+    m_clock.start();
+    m_cpu = threadCpuMs();
+    m_tick.start();
+  }
+  void stop() { m_tick.stop(); }
+
+  double longestMs = 0;     // longest gap beyond the tick
+  double longestCpuMs = 0;  // CPU time of the thread within that gap
+  double longestBusyMs = 0; // the most CPU time the thread spent within any one gap
+  int over20 = 0;           // gaps beyond 20 ms
+
+private:
+  void tick()
+  {
+    const double gap = m_clock.nsecsElapsed() / 1e6 - kTickMs;
+    const double cpuNow = threadCpuMs();
+    const double cpu = cpuNow - m_cpu;
+    m_clock.restart();
+    m_cpu = cpuNow;
+    if (gap > longestMs) {
+      longestMs = gap;
+      longestCpuMs = cpu;
+    }
+    longestBusyMs = std::max(longestBusyMs, cpu);
+    over20 += gap > 20;
+  }
+
+  QTimer m_tick;
+  QElapsedTimer m_clock;
+  double m_cpu = 0;
+};
 
 struct Run
 {
@@ -26,82 +90,195 @@ struct Run
   double wallMs = 0;     // start to the final reply
   double transferMs = 0; // first block asked for to the final reply
   qint64 bytesOut = 0, bytesIn = 0;
-  double maxStallMs = 0;
+  StallMeter stalls;
 };
 
-Run runOnce(const QString &image, int blocks, int wireBaud)
+// Answers the file dialog with the image; nothing else is asked during an update.
+class ImagePrompter : public Prompter
 {
-  Run run;
-  QProcess sim;
-  QStringList args{"--trace", "/dev/null"};
-  if (wireBaud > 0)
-    args << "--wire-baud" << QString::number(wireBaud);
-  sim.start(QDir(KELVO_BIN_DIR).filePath("kelvo-sim"), args);
-  if (!sim.waitForReadyRead(10000))
-    return run;
-  const QString port = QString::fromUtf8(sim.readLine()).trimmed();
+public:
+  explicit ImagePrompter(QString image) : m_image(std::move(image)) {}
+  bool askYesNo(const QString &, const QString &) override { return true; }
+  void showMessage(const QString &title, const QString &text, Icon) override
+  {
+    std::fprintf(stderr, "message: %s: %s\n", qPrintable(title), qPrintable(text));
+  }
+  QString openFileName(const QString &, const QString &) override { return m_image; }
+  QString saveFileName(const QString &, const QString &) override { return {}; }
+  std::optional<QString> inputText(const QString &, const QString &, const QString &, bool) override
+  {
+    return std::nullopt;
+  }
 
-  FlashJob job({port, 57600, image, FirmwareProgrammer::Type::Firmware, 20000});
-  QObject::connect(&job.link(), &DeviceLink::frameSent,
+private:
+  QString m_image;
+};
+
+class Sim
+{
+public:
+  explicit Sim(int wireBaud)
+  {
+    QStringList args{"--trace", "/dev/null"};
+    if (wireBaud > 0)
+      args << "--wire-baud" << QString::number(wireBaud);
+    m_process.start(QDir(KELVO_BIN_DIR).filePath("kelvo-sim"), args);
+    if (m_process.waitForReadyRead(10000))
+      port = QString::fromUtf8(m_process.readLine()).trimmed();
+  }
+  ~Sim()
+  {
+    m_process.terminate();
+    m_process.waitForFinished(3000);
+  }
+  QString port;
+
+private:
+  QProcess m_process;
+};
+
+void countBytes(DeviceLink &link, Run &run)
+{
+  QObject::connect(&link, &DeviceLink::frameSent,
                    [&run](const QByteArray &f) { run.bytesOut += f.size(); });
-  QObject::connect(&job.link(), &DeviceLink::frameReceived,
+  QObject::connect(&link, &DeviceLink::frameReceived,
                    [&run](const QByteArray &f) { run.bytesIn += f.size(); });
+}
 
-  // A 2 ms tick: any gap beyond it is time the loop could not run.
-  QElapsedTimer tickClock;
-  QTimer tick;
-  tick.setTimerType(Qt::PreciseTimer);
-  tick.setInterval(2);
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    run.maxStallMs = std::max(run.maxStallMs, tickClock.nsecsElapsed() / 1e6 - 2.0);
-    tickClock.restart();
-  });
-
+void runJob(Run &run, const QString &image, int blocks, int wireBaud)
+{
+  Sim sim(wireBaud);
+  if (sim.port.isEmpty())
+    return;
+  FlashJob job({sim.port, 57600, image, FirmwareProgrammer::Type::Firmware, 20000});
+  countBytes(job.link(), run);
   QElapsedTimer wall;
   wall.start();
-  tickClock.start();
-  tick.start();
+  run.stalls.start();
   QEventLoop loop;
   QObject::connect(&job, &FlashJob::over, &loop, &QEventLoop::quit);
   if (job.start())
     loop.exec();
-  tick.stop();
+  run.stalls.stop();
   run.wallMs = wall.nsecsElapsed() / 1e6;
   run.transferMs = job.transferElapsedMs();
   run.ok = job.result() == FlashJob::Result::Done && job.programmer().blocksSent() == blocks;
   if (!run.ok)
     std::fprintf(stderr, "update failed: %s\n", qPrintable(job.error()));
-  sim.terminate();
-  sim.waitForFinished(3000);
-  return run;
+}
+
+void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
+{
+  Sim sim(wireBaud);
+  if (sim.port.isEmpty())
+    return;
+  QTemporaryDir configDir;
+  ImagePrompter prompter(image);
+  TMainForm::Setup setup;
+  setup.namedPorts = {sim.port};
+  setup.config = {configDir.path(), configDir.filePath("user")};
+  TMainForm form(prompter, setup);
+  form.show();
+  countBytes(form.link(), run);
+  FirmwareProgrammer &programmer = form.firmwarePanel().programmer();
+
+  form.firmwareOpenBtn()->click();
+  form.comportCbx()->setCurrentText(sim.port);
+  form.btnConnect()->click();
+  if (!form.isDeviceConnected()) {
+    std::fprintf(stderr, "cannot connect to %s\n", qPrintable(sim.port));
+    return;
+  }
+
+  QElapsedTimer wall, transfer;
+  QObject::connect(&programmer, &FirmwareProgrammer::blockRequested, [&transfer] {
+    if (!transfer.isValid())
+      transfer.start();
+  });
+  QEventLoop loop;
+  QObject::connect(&programmer, &FirmwareProgrammer::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&form, &TMainForm::endProgram, &loop, &QEventLoop::quit);
+  QTimer::singleShot(10 * 60 * 1000, &loop, &QEventLoop::quit);
+  wall.start();
+  run.stalls.start();
+  form.programBTN()->click();
+  loop.exec();
+  run.stalls.stop();
+  run.wallMs = wall.nsecsElapsed() / 1e6;
+  run.transferMs = transfer.isValid() ? transfer.nsecsElapsed() / 1e6 : 0;
+  run.ok = programmer.stage() == FirmwareProgrammer::Stage::Finished &&
+           programmer.blocksSent() == blocks;
+  if (!run.ok)
+    std::fprintf(stderr, "window update failed in stage %s\n",
+                 qPrintable(FirmwareProgrammer::stageName(programmer.stage())));
+}
+
+void printStalls(const StallMeter &s)
+{
+  std::printf("   stall: longest %.1f ms (%.1f ms of it on the CPU), most CPU in one gap %.1f ms, "
+              "%d gaps over 20 ms\n",
+              s.longestMs, s.longestCpuMs, s.longestBusyMs, s.over20);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   const int blocks = argc > 1 ? std::atoi(argv[1]) : 200;
+  const int repeats = argc > 2 ? std::atoi(argv[2]) : 3;
   QTemporaryDir dir;
   const QString image = dir.filePath("bench.BIN");
   {
     QFile f(image);
-    f.open(QIODevice::WriteOnly);
+    if (!f.open(QIODevice::WriteOnly))
+      return 1;
     f.write(QByteArray((blocks - 1) * 1024 + 512, 'b'));
   }
 
-  const Run wire = runOnce(image, blocks, 57600);
-  const double lineMs = (wire.bytesOut + wire.bytesIn) * 10.0 / 57600.0 * 1000.0;
-  std::printf("wire 57600: %d blocks, %lld bytes out, %lld in, wall %.0f ms, line %.0f ms, "
-              "ratio %.3f (target <= 1.05), longest stall %.1f ms%s\n",
-              blocks, wire.bytesOut, wire.bytesIn, wire.wallMs, lineMs, wire.wallMs / lineMs,
-              wire.maxStallMs, wire.ok ? "" : "  FAILED");
+  bool allOk = true;
+  using Runner = void (*)(Run &, const QString &, int, int);
+  const struct
+  {
+    const char *name;
+    Runner runner;
+  } ways[] = {{"job   ", runJob}, {"window", runWindow}};
 
-  const Run fast = runOnce(image, blocks, 0);
-  const double perBlock = fast.transferMs / blocks;
-  std::printf("no pacing: %d blocks, transfer %.0f ms, %.2f ms a block, %.2f ms beyond the "
-              "110 ms of pauses (target <= 2), longest stall %.1f ms (target <= 20)%s\n",
-              blocks, fast.transferMs, perBlock, perBlock - 110.0, fast.maxStallMs,
-              fast.ok ? "" : "  FAILED");
-  return wire.ok && fast.ok ? 0 : 1;
+  for (int r = 1; r <= repeats; ++r) {
+    std::printf("-- round %d of %d\n", r, repeats);
+    {
+      StallMeter idle;
+      idle.start();
+      QEventLoop loop;
+      QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+      loop.exec();
+      idle.stop();
+      std::printf("idle loop 5 s\n");
+      printStalls(idle);
+    }
+    for (const auto &way : ways) {
+      Run wire;
+      way.runner(wire, image, blocks, 57600);
+      const double lineMs = (wire.bytesOut + wire.bytesIn) * 10.0 / 57600.0 * 1000.0;
+      std::printf("%s wire 57600: %d blocks, %lld bytes out, %lld in, wall %.0f ms, line %.0f "
+                  "ms, ratio %.3f (target <= 1.05)%s\n",
+                  way.name, blocks, wire.bytesOut, wire.bytesIn, wire.wallMs, lineMs,
+                  wire.wallMs / lineMs, wire.ok ? "" : "  FAILED");
+      printStalls(wire.stalls);
+
+      Run fast;
+      way.runner(fast, image, blocks, 0);
+      const double perBlock = fast.transferMs / blocks;
+      std::printf("%s no pacing: %d blocks, transfer %.0f ms, %.2f ms a block, %.2f ms beyond "
+                  "the %d ms of pauses (target <= 2)%s\n",
+                  way.name, blocks, fast.transferMs, perBlock, perBlock - kPausesMs, kPausesMs,
+                  fast.ok ? "" : "  FAILED");
+      printStalls(fast.stalls);
+      allOk = allOk && wire.ok && fast.ok;
+    }
+    std::fflush(stdout);
+  }
+  return allOk ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "app/core/PortList.h"
 #include "app/core/PortWatcher.h"
 #include "controls/common/XShapeLed.h"
+#include "firmware/FirmwarePanel.h"
 #include "link/ConnectionTest.h"
 #include "link/DeviceLink.h"
 #include "link/PinReset.h"
@@ -60,6 +61,16 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   m_connectionTest = new ConnectionTest(*m_link, m_prompter, this);
   m_pinReset = new PinReset(*m_link, m_prompter, this);
   m_pwdBtn->setText(m_pinReset->buttonText());
+
+  // The firmware controls. A processor that vanishes mid-update ends the program through
+  // portLost below; shutdownLink stops the ready poll first.
+  m_firmware = new FirmwarePanel({this, m_groupBox1, m_firmwareOpenBtn, m_programBTN, m_rdpaneL,
+                                  m_radioPGType1, m_radioPGType2, m_progres,
+                                  [this](const QString &line) { addInfo(line); },
+                                  [this](const QString &line) { m_recever.append(line); }},
+                                 m_link, m_prompter, m_settings, this);
+  connect(this, &TMainForm::linkShutDown, m_firmware,
+          [this] { m_firmware->programmer().stopPolling(); });
 
   connect(m_link, &DeviceLink::opened, this, [this] {
     m_connected = true;

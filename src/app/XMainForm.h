@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class ConnectionTest;
 class DeviceLink;
+class FirmwarePanel;
 class PinReset;
 class PortWatcher;
 class Prompter;
@@ -71,6 +72,8 @@ public:
   DeviceLink &link() { return *m_link; }
   const DeviceSettings &settings() const { return m_settings; }
   ConnectionTest &connectionTest() { return *m_connectionTest; }
+  // Browse, start, update type and password, progress: the firmware controls' handlers.
+  FirmwarePanel &firmwarePanel() { return *m_firmware; }
 
   // Wiring points for the firmware and preset controllers.
   QGroupBox *groupBox1() const { return m_groupBox1; }
@@ -118,6 +121,7 @@ private:
   DeviceLink *m_link = nullptr;
   ConnectionTest *m_connectionTest = nullptr;
   PinReset *m_pinReset = nullptr;
+  FirmwarePanel *m_firmware = nullptr;
   bool m_connected = false;
 
   LogBuffer m_memReceive{QStringLiteral("memReceive"), kLogLimit};

@@ -18,9 +18,9 @@ constexpr auto kTagProperty = "tag";
 }
 
 FirmwarePanel::FirmwarePanel(Controls controls, DeviceLink *link, Prompter &prompter,
-                             QSettings *settings, QObject *parent)
+                             DeviceSettings settings, QObject *parent)
     : QObject(parent), m_c(std::move(controls)), m_link(link), m_prompter(prompter),
-      m_settings(settings), m_programmer(link)
+      m_settings(std::move(settings)), m_programmer(link)
 {
   askPassword = [this] { return TPwdForm::ask(m_c.window); };
 
@@ -56,7 +56,8 @@ FirmwarePanel::FirmwarePanel(Controls controls, DeviceLink *link, Prompter &prom
 bool FirmwarePanel::eventFilter(QObject *watched, QEvent *event)
 {
   if (watched == m_c.window) {
-    if (event->type() == QEvent::Show)
+    // A window restored by the window system is not shown anew: the image stays.
+    if (event->type() == QEvent::Show && !event->spontaneous())
       formShow();
     else if (event->type() == QEvent::Close)
       formClose();

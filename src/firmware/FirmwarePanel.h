@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "firmware/FirmwareProgrammer.h"
+#include "link/DeviceSettings.h"
 
 class DeviceLink;
 class Prompter;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QSettings;
 class QWidget;
 
 // Binds the firmware controls of the main window to the programmer: browse, start, the update
@@ -38,8 +38,8 @@ public:
     std::function<void(const QString &)> deviceNote; // a line in the device notes
   };
 
-  // settings holds the service password hash (not owned, may be null: the default applies).
-  FirmwarePanel(Controls controls, DeviceLink *link, Prompter &prompter, QSettings *settings,
+  // settings hold the service password hash (without a file the default applies).
+  FirmwarePanel(Controls controls, DeviceLink *link, Prompter &prompter, DeviceSettings settings,
                 QObject *parent = nullptr);
 
   FirmwareProgrammer &programmer() { return m_programmer; }
@@ -64,7 +64,7 @@ private:
   Controls m_c;
   DeviceLink *m_link;
   Prompter &m_prompter;
-  QSettings *m_settings;
+  DeviceSettings m_settings;
   FirmwareProgrammer m_programmer;
   QString m_chosenName; // the dialog's last choice, untrimmed
   QPointer<QWidget> m_noImageNotice;

@@ -21,6 +21,8 @@ FirmwareProgrammer::FirmwareProgrammer(DeviceLink *link, QObject *parent)
 
 FirmwareProgrammer::~FirmwareProgrammer()
 {
+  if (!m_link)
+    return;
   Dispatcher &d = m_link->dispatcher();
   for (quint16 code : {UPDSTART, UPDREADY, UPDBLOCK, UPDDONE})
     d.setHandler(code, {});

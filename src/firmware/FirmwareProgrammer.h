@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include "firmware/FirmwareImage.h"
@@ -81,7 +82,8 @@ private:
   void setBusy(bool busy);
   void setStage(Stage stage);
 
-  DeviceLink *m_link;
+  // A window may free its link before this (children go in the order they were made).
+  QPointer<DeviceLink> m_link;
   FirmwareImage m_image;
   Type m_type = Type::Firmware;
   Stage m_stage = Stage::Idle;

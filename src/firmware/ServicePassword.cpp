@@ -1,6 +1,5 @@
 #include "firmware/ServicePassword.h"
 
-#include <QSettings>
 #include <QStringList>
 
 #include <openssl/crypto.h>
@@ -25,11 +24,6 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterat
 }
 } // namespace
 
-QString ServicePassword::settingKey()
-{
-  return QStringLiteral("service/password_hash");
-}
-
 QString ServicePassword::defaultHash()
 {
   // The hash of the factory password, computed once with a fixed salt.
@@ -37,11 +31,11 @@ QString ServicePassword::defaultHash()
                         "84561f91137e8f6c58c751799d9c74c58d0d1f58ba511452a7ff25ef46b328d4");
 }
 
-ServicePassword::ServicePassword(QSettings *settings) : m_settings(settings) {}
+ServicePassword::ServicePassword(DeviceSettings settings) : m_settings(std::move(settings)) {}
 
 QString ServicePassword::storedHash() const
 {
-  const QString stored = m_settings ? m_settings->value(settingKey()).toString() : QString();
+  const QString stored = m_settings.value(QString::fromLatin1(kSettingKey));
   return stored.isEmpty() ? defaultHash() : stored;
 }
 
@@ -53,7 +47,7 @@ bool ServicePassword::check(const QString &input) const
 bool ServicePassword::set(const QString &password)
 {
   const QString trimmed = password.trimmed();
-  if (trimmed.isEmpty() || !m_settings)
+  if (trimmed.isEmpty() || m_settings.iniPath().isEmpty())
     return false;
   QByteArray salt(kSaltBytes, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
@@ -61,9 +55,7 @@ bool ServicePassword::set(const QString &password)
   const QString text = hash(trimmed, salt);
   if (text.isEmpty())
     return false;
-  m_settings->setValue(settingKey(), text);
-  m_settings->sync();
-  return m_settings->status() == QSettings::NoError;
+  return m_settings.setValue(QString::fromLatin1(kSettingKey), text);
 }
 
 QString ServicePassword::hash(const QString &password, const QByteArray &salt, int iterations)

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "link/DeviceSettings.h"
+
 #include <QString>
 
-class QSettings;
-
-// The password that unlocks the "Service only" update. Kept in the settings only as a salted
-// PBKDF2-SHA256 hash ("pbkdf2-sha256$iterations$salt$hash", hex), never in clear.
+// The password that unlocks the "Service only" update. Kept in the program's settings
+// (config.ini, [settings]) only as a salted PBKDF2-SHA256 hash
+// ("pbkdf2-sha256$iterations$salt$hash", hex), never in clear.
 class ServicePassword
 {
 public:
   static constexpr int kIterations = 600000;
   static constexpr int kSaltBytes = 16;
-  // Where the hash lives in the settings file.
-  static QString settingKey();
+  // The key of the hash in the [settings] section.
+  static constexpr const char *kSettingKey = "servicePasswordHash";
   // The hash that stands when no password was ever set.
   static QString defaultHash();
 
-  // Reads and writes the setting in the given settings (not owned).
-  explicit ServicePassword(QSettings *settings);
+  // Reads and writes the hash in these settings; without a file only the default applies.
+  explicit ServicePassword(DeviceSettings settings);
 
   // True when the trimmed input is the service password. A malformed stored value matches
   // nothing.
@@ -35,5 +36,5 @@ public:
   static bool verify(const QString &password, const QString &stored);
 
 private:
-  QSettings *m_settings;
+  DeviceSettings m_settings;
 };

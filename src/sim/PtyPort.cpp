@@ -1,5 +1,6 @@
 #include "sim/PtyPort.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,10 @@ PtyPort::PtyPort(QObject *parent) : QObject(parent)
   m_pace.setTimerType(Qt::PreciseTimer);
   m_pace.setInterval(1);
   connect(&m_pace, &QTimer::timeout, this, &PtyPort::pushOut);
+  m_rxPace.setTimerType(Qt::PreciseTimer);
+  m_rxPace.setSingleShot(true);
+  connect(&m_rxPace, &QTimer::timeout, this, &PtyPort::passOnArrived);
+  m_rxClock.start();
 }
 
 PtyPort::~PtyPort()
@@ -55,6 +60,8 @@ bool PtyPort::open(QString *error)
 void PtyPort::close()
 {
   m_pace.stop();
+  m_rxPace.stop();
+  m_in.clear();
   m_readNotifier.reset();
   m_writeNotifier.reset();
   if (m_slaveHold >= 0)
@@ -122,8 +129,47 @@ void PtyPort::readMaster()
       continue;
     break;
   }
-  if (!bytes.isEmpty())
+  if (bytes.isEmpty())
+    return;
+  if (m_baud <= 0) {
     emit bytesReceived(bytes);
+    return;
+  }
+  // The host's bytes queue behind the ones still on the line.
+  const qint64 byteNs = 10'000'000'000LL / m_baud;
+  const qint64 first = std::max(m_rxClock.nsecsElapsed(), m_lineFreeNs) + byteNs;
+  m_lineFreeNs = first + (bytes.size() - 1) * byteNs;
+  m_in.push_back({bytes, first});
+  passOnArrived();
+}
+
+void PtyPort::passOnArrived()
+{
+  if (m_baud <= 0)
+    return;
+  const qint64 byteNs = 10'000'000'000LL / m_baud;
+  const qint64 now = m_rxClock.nsecsElapsed();
+  QByteArray arrived;
+  while (!m_in.empty() && m_in.front().firstArrivalNs <= now) {
+    Incoming &chunk = m_in.front();
+    const qsizetype n =
+        std::min<qsizetype>(chunk.bytes.size(), (now - chunk.firstArrivalNs) / byteNs + 1);
+    arrived += chunk.bytes.first(n);
+    if (n == chunk.bytes.size()) {
+      m_in.pop_front();
+    } else {
+      chunk.bytes.remove(0, n);
+      chunk.firstArrivalNs += n * byteNs;
+    }
+  }
+  if (!m_in.empty()) {
+    // Wake when the next byte is through, but hand over at least a millisecond's worth at a
+    // time; a frame is only acted on when its last byte is in anyway.
+    const qint64 waitNs = std::max<qint64>(m_in.front().firstArrivalNs - now, 1'000'000);
+    m_rxPace.start(int((waitNs + 999'999) / 1'000'000));
+  }
+  if (!arrived.isEmpty())
+    emit bytesReceived(arrived);
 }
 
 int PtyPort::unreadByPeer() const

@@ -6,10 +6,13 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 
 // The simulator's end of a pseudo-terminal in raw mode. The host opens the other end (the
-// path) as its serial port. Output can be paced at a wire rate of 10 bits per byte.
+// path) as its serial port. Both directions can be paced at a wire rate of 10 bits per byte:
+// output leaves no faster than the line, and input, which the pty hands over at once, is
+// passed on only once each byte would have arrived on the line.
 class PtyPort : public QObject
 {
   Q_OBJECT
@@ -36,6 +39,7 @@ signals:
 private:
   void readMaster();
   void pushOut();
+  void passOnArrived();
 
   int m_master = -1;
   int m_slaveHold = -1;
@@ -47,4 +51,16 @@ private:
   QTimer m_pace;
   QElapsedTimer m_paceClock;
   double m_credit = 0;
+
+  // Received bytes still on their way down the line; each chunk with the arrival time of its
+  // first byte (ns on m_rxClock), bytes following one another every 10 bit times.
+  struct Incoming
+  {
+    QByteArray bytes;
+    qint64 firstArrivalNs;
+  };
+  std::deque<Incoming> m_in;
+  qint64 m_lineFreeNs = 0; // when the last received byte is through
+  QElapsedTimer m_rxClock;
+  QTimer m_rxPace;
 };

@@ -59,7 +59,7 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
       {"garbage", "The garbage bytes, as hex (default 55AA).", "HEX"},
       {"silent-after", "Answer no frame received after the Nth.", "N"},
       {"vanish-after", "After answering the Nth frame received, close the port and exit.", "N"},
-      {"wire-baud", "Send at most N/10 bytes a second, as a real line at N baud.", "N"},
+      {"wire-baud", "Send and take in at most N/10 bytes a second, as a real line at N baud.", "N"},
   });
   if (!p.parse(arguments)) {
     *error = p.errorText();

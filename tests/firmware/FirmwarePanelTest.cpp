@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,13 +35,13 @@ struct Window
   DeviceLink link;
   ScriptedPrompter prompter;
   QTemporaryDir dir;
-  QSettings settings{dir.filePath("config.ini"), QSettings::IniFormat};
+  DeviceSettings settings{dir.filePath("config.ini")};
   FirmwarePanel fw{{&window, group, browse, program, panel, firmware, service, bar,
                     [this](const QString &l) { info << l; },
                     [this](const QString &l) { notes << l; }},
                    &link,
                    prompter,
-                   &settings};
+                   settings};
 
   Window()
   {
@@ -174,7 +173,7 @@ TEST(FirmwarePanel, ServiceOnlyNeedsThePassword)
 TEST(FirmwarePanel, PasswordChangedInSettingsIsTheOneAsked)
 {
   Window w;
-  ASSERT_TRUE(ServicePassword(&w.settings).set("NewOne"));
+  ASSERT_TRUE(ServicePassword(w.settings).set("NewOne"));
   answerPasswordDialog(QString("KVOR6385"));
   w.service->click();
   EXPECT_EQ(w.fw.programmer().programmingType(), FirmwareProgrammer::Type::Firmware);

@@ -1,15 +1,14 @@
 // The service password: hashed setting, default, trimming, exact comparison.
 #include "firmware/ServicePassword.h"
 
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(ServicePassword, DefaultAcceptsOnlyTheFactoryPasswordTrimmed)
 {
   QTemporaryDir dir;
-  QSettings settings(dir.filePath("config.ini"), QSettings::IniFormat);
-  ServicePassword pw(&settings);
+  ServicePassword pw(DeviceSettings(dir.filePath("config.ini")));
 
   const struct
   {
@@ -26,8 +25,7 @@ TEST(ServicePassword, NewPasswordIsStoredOnlyAsSaltedHash)
   QTemporaryDir dir;
   const QString ini = dir.filePath("config.ini");
   {
-    QSettings settings(ini, QSettings::IniFormat);
-    ServicePassword pw(&settings);
+    ServicePassword pw{DeviceSettings(ini)};
     ASSERT_TRUE(pw.set(" Secret-42 "));
     EXPECT_FALSE(pw.set("   "));
   }
@@ -35,10 +33,11 @@ TEST(ServicePassword, NewPasswordIsStoredOnlyAsSaltedHash)
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();
   EXPECT_FALSE(text.contains("Secret")) << text.constData();
-  EXPECT_TRUE(text.contains("pbkdf2-sha256$600000$")) << text.constData();
+  // Beside the program's other settings, in their section.
+  EXPECT_TRUE(text.contains("[settings]\nservicePasswordHash=pbkdf2-sha256$600000$"))
+      << text.constData();
 
-  QSettings settings(ini, QSettings::IniFormat);
-  ServicePassword pw(&settings);
+  ServicePassword pw{DeviceSettings(ini)};
   EXPECT_TRUE(pw.check("Secret-42"));
   EXPECT_FALSE(pw.check("KVOR6385"));
 

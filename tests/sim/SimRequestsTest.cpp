@@ -192,9 +192,9 @@ TEST(SimRequests, FaultsOnTheWire)
   }
 }
 
-TEST(SimRequests, WireBaudPacesTheBytes)
+TEST(SimRequests, WireBaudPacesBothDirections)
 {
-  // 16 preset frames are 4816 bytes: over 800 ms at 57600 baud, 10 bits a byte.
+  // Out: 16 preset frames are 4816 bytes, over 800 ms at 57600 baud, 10 bits a byte.
   LinkedSim s({"--wire-baud", "57600"});
   ASSERT_TRUE(s.open());
   QElapsedTimer clock;
@@ -204,4 +204,14 @@ TEST(SimRequests, WireBaudPacesTheBytes)
   EXPECT_GE(clock.elapsed(), 750);
   for (int slot = 0; slot < 16; ++slot)
     EXPECT_EQ(quint8(s.received[slot][11]), slot);
+
+  // In: the pty hands over the host's bytes at once, yet a request behind 1000 bytes of line
+  // noise is read only when all 1013 bytes could have come down the line (176 ms).
+  s.received.clear();
+  clock.restart();
+  s.link.port().write(QByteArray(1000, '\0'));
+  s.link.send(usbTestFrame());
+  ASSERT_TRUE(waitUntil([&] { return !s.received.isEmpty(); }, 5000));
+  EXPECT_GE(clock.elapsed(), 170);
+  EXPECT_EQ(frameCode(s.received.first()), USBTEST);
 }

@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QSettings>
 
 #include <cstdio>
 #include <memory>
@@ -209,8 +208,7 @@ int runFlash(CliContext &ctx)
     const auto entered = readPassword(ctx, QStringLiteral("Service password: "), &error);
     if (!entered)
       return ctx.out.fail(cliexit::kUsage, error);
-    QSettings settings(configPath(ctx), QSettings::IniFormat);
-    if (!ServicePassword(&settings).check(*entered))
+    if (!ServicePassword(DeviceSettings(configPath(ctx))).check(*entered))
       return ctx.out.fail(cliexit::kUsage, QStringLiteral("Password is incorrect"));
     type = FirmwareProgrammer::Type::ServiceOnly;
   } else if (ctx.isSet(QStringLiteral("password-file"))) {
@@ -307,11 +305,10 @@ int runSetServicePassword(CliContext &ctx)
   if (first->trimmed().size() > 16)
     return ctx.out.fail(cliexit::kUsage,
                         QStringLiteral("the password dialog takes at most 16 characters"));
-  QSettings settings(configPath(ctx), QSettings::IniFormat);
-  if (!ServicePassword(&settings).set(*first))
-    return ctx.out.fail(cliexit::kFailed,
-                        QStringLiteral("cannot store the password in ") + settings.fileName());
-  return ctx.out.done({{"config", settings.fileName()}});
+  const QString config = configPath(ctx);
+  if (!ServicePassword(DeviceSettings(config)).set(*first))
+    return ctx.out.fail(cliexit::kFailed, QStringLiteral("cannot store the password in ") + config);
+  return ctx.out.done({{"config", config}});
 }
 
 const QCommandLineOption kConfigOption(QStringLiteral("config"),

@@ -1,21 +1,26 @@
-// Firmware updates from the window's controls and from kelvo-cli into kelvo-sim on a real
+// Firmware updates from the main window and from kelvo-cli into kelvo-sim on a real
 // pseudo-terminal: what the simulator received must be the file padded to whole blocks.
+#include "app/XMainForm.h"
 #include "firmware/CPwdForm.h"
 #include "firmware/FirmwareImage.h"
-#include "firmware/FirmwarePanel.h"
 #include "link/DeviceLink.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -127,57 +132,67 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
       EXPECT_EQ(record["sha256"].toString().size(), 64);
     }
   } else {
-    QWidget window;
-    auto *group = new QWidget(&window);
-    auto *browse = new QPushButton(group);
-    auto *program = new QPushButton(group);
-    auto *panel = new QWidget(group);
-    auto *firmware = new QRadioButton(panel);
-    auto *service = new QRadioButton(panel);
-    auto *bar = new QProgressBar(group);
-    QStringList info;
-    DeviceLink link;
+    // The window reads the service password from the config.ini kelvo-cli writes it to.
+    const QString config = dir.filePath("config.ini");
+    if (c.service) {
+      const QString pw = dir.filePath("pw.txt");
+      QFile f(pw);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("Service-7\n");
+      f.close();
+      QProcess cli;
+      cli.start(cliExecutable(),
+                {"set-service-password", "--config", config, "--password-file", pw});
+      ASSERT_TRUE(cli.waitForFinished(60000));
+      ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    }
+
     ScriptedPrompter prompter;
-    FirmwarePanel fw({&window,
-                      group,
-                      browse,
-                      program,
-                      panel,
-                      firmware,
-                      service,
-                      bar,
-                      [&info](const QString &l) { info << l; },
-                      {}},
-                     &link, prompter, nullptr);
-    firmware->setChecked(true);
-    window.show();
+    TMainForm::Setup setup;
+    setup.namedPorts = {sims.front()->portPath()};
+    setup.config = {dir.path(), dir.filePath("user")};
+    TMainForm form(prompter, setup);
+    QSignalSpy ended(&form, &TMainForm::endProgram);
+    form.show();
     int maxBar = 0;
-    QObject::connect(bar, &QProgressBar::valueChanged,
+    QObject::connect(form.progres(), &QProgressBar::valueChanged,
                      [&maxBar](int v) { maxBar = std::max(maxBar, v); });
 
     prompter.openFiles = {imagePath};
-    browse->click();
-    ASSERT_TRUE(link.open(sims.front()->portPath()));
+    QTest::mouseClick(form.firmwareOpenBtn(), Qt::LeftButton);
+    form.comportCbx()->setCurrentText(sims.front()->portPath());
+    QTest::mouseClick(form.btnConnect(), Qt::LeftButton);
+    ASSERT_TRUE(form.isDeviceConnected());
     if (c.service) {
       QTimer::singleShot(0, [] {
-        auto *form = qobject_cast<TPwdForm *>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        QTest::keyClicks(form->password, "KVOR6385");
-        QTest::keyClick(form->password, Qt::Key_Return);
+        auto *pwd = qobject_cast<TPwdForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(pwd, nullptr);
+        QTest::keyClicks(pwd->password, "Service-7");
+        QTest::keyClick(pwd->password, Qt::Key_Return);
       });
-      service->click();
+      form.radioPGType2()->click();
+      ASSERT_TRUE(form.radioPGType2()->isChecked());
     }
-    program->click();
-    EXPECT_FALSE(group->isEnabled());
-    EXPECT_FALSE(panel->isEnabled());
-    const auto done = [&] { return group->isEnabled() || !link.isConnected(); };
-    ASSERT_TRUE(waitUntil(done, 120000));
+    QTest::mouseClick(form.programBTN(), Qt::LeftButton);
+    EXPECT_FALSE(form.groupBox1()->isEnabled());
+    EXPECT_FALSE(form.rdpaneL()->isEnabled());
+    EXPECT_TRUE(form.memReceive().lines().contains(
+        QStringLiteral("active pro type is %1").arg(c.service ? 1 : 0)));
+    const auto over = [&] { return form.groupBox1()->isEnabled() || ended.count() > 0; };
+    ASSERT_TRUE(waitUntil(over, 120000));
+    const QStringList info = form.fileMemo()->toPlainText().split('\n');
     if (c.outcome == Outcome::Written) {
-      EXPECT_TRUE(panel->isEnabled());
+      EXPECT_TRUE(form.rdpaneL()->isEnabled());
       EXPECT_EQ(maxBar, FirmwareImage::blockCountFor(c.imageSize));
-      EXPECT_TRUE(info.last().startsWith("Update finished,please select Disconnect"));
+      EXPECT_TRUE(info.last().startsWith("Update finished,please select Disconnect"))
+          << info.last().toStdString();
+      EXPECT_TRUE(ended.isEmpty());
     } else {
-      EXPECT_FALSE(link.isConnected());
+      // The lost port ends the program, as any vanished processor does.
+      ASSERT_EQ(ended.count(), 1);
+      EXPECT_EQ(ended.first().first().toInt(), 0);
+      EXPECT_FALSE(form.link().isConnected());
+      EXPECT_LT(maxBar, FirmwareImage::blockCountFor(c.imageSize));
     }
   }
 
