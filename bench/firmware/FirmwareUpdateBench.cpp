@@ -6,10 +6,12 @@
 //  block cost   without pacing: the time per block beyond the 110 ms of pauses;
 //  stalls       the longest gap in the event loop while the update runs, and how much of that
 //               gap the thread spent on the CPU: a gap spent off the CPU is the machine's load
-//               (the thread was not scheduled), a gap spent on it is our own work.
+//               (the thread was not scheduled), a gap spent on it is our own work; for the
+//               window also the CPU cost of one port list scan of its watcher.
 // An idle loop of the same length is timed first, as the machine's baseline.
 // Usage: bench_firmware [blocks (200)] [repeats (3)]
 #include "app/XMainForm.h"
+#include "app/core/PortWatcher.h"
 #include "firmware/FirmwarePanel.h"
 #include "firmware/FlashJob.h"
 #include "link/DeviceLink.h"
@@ -91,6 +93,7 @@ struct Run
   double transferMs = 0; // first block asked for to the final reply
   qint64 bytesOut = 0, bytesIn = 0;
   StallMeter stalls;
+  double portScanCpuMs = -1; // the window's port list scan (fastest of five), CPU time
 };
 
 // Answers the file dialog with the image; nothing else is asked during an update.
@@ -190,6 +193,16 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
     return;
   }
 
+  // The watcher rescans the port list once a second while a port named on the command line
+  // is in use; that scan runs on the window's thread, so its cost is shown beside the stalls.
+  double scanMs = 1e9;
+  for (int i = 0; i < 5; ++i) {
+    const double before = threadCpuMs();
+    form.portWatcher().rescan();
+    scanMs = std::min(scanMs, threadCpuMs() - before);
+  }
+  run.portScanCpuMs = scanMs;
+
   QElapsedTimer wall, transfer;
   QObject::connect(&programmer, &FirmwareProgrammer::blockRequested, [&transfer] {
     if (!transfer.isValid())
@@ -213,8 +226,10 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
                  qPrintable(FirmwareProgrammer::stageName(programmer.stage())));
 }
 
-void printStalls(const StallMeter &s)
+void printStalls(const StallMeter &s, double portScanCpuMs)
 {
+  if (portScanCpuMs >= 0)
+    std::printf("   one port list scan of the watcher: %.1f ms on the CPU\n", portScanCpuMs);
   std::printf("   stall: longest %.1f ms (%.1f ms of it on the CPU), most CPU in one gap %.1f ms, "
               "%d gaps over 20 ms\n",
               s.longestMs, s.longestCpuMs, s.longestBusyMs, s.over20);
@@ -256,7 +271,7 @@ int main(int argc, char **argv)
       loop.exec();
       idle.stop();
       std::printf("idle loop 5 s\n");
-      printStalls(idle);
+      printStalls(idle, -1);
     }
     for (const auto &way : ways) {
       Run wire;
@@ -266,7 +281,7 @@ int main(int argc, char **argv)
                   "ms, ratio %.3f (target <= 1.05)%s\n",
                   way.name, blocks, wire.bytesOut, wire.bytesIn, wire.wallMs, lineMs,
                   wire.wallMs / lineMs, wire.ok ? "" : "  FAILED");
-      printStalls(wire.stalls);
+      printStalls(wire.stalls, wire.portScanCpuMs);
 
       Run fast;
       way.runner(fast, image, blocks, 0);
@@ -275,7 +290,7 @@ int main(int argc, char **argv)
                   "the %d ms of pauses (target <= 2)%s\n",
                   way.name, blocks, fast.transferMs, perBlock, perBlock - kPausesMs, kPausesMs,
                   fast.ok ? "" : "  FAILED");
-      printStalls(fast.stalls);
+      printStalls(fast.stalls, fast.portScanCpuMs);
       allOk = allOk && wire.ok && fast.ok;
     }
     std::fflush(stdout);
