@@ -112,8 +112,8 @@ public:
 
 struct CliCommandRegistration
 {
-  explicit CliCommandRegistration(CliCommandSpec spec)
+  explicit CliCommandRegistration(CliCommandSpec command)
   {
-    CliRegistry::commands().push_back(std::move(spec));
+    CliRegistry::commands().push_back(std::move(command));
   }
 };

@@ -1,10 +1,9 @@
 #include "presets/BackupFile.h"
 
+#include "presets/FileWriting.h"
 #include "presets/PresetFrame.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace backupfile {
 
@@ -17,28 +16,14 @@ ReadResult read(const QString &path)
 {
   ReadResult r;
   const QString shown = QDir::toNativeSeparators(path);
-  QFileInfo info(path);
-  if (!info.exists() || !info.isFile()) {
-    r.reason = QStringLiteral("The file %1 does not exist.").arg(shown);
+  const filewriting::FixedSizeRead file =
+      filewriting::readFixedSize(path, FileSize, QStringLiteral("an all-presets file"));
+  if (file.status != filewriting::FixedSizeRead::Ok) {
+    r.status = ReadResult::Status(file.status);
+    r.reason = file.reason;
     return r;
   }
-  if (info.size() != FileSize) {
-    r.status = ReadResult::WrongSize;
-    r.reason = QStringLiteral("The file %1 is %2 bytes long; an all-presets file is %3 bytes.")
-                   .arg(shown)
-                   .arg(info.size())
-                   .arg(FileSize);
-    return r;
-  }
-  QFile f(path);
-  QByteArray all;
-  if (f.open(QIODevice::ReadOnly))
-    all = f.readAll();
-  if (all.size() != FileSize) {
-    r.status = ReadResult::Unreadable;
-    r.reason = QStringLiteral("Could not read the file %1: %2").arg(shown, f.errorString());
-    return r;
-  }
+  const QByteArray &all = file.bytes;
   const QByteArray blocks = all.mid(TagSize);
   for (int i = 0; i < presetframe::PresetCount; ++i) {
     const QByteArray frame = blocks.mid(i * presetframe::FrameSize, presetframe::FrameSize);

@@ -1,6 +1,8 @@
 #include "presets/FileWriting.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace filewriting {
@@ -23,6 +25,37 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes)
     return QStringLiteral("Could not write the file %1: %2")
         .arg(QDir::toNativeSeparators(path), f.errorString());
   return {};
+}
+
+FixedSizeRead readFixedSize(const QString &path, qint64 size, const QString &kind)
+{
+  FixedSizeRead r;
+  const QString shown = QDir::toNativeSeparators(path);
+  QFileInfo info(path);
+  if (!info.exists() || !info.isFile()) {
+    r.reason = QStringLiteral("The file %1 does not exist.").arg(shown);
+    return r;
+  }
+  if (info.size() != size) {
+    r.status = FixedSizeRead::WrongSize;
+    r.reason = QStringLiteral("The file %1 is %2 bytes long; %3 is %4 bytes.")
+                   .arg(shown)
+                   .arg(info.size())
+                   .arg(kind)
+                   .arg(size);
+    return r;
+  }
+  QFile f(path);
+  if (f.open(QIODevice::ReadOnly))
+    r.bytes = f.readAll();
+  if (r.bytes.size() != size) {
+    r.status = FixedSizeRead::Unreadable;
+    r.reason = QStringLiteral("Could not read the file %1: %2").arg(shown, f.errorString());
+    r.bytes.clear();
+    return r;
+  }
+  r.status = FixedSizeRead::Ok;
+  return r;
 }
 
 } // namespace filewriting
