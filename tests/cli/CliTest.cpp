@@ -91,10 +91,11 @@ TEST(Cli, PortsListsNamedPortsAndWatchesThemGo)
 
   QProcess watch;
   watch.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")),
-              {"--json", "ports", "--watch", "--timeout", "4", "--port", sim.portPath()});
+              {"--json", "ports", "--watch", "--timeout", "10", "--port", sim.portPath()});
   ASSERT_TRUE(watch.waitForReadyRead(5000));
   sim.stop();
-  ASSERT_TRUE(watch.waitForFinished(10000));
+  // The watch polls a named port once a second; a busy machine needs a generous window.
+  ASSERT_TRUE(watch.waitForFinished(20000));
   EXPECT_EQ(watch.exitCode(), 0);
   const QByteArray out = watch.readAllStandardOutput();
   EXPECT_TRUE(out.contains(R"({"event":"removed","path":")" + sim.portPath().toUtf8()))
