@@ -11,7 +11,7 @@
 // An idle loop of the same length is timed first, as the machine's baseline.
 // Usage: bench_firmware [blocks (200)] [repeats (3)]
 #include "app/XMainForm.h"
-#include "app/core/PortWatcher.h"
+#include "link/PortWatcher.h"
 #include "firmware/FirmwarePanel.h"
 #include "firmware/FlashJob.h"
 #include "link/DeviceLink.h"

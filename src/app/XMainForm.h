@@ -20,14 +20,14 @@ class QRadioButton;
 class ConnectionTest;
 class DeviceLink;
 class FirmwarePanel;
-class PinReset;
 class PortWatcher;
+class ProcessorSession;
 class Prompter;
 class XLed;
 
 // The updater's main window: connection controls, status LED, connection test and PIN
 // reset, the firmware controls and the preset manager button. Device work is done by the
-// core objects it holds; the window keeps the specified handler names and wires them up.
+// processor session it binds to; the window keeps its handler names and wires them up.
 class TMainForm : public QWidget
 {
   Q_OBJECT
@@ -50,13 +50,13 @@ public:
   bool isDeviceConnected() const;
   // Re-reads the port list and selects its first entry (also while connected).
   void refreshPorts();
-  // Stops both timers and closes the link and its port.
+  // Stops every flow and closes the link and its port.
   void shutdownLink();
   // Sends SIGNOFF when connected.
   void sendSignOff();
-  bool connected() const { return m_connected; }
+  bool connected() const;
 
-  // The specified handlers.
+  // The button handlers.
   void btnConnectClick();
   void testSerialBtnClick();
   void pwdBtnClick();
@@ -69,9 +69,10 @@ public:
   // The core objects the firmware and preset controllers work through.
   Prompter &prompter() { return m_prompter; }
   PortWatcher &portWatcher() { return *m_watcher; }
-  DeviceLink &link() { return *m_link; }
+  ProcessorSession &session() { return *m_session; }
+  DeviceLink &link();
   const DeviceSettings &settings() const { return m_settings; }
-  ConnectionTest &connectionTest() { return *m_connectionTest; }
+  ConnectionTest &connectionTest();
   // Browse, start, update type and password, progress: the firmware controls' handlers.
   FirmwarePanel &firmwarePanel() { return *m_firmware; }
 
@@ -101,8 +102,8 @@ signals:
   void endProgram(int exitStatus);
   // FormShow ran: controllers reset what a new showing clears (the loaded image).
   void formShown();
-  // shutdownLink ran: controllers stop their own timers (the firmware poll).
-  void linkShutDown();
+  // The window is closing: the windows that belong to it close too.
+  void closing();
 
 protected:
   void showEvent(QShowEvent *event) override;   // FormShow
@@ -112,17 +113,14 @@ private:
   void buildControls();
   void portsChanged(const QStringList &ports);
   void connectLink();
-  void portOpenFailed(const QString &port);
+  void portGone(const QString &reason, const QString &unfinishedUpdate);
 
   Prompter &m_prompter;
   Setup m_setup;
   DeviceSettings m_settings;
   PortWatcher *m_watcher = nullptr;
-  DeviceLink *m_link = nullptr;
-  ConnectionTest *m_connectionTest = nullptr;
-  PinReset *m_pinReset = nullptr;
+  ProcessorSession *m_session = nullptr;
   FirmwarePanel *m_firmware = nullptr;
-  bool m_connected = false;
 
   LogBuffer m_memReceive{QStringLiteral("memReceive"), kLogLimit};
   LogBuffer m_memSend{QStringLiteral("Memo1"), kLogLimit};

@@ -3,30 +3,30 @@
 #include "cli/CliCommand.h"
 #include "link/DeviceSettings.h"
 #include "link/Frame.h"
-#include "link/PortDiagnostics.h"
 
 #include <QJsonObject>
 
-CliLink::CliLink(CliContext &ctx, QString port)
-    : m_ctx(ctx), m_port(std::move(port)), m_link(DeviceSettings::standard().linkSettings())
+CliLink::CliLink(CliContext &ctx, QString port, Prompter *prompter)
+    : m_ctx(ctx), m_port(std::move(port)),
+      m_session(DeviceSettings::standard().linkSettings(), prompter ? *prompter : ctx.prompter)
 {
-  QObject::connect(&m_link, &DeviceLink::frameReceived,
-                   [this](const QByteArray &frame) { m_pending << frame; });
-  QObject::connect(&m_link, &DeviceLink::portLost,
+  DeviceLink &link = m_session.link();
+  QObject::connect(&link, &DeviceLink::frameReceived, &m_session, [this](const QByteArray &frame) {
+    if (m_pending.size() >= kPendingLimit)
+      m_pending.removeFirst();
+    m_pending << frame;
+  });
+  QObject::connect(&link, &DeviceLink::portLost, &m_session,
                    [this](const QString &reason) { m_lostReason = reason; });
-  QObject::connect(&m_link, &DeviceLink::infoLine, [this](const QString &line) {
+  QObject::connect(&link, &DeviceLink::infoLine, &m_session, [this](const QString &line) {
     m_ctx.out.event(QStringLiteral("info"), {{"text", line}});
   });
 }
 
 CliLink::~CliLink()
 {
-  // Let queued frames (answers the link gave on its own) reach the wire before closing.
-  if (m_link.isConnected()) {
-    m_ctx.waitUntil([this] { return m_link.comClient().isIdle(); }, 1500);
-    m_link.port().waitForBytesWritten(200);
-  }
-  m_link.close();
+  // Answers the link owes (an ADDRANSWER) reach the wire, within a bound; no SIGNOFF.
+  m_session.close(kCloseFlushMs, ProcessorSession::SignOff::No);
 }
 
 bool CliLink::open()
@@ -38,15 +38,11 @@ bool CliLink::open()
       return false;
     }
   }
-  if (!m_link.open(m_port, m_ctx.options.baud)) {
-    // What the system shows about the port: its group, other holders, port-grabbing services.
-    const PortDiagnosis diagnosis = PortDiagnostics().diagnose(m_port);
-    const QString hint =
-        diagnosis.hasProblem() ? QStringLiteral(". ") + diagnosis.summary() : QString();
-    m_ctx.out.fail(
-        cliexit::kFailed,
-        QStringLiteral("cannot open %1: %2%3").arg(m_port, m_link.port().errorString(), hint),
-        {{"port", m_port}, {"diagnosis", diagnosis.toJson()}});
+  const DeviceLink::OpenResult opened = m_session.connectTo(m_port, m_ctx.options.baud);
+  if (!opened) {
+    // The same words as the window's: the port, why, and what the system shows about it.
+    m_ctx.out.fail(cliexit::kFailed, opened.text(),
+                   {{"port", m_port}, {"diagnosis", opened.diagnosis.toJson()}});
     m_failureStatus = cliexit::kFailed;
     return false;
   }

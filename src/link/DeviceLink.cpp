@@ -3,6 +3,10 @@
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/Frame.h"
+#include "link/LowLatency.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 namespace {
 constexpr qint64 kReadChunk = 8192;
@@ -17,6 +21,9 @@ DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
   m_port.setStopBits(QSerialPort::OneStop);
   m_port.setFlowControl(QSerialPort::NoFlowControl);
   m_clock.start();
+  m_addrAnswer.setSingleShot(true);
+  m_addrAnswer.setInterval(kAddrAnswerDelayMs);
+  connect(&m_addrAnswer, &QTimer::timeout, this, &DeviceLink::answerAddress);
 
   connect(&m_port, &QSerialPort::readyRead, this, &DeviceLink::readWaiting);
   connect(&m_port, &QSerialPort::errorOccurred, this, &DeviceLink::handlePortError);
@@ -38,7 +45,21 @@ DeviceLink::~DeviceLink()
   m_client.close();
 }
 
-bool DeviceLink::open(const QString &portName, qint32 baudRate)
+QString DeviceLink::OpenResult::text() const
+{
+  if (ok)
+    return {};
+  QString line = QStringLiteral("Cannot open %1: %2.").arg(port, reason);
+  if (diagnosis.hasProblem())
+    line += QLatin1Char(' ') + diagnosis.summary();
+  else if (error == QSerialPort::DeviceNotFoundError)
+    line += QStringLiteral(" Is the processor plugged in?");
+  else if (error != QSerialPort::PermissionError)
+    line += QStringLiteral(" Is it a serial port?");
+  return line;
+}
+
+DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate)
 {
   if (m_port.isOpen())
     close();
@@ -47,20 +68,61 @@ bool DeviceLink::open(const QString &portName, qint32 baudRate)
   m_opening = true;
   const bool ok = m_client.open();
   m_opening = false;
+  OpenResult result;
+  result.port = portName;
   if (!ok) {
-    emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, m_port.errorString()));
-    return false;
+    result.reason = m_port.errorString();
+    result.error = m_port.error();
+    result.diagnosis = PortDiagnostics().diagnose(portName);
+    m_port.clearError();
+    emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, result.reason));
+    return result;
   }
+  result.ok = true;
   emit opened();
-  return true;
+  return result;
 }
 
 void DeviceLink::close()
 {
+  m_addrAnswer.stop();
   if (!m_port.isOpen())
     return;
   m_client.close();
   emit closed();
+}
+
+bool DeviceLink::isPortOpen() const
+{
+  return m_port.isOpen();
+}
+
+bool DeviceLink::setBaudRate(qint32 baudRate)
+{
+  return m_port.isOpen() && m_port.setBaudRate(baudRate);
+}
+
+void DeviceLink::requestLowLatency()
+{
+  if (m_port.isOpen())
+    ::requestLowLatency(int(m_port.handle()));
+}
+
+bool DeviceLink::flush(int timeoutMs)
+{
+  const QDeadlineTimer deadline(timeoutMs);
+  // An address answer still waiting for its second is part of what is owed.
+  while (m_port.isOpen() && (!m_client.isIdle() || m_addrAnswer.isActive()) &&
+         !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  if (m_port.isOpen() && m_port.bytesToWrite() > 0)
+    m_port.waitForBytesWritten(int(std::max<qint64>(0, deadline.remainingTime())));
+  return !m_port.isOpen() || (m_client.isIdle() && m_port.bytesToWrite() == 0);
+}
+
+qint64 DeviceLink::writeRaw(const QByteArray &bytes)
+{
+  return m_port.isOpen() ? m_port.write(bytes) : -1;
 }
 
 bool DeviceLink::isConnected() const
@@ -85,6 +147,12 @@ void DeviceLink::sendSignOff()
   const QByteArray frame = buildFrame(SIGNOFF);
   m_client.send(frame);
   emit sendLogLine(hexText(frame, QStringLiteral("xxx")));
+}
+
+void DeviceLink::answerAddress()
+{
+  if (isConnected())
+    m_client.send(addrAnswerFrame(), SendOptions{0, kWritePauseMs});
 }
 
 void DeviceLink::readWaiting()
@@ -117,6 +185,7 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
     // an open port in that state repeats its error in a tight loop.
     const QString reason = QStringLiteral("port %1 lost: %2").arg(portName(), m_port.errorString());
     const bool wasOpen = m_port.isOpen();
+    m_addrAnswer.stop();
     m_client.close();
     m_port.clearError();
     if (wasOpen) {
@@ -138,9 +207,12 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
 void DeviceLink::installLinkHandlers()
 {
   m_dispatcher.setHandler(GETADDR, [this](const QByteArray &) {
+    // The processor expects its answer a second later; the event loop runs meanwhile. A
+    // GETADDR that comes while an answer is pending is answered by that one.
+    if (m_addrAnswer.isActive())
+      return;
     emit infoLine(QStringLiteral("GETADDR-------------"));
-    // The processor expects its answer a second later; the queue waits, the event loop runs.
-    m_client.send(addrAnswerFrame(), SendOptions{kAddrAnswerDelayMs, kWritePauseMs});
+    m_addrAnswer.start();
   });
   m_dispatcher.setHandler(SIGNOFF, [this](const QByteArray &) {
     sendSignOff();

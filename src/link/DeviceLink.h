@@ -3,10 +3,12 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
+#include <QTimer>
 
 #include "link/ComClient.h"
 #include "link/Dispatcher.h"
 #include "link/LinkSettings.h"
+#include "link/PortDiagnostics.h"
 #include "link/ReceiveAssembler.h"
 
 // The session with one processor: owns the serial port, the client that writes to it, the
@@ -22,17 +24,41 @@ public:
   explicit DeviceLink(LinkSettings settings = {}, QObject *parent = nullptr);
   ~DeviceLink() override;
 
-  // Opens the port 8N1 without flow control; false (and errorOccurred) when it cannot.
-  bool open(const QString &portName, qint32 baudRate = kDefaultBaud);
+  // How an open ended: on failure the port's reason and what the system shows about the port.
+  struct OpenResult
+  {
+    bool ok = false;
+    QString port;
+    QString reason; // the port's own words, e.g. "Permission denied"
+    QSerialPort::SerialPortError error = QSerialPort::NoError;
+    PortDiagnosis diagnosis;
+
+    explicit operator bool() const { return ok; }
+    // One line for the user: which port, why, and the usual causes on Linux.
+    QString text() const;
+  };
+
+  // Opens the port 8N1 without flow control; on failure errorOccurred is emitted as well.
+  // Another program holding the port makes it fail.
+  OpenResult open(const QString &portName, qint32 baudRate = kDefaultBaud);
   void close();
   bool isConnected() const;
+  bool isPortOpen() const;
   QString portName() const;
+  // Changes the rate of an open port; false when closed or refused.
+  bool setBaudRate(qint32 baudRate);
+  // Lets the serial driver pass short replies on at once (best effort).
+  void requestLowLatency();
+  // Waits, with the event loop running, until every queued frame is on the wire or timeoutMs
+  // has passed; true when nothing is left to write.
+  bool flush(int timeoutMs);
 
   Client &client() { return m_client; }
   ComClient &comClient() { return m_client; }
   Dispatcher &dispatcher() { return m_dispatcher; }
   ReceiveAssembler &assembler() { return m_assembler; }
-  QSerialPort &port() { return m_port; }
+  // Bytes straight to the port, bypassing framing and pacing (line noise in tests).
+  qint64 writeRaw(const QByteArray &bytes);
 
   const LinkSettings &settings() const { return m_settings; }
   void setSettings(const LinkSettings &settings) { m_settings = settings; }
@@ -66,6 +92,7 @@ private:
   void readWaiting();
   void handlePortError(QSerialPort::SerialPortError error);
   void installLinkHandlers();
+  void answerAddress();
 
   LinkSettings m_settings;
   QSerialPort m_port;
@@ -73,5 +100,7 @@ private:
   ReceiveAssembler m_assembler;
   Dispatcher m_dispatcher;
   QElapsedTimer m_clock;
+  // One ADDRANSWER at a time: a flood of GETADDR neither queues answers nor grows memory.
+  QTimer m_addrAnswer;
   bool m_opening = false;
 };

@@ -15,10 +15,20 @@ QString DeviceSettings::defaultPin() const
   return isValidPin(pin) ? pin : QString::fromLatin1(kBuiltInPin);
 }
 
+QString DeviceSettings::pinError() const
+{
+  const QString pin = value(QString::fromLatin1(kDefaultPinKey), QString::fromLatin1(kBuiltInPin));
+  if (isValidPin(pin))
+    return {};
+  return QStringLiteral("The setting %1/%2 in %3 is \"%4\"; it must be four decimal digits.")
+      .arg(QLatin1String(kSection), QLatin1String(kDefaultPinKey), m_iniPath, pin);
+}
+
 LinkSettings DeviceSettings::linkSettings() const
 {
   LinkSettings s;
   s.defaultPin = defaultPin();
+  s.pinError = pinError();
   return s;
 }
 

@@ -23,8 +23,11 @@ public:
 
   QString iniPath() const { return m_iniPath; }
 
-  // Four decimal digits; the built-in value when the stored one is not.
+  // Four decimal digits; the built-in value when none is stored.
   QString defaultPin() const;
+  // Why the stored defaultPin cannot be used (naming the setting and the file); empty when it
+  // is four decimal digits or not set at all.
+  QString pinError() const;
   LinkSettings linkSettings() const;
 
   // A key of [settings]; fallback when missing or when there is no file.

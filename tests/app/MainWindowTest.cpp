@@ -139,7 +139,7 @@ TEST(MainWindow, ProcessorVanishingWhileConnectedEndsTheProgram)
   ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }, 5000));
   EXPECT_EQ(ended.count(), 1);
   EXPECT_EQ(ended.at(0).at(0).toInt(), 0);
-  EXPECT_FALSE(w.form->link().port().isOpen());
+  EXPECT_FALSE(w.form->link().isPortOpen());
   EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
 }
 

@@ -106,10 +106,7 @@ TEST(DeviceLink, LostPortIsClosedOnceWithoutSpinning)
   ASSERT_TRUE(s.open());
   QSignalSpy lost(&s.link, &DeviceLink::portLost);
   QSignalSpy closed(&s.link, &DeviceLink::closed);
-  int portErrors = 0;
-  QObject::connect(
-      &s.link.port(), &QSerialPort::errorOccurred,
-      [&](QSerialPort::SerialPortError e) { portErrors += e != QSerialPort::NoError; });
+  QSignalSpy portErrors(&s.link, &DeviceLink::errorOccurred);
   // WHEN it is asked something
   EXPECT_TRUE(s.link.send(usbTestFrame()));
   // THEN the answer still arrives, the link reports the port lost and closes it
@@ -122,5 +119,5 @@ TEST(DeviceLink, LostPortIsClosedOnceWithoutSpinning)
   // AND no error storm follows
   waitUntil([] { return false; }, 300);
   EXPECT_EQ(lost.size(), 1);
-  EXPECT_LE(portErrors, 2);
+  EXPECT_LE(portErrors.count(), 2);
 }

@@ -15,7 +15,7 @@ int runBackup(CliContext &ctx)
     return ctx.usageError(QStringLiteral("backup needs -o FILE"));
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   s.prompter.saveFile = file;
   int lastSlot = -1;
   std::optional<bool> written;
@@ -37,7 +37,8 @@ int runBackup(CliContext &ctx)
           }))
     return cliexit::kFailed;
   if (!*written)
-    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the backup was not saved"),
+    return ctx.out.fail(cliexit::kFailed,
+                        s.failure.isEmpty() ? QStringLiteral("the backup was not saved") : s.failure,
                         {{"file", file}});
   return ctx.out.done({{"file", file}, {"bytes", backupfile::FileSize}});
 }
@@ -53,8 +54,7 @@ int runRestore(CliContext &ctx)
     return ctx.out.fail(cliexit::kUsage, checked.reason, {{"file", file}});
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
-  s.prompter.openFile = file;
+    return s.failureStatus();
   int lastSlot = -1;
   bool finished = false, started = false;
   PresetProgressBar bar(ctx.out, QStringLiteral("restore"));
@@ -67,7 +67,8 @@ int runRestore(CliContext &ctx)
     bar.finish();
     finished = true;
   });
-  s.transfers.importAllPresets();
+  // The bytes checked above are the bytes sent: the file is not read again.
+  s.transfers.restoreCheckedBackup(checked.blocks);
   if (!started)
     return ctx.out.fail(cliexit::kFailed, QStringLiteral("the restore was not started"),
                         {{"file", file}});

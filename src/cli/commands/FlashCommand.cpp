@@ -1,9 +1,9 @@
 // kelvo-cli --port P [--port P2 ...] flash IMAGE [--service]: writes a firmware image into one
 // or more processors at once, the processor leading each transfer as the window does.
-#include "app/core/ConfigFile.h"
+#include "link/ConfigLocation.h"
 #include "cli/CliCommand.h"
 #include "firmware/FirmwareImage.h"
-#include "firmware/FlashJob.h"
+#include "session/FlashJob.h"
 #include "firmware/ServicePassword.h"
 #include "link/Prompter.h"
 
@@ -28,7 +28,7 @@ constexpr int kRedrawMs = 100;
 QString configPath(const CliContext &ctx)
 {
   return ctx.isSet(QStringLiteral("config")) ? ctx.value(QStringLiteral("config"))
-                                             : ConfigFile::path();
+                                             : ConfigLocation::standard().iniPath();
 }
 
 // The password from --password-file (its first line) or asked on the terminal without echo.
@@ -218,8 +218,11 @@ int runFlash(CliContext &ctx)
   const QDateTime started = QDateTime::currentDateTimeUtc();
   std::vector<std::unique_ptr<FlashJob>> jobs;
   for (const QString &port : ctx.options.ports)
-    jobs.push_back(std::make_unique<FlashJob>(FlashJob::Settings{
-        port, ctx.options.baud, imagePath, type, ctx.options.timeoutOr(kDefaultTimeoutMs)}));
+    // Every job sends the image read above: the bytes reported are the bytes sent.
+    jobs.push_back(std::make_unique<FlashJob>(FlashJob::Settings{port, ctx.options.baud, imagePath,
+                                                                 type,
+                                                                 ctx.options.timeoutOr(kDefaultTimeoutMs),
+                                                                 image}));
 
   ctx.out.say(QStringLiteral("%1: %2 bytes, %3 blocks, %4, sha256 %5")
                   .arg(QFileInfo(imagePath).fileName())
@@ -328,8 +331,10 @@ CliCommandRegistration flash(
          "255 blocks (261120 bytes) or more are refused. With several --port options all\n"
          "processors are updated at once. --service runs the \"Service only\" update, which\n"
          "needs the service password (asked on the terminal, or --password-file). The update\n"
-         "stops with exit status 1 when the processor does not answer within --timeout seconds\n"
-         "(default 10). --report FILE writes a JSON record of the run."),
+         "stops with exit status 1 when the update makes no progress within --timeout seconds\n"
+         "(default 10): a repeated block request or other traffic is no progress. It fails as\n"
+         "well when the processor ends it before it has asked for every block. --report FILE\n"
+         "writes a JSON record of the run."),
      {QCommandLineOption(QStringLiteral("service"), QStringLiteral("\"Service only\" update.")),
       kPasswordFileOption,
       QCommandLineOption(QStringLiteral("report"), QStringLiteral("Write a JSON record to FILE."),

@@ -1,6 +1,6 @@
 // kelvo-cli ports [--watch]: the serial ports present, and with --watch as they come and go.
-#include "app/core/PortList.h"
-#include "app/core/PortWatcher.h"
+#include "link/PortList.h"
+#include "link/PortWatcher.h"
 #include "cli/CliCommand.h"
 
 #include <QJsonObject>

@@ -28,7 +28,7 @@ int runList(CliContext &ctx)
     return ctx.usageError(QStringLiteral("presets list takes no further words"));
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   bool listed = false;
   QObject::connect(&s.transfers, &PresetTransfers::presetListChanged, [&] { listed = true; });
   s.transfers.requestPresetNames();
@@ -60,7 +60,7 @@ int runGet(CliContext &ctx)
     return ctx.usageError(QStringLiteral("presets get needs -o FILE"));
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   s.prompter.saveFile = file;
   std::optional<bool> written;
   QObject::connect(&s.transfers, &PresetTransfers::singlePresetSaveFinished,
@@ -70,7 +70,8 @@ int runGet(CliContext &ctx)
               QStringLiteral("the preset of slot %1 (reply 14)").arg(slot)))
     return cliexit::kFailed;
   if (!*written)
-    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the preset was not saved"),
+    return ctx.out.fail(cliexit::kFailed,
+                        s.failure.isEmpty() ? QStringLiteral("the preset was not saved") : s.failure,
                         {{"slot", slot}, {"file", file}});
   return ctx.out.done({{"slot", slot}, {"file", file}});
 }
@@ -87,13 +88,13 @@ int runPut(CliContext &ctx)
   const int slot = presetframe::slotOf(checked.frame);
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
-  s.prompter.openFile = file;
+    return s.failureStatus();
   bool acknowledged = false, cancelled = false;
   QObject::connect(&s.transfers, &PresetTransfers::singlePresetUploadAcknowledged,
                    [&] { acknowledged = true; });
   QObject::connect(&s.transfers, &PresetTransfers::statusText, [&] { cancelled = true; });
-  s.transfers.uploadSinglePresetFile();
+  // The bytes checked above are the bytes sent: the file is not read again.
+  s.transfers.uploadCheckedPreset(checked.frame);
   if (cancelled)
     return ctx.out.fail(cliexit::kFailed, QStringLiteral("Upload cancelled."), {{"file", file}});
   if (!s.wait([&] { return acknowledged; },
@@ -112,7 +113,7 @@ int runReset(CliContext &ctx)
     return status;
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   s.transfers.resetPreset(slot);
   // The processor does not answer a reset; the request is done once it is on the wire.
   if (!s.drained(QStringLiteral("the writing of the reset request")))
@@ -138,7 +139,7 @@ int runRename(CliContext &ctx)
       return ctx.usageError(QStringLiteral("a preset name holds only plain ASCII characters"));
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   s.store.setPresetName(slot, name);
   s.transfers.renamePreset(slot);
   if (!s.drained(QStringLiteral("the writing of the rename request")))

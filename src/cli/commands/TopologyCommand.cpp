@@ -1,5 +1,5 @@
 // kelvo-cli topology dump|check|rekey: the topology editor's encrypted drawing file.
-#include "app/core/ConfigFile.h"
+#include "link/ConfigLocation.h"
 #include "cli/CliCommand.h"
 #include "controls/topology/TopologyDatabase.h"
 
@@ -23,7 +23,7 @@ const QString kModuleTable = QStringLiteral("module-table");
 std::optional<QByteArray> passphrase(CliContext &ctx, const QString &fileOption)
 {
   if (!ctx.isSet(fileOption)) {
-    const QString config = ctx.isSet(kConfig) ? ctx.value(kConfig) : ConfigFile::path();
+    const QString config = ctx.isSet(kConfig) ? ctx.value(kConfig) : ConfigLocation::standard().iniPath();
     return TopologyDatabase::passphraseSetting(QSettings(config, QSettings::IniFormat));
   }
   QFile file(ctx.value(fileOption));

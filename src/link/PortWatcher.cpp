@@ -1,6 +1,6 @@
-#include "app/core/PortWatcher.h"
+#include "link/PortWatcher.h"
 
-#include "app/core/PortList.h"
+#include "link/PortList.h"
 
 #include <QSocketNotifier>
 
