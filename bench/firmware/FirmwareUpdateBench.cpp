@@ -13,7 +13,7 @@
 #include "app/XMainForm.h"
 #include "link/PortWatcher.h"
 #include "firmware/FirmwarePanel.h"
-#include "firmware/FlashJob.h"
+#include "session/FlashJob.h"
 #include "link/DeviceLink.h"
 #include "link/Prompter.h"
 

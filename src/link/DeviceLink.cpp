@@ -22,6 +22,7 @@ DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
   m_port.setFlowControl(QSerialPort::NoFlowControl);
   m_clock.start();
   m_addrAnswer.setSingleShot(true);
+  m_addrAnswer.setTimerType(Qt::PreciseTimer);
   m_addrAnswer.setInterval(kAddrAnswerDelayMs);
   connect(&m_addrAnswer, &QTimer::timeout, this, &DeviceLink::answerAddress);
 

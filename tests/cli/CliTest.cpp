@@ -70,7 +70,7 @@ TEST(Cli, UsageErrorsAndHelp)
       {"BadBaud", {"--port", "/dev/null", "--baud", "fast", "test"}, 2, "--baud"},
       {"BadTimeout", {"ports", "--timeout", "-1"}, 2, "--timeout"},
       {"OtherCommandsOption", {"test", "--watch", "--port", "x"}, 2, "does not take --watch"},
-      {"PortNotATerminal", {"--port", "/dev/null", "test"}, 1, "cannot open /dev/null"},
+      {"PortNotATerminal", {"--port", "/dev/null", "test"}, 1, "Cannot open /dev/null"},
       {"HelpOnACommand", {"pin-reset", "--help"}, 0, ""},
   };
   for (const Case &c : cases) {

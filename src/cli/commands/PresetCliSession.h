@@ -83,7 +83,8 @@ public:
 private:
   void reportMissing(const QString &what)
   {
-    if (!failure.isEmpty()) {
+    // A lost port ends the run too; what did not arrive says more than the abort.
+    if (!failure.isEmpty() && !session.lost()) {
       ctx.out.fail(cliexit::kFailed, failure, {{"port", session.port()}, {"missing", what}});
       return;
     }
