@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/common/TColor.h"
-#include "controls/topology/TopologyRecords.h"
+#include "controls/topology/store/TopologyRecords.h"
 
 #include <QDateTime>
 #include <QLine>
