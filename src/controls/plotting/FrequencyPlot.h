@@ -327,6 +327,7 @@ private:
   TPlotListMember *find(int plotNumber);
   const TPlotListMember *find(int plotNumber) const;
   void afterBoundsChange();
+  void refresh(void (CLFFt::*draw)());
   void fillPage(TPaintPage &page);
   void presentDirect(const TPaintPage &page);
   void drawZoomBox(const QRect &edges);
@@ -364,6 +365,7 @@ private:
   std::array<TPaintPage, PageCount> m_pages;
   unsigned char m_waveType = 0;
   PlotBlockSlots m_blocks;
+  bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
   bool m_plotBrushClear = false; // text on the plot page without background, after drawTextA
   QImage m_screen;
 };

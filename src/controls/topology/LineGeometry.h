@@ -15,7 +15,7 @@ namespace linegeom {
 enum class Side { None, Left, Top, Right, Bottom };
 
 // The side of `led` (module coordinates) within a module of size `module`; tried left, top,
-// right, bottom with a margin of 4 pixels.
+// right, bottom with a margin of 5 pixels.
 Side ledSide(const QRect &led, const QSize &module);
 
 // Anchor of a port as the module reports it (`module` in its parent), just outside the module.
