@@ -21,8 +21,9 @@ int main(int argc, char **argv)
   parser.setApplicationDescription(QStringLiteral("Kelvo updater"));
   parser.addHelpOption();
   parser.addOption({QStringLiteral("port"),
-                    QStringLiteral("Also list this port (repeatable); pseudo-terminals are not "
-                                   "found otherwise."),
+                    QStringLiteral("Also list this port (repeatable): a pseudo-terminal, which "
+                                   "is not found otherwise, or a port on a serial server, "
+                                   "rfc2217://HOST:PORT or socket://HOST:PORT."),
                     QStringLiteral("PATH")});
   parser.process(app);
 
