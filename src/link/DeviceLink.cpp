@@ -40,12 +40,19 @@ DeviceLink::~DeviceLink()
   m_client->close();
 }
 
+void DeviceLink::frameWritten(const QByteArray &frame)
+{
+  debugFrame("tx", frame);
+  emit frameSent(frame);
+}
+
 void DeviceLink::useClient(PacedClient *client)
 {
   if (m_client != client)
     m_client->disconnect(this);
   m_client = client;
-  connect(client, &PacedClient::frameWritten, this, &DeviceLink::frameSent, Qt::UniqueConnection);
+  connect(client, &PacedClient::frameWritten, this, &DeviceLink::frameWritten,
+          Qt::UniqueConnection);
   connect(client, &PacedClient::writeFailed, this, &DeviceLink::errorOccurred,
           Qt::UniqueConnection);
   if (client == &m_comClient)
@@ -79,6 +86,10 @@ bool DeviceLink::open(const QString &portName, qint32 baudRate)
   m_opening = true;
   const bool ok = m_client->open();
   m_opening = false;
+  debugText(lcFrames(), QStringLiteral("open %1 at %2 baud: %3")
+                            .arg(portName)
+                            .arg(baudRate)
+                            .arg(ok ? QStringLiteral("ok") : m_client->errorString()));
   if (!ok) {
     m_openError = m_client->errorString();
     emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, m_openError));

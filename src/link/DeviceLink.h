@@ -77,6 +77,7 @@ private:
   void handlePortError(QSerialPort::SerialPortError error);
   void installLinkHandlers();
   void useClient(PacedClient *client);
+  void frameWritten(const QByteArray &frame);
 
   LinkSettings m_settings;
   QSerialPort m_port;

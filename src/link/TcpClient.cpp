@@ -187,7 +187,7 @@ void TcpClient::takeIncoming()
       if (!d.reply.isEmpty())
         m_socket.write(d.reply);
       for (const QString &note : d.notes)
-        debugText(QStringLiteral("%1: %2").arg(m_name, note));
+        debugText(lcFrames(), QStringLiteral("%1: %2").arg(m_name, note));
       m_in += d.data;
     } else {
       m_in += bytes;
