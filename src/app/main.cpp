@@ -10,20 +10,46 @@
 #include <QPushButton>
 
 #include <exception>
+#include <version/ProgramVersion.h>
 
-int main(int argc, char **argv)
+namespace {
+
+void describe(QCommandLineParser &parser)
 {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("kelvo-updater"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Kelvo updater"));
-
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Kelvo updater"));
+  parser.setApplicationDescription(
+      QStringLiteral("Kelvo updater: firmware update, Global Presets, connection test and PIN "
+                     "reset for the processor on a USB serial port.\n"
+                     "The same work from a terminal: kelvo-cli. Logs: View > Logs in the window, "
+                     "or QT_LOGGING_RULES=\"kelvo.*.debug=true\" on stderr.\n"
+                     "Exit status: 0 closed normally, 1 a start-up error; the program also ends "
+                     "by itself (status 0) when the connected processor's port disappears."));
   parser.addHelpOption();
+  parser.addVersionOption();
   parser.addOption({QStringLiteral("port"),
                     QStringLiteral("Also list this port (repeatable); pseudo-terminals are not "
                                    "found otherwise."),
                     QStringLiteral("PATH")});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  QCoreApplication::setApplicationName(QStringLiteral("kelvo-updater"));
+  QCoreApplication::setApplicationVersion(programVersion());
+  if (asksOnlyForText(argc, argv)) {
+    // Help and version need no display.
+    QCoreApplication text(argc, argv);
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(text);
+    return 0;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("Kelvo updater"));
+
+  QCommandLineParser parser;
+  describe(parser);
   parser.process(app);
 
   try {

@@ -126,7 +126,7 @@ void FirmwarePanel::radioPGType2Click(QRadioButton *clicked)
   const int tag = clicked->property(kTagProperty).toInt();
   m_c.progres->setValue(0);
   m_programmer.setProgrammingType(FirmwareProgrammer::Type(tag));
-  debugTextNumber(QStringLiteral("tag is  "), tag);
+  debugTextNumber(lcFirmware(), QStringLiteral("tag is  "), tag);
   if (tag != 1)
     return;
 

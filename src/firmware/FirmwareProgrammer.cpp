@@ -2,6 +2,7 @@
 
 #include "firmware/LowLatency.h"
 #include "link/Commands.h"
+#include "link/DebugLog.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
 
@@ -119,6 +120,11 @@ void FirmwareProgrammer::blockAcknowledged(int k)
   emit blockRequested(k);
   m_link->addReceiveLog(
       QStringLiteral("recelve data of segment :%1 /totoal sgmt: %2").arg(k).arg(count));
+  debugText(lcFirmware(), k < count ? QStringLiteral("block %1 of %2 asked for").arg(k).arg(count)
+                                    : QStringLiteral("acknowledgement %1: no block %1 of %2 "
+                                                     "to send")
+                                          .arg(k)
+                                          .arg(count));
   if (k < count) {
     sendBlock(k);
     m_link->addSendLog(QStringLiteral("send do program with seindex :-------------%1").arg(k + 1));
@@ -177,5 +183,6 @@ void FirmwareProgrammer::setStage(Stage stage)
   if (m_stage == stage)
     return;
   m_stage = stage;
+  debugText(lcFirmware(), QStringLiteral("stage ") + stageName(stage));
   emit stageChanged(stage);
 }

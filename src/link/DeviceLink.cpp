@@ -20,7 +20,10 @@ DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
 
   connect(&m_port, &QSerialPort::readyRead, this, &DeviceLink::readWaiting);
   connect(&m_port, &QSerialPort::errorOccurred, this, &DeviceLink::handlePortError);
-  connect(&m_client, &ComClient::frameWritten, this, &DeviceLink::frameSent);
+  connect(&m_client, &ComClient::frameWritten, this, [this](const QByteArray &frame) {
+    debugFrame("tx", frame);
+    emit frameSent(frame);
+  });
   connect(&m_client, &ComClient::writeFailed, this, &DeviceLink::errorOccurred);
 
   m_assembler.setReceiveLogSink([this](const QString &line) { emit receiveLogLine(line); });
@@ -47,6 +50,10 @@ bool DeviceLink::open(const QString &portName, qint32 baudRate)
   m_opening = true;
   const bool ok = m_client.open();
   m_opening = false;
+  debugText(lcFrames(), QStringLiteral("open %1 at %2 baud: %3")
+                            .arg(portName)
+                            .arg(baudRate)
+                            .arg(ok ? QStringLiteral("ok") : m_port.errorString()));
   if (!ok) {
     emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, m_port.errorString()));
     return false;

@@ -145,14 +145,14 @@ void PresetTransfers::uploadSinglePreset()
   // point before the processor.
   QString why;
   if (!presetframe::isPresetFrame(loaded, &why)) {
-    debugText(QStringLiteral("preset upload refused: ") + why);
+    debugText(lcPresets(), QStringLiteral("preset upload refused: ") + why);
     return;
   }
   const QByteArray f = presetframe::recode(loaded, PRESETPUT);
   if (link.isDeviceConnected())
     link.sendFrame(f);
-  debugText(QStringLiteral("load preset from local---- --") +
-            hexText(f, QStringLiteral(" "), true));
+  debugText(lcPresets(), QStringLiteral("load preset from local---- --") +
+                             hexText(f, QStringLiteral(" "), true));
 }
 
 void PresetTransfers::requestMemoryExport(int firstSlot)
@@ -171,14 +171,15 @@ void PresetTransfers::sendMemoryImportBlock(int slot)
   // A slot never filled holds zeros; such a block must not reach the processor.
   QString why;
   if (!presetframe::isPresetFrame(stored, &why)) {
-    debugText(QStringLiteral("memory import of slot %1 refused: %2").arg(slot).arg(why));
+    debugText(lcPresets(),
+              QStringLiteral("memory import of slot %1 refused: %2").arg(slot).arg(why));
     return;
   }
   const QByteArray f = presetframe::recode(stored, MEMIMPORT);
   if (!link.isDeviceConnected())
     return;
   link.sendFrame(f);
-  debugText(hexText(f, QStringLiteral(" "), true));
+  debugText(lcPresets(), hexText(f, QStringLiteral(" "), true));
 }
 
 // ---- files ----------------------------------------------------------------------------------
@@ -314,7 +315,7 @@ void PresetTransfers::saveMemoryFile()
     emit backupSaveFinished(false, path);
     return;
   }
-  debugText(hexText(data.block(0), QStringLiteral(" "), true));
+  debugText(lcPresets(), hexText(data.block(0), QStringLiteral(" "), true));
   emit backupSaveFinished(true, path);
 }
 
@@ -351,13 +352,13 @@ void PresetTransfers::memoryExportReceived(const QByteArray &frame)
     emit indicatorsStopped();
     saveMemoryFile();
   }
-  debugTextNumber(QStringLiteral("memory export index is :  "), slot);
+  debugTextNumber(lcPresets(), QStringLiteral("memory export index is :  "), slot);
 }
 
 void PresetTransfers::memoryImportAcknowledged(const QByteArray &frame)
 {
   const int slot = presetframe::slotOf(frame);
-  debugTextNumber(QStringLiteral("memory import index is   "), slot);
+  debugTextNumber(lcPresets(), QStringLiteral("memory import index is   "), slot);
   if (!isSlot(slot))
     return;
   emit importProgress(slot);

@@ -1,6 +1,7 @@
 #include "sim/SimOptions.h"
 
 #include <QCommandLineParser>
+#include <version/ProgramVersion.h>
 
 namespace {
 
@@ -45,6 +46,8 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
   p.setApplicationDescription(QString::fromLatin1(kDescription));
   const QCommandLineOption help({"h", "help"}, "Show this help.");
   p.addOption(help);
+  const QCommandLineOption version("version", "Show the version.");
+  p.addOption(version);
   p.addOptions({
       {"link", "Also make a symbolic link PATH to the port.", "PATH"},
       {"state", "Load the 16 presets and the PIN from FILE and save every change there.", "FILE"},
@@ -67,8 +70,9 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
     *error = p.errorText();
     return false;
   }
-  if (p.isSet(help)) {
-    *helpText = p.helpText();
+  if (p.isSet(help) || p.isSet(version)) {
+    *helpText =
+        p.isSet(help) ? p.helpText() : programVersionText(QStringLiteral("kelvo-sim")) + u'\n';
     error->clear();
     return false;
   }

@@ -8,7 +8,7 @@
 #include "sim/SimFrameReader.h"
 #include "sim/SimOptions.h"
 #include "sim/SimProcessor.h"
-#include "sim/SimTrace.h"
+#include "link/TraceFile.h"
 
 // One run of the simulator: the pty, the reader, the processor, the faults and the trace,
 // wired together as the options say.
@@ -42,7 +42,7 @@ private:
   SimFrameReader m_reader;
   SimProcessor m_processor;
   FaultPlan m_faults;
-  SimTrace m_trace;
+  TraceFile m_trace;
   bool m_linkMade = false;
   bool m_vanishing = false;
   int m_vanishWaitMs = 0;
