@@ -45,9 +45,8 @@ std::optional<QString> DialogPrompter::inputText(const QString &title, const QSt
                                                  const QString &initial, bool secret)
 {
   bool ok = false;
-  const QString text =
-      QInputDialog::getText(parentWidget(), title, label,
-                            secret ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
+  const QString text = QInputDialog::getText(
+      parentWidget(), title, label, secret ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
   if (!ok)
     return std::nullopt;
   return text;

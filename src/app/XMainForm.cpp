@@ -1,8 +1,10 @@
 #include "app/XMainForm.h"
 
+#include "app/core/RecentPorts.h"
 #include "controls/common/XShapeLed.h"
 #include "firmware/FirmwarePanel.h"
 #include "link/AppTitle.h"
+#include "link/NetworkPortName.h"
 #include "link/PortList.h"
 #include "link/PortWatcher.h"
 #include "link/Prompter.h"
@@ -101,11 +103,15 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
       m_session->link().setBaudRate(baud);
   });
 
-  m_watcher = new PortWatcher(m_setup.namedPorts, this);
+  // Ports on serial servers (URLs) are not watched: a closed connection tells they are gone.
+  QStringList watched;
+  for (const QString &name : m_setup.namedPorts)
+    (NetworkPortName::isUrl(name) ? m_namedUrls : watched) << name.trimmed();
+  m_watcher = new PortWatcher(watched, this);
   connect(m_watcher, &PortWatcher::portsChanged, this,
           [this](const QStringList &ports) { portsChanged(ports); });
   m_watcher->start();
-  m_comportCbx->addItems(m_watcher->ports());
+  m_comportCbx->addItems(m_watcher->ports() + networkPorts());
   if (m_comportCbx->count() > 0)
     m_comportCbx->setCurrentIndex(0);
 }
@@ -157,7 +163,9 @@ void TMainForm::buildControls()
       ->setObjectName(QStringLiteral("Label6"));
   m_comportCbx = place(new QComboBox(g), 80, 56, 170, 22);
   m_comportCbx->setObjectName(QStringLiteral("comportCbx"));
-  m_comportCbx->setEditable(false);
+  // Editable: a port on a serial server is typed as rfc2217://HOST:PORT or socket://HOST:PORT.
+  m_comportCbx->setEditable(true);
+  m_comportCbx->setInsertPolicy(QComboBox::NoInsert);
 
   place(new QLabel(QStringLiteral("Baud"), g), 14, 88, 60, 22)
       ->setObjectName(QStringLiteral("Label7"));
@@ -252,7 +260,31 @@ void TMainForm::connectLink()
   const DeviceLink::OpenResult opened = m_session->connectTo(port, baud);
   if (!opened)
     addInfo(opened.text());
+  else if (NetworkPortName::isUrl(port))
+    rememberNetworkPort(port);
   m_memReceive.append(QStringLiteral("param is : ") + m_session->link().portName());
+}
+
+QStringList TMainForm::networkPorts() const
+{
+  QStringList urls = m_namedUrls;
+  for (const QString &url : RecentPorts(m_setup.config.iniPath()).load())
+    if (!urls.contains(url))
+      urls << url;
+  return urls;
+}
+
+void TMainForm::rememberNetworkPort(const QString &url)
+{
+  if (!RecentPorts(m_setup.config.iniPath()).remember(url))
+    m_memReceive.append(
+        QStringLiteral("cannot remember %1 in %2").arg(url, m_setup.config.iniPath()));
+  // Offered in the list from now on; the typed text stays as it is.
+  if (m_comportCbx->findText(url) < 0) {
+    const QString typed = m_comportCbx->currentText();
+    m_comportCbx->addItem(url);
+    m_comportCbx->setCurrentText(typed);
+  }
 }
 
 void TMainForm::testSerialBtnClick()
@@ -288,11 +320,13 @@ void TMainForm::refreshPorts()
 void TMainForm::portsChanged(const QStringList &ports)
 {
   m_comportCbx->clear();
-  m_comportCbx->addItems(ports);
+  m_comportCbx->addItems(ports + networkPorts());
   if (m_comportCbx->count() > 0)
     m_comportCbx->setCurrentIndex(0);
   DeviceLink &link = m_session->link();
-  if (link.isPortOpen() && !portlist::contains(ports, link.portName())) {
+  // A port on a serial server is never listed here: its closed connection tells it is gone.
+  if (link.isPortOpen() && !NetworkPortName::isUrl(link.portName()) &&
+      !portlist::contains(ports, link.portName())) {
     // The processor's port is gone: this instance ends; no other process is touched.
     const QString unfinished =
         m_session->programmer().isBusy() ? m_session->programmer().position() : QString();
@@ -323,8 +357,7 @@ void TMainForm::showEvent(QShowEvent *event)
   if (title.ok)
     setWindowTitle(title.text);
   else
-    m_prompter.showMessage(applicationTitle(), title.error,
-                           Prompter::Icon::Error);
+    m_prompter.showMessage(applicationTitle(), title.error, Prompter::Icon::Error);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -114,11 +114,15 @@ private:
   void portsChanged(const QStringList &ports);
   void connectLink();
   void portGone(const QString &reason, const QString &unfinishedUpdate);
+  // Serial-server ports named with --port and those connected to before.
+  QStringList networkPorts() const;
+  void rememberNetworkPort(const QString &url);
 
   Prompter &m_prompter;
   Setup m_setup;
   DeviceSettings m_settings;
   PortWatcher *m_watcher = nullptr;
+  QStringList m_namedUrls;
   ProcessorSession *m_session = nullptr;
   FirmwarePanel *m_firmware = nullptr;
 

@@ -11,21 +11,50 @@
 #include <QPushButton>
 
 #include <exception>
+#include <version/ProgramVersion.h>
+
+namespace {
+
+void describe(QCommandLineParser &parser)
+{
+  parser.setApplicationDescription(
+      QStringLiteral("Kelvo updater: firmware update, Global Presets, connection test and PIN "
+                     "reset for the processor on a USB serial port.\n"
+                     "The same work from a terminal: kelvo-cli. Logs: View > Logs in the window, "
+                     "or QT_LOGGING_RULES=\"kelvo.*.debug=true\" on stderr.\n"
+                     "Exit status: 0 closed normally, 1 a start-up error; the program also ends "
+                     "by itself when the connected processor's port disappears: status 0, or 1 "
+                     "when an update was cut short."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption({QStringLiteral("port"),
+                    QStringLiteral("Also list this port (repeatable): a pseudo-terminal, which "
+                                   "is not found otherwise, or a port on a serial server, "
+                                   "rfc2217://HOST:PORT or socket://HOST:PORT."),
+                    QStringLiteral("PATH")});
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+  QCoreApplication::setApplicationName(QStringLiteral("kelvo-updater"));
+  QCoreApplication::setApplicationVersion(programVersion());
+  if (asksOnlyForText(argc, argv)) {
+    // Help and version need no display.
+    QCoreApplication text(argc, argv);
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(text);
+    return 0;
+  }
   QApplication app(argc, argv);
   // No display name: the window system would append it to every caption, and the captions
   // are to read exactly as configured.
   QApplication::setApplicationName(QStringLiteral("kelvo-updater"));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(applicationTitle());
-  parser.addHelpOption();
-  parser.addOption({QStringLiteral("port"),
-                    QStringLiteral("Also list this port (repeatable); pseudo-terminals are not "
-                                   "found otherwise."),
-                    QStringLiteral("PATH")});
+  describe(parser);
   parser.process(app);
 
   try {

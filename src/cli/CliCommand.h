@@ -26,12 +26,14 @@
 //       {QCommandLineOption("service", "Service-only update.")}, runFlash});
 //
 // Common options, parsed once for every command and found in ctx.options: --port P
-// (repeatable), --baud N, --json, --timeout S, --yes, --help. Options may stand before or
-// after the command words. A command's own options (CliCommandSpec::options) are read with
-// ctx.isSet(name) / ctx.value(name); using another command's option is a usage error.
+// (repeatable), --baud N, --json, --timeout S, --yes, --trace FILE, -v, --help, --version. Options
+// may stand before or after the command words. A command's own options (CliCommandSpec::options)
+// are read with ctx.isSet(name) / ctx.value(name); using another command's option is a usage error.
 //
 // Exit status: cliexit::kDone 0, kFailed 1 (the processor did not answer, the link failed),
-// kUsage 2 (usage or bad input). Human messages go to stderr (ctx.out.say / ctx.out.error);
+// kUsage 2 (usage or bad input), kInterrupted 130 (SIGINT/SIGTERM: every wait ends, the
+// command reports where it stopped through ctx.out.fail, which turns the result into
+// "interrupted"). Human messages go to stderr (ctx.out.say / ctx.out.error);
 // data and, with --json, one JSON object per line (events and the final result) to stdout.
 // Questions go through ctx.prompter (--yes answers Yes; otherwise asked on a terminal, No
 // when there is none).
@@ -53,17 +55,20 @@ namespace cliexit {
 inline constexpr int kDone = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kUsage = 2;
+inline constexpr int kInterrupted = 130; // SIGINT or SIGTERM; stopped at a safe point
 } // namespace cliexit
 
 // The options every command understands.
 struct CliOptions
 {
-  QStringList ports;   // --port, in the order given
-  qint32 baud = 57600; // --baud
-  bool json = false;   // --json
-  int timeoutMs = -1;  // --timeout in ms; -1 when not given
-  bool yes = false;    // --yes
-  bool help = false;   // --help
+  QStringList ports;    // --port, in the order given
+  qint32 baud = 57600;  // --baud
+  bool json = false;    // --json
+  int timeoutMs = -1;   // --timeout in ms; -1 when not given
+  bool yes = false;     // --yes
+  bool help = false;    // --help
+  bool verbose = false; // -v: the trace on stderr
+  QString tracePath;    // --trace FILE
 
   // The --timeout given, else the command's own default.
   int timeoutOr(int defaultMs) const { return timeoutMs >= 0 ? timeoutMs : defaultMs; }
@@ -87,8 +92,17 @@ struct CliContext
   // returns an empty text unless exactly one was given.
   QString singlePort();
   // Runs the event loop until done() is true (true) or timeoutMs passes (false); a negative
-  // timeout waits without limit.
+  // timeout waits without limit. A signal (see CliSignals.h) ends every wait (false).
   bool waitUntil(const std::function<bool()> &done, int timeoutMs);
+  bool interrupted() const;
+
+  // Checks, before any transfer, that `path` may be written as the command's output: a
+  // regular file or nothing there yet, in a folder that can be written; an existing file only
+  // with --yes or after a question on the terminal. Otherwise reports a usage error.
+  bool claimOutput(const QString &path);
+  // Checks that `path` (what: "the image", ...) is a regular file before anything opens it,
+  // so that a FIFO or a device never blocks or feeds a command; reports a usage error if not.
+  bool checkInputFile(const QString &path, const QString &what);
 
   QString synopsis; // of the running command
 };
@@ -102,6 +116,9 @@ struct CliCommandSpec
   QList<QCommandLineOption> options;
   std::function<int(CliContext &)> run;
 };
+
+// The candidate nearest to a mistyped word, or empty when none is near enough.
+QString cliNearest(const QString &word, const QStringList &candidates);
 
 class CliRegistry
 {

@@ -1,12 +1,17 @@
 #include "cli/CliOutput.h"
 
 #include "cli/CliCommand.h"
+#include "cli/CliEscape.h"
+#include "cli/CliSignals.h"
 
 #include <QJsonDocument>
 
 void CliOutput::say(const QString &text)
 {
-  std::fprintf(m_err, "%s\n", text.toLocal8Bit().constData());
+  if (m_beforeMessage)
+    m_beforeMessage();
+  std::fprintf(m_err, "%s\n",
+               cliescape::text(text, cliescape::Lines::Keep).toLocal8Bit().constData());
   std::fflush(m_err);
 }
 
@@ -14,7 +19,7 @@ void CliOutput::data(const QString &line)
 {
   if (m_json)
     return;
-  std::fprintf(m_out, "%s\n", line.toLocal8Bit().constData());
+  std::fprintf(m_out, "%s\n", cliescape::text(line).toLocal8Bit().constData());
   std::fflush(m_out);
 }
 
@@ -40,10 +45,15 @@ int CliOutput::done(const QJsonObject &fields)
 
 int CliOutput::fail(int exitStatus, const QString &message, const QJsonObject &fields)
 {
+  // Whatever failed after a signal failed because of it.
+  const bool interrupted = clisignals::interrupted();
+  if (interrupted)
+    exitStatus = cliexit::kInterrupted;
   say(QStringLiteral("kelvo-cli: ") + message);
   if (m_json) {
     QJsonObject o = fields;
-    o.insert(QStringLiteral("result"), QStringLiteral("failed"));
+    o.insert(QStringLiteral("result"),
+             interrupted ? QStringLiteral("interrupted") : QStringLiteral("failed"));
     o.insert(QStringLiteral("exit"), exitStatus);
     o.insert(QStringLiteral("error"), message);
     writeJson(o);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <functional>
 
 // Where kelvo-cli writes: human messages to stderr; data lines to stdout; with --json every
 // event and the final result as one JSON object per line on stdout.
@@ -15,7 +16,10 @@ public:
   {}
 
   bool json() const { return m_json; }
-  // A message for the person at the terminal (stderr).
+  // Called before each message, e.g. to end a progress line drawn in place.
+  void setBeforeMessage(std::function<void()> hook) { m_beforeMessage = std::move(hook); }
+  // A message for the person at the terminal (stderr); control characters other than line
+  // ends are shown escaped.
   void say(const QString &text);
   // A line of data on stdout (only without --json).
   void data(const QString &line);
@@ -25,7 +29,8 @@ public:
   // The result of a command that succeeded: {"result":"ok",...fields}; returns kDone.
   int done(const QJsonObject &fields = {});
   // The result of a failed command: the message on stderr and {"result":"failed",
-  // "error":message,...}; returns exitStatus.
+  // "error":message,...}; returns exitStatus. After SIGINT/SIGTERM the result is
+  // "interrupted" and the status cliexit::kInterrupted.
   int fail(int exitStatus, const QString &message, const QJsonObject &fields = {});
 
 private:
@@ -34,4 +39,5 @@ private:
   bool m_json;
   FILE *m_out;
   FILE *m_err;
+  std::function<void()> m_beforeMessage;
 };

@@ -1,40 +1,58 @@
 #include "cli/CliPrompter.h"
 
+#include "cli/CliEscape.h"
 #include "cli/CliOutput.h"
+#include "cli/CliSignals.h"
 
 #include <QJsonObject>
-#include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-bool interactive()
-{
-  return isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
-}
-
+// One line from standard input, read byte by byte so that a signal ends the wait (the read
+// returns instead of being restarted). Empty on end of input, an error or a signal.
 QString readLine(bool secret)
 {
   termios saved{};
   const bool hide = secret && tcgetattr(STDIN_FILENO, &saved) == 0;
   if (hide) {
+    clisignals::setTerminalToRestore(&saved);
     termios quiet = saved;
     quiet.c_lflag &= ~tcflag_t(ECHO);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
   }
-  QTextStream in(stdin);
-  const QString line = in.readLine();
+  QByteArray line;
+  for (;;) {
+    char c = 0;
+    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (n == 1 && c != '\n') {
+      line += c;
+      continue;
+    }
+    if (n < 0 && errno == EINTR && !clisignals::interrupted())
+      continue;
+    if (n != 1)
+      line.clear();
+    break;
+  }
   if (hide) {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    clisignals::setTerminalToRestore(nullptr);
     std::fputc('\n', stderr);
   }
-  return line;
+  return QString::fromLocal8Bit(line);
 }
 
 } // namespace
+
+bool CliPrompter::interactive()
+{
+  return isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
+}
 
 bool CliPrompter::askYesNo(const QString &title, const QString &text)
 {
@@ -45,9 +63,12 @@ bool CliPrompter::askYesNo(const QString &title, const QString &text)
     m_out.say(QStringLiteral("%1: %2 -- answered No (give --yes to answer Yes)").arg(title, text));
     return false;
   }
-  std::fprintf(stderr, "%s: %s [y/N] ", qPrintable(title), qPrintable(text));
+  std::fprintf(stderr, "%s: %s [y/N] ", qPrintable(cliescape::text(title, cliescape::Lines::Keep)),
+               qPrintable(cliescape::text(text, cliescape::Lines::Keep)));
   std::fflush(stderr);
   const QString answer = readLine(false).trimmed().toLower();
+  if (clisignals::interrupted())
+    return false;
   return answer == QLatin1String("y") || answer == QLatin1String("yes");
 }
 
@@ -67,8 +88,11 @@ std::optional<QString> CliPrompter::inputText(const QString &title, const QStrin
 {
   if (!interactive())
     return std::nullopt;
-  std::fprintf(stderr, "%s: %s ", qPrintable(title), qPrintable(label));
+  std::fprintf(stderr, "%s: %s ", qPrintable(cliescape::text(title, cliescape::Lines::Keep)),
+               qPrintable(cliescape::text(label, cliescape::Lines::Keep)));
   std::fflush(stderr);
   const QString line = readLine(secret);
+  if (clisignals::interrupted())
+    return std::nullopt;
   return line.isEmpty() && !secret ? initial : line;
 }

@@ -12,6 +12,9 @@ class CliPrompter : public Prompter
 public:
   CliPrompter(CliOutput &out, bool yes) : m_out(out), m_yes(yes) {}
 
+  // A person can be asked: standard input and standard error are terminals.
+  static bool interactive();
+
   bool askYesNo(const QString &title, const QString &text) override;
   void showMessage(const QString &title, const QString &text, Icon icon) override;
   // Commands take file names as words; a file dialog has no place here.

@@ -2,29 +2,73 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliPrompter.h"
+#include "cli/CliSignals.h"
+#include "cli/CliTrace.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QSet>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <version/ProgramVersion.h>
 
 namespace {
 
 QList<QCommandLineOption> commonOptions()
 {
   return {
-      {QStringLiteral("port"), QStringLiteral("Serial port (repeatable)."), QStringLiteral("P")},
+      {QStringLiteral("port"),
+       QStringLiteral("Serial port (repeatable): a device, or a serial server's port "
+                      "rfc2217://HOST:PORT or socket://HOST:PORT."),
+       QStringLiteral("P")},
       {QStringLiteral("baud"), QStringLiteral("Baud rate (default 57600)."), QStringLiteral("N")},
       {QStringLiteral("json"), QStringLiteral("One JSON object per line on stdout.")},
       {QStringLiteral("timeout"), QStringLiteral("Seconds to wait for each answer."),
        QStringLiteral("S")},
-      {QStringLiteral("yes"), QStringLiteral("Answer Yes to every question.")},
+      {QStringLiteral("yes"), QStringLiteral("Answer Yes to every question (and replace an "
+                                             "existing -o FILE).")},
+      {QStringLiteral("trace"),
+       QStringLiteral("Write every frame (hex), stage and check to FILE, with milliseconds."),
+       QStringLiteral("FILE")},
+      {{QStringLiteral("v"), QStringLiteral("verbose")},
+       QStringLiteral("The same trace on stderr.")},
       {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show help.")},
+      {QStringLiteral("version"), QStringLiteral("Show the version.")},
   };
+}
+
+// Edit distance, for "did you mean".
+int distance(const QString &a, const QString &b)
+{
+  std::vector<int> row(b.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
+  for (qsizetype i = 1; i <= a.size(); ++i) {
+    int diagonal = row[0];
+    row[0] = int(i);
+    for (qsizetype j = 1; j <= b.size(); ++j) {
+      const int above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+QString allOptionNamesHint(const QString &unknown, const QList<QCommandLineOption> &options)
+{
+  QStringList names;
+  for (const QCommandLineOption &o : options)
+    for (const QString &n : o.names())
+      if (n.size() > 1)
+        names << n;
+  const QString near = cliNearest(unknown, names);
+  return near.isEmpty() ? QString() : QStringLiteral(" (did you mean --%1?)").arg(near);
 }
 
 QString optionsText(const QList<QCommandLineOption> &options)
@@ -53,9 +97,17 @@ QString generalHelp()
   for (const CliCommandSpec &c : commands)
     text += QStringLiteral("  %1  %2\n").arg(c.name, -12).arg(c.summary);
   text += QStringLiteral("\nOptions for every command:\n") + optionsText(commonOptions());
-  text += QStringLiteral("\nExit status: 0 done, 1 the processor did not answer or the link "
-                         "failed, 2 usage or bad input.\n`kelvo-cli COMMAND --help` tells "
-                         "more about a command.\n");
+  text += QStringLiteral(
+      "\nEach wait for the processor is bounded: 5 s for an answer unless --timeout S says\n"
+      "otherwise (test: 1 s; flash: 10 s for each reply during the update).\n"
+      "Ctrl-C (or SIGTERM) stops a command at the next safe point: the processor gets\n"
+      "SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at "
+      "once.\n"
+      "Logs: --trace FILE or -v; or QT_LOGGING_RULES=\"kelvo.link.frames.debug=true\" (frames),\n"
+      "\"kelvo.link.debug=true\", \"kelvo.firmware.debug=true\", \"kelvo.presets.debug=true\".\n"
+      "\nExit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or "
+      "bad\ninput (nothing was sent), 130 interrupted.\n"
+      "`kelvo-cli COMMAND --help` tells more about a command.\n");
   return text;
 }
 
@@ -86,6 +138,20 @@ const CliCommandSpec *CliRegistry::find(const QString &name)
   return nullptr;
 }
 
+QString cliNearest(const QString &word, const QStringList &candidates)
+{
+  QString best;
+  int bestDistance = std::max<int>(2, int(word.size()) / 3) + 1;
+  for (const QString &c : candidates) {
+    const int d = c.startsWith(word) && word.size() >= 2 ? 1 : distance(word, c);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = c;
+    }
+  }
+  return best;
+}
+
 int CliContext::usageError(const QString &message)
 {
   return out.fail(cliexit::kUsage, message + QStringLiteral("\nUsage: kelvo-cli ") + synopsis);
@@ -101,10 +167,58 @@ QString CliContext::singlePort()
   return options.ports.constFirst();
 }
 
+bool CliContext::interrupted() const
+{
+  return clisignals::interrupted();
+}
+
+bool CliContext::claimOutput(const QString &path)
+{
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    usageError(QStringLiteral("%1 is not a regular file; it is never replaced").arg(path));
+    return false;
+  }
+  const QFileInfo folder(info.absolutePath());
+  if (!folder.isDir() || !folder.isWritable()) {
+    usageError(QStringLiteral("cannot write %1: the folder %2 cannot be written")
+                   .arg(path, folder.filePath()));
+    return false;
+  }
+  if (!info.exists() || options.yes)
+    return true;
+  if (!CliPrompter::interactive()) {
+    usageError(QStringLiteral("%1 exists; give --yes to replace it").arg(path));
+    return false;
+  }
+  if (!prompter.askYesNo(QStringLiteral("Replace"),
+                         QStringLiteral("%1 exists. Replace it?").arg(path))) {
+    out.fail(cliexit::kUsage, QStringLiteral("%1 exists; not replaced").arg(path));
+    return false;
+  }
+  return true;
+}
+
+bool CliContext::checkInputFile(const QString &path, const QString &what)
+{
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    usageError(QStringLiteral("%1 %2 does not exist").arg(what, path));
+    return false;
+  }
+  if (!info.isFile()) {
+    usageError(QStringLiteral("%1 %2 is not a regular file").arg(what, path));
+    return false;
+  }
+  return true;
+}
+
 bool CliContext::waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
   if (done())
     return true;
+  if (interrupted())
+    return false;
   QEventLoop loop;
   QElapsedTimer clock;
   clock.start();
@@ -116,7 +230,7 @@ bool CliContext::waitUntil(const std::function<bool()> &done, int timeoutMs)
     if (done()) {
       met = true;
       loop.quit();
-    } else if (timeoutMs >= 0 && clock.elapsed() >= timeoutMs) {
+    } else if (interrupted() || (timeoutMs >= 0 && clock.elapsed() >= timeoutMs)) {
       loop.quit();
     }
   });
@@ -143,8 +257,20 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
 
   const bool wantsJson = arguments.contains(QStringLiteral("--json"));
   CliOutput out(wantsJson, outFile, errFile);
-  if (!parser.parse(arguments))
-    return out.fail(cliexit::kUsage, parser.errorText() + QStringLiteral(" (see --help)"));
+  if (!parser.parse(arguments)) {
+    QString hint;
+    if (!parser.unknownOptionNames().isEmpty()) {
+      QList<QCommandLineOption> all = common;
+      for (const CliCommandSpec &c : CliRegistry::commands())
+        all += c.options;
+      hint = allOptionNamesHint(parser.unknownOptionNames().constFirst(), all);
+    }
+    return out.fail(cliexit::kUsage, parser.errorText() + hint + QStringLiteral(" (see --help)"));
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::fprintf(outFile, "%s\n", qPrintable(programVersionText(QStringLiteral("kelvo-cli"))));
+    return cliexit::kDone;
+  }
 
   CliOptions options;
   options.json = parser.isSet(QStringLiteral("json"));
@@ -166,9 +292,10 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   if (parser.isSet(QStringLiteral("timeout"))) {
     bool ok = false;
     const double s = parser.value(QStringLiteral("timeout")).toDouble(&ok);
-    if (!ok || s < 0 || s > 24 * 3600)
-      return out.fail(cliexit::kUsage, QStringLiteral("--timeout needs seconds, not \"%1\"")
-                                           .arg(parser.value(QStringLiteral("timeout"))));
+    if (!ok || !std::isfinite(s) || s < 0 || s > 24 * 3600)
+      return out.fail(cliexit::kUsage,
+                      QStringLiteral("--timeout needs seconds from 0 to 86400, not \"%1\"")
+                          .arg(parser.value(QStringLiteral("timeout"))));
     options.timeoutMs = int(s * 1000);
   }
 
@@ -184,9 +311,17 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
     return options.help || !words.isEmpty() ? cliexit::kDone : cliexit::kUsage;
   }
   const CliCommandSpec *command = CliRegistry::find(words.constFirst());
-  if (!command)
-    return out.fail(cliexit::kUsage,
-                    QStringLiteral("unknown command \"%1\" (see --help)").arg(words.first()));
+  if (!command) {
+    QStringList names{QStringLiteral("help")};
+    for (const CliCommandSpec &c : CliRegistry::commands())
+      names << c.name;
+    const QString near = cliNearest(words.constFirst(), names);
+    return out.fail(
+        cliexit::kUsage,
+        QStringLiteral("unknown command \"%1\"%2 (see --help)")
+            .arg(words.constFirst(),
+                 near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
+  }
   if (options.help) {
     std::fprintf(outFile, "%s\n", qPrintable(commandHelp(*command).trimmed()));
     return cliexit::kDone;
@@ -199,8 +334,22 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
         allowed.insert(n);
   for (const QString &given : parser.optionNames())
     if (!allowed.contains(given))
-      return out.fail(cliexit::kUsage, QStringLiteral("%1 does not take --%2\nUsage: kelvo-cli %3")
-                                           .arg(command->name, given, command->synopsis));
+      return out.fail(cliexit::kUsage,
+                      QStringLiteral("%1 does not take --%2%3\nUsage: kelvo-cli %4")
+                          .arg(command->name, given,
+                               allOptionNamesHint(given, common + command->options),
+                               command->synopsis));
+
+  options.verbose = parser.isSet(QStringLiteral("verbose"));
+  options.tracePath = parser.value(QStringLiteral("trace"));
+  CliTrace trace;
+  if (parser.isSet(QStringLiteral("trace")) || options.verbose) {
+    QString error;
+    if (options.tracePath.isEmpty() && parser.isSet(QStringLiteral("trace")))
+      return out.fail(cliexit::kUsage, QStringLiteral("--trace needs a file name"));
+    if (!trace.open(options.tracePath, &error))
+      return out.fail(cliexit::kUsage, error);
+  }
 
   words.removeFirst();
   CliPrompter prompter(out, options.yes);

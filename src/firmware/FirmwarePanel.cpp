@@ -1,8 +1,8 @@
 #include "firmware/FirmwarePanel.h"
 
 #include "firmware/CPwdForm.h"
-#include "firmware/ServicePassword.h"
 #include "firmware/NoticeBox.h"
+#include "firmware/ServicePassword.h"
 #include "link/AppTitle.h"
 #include "link/DebugLog.h"
 #include "link/Prompter.h"
@@ -36,12 +36,10 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
 
   connect(&p, &FirmwareProgrammer::progressRangeChanged, m_c.progres,
           [this](int maximum) { m_c.progres->setRange(0, maximum); });
-  connect(&p, &FirmwareProgrammer::progressChanged, m_c.progres,
-          &QProgressBar::setValue);
+  connect(&p, &FirmwareProgrammer::progressChanged, m_c.progres, &QProgressBar::setValue);
   connect(&p, &FirmwareProgrammer::busyChanged, m_c.groupBox1,
           [this](bool busy) { m_c.groupBox1->setEnabled(!busy); });
-  connect(&p, &FirmwareProgrammer::typePanelEnabledChanged, m_c.rdpaneL,
-          &QWidget::setEnabled);
+  connect(&p, &FirmwareProgrammer::typePanelEnabledChanged, m_c.rdpaneL, &QWidget::setEnabled);
   connect(&p, &FirmwareProgrammer::infoLine, this, [this](const QString &line) {
     if (m_c.addInfo)
       m_c.addInfo(line);
@@ -143,7 +141,7 @@ void FirmwarePanel::radioPGType2Click(QRadioButton *clicked)
   const int tag = clicked->property(kTagProperty).toInt();
   m_c.progres->setValue(0);
   programmer().setProgrammingType(FirmwareProgrammer::Type(tag));
-  debugTextNumber(QStringLiteral("tag is  "), tag);
+  debugTextNumber(lcFirmware(), QStringLiteral("tag is  "), tag);
   if (tag != 1)
     return;
 

@@ -2,6 +2,7 @@
 
 #include "firmware/ProgrammerLink.h"
 #include "link/Commands.h"
+#include "link/DebugLog.h"
 #include "link/Frame.h"
 
 FirmwareProgrammer::FirmwareProgrammer(ProgrammerLink &link, QObject *parent)
@@ -150,8 +151,7 @@ QString FirmwareProgrammer::whereStopped() const
           .arg(blockCount())
           .arg(acknowledged);
     if (m_highestRequested == blockCount())
-      return QStringLiteral("awaiting the end of the update after all %1 blocks")
-          .arg(blockCount());
+      return QStringLiteral("awaiting the end of the update after all %1 blocks").arg(blockCount());
     return QStringLiteral("transferring; last block acknowledged: ") + acknowledged;
   default: return stageName(m_stage);
   }
@@ -200,9 +200,15 @@ void FirmwareProgrammer::blockAcknowledged(int k)
     emit progressed();
   m_link.appendReceiveLog(
       QStringLiteral("recelve data of segment :%1 /totoal sgmt: %2").arg(k).arg(count));
+  debugText(lcFirmware(), k < count ? QStringLiteral("block %1 of %2 asked for").arg(k).arg(count)
+                                    : QStringLiteral("acknowledgement %1: no block %1 of %2 "
+                                                     "to send")
+                                          .arg(k)
+                                          .arg(count));
   if (k < count) {
     sendBlock(k);
-    m_link.appendSendLog(QStringLiteral("send do program with seindex :-------------%1").arg(k + 1));
+    m_link.appendSendLog(
+        QStringLiteral("send do program with seindex :-------------%1").arg(k + 1));
   }
 }
 
@@ -266,6 +272,7 @@ void FirmwareProgrammer::setStage(Stage stage)
   if (m_stage == stage)
     return;
   m_stage = stage;
+  debugText(lcFirmware(), QStringLiteral("stage ") + stageName(stage));
   emit stageChanged(stage);
   emit progressed();
 }

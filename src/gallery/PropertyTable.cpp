@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMetaProperty>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,12 +24,19 @@ PropertyTable::PropertyTable(QObject *target, QWidget *parent)
   timer->start(500);
 }
 
-bool PropertyTable::isColour(const QMetaProperty &p)
+namespace {
+bool isColour(const QMetaProperty &p)
 {
-  const QString name = QString::fromLatin1(p.name()).toLower();
-  return (p.metaType().id() == QMetaType::UInt) &&
-         (name.contains("color") || name.contains("colour"));
+  return p.metaType().id() == QMetaType::QColor;
 }
+
+QPixmap swatch(const QColor &c)
+{
+  QPixmap pm(16, 16);
+  pm.fill(c);
+  return pm;
+}
+} // namespace
 
 void PropertyTable::refresh()
 {
@@ -57,7 +65,9 @@ void PropertyTable::refresh()
     if (!p.isWritable())
       value->setFlags(Qt::ItemIsEnabled);
     if (isColour(p)) {
-      value->setData(Qt::EditRole, QString("0x%1").arg(v.toUInt(), 8, 16, QChar('0')).toUpper());
+      const QColor c = v.value<QColor>();
+      value->setData(Qt::EditRole, c.name());
+      value->setData(Qt::DecorationRole, swatch(c));
     } else if (p.isEnumType()) {
       value->setData(Qt::EditRole, QString::fromLatin1(p.enumerator().valueToKey(v.toInt())));
     } else if (v.metaType().id() == QMetaType::UChar) {
@@ -76,9 +86,8 @@ void PropertyTable::commit(QTableWidgetItem *item)
   const QMetaProperty p = m_target->metaObject()->property(item->data(Qt::UserRole).toInt());
   QVariant v = item->data(Qt::EditRole);
   if (isColour(p)) {
-    bool ok = false;
-    const uint c = v.toString().toUInt(&ok, 0);
-    if (ok)
+    const QColor c = QColor::fromString(v.toString().trimmed());
+    if (c.isValid())
       p.write(m_target, c);
   } else if (p.isEnumType()) {
     p.write(m_target, p.enumerator().keyToValue(v.toString().toLatin1().constData()));

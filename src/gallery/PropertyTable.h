@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 // Every property that the control's classes declare (QWidget's own left out), editable.
-// Colours (unsigned properties named ...Color/...Colour) are shown and edited as 0x00BBGGRR.
+// Colours are shown as a swatch and #rrggbb, and edited as any name QColor reads.
 class PropertyTable : public QTableWidget
 {
   Q_OBJECT
@@ -16,7 +16,6 @@ public:
 
 private:
   void commit(QTableWidgetItem *item);
-  static bool isColour(const QMetaProperty &p);
 
   QPointer<QObject> m_target;
   bool m_filling = false;

@@ -3,15 +3,51 @@
 #include "gallery/GalleryRegistry.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <version/ProgramVersion.h>
+
+namespace {
+
+const QCommandLineOption kPage(QStringLiteral("page"), QStringLiteral("Open the page NAME first."),
+                               QStringLiteral("NAME"));
+// Saves the window with the chosen page, then quits (for the README's screenshots).
+const QCommandLineOption kScreenshot(QStringLiteral("screenshot"),
+                                     QStringLiteral("Save the window to FILE and quit."),
+                                     QStringLiteral("FILE"));
+
+void describe(QCommandLineParser &parser)
+{
+  parser.setApplicationDescription(
+      QStringLiteral("Kelvo control gallery: every control of the control library on a page of "
+                     "its own, with its properties (editable) and a log of its events."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption(kPage);
+  parser.addOption(kScreenshot);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+  QCoreApplication::setApplicationName(QStringLiteral("kelvo-gallery"));
+  QCoreApplication::setApplicationVersion(programVersion());
+  if (asksOnlyForText(argc, argv)) {
+    // Help and version need no display.
+    QCoreApplication text(argc, argv);
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(text);
+    return 0;
+  }
   QApplication app(argc, argv);
-  QApplication::setApplicationName("kelvo-gallery");
+  QCommandLineParser parser;
+  describe(parser);
+  parser.process(app);
 
   auto pages = GalleryRegistry::pages();
   std::sort(pages.begin(), pages.end(), [](const auto &a, const auto &b) {
@@ -25,19 +61,14 @@ int main(int argc, char **argv)
     contexts.push_back(std::make_unique<GalleryPageContext>());
     window.addTab(entry.make(*contexts.back()), entry.title);
   }
-  // --page NAME opens that page first (used for screenshots).
-  const QStringList args = app.arguments();
-  const int at = args.indexOf("--page");
-  if (at >= 0 && at + 1 < args.size())
+  if (parser.isSet(kPage))
     for (int i = 0; i < window.count(); ++i)
-      if (window.tabText(i).compare(args[at + 1], Qt::CaseInsensitive) == 0)
+      if (window.tabText(i).compare(parser.value(kPage), Qt::CaseInsensitive) == 0)
         window.setCurrentIndex(i);
   window.resize(1280, 800);
   window.show();
-  // --screenshot FILE saves the window with the chosen page, then quits (hidden option).
-  const int shot = args.indexOf("--screenshot");
-  if (shot >= 0 && shot + 1 < args.size()) {
-    const QString file = args[shot + 1];
+  if (parser.isSet(kScreenshot)) {
+    const QString file = parser.value(kScreenshot);
     QTimer::singleShot(200, &window,
                        [&window, file] { QApplication::exit(window.grab().save(file) ? 0 : 1); });
   }

@@ -1,14 +1,35 @@
 #include "link/DebugLog.h"
 
-// Debug lines are for developers: hidden unless QT_LOGGING_RULES or --log-file enable them.
-Q_LOGGING_CATEGORY(kelvoDebug, "kelvo.debug", QtInfoMsg)
+// Names without a level at the end, so that "kelvo.link.debug=true" means what it says.
+Q_LOGGING_CATEGORY(lcLink, "kelvo.link", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcFrames, "kelvo.link.frames", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcFirmware, "kelvo.firmware", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPresets, "kelvo.presets", QtInfoMsg)
+
+void debugText(const QLoggingCategory &category, const QString &text)
+{
+  if (category.isDebugEnabled())
+    QMessageLogger(nullptr, 0, nullptr, category.categoryName()).debug().noquote() << text;
+}
 
 void debugText(const QString &text)
 {
-  qCDebug(kelvoDebug).noquote() << text;
+  debugText(lcLink(), text);
+}
+
+void debugTextNumber(const QLoggingCategory &category, const QString &text, qint64 number)
+{
+  debugText(category, text + QStringLiteral("  ") + QString::number(number));
 }
 
 void debugTextNumber(const QString &text, qint64 number)
 {
-  debugText(text + QStringLiteral("  ") + QString::number(number));
+  debugTextNumber(lcLink(), text, number);
+}
+
+void debugFrame(const char *direction, QByteArrayView frame)
+{
+  if (lcFrames().isDebugEnabled())
+    debugText(lcFrames(), QString::fromLatin1(direction) + u' ' +
+                              QString::fromLatin1(frame.toByteArray().toHex(' ').toUpper()));
 }

@@ -4,6 +4,8 @@
 #include "link/DebugLog.h"
 #include "link/Frame.h"
 #include "link/LowLatency.h"
+#include "link/NetworkPortName.h"
+#include "link/TcpClient.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,7 +15,7 @@ constexpr qint64 kReadChunk = 8192;
 }
 
 DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
-    : QObject(parent), m_settings(std::move(settings)), m_port(this), m_client(&m_port, this)
+    : QObject(parent), m_settings(std::move(settings)), m_port(this), m_comClient(&m_port, this)
 {
   m_port.setBaudRate(kDefaultBaud);
   m_port.setDataBits(QSerialPort::Data8);
@@ -28,8 +30,7 @@ DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
 
   connect(&m_port, &QSerialPort::readyRead, this, &DeviceLink::readWaiting);
   connect(&m_port, &QSerialPort::errorOccurred, this, &DeviceLink::handlePortError);
-  connect(&m_client, &ComClient::frameWritten, this, &DeviceLink::frameSent);
-  connect(&m_client, &ComClient::writeFailed, this, &DeviceLink::errorOccurred);
+  useClient(&m_comClient);
 
   m_assembler.setReceiveLogSink([this](const QString &line) { emit receiveLogLine(line); });
   m_assembler.setFrameSink([this](const QByteArray &frame) {
@@ -43,7 +44,35 @@ DeviceLink::~DeviceLink()
 {
   // No signals to half-destroyed receivers while the port closes.
   m_port.disconnect(this);
-  m_client.close();
+  m_client->disconnect(this);
+  m_client->close();
+}
+
+void DeviceLink::frameWritten(const QByteArray &frame)
+{
+  debugFrame("tx", frame);
+  emit frameSent(frame);
+}
+
+void DeviceLink::useClient(PacedClient *client)
+{
+  if (m_client != client)
+    m_client->disconnect(this);
+  m_client = client;
+  connect(client, &PacedClient::frameWritten, this, &DeviceLink::frameWritten,
+          Qt::UniqueConnection);
+  connect(client, &PacedClient::writeFailed, this, &DeviceLink::errorOccurred,
+          Qt::UniqueConnection);
+  if (client == &m_comClient)
+    return;
+  // The serial port reports through its own signals (handlePortError); a server's port
+  // through its client.
+  connect(client, &PacedClient::readyRead, this, &DeviceLink::readWaiting);
+  connect(client, &PacedClient::lost, this, [this](const QString &reason) {
+    m_addrAnswer.stop();
+    emit closed();
+    emit portLost(reason);
+  });
 }
 
 QString DeviceLink::OpenResult::text() const
@@ -55,28 +84,48 @@ QString DeviceLink::OpenResult::text() const
     line += QLatin1Char(' ') + diagnosis.summary();
   else if (error == QSerialPort::DeviceNotFoundError)
     line += QStringLiteral(" Is the processor plugged in?");
-  else if (error != QSerialPort::PermissionError)
+  else if (error != QSerialPort::PermissionError && error != QSerialPort::NoError)
     line += QStringLiteral(" Is it a serial port?");
   return line;
 }
 
 DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate)
 {
-  if (m_port.isOpen())
-    close();
-  m_client.setPort(portName);
-  m_port.setBaudRate(baudRate);
-  m_opening = true;
-  const bool ok = m_client.open();
-  m_opening = false;
   OpenResult result;
   result.port = portName;
+  if (isConnected())
+    close();
+  m_openError.clear();
+  if (NetworkPortName::isUrl(portName)) {
+    // A new client for each connection: nothing of an earlier server's session is carried.
+    auto tcp = std::make_unique<TcpClient>(this);
+    useClient(tcp.get());
+    m_tcpClient = std::move(tcp);
+    m_tcpClient->setBaudRate(baudRate);
+  } else {
+    useClient(&m_comClient);
+    m_tcpClient.reset();
+    m_port.setBaudRate(baudRate);
+  }
+  m_client->setPort(portName);
+  m_opening = true;
+  const bool ok = m_client->open();
+  m_opening = false;
+  debugText(lcFrames(), QStringLiteral("open %1 at %2 baud: %3")
+                            .arg(portName)
+                            .arg(baudRate)
+                            .arg(ok ? QStringLiteral("ok") : m_client->errorString()));
   if (!ok) {
-    result.reason = m_port.errorString();
-    result.error = m_port.error();
+    m_openError = m_client->errorString();
+    result.reason = m_openError;
+    if (m_client == &m_comClient) {
+      result.error = m_port.error();
+      m_port.clearError();
+    }
+    // What the system shows about the port: its group, other holders, port-grabbing services
+    // (for a serial server: its address).
     result.diagnosis = PortDiagnostics().diagnose(portName);
-    m_port.clearError();
-    emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, result.reason));
+    emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, m_openError));
     return result;
   }
   result.ok = true;
@@ -84,61 +133,66 @@ DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate
   return result;
 }
 
-void DeviceLink::close()
-{
-  m_addrAnswer.stop();
-  if (!m_port.isOpen())
-    return;
-  m_client.close();
-  emit closed();
-}
-
 bool DeviceLink::isPortOpen() const
 {
-  return m_port.isOpen();
-}
-
-bool DeviceLink::setBaudRate(qint32 baudRate)
-{
-  return m_port.isOpen() && m_port.setBaudRate(baudRate);
+  return m_client->isConnected();
 }
 
 void DeviceLink::requestLowLatency()
 {
-  if (m_port.isOpen())
+  if (m_client == &m_comClient && m_port.isOpen())
     ::requestLowLatency(int(m_port.handle()));
 }
 
 bool DeviceLink::flush(int timeoutMs)
 {
   const QDeadlineTimer deadline(timeoutMs);
-  // An address answer still waiting for its second is part of what is owed.
-  while (m_port.isOpen() && (!m_client.isIdle() || m_addrAnswer.isActive()) &&
-         !deadline.hasExpired())
+  const auto owed = [this] { return !m_client->isIdle() || m_addrAnswer.isActive(); };
+  while (isConnected() && owed() && !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-  if (m_port.isOpen() && m_port.bytesToWrite() > 0)
-    m_port.waitForBytesWritten(int(std::max<qint64>(0, deadline.remainingTime())));
-  return !m_port.isOpen() || (m_client.isIdle() && m_port.bytesToWrite() == 0);
+  if (isConnected())
+    m_client->waitForBytesWritten(int(std::max<qint64>(0, deadline.remainingTime())));
+  return !isConnected() || !owed();
 }
 
 qint64 DeviceLink::writeRaw(const QByteArray &bytes)
 {
-  return m_port.isOpen() ? m_port.write(bytes) : -1;
+  if (m_client == &m_comClient)
+    return m_port.isOpen() ? m_port.write(bytes) : -1;
+  return -1;
+}
+
+bool DeviceLink::setBaudRate(qint32 baudRate)
+{
+  if (m_tcpClient && m_client == m_tcpClient.get()) {
+    m_tcpClient->setBaudRate(baudRate);
+    return m_tcpClient->isConnected();
+  }
+  return m_port.isOpen() && m_port.setBaudRate(baudRate);
+}
+
+void DeviceLink::close()
+{
+  m_addrAnswer.stop();
+  if (!isConnected())
+    return;
+  m_client->close();
+  emit closed();
 }
 
 bool DeviceLink::isConnected() const
 {
-  return m_client.isConnected();
+  return m_client->isConnected();
 }
 
 QString DeviceLink::portName() const
 {
-  return m_client.getPort();
+  return m_client->getPort();
 }
 
 bool DeviceLink::send(const QByteArray &frame, const SendOptions &options)
 {
-  return m_client.send(frame, options);
+  return m_client->send(frame, options);
 }
 
 void DeviceLink::sendSignOff()
@@ -146,21 +200,21 @@ void DeviceLink::sendSignOff()
   if (!isConnected())
     return;
   const QByteArray frame = buildFrame(SIGNOFF);
-  m_client.send(frame);
+  m_client->send(frame);
   emit sendLogLine(hexText(frame, QStringLiteral("xxx")));
 }
 
 void DeviceLink::answerAddress()
 {
   if (isConnected())
-    m_client.send(addrAnswerFrame(), SendOptions{0, kWritePauseMs});
+    m_client->send(addrAnswerFrame(), SendOptions{0, kWritePauseMs});
 }
 
 void DeviceLink::readWaiting()
 {
   char chunk[kReadChunk];
-  while (m_port.isOpen() && m_port.bytesAvailable() > 0) {
-    const qint64 n = m_port.read(chunk, kReadChunk);
+  while (m_client->isConnected()) {
+    const qint64 n = m_client->read(chunk, kReadChunk);
     if (n <= 0)
       break;
     m_assembler.feed(QByteArrayView(chunk, n), m_clock.elapsed());
@@ -187,7 +241,7 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
     const QString reason = QStringLiteral("port %1 lost: %2").arg(portName(), m_port.errorString());
     const bool wasOpen = m_port.isOpen();
     m_addrAnswer.stop();
-    m_client.close();
+    m_comClient.close();
     m_port.clearError();
     if (wasOpen) {
       emit closed();

@@ -11,6 +11,10 @@
 #include "link/PortDiagnostics.h"
 #include "link/ReceiveAssembler.h"
 
+#include <memory>
+
+class TcpClient;
+
 // The session with one processor: owns the serial port, the client that writes to it, the
 // receive assembler and the dispatcher, answers the link-level requests of the processor
 // (GETADDR, SIGNOFF, 170) and reports everything through signals.
@@ -31,34 +35,38 @@ public:
     QString port;
     QString reason; // the port's own words, e.g. "Permission denied"
     QSerialPort::SerialPortError error = QSerialPort::NoError;
-    PortDiagnosis diagnosis;
+    PortDiagnosis diagnosis; // of a local device; empty for a serial server
 
     explicit operator bool() const { return ok; }
-    // One line for the user: which port, why, and the usual causes on Linux.
+    // One line for the user, the same in the window and on the command line: which port,
+    // why, and the usual causes on Linux.
     QString text() const;
   };
 
-  // Opens the port 8N1 without flow control; on failure errorOccurred is emitted as well.
-  // Another program holding the port makes it fail.
+  // Opens the port 8N1 without flow control; on failure errorOccurred is emitted as well. A
+  // name rfc2217://HOST:PORT or socket://HOST:PORT reaches a port on a serial server.
   OpenResult open(const QString &portName, qint32 baudRate = kDefaultBaud);
+  // Why the last open failed.
+  QString openError() const { return m_openError; }
+  // Changes the rate of an open port; false when closed or refused.
+  bool setBaudRate(qint32 baudRate);
   void close();
   bool isConnected() const;
   bool isPortOpen() const;
   QString portName() const;
-  // Changes the rate of an open port; false when closed or refused.
-  bool setBaudRate(qint32 baudRate);
-  // Lets the serial driver pass short replies on at once (best effort).
+  // Lets a serial driver pass short replies on at once (best effort).
   void requestLowLatency();
-  // Waits, with the event loop running, until every queued frame is on the wire or timeoutMs
-  // has passed; true when nothing is left to write.
+  // Waits, with the event loop running, until every queued frame (a pending address answer
+  // included) is on the wire or timeoutMs has passed; true when nothing is left to write.
   bool flush(int timeoutMs);
+  // Bytes straight to the transport, bypassing framing and pacing (line noise in tests).
+  qint64 writeRaw(const QByteArray &bytes);
 
-  Client &client() { return m_client; }
-  ComClient &comClient() { return m_client; }
+  Client &client() { return *m_client; }
+  // The client in use: the serial one, or the network one after opening a URL.
+  PacedClient &transport() { return *m_client; }
   Dispatcher &dispatcher() { return m_dispatcher; }
   ReceiveAssembler &assembler() { return m_assembler; }
-  // Bytes straight to the port, bypassing framing and pacing (line noise in tests).
-  qint64 writeRaw(const QByteArray &bytes);
 
   const LinkSettings &settings() const { return m_settings; }
   void setSettings(const LinkSettings &settings) { m_settings = settings; }
@@ -93,10 +101,15 @@ private:
   void handlePortError(QSerialPort::SerialPortError error);
   void installLinkHandlers();
   void answerAddress();
+  void useClient(PacedClient *client);
+  void frameWritten(const QByteArray &frame);
 
   LinkSettings m_settings;
   QSerialPort m_port;
-  ComClient m_client;
+  ComClient m_comClient;
+  std::unique_ptr<TcpClient> m_tcpClient;
+  PacedClient *m_client = &m_comClient;
+  QString m_openError;
   ReceiveAssembler m_assembler;
   Dispatcher m_dispatcher;
   QElapsedTimer m_clock;

@@ -38,16 +38,23 @@ void ReceiveAssembler::assembleByte(quint8 b)
     return;
 
   if (quint8(m_rx[length - 1]) != kFrameTerminator) {
+    debugText(lcFrames(),
+              QStringLiteral("check terminator: FAILED, %1 bytes dropped").arg(m_rx.size()));
     m_rx.clear();
     return;
   }
+  debugFrame("rx", m_rx);
   if (m_logSink)
     m_logSink(QStringLiteral(" receive---- :") + hexText(m_rx, QStringLiteral(" ")));
   if (frameChecksum(m_rx) != quint8(m_rx[length - 2])) {
+    debugText(lcFrames(), QStringLiteral("check checksum: FAILED (carried %1, computed %2)")
+                              .arg(quint8(m_rx[length - 2]), 2, 16, QChar(u'0'))
+                              .arg(frameChecksum(m_rx), 2, 16, QChar(u'0')));
     debugText(QStringLiteral("check sum error command ") + QString::number(length));
     m_rx.clear();
     return;
   }
+  debugText(lcFrames(), QStringLiteral("check checksum: ok"));
   // Out of the buffer before dispatch: a handler may let the event loop run and more bytes
   // arrive while it works.
   const QByteArray frame = std::exchange(m_rx, QByteArray());

@@ -45,7 +45,7 @@ bool TCoreData::storePresetNames(const QByteArray &frame)
     for (int j = 0; j < NameEntrySize; ++j) {
       const char b = frame[11 + NameEntrySize * i + j];
       presetNames[i][j] = b;
-      debugText(QString::fromLatin1(QByteArray(1, b).toHex().toUpper()));
+      debugText(lcPresets(), QString::fromLatin1(QByteArray(1, b).toHex().toUpper()));
     }
   return true;
 }

@@ -44,11 +44,11 @@ void DeviceLinkPresets::appendSendLog(const QString &line)
 
 void DeviceLinkPresets::afterWritten(QObject *context, std::function<void()> done)
 {
-  if (!link.isPortOpen() || link.comClient().isIdle()) {
+  if (!link.isPortOpen() || link.transport().isIdle()) {
     done();
     return;
   }
-  QObject::connect(&link.comClient(), &ComClient::idle, context, std::move(done),
+  QObject::connect(&link.transport(), &PacedClient::idle, context, std::move(done),
                    Qt::SingleShotConnection);
 }
 

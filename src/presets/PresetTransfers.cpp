@@ -240,7 +240,7 @@ void PresetTransfers::uploadSinglePreset()
   // point before the processor.
   QString why;
   if (!presetframe::isPresetFrame(loaded, &why)) {
-    debugText(QStringLiteral("preset upload refused: ") + why);
+    debugText(lcPresets(), QStringLiteral("preset upload refused: ") + why);
     return;
   }
   const QByteArray f = presetframe::recode(loaded, PRESETPUT);
@@ -248,8 +248,8 @@ void PresetTransfers::uploadSinglePreset()
     setRun(Run::SinglePut);
     link.sendFrame(f);
   }
-  debugText(QStringLiteral("load preset from local---- --") +
-            hexText(f, QStringLiteral(" "), true));
+  debugText(lcPresets(), QStringLiteral("load preset from local---- --") +
+                             hexText(f, QStringLiteral(" "), true));
 }
 
 void PresetTransfers::requestMemoryExport(int firstSlot)
@@ -269,14 +269,15 @@ bool PresetTransfers::sendMemoryImportBlock(int slot)
   // A slot never filled holds zeros; such a block must not reach the processor.
   QString why;
   if (!presetframe::isPresetFrame(stored, &why)) {
-    debugText(QStringLiteral("memory import of slot %1 refused: %2").arg(slot).arg(why));
+    debugText(lcPresets(),
+              QStringLiteral("memory import of slot %1 refused: %2").arg(slot).arg(why));
     return false;
   }
   const QByteArray f = presetframe::recode(stored, MEMIMPORT);
   if (!link.isDeviceConnected())
     return false;
   link.sendFrame(f);
-  debugText(hexText(f, QStringLiteral(" "), true));
+  debugText(lcPresets(), hexText(f, QStringLiteral(" "), true));
   return true;
 }
 
@@ -305,8 +306,9 @@ QString PresetTransfers::chosenOpenName(const QString &title, const QString &fil
 
 bool PresetTransfers::confirmUpload()
 {
-  return prompter.askYesNo(QStringLiteral("Upload single Global Preset to device"),
-                           QStringLiteral("Are you sure to upload single Global Preset to device?"));
+  return prompter.askYesNo(
+      QStringLiteral("Upload single Global Preset to device"),
+      QStringLiteral("Are you sure to upload single Global Preset to device?"));
 }
 
 bool PresetTransfers::confirmRestore()
@@ -428,7 +430,7 @@ void PresetTransfers::saveMemoryFile()
     emit backupSaveFinished(false, path);
     return;
   }
-  debugText(hexText(data.block(0), QStringLiteral(" "), true));
+  debugText(lcPresets(), hexText(data.block(0), QStringLiteral(" "), true));
   emit backupSaveFinished(true, path);
 }
 
@@ -445,7 +447,7 @@ void PresetTransfers::singlePresetReceived(const QByteArray &frame)
 {
   emit indicatorsStopped();
   if (current != Run::SingleGet) {
-    debugText(QStringLiteral("preset reply without a download waiting"));
+    debugText(lcPresets(), QStringLiteral("preset reply without a download waiting"));
     return;
   }
   const int slot = frame.size() == presetframe::FrameSize ? presetframe::slotOf(frame) : -1;
@@ -465,7 +467,7 @@ void PresetTransfers::singlePresetUploaded()
 {
   emit indicatorsStopped();
   if (current != Run::SinglePut) {
-    debugText(QStringLiteral("upload acknowledgement without an upload waiting"));
+    debugText(lcPresets(), QStringLiteral("upload acknowledgement without an upload waiting"));
     return;
   }
   setRun(Run::None);
@@ -476,14 +478,14 @@ void PresetTransfers::singlePresetUploaded()
 void PresetTransfers::memoryExportReceived(const QByteArray &frame)
 {
   if (current != Run::Backup) {
-    debugText(QStringLiteral("backup reply without a backup running"));
+    debugText(lcPresets(), QStringLiteral("backup reply without a backup running"));
     return;
   }
   // Frames too short for a preset or naming no slot 0..15 are neither stored nor counted; a
   // slot that came before in this run is no progress.
   const int slot = frame.size() >= presetframe::FrameSize ? presetframe::slotOf(frame) : -1;
   if (isSlot(slot) && exportArrived.testBit(slot)) {
-    debugTextNumber(QStringLiteral("memory export repeats slot "), slot);
+    debugTextNumber(lcPresets(), QStringLiteral("memory export repeats slot "), slot);
     return;
   }
   if (!data.storePresetBlock(frame))
@@ -495,15 +497,15 @@ void PresetTransfers::memoryExportReceived(const QByteArray &frame)
     emit indicatorsStopped();
     saveMemoryFile();
   }
-  debugTextNumber(QStringLiteral("memory export index is :  "), slot);
+  debugTextNumber(lcPresets(), QStringLiteral("memory export index is :  "), slot);
 }
 
 void PresetTransfers::memoryImportAcknowledged(const QByteArray &frame)
 {
   const int slot = presetframe::slotOf(frame);
-  debugTextNumber(QStringLiteral("memory import index is   "), slot);
+  debugTextNumber(lcPresets(), QStringLiteral("memory import index is   "), slot);
   if (current != Run::Restore) {
-    debugText(QStringLiteral("restore acknowledgement without a restore running"));
+    debugText(lcPresets(), QStringLiteral("restore acknowledgement without a restore running"));
     return;
   }
   // Each slot is sent after the one before was acknowledged: a repeat is no progress, any
@@ -527,5 +529,6 @@ void PresetTransfers::memoryImportAcknowledged(const QByteArray &frame)
   }
   nextImportSlot = slot + 1;
   if (!sendMemoryImportBlock(nextImportSlot))
-    failRun(QStringLiteral("The restore could not send the preset of slot %1.").arg(nextImportSlot));
+    failRun(
+        QStringLiteral("The restore could not send the preset of slot %1.").arg(nextImportSlot));
 }

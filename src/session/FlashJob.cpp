@@ -11,8 +11,7 @@ public:
   void showMessage(const QString &, const QString &, Icon) override {}
   QString openFileName(const QString &, const QString &) override { return {}; }
   QString saveFileName(const QString &, const QString &) override { return {}; }
-  std::optional<QString> inputText(const QString &, const QString &, const QString &,
-                                   bool) override
+  std::optional<QString> inputText(const QString &, const QString &, const QString &, bool) override
   {
     return std::nullopt;
   }
@@ -33,8 +32,9 @@ FlashJob::FlashJob(Settings settings, QObject *parent)
   connect(&p, &FirmwareProgrammer::finished, this, &FlashJob::finish);
   connect(&p, &FirmwareProgrammer::failed, this, &FlashJob::fail);
   connect(m_session.get(), &ProcessorSession::updateStalled, this, [this](const QString &where) {
-    programmer().fail(
-        QStringLiteral("no answer within %1 s while %2").arg(m_settings.timeoutMs / 1000.0).arg(where));
+    programmer().fail(QStringLiteral("no answer within %1 s while %2")
+                          .arg(m_settings.timeoutMs / 1000.0)
+                          .arg(where));
   });
 }
 

@@ -93,8 +93,8 @@ void ProcessorSession::close(int flushMs, SignOff signOff)
   updateState();
   // The views of the flows may already be gone (a command's locals, a closed window): from
   // here on the flows tell no one, and no reply reaches them.
-  for (QObject *flow : std::initializer_list<QObject *>{&m_programmer, &m_presets, &m_test,
-                                                        &m_pinReset})
+  for (QObject *flow :
+       std::initializer_list<QObject *>{&m_programmer, &m_presets, &m_test, &m_pinReset})
     flow->disconnect();
   stopFlows(QStringLiteral("Closing: the preset transfer stopped."));
   m_programmerLink.unroute();

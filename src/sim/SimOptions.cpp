@@ -1,6 +1,7 @@
 #include "sim/SimOptions.h"
 
 #include <QCommandLineParser>
+#include <version/ProgramVersion.h>
 
 namespace {
 
@@ -45,6 +46,8 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
   p.setApplicationDescription(QString::fromLatin1(kDescription));
   const QCommandLineOption help({"h", "help"}, "Show this help.");
   p.addOption(help);
+  const QCommandLineOption version("version", "Show the version.");
+  p.addOption(version);
   p.addOptions({
       {"link", "Also make a symbolic link PATH to the port.", "PATH"},
       {"state", "Load the 16 presets and the PIN from FILE and save every change there.", "FILE"},
@@ -59,14 +62,17 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
       {"garbage", "The garbage bytes, as hex (default 55AA).", "HEX"},
       {"silent-after", "Answer no frame received after the Nth.", "N"},
       {"vanish-after", "After answering the Nth frame received, close the port and exit.", "N"},
+      {"silent-after-reply", "Send no frame after the Nth frame sent.", "N"},
+      {"vanish-after-reply", "After sending the Nth frame, close the port and exit.", "N"},
       {"wire-baud", "Send and take in at most N/10 bytes a second, as a real line at N baud.", "N"},
   });
   if (!p.parse(arguments)) {
     *error = p.errorText();
     return false;
   }
-  if (p.isSet(help)) {
-    *helpText = p.helpText();
+  if (p.isSet(help) || p.isSet(version)) {
+    *helpText =
+        p.isSet(help) ? p.helpText() : programVersionText(QStringLiteral("kelvo-sim")) + u'\n';
     error->clear();
     return false;
   }
@@ -93,5 +99,7 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
          toCount(p, "garbage-every", &o->faults.garbageEvery, error) &&
          toCount(p, "silent-after", &o->faults.silentAfter, error) &&
          toCount(p, "vanish-after", &o->faults.vanishAfter, error) &&
+         toCount(p, "silent-after-reply", &o->faults.silentAfterSent, error) &&
+         toCount(p, "vanish-after-reply", &o->faults.vanishAfterSent, error) &&
          toCount(p, "wire-baud", &o->wireBaud, error);
 }

@@ -19,6 +19,6 @@ struct SimOptions
 };
 
 // Parses the arguments (argv[0] first); on failure returns false with the message in error.
-// --help sets helpText and returns false with an empty error.
+// --help (and --version) sets helpText and returns false with an empty error.
 bool parseSimOptions(const QStringList &arguments, SimOptions *options, QString *error,
                      QString *helpText);

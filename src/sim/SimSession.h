@@ -8,7 +8,7 @@
 #include "sim/SimFrameReader.h"
 #include "sim/SimOptions.h"
 #include "sim/SimProcessor.h"
-#include "sim/SimTrace.h"
+#include "link/TraceFile.h"
 
 // One run of the simulator: the pty, the reader, the processor, the faults and the trace,
 // wired together as the options say.
@@ -32,6 +32,8 @@ private:
   void sendFrame(const QByteArray &frame);
   void saveState();
   void writeFirmware(const QByteArray &image);
+  // Starts vanishing when due: the port goes once what was written has been read.
+  void vanishIf(bool due);
   void vanish();
 
   SimOptions m_options;
@@ -40,7 +42,7 @@ private:
   SimFrameReader m_reader;
   SimProcessor m_processor;
   FaultPlan m_faults;
-  SimTrace m_trace;
+  TraceFile m_trace;
   bool m_linkMade = false;
   bool m_vanishing = false;
   int m_vanishWaitMs = 0;

@@ -6,10 +6,15 @@
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
+#include "session/ProcessorSession.h"
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,12 +88,13 @@ TEST(MainWindow, ConnectTestPinResetDisconnect)
 
   // GIVEN a processor that answers two frames WHEN tested THEN one "OK" notice.
   QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return !w.prompter.asked.isEmpty(); }, 3000));
+  ASSERT_TRUE(waitUntil([&] { return !w.prompter.asked.isEmpty(); }));
   QTest::mouseClick(w.form->pwdBtn(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return w.prompter.asked.size() == 2; }, 3000));
+  ASSERT_TRUE(waitUntil([&] { return w.prompter.asked.size() == 2; }));
   // The third frame goes unanswered: exactly one "not connected" notice.
   QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
-  QTest::qWait(2500);
+  ASSERT_TRUE(waitUntil([&] { return w.prompter.asked.size() == 3; }));
+  waitUntil([] { return false; }, 1500); // a second notice would come a second later
   EXPECT_EQ(w.prompter.asked,
             (QStringList{"USB Test:|USB connection OK", "Kelvo updater|PIN reset OK!",
                          "USB Test|USB not connected."}));
@@ -118,7 +124,7 @@ TEST(MainWindow, GetAddrAnsweredOneSecondLaterWithoutFreezing)
   QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
   ticker.start(50);
   w.connect();
-  ASSERT_TRUE(waitUntil([&] { return answeredAfter >= 0; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return answeredAfter >= 0; }));
   EXPECT_GE(answeredAfter, 1000);
   EXPECT_LT(answeredAfter, 1500);
   EXPECT_GE(ticks, 15) << "the event loop stalled while the answer waited";
@@ -136,7 +142,7 @@ TEST(MainWindow, ProcessorVanishingWhileConnectedEndsTheProgram)
   QSignalSpy ended(w.form.get(), &TMainForm::endProgram);
   w.connect();
   QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }));
   EXPECT_EQ(ended.count(), 1);
   EXPECT_EQ(ended.at(0).at(0).toInt(), 0);
   EXPECT_FALSE(w.form->link().isPortOpen());
@@ -157,3 +163,96 @@ TEST(MainWindow, PortThatCannotBeOpenedLeavesAnInfoLine)
 }
 
 } // namespace
+
+namespace {
+
+// Browses for an image of `bytes` bytes through the window's button.
+void browseImage(Window &w, int bytes)
+{
+  const QString path = w.dir.filePath(QStringLiteral("fw.BIN"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(bytes, 'w'));
+  f.close();
+  w.prompter.openFiles.push_back(path);
+  QTest::mouseClick(w.form->firmwareOpenBtn(), Qt::LeftButton);
+}
+
+// What the user can press while an update runs.
+bool controlsLocked(TMainForm &f)
+{
+  return !f.firmwareOpenBtn()->isEnabled() && !f.programBTN()->isEnabled() &&
+         !f.rdpaneL()->isEnabled();
+}
+
+} // namespace
+
+TEST(MainWindow, SecondUpdateAfterDisconnectLocksLikeTheFirst)
+{
+  Window w({QStringLiteral("--wire-baud"), QStringLiteral("9600")});
+  browseImage(w, 3 * 1024);
+  w.connect();
+  ASSERT_TRUE(w.form->isDeviceConnected());
+  QTest::mouseClick(w.form->programBTN(), Qt::LeftButton);
+  EXPECT_TRUE(controlsLocked(*w.form));
+  ASSERT_TRUE(
+      waitUntil([&] { return w.form->session().programmer().highestRequested() >= 1; }, 15000));
+
+  // Disconnect mid-update: where it stopped is told and the controls come back.
+  QTest::mouseClick(w.form->btnConnect(), Qt::LeftButton);
+  EXPECT_TRUE(w.form->fileMemo()->toPlainText().contains(
+      QRegularExpression(QStringLiteral("update stopped at block \\d of 4"))))
+      << w.form->fileMemo()->toPlainText().toStdString();
+  EXPECT_FALSE(controlsLocked(*w.form));
+  EXPECT_TRUE(w.form->rdpaneL()->isEnabled());
+
+  // Connect and start again: locked exactly as the first time, until the processor is done.
+  w.connect();
+  QTest::mouseClick(w.form->programBTN(), Qt::LeftButton);
+  EXPECT_TRUE(controlsLocked(*w.form));
+  ASSERT_TRUE(waitUntil(
+      [&] { return w.form->fileMemo()->toPlainText().contains("Update finished"); }, 30000));
+  EXPECT_TRUE(w.form->firmwareOpenBtn()->isEnabled());
+}
+
+TEST(MainWindow, PortLostDuringUpdateIsToldAndEndsWithStatus1)
+{
+  // Gone after the start, the poll and two blocks.
+  Window w({QStringLiteral("--vanish-after"), QStringLiteral("4")});
+  QSignalSpy ended(w.form.get(), &TMainForm::endProgram);
+  browseImage(w, 6 * 1024);
+  w.connect();
+  QTest::mouseClick(w.form->programBTN(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }, 15000));
+  EXPECT_EQ(ended.at(0).at(0).toInt(), 1);
+  ASSERT_FALSE(w.prompter.asked.filter("did not finish (block").isEmpty())
+      << w.prompter.asked.join('\n').toStdString();
+  EXPECT_TRUE(w.prompter.asked.filter("did not finish (block").first().contains(" of 7)"));
+}
+
+TEST(MainWindow, UnusablePinSettingIsToldAndNothingSent)
+{
+  QTemporaryDir dir;
+  QSettings ini(dir.filePath("config.ini"), QSettings::IniFormat);
+  ini.setValue("settings/defaultPin", "12a");
+  ini.sync();
+  SimProcess sim;
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  ScriptedPrompter prompter;
+  TMainForm::Setup setup;
+  setup.namedPorts = {sim.portPath()};
+  setup.config = {dir.path(), dir.filePath(QStringLiteral("user"))};
+  setup.settings = DeviceSettings(dir.filePath("config.ini"));
+  TMainForm form(prompter, setup);
+  QList<QByteArray> sent;
+  QObject::connect(&form.link(), &DeviceLink::frameSent, [&](const QByteArray &f) { sent << f; });
+  form.show();
+  form.comportCbx()->setCurrentText(sim.portPath());
+  QTest::mouseClick(form.btnConnect(), Qt::LeftButton);
+  QTest::mouseClick(form.pwdBtn(), Qt::LeftButton);
+  EXPECT_TRUE(form.fileMemo()->toPlainText().contains("defaultPin"));
+  EXPECT_TRUE(form.fileMemo()->toPlainText().contains("\"12a\""));
+  waitUntil([] { return false; }, 200);
+  for (const QByteArray &f : sent)
+    EXPECT_NE(frameCode(f), 8);
+}

@@ -54,7 +54,7 @@ TEST(DeviceLink, AnswersGetAddrOneSecondLaterWithoutFreezing)
   EXPECT_EQ(info[0][0].toString(), "GETADDR-------------");
   QElapsedTimer clock;
   clock.start();
-  ASSERT_TRUE(waitUntil([&] { return sent.size() == 1; }, 3000));
+  ASSERT_TRUE(waitUntil([&] { return sent.size() == 1; }));
   EXPECT_GE(clock.elapsed(), 950);
   EXPECT_EQ(sent[0][0].toByteArray().toHex(' '), "01 20 03 00 0e ff ff 00 00 00 0c 00 60 40");
   EXPECT_GE(ticks, 15) << "the event loop ran while the answer waited";
@@ -120,4 +120,22 @@ TEST(DeviceLink, LostPortIsClosedOnceWithoutSpinning)
   waitUntil([] { return false; }, 300);
   EXPECT_EQ(lost.size(), 1);
   EXPECT_LE(portErrors.count(), 2);
+}
+
+// A processor repeating GETADDR gets one answer per second at most: the requests that come
+// while an answer waits are covered by it, so nothing piles up however many arrive.
+TEST(DeviceLink, GetAddrFloodKeepsOneAnswerPending)
+{
+  LinkedSim s;
+  ASSERT_TRUE(s.open());
+  QSignalSpy info(&s.link, &DeviceLink::infoLine);
+  QSignalSpy sent(&s.link, &DeviceLink::frameSent);
+  const QByteArray getAddr = buildFrame(GETADDR);
+  for (int i = 0; i < 5000; ++i)
+    s.link.assembler().feed(getAddr, i);
+  EXPECT_EQ(info.count(), 1);
+  EXPECT_TRUE(s.link.flush(3000));
+  ASSERT_EQ(sent.count(), 1);
+  EXPECT_EQ(frameCode(sent[0][0].toByteArray()), ADDRANSWER);
+  EXPECT_TRUE(s.link.transport().isIdle());
 }

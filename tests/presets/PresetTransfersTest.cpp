@@ -218,18 +218,19 @@ TEST_P(RestoreAcknowledgements, OnlySlotsZeroToFifteenInOrderComplete)
   EXPECT_EQ(finished.count(), c.finished ? 1 : 0);
   EXPECT_EQ(failed.count(), c.failureHas.isEmpty() ? 0 : 1);
   if (!c.failureHas.isEmpty() && !failed.isEmpty())
-    EXPECT_TRUE(failed[0][0].toString().contains(c.failureHas)) << failed[0][0].toString().toStdString();
+    EXPECT_TRUE(failed[0][0].toString().contains(c.failureHas))
+        << failed[0][0].toString().toStdString();
   EXPECT_FALSE(rig.transfers.isBusy() && (c.finished || !c.failureHas.isEmpty()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Restore, RestoreAcknowledgements,
-    ::testing::Values(
-        RestoreCase{"in_order", slotsUpTo(15), 16, 16, true, {}},
-        RestoreCase{"first_ack_is_slot_15", {15}, 1, 0, false, "slot 15 while slot 0"},
-        RestoreCase{"slot_skipped", {0, 1, 3}, 3, 2, false, "slot 3 while slot 2"},
-        RestoreCase{"repeat_is_no_progress", {0, 0, 0, 1}, 3, 2, false, {}},
-        RestoreCase{"out_of_range", {0, 200}, 2, 1, false, "slot 200 while slot 1"}),
+    ::testing::Values(RestoreCase{"in_order", slotsUpTo(15), 16, 16, true, {}},
+                      RestoreCase{
+                          "first_ack_is_slot_15", {15}, 1, 0, false, "slot 15 while slot 0"},
+                      RestoreCase{"slot_skipped", {0, 1, 3}, 3, 2, false, "slot 3 while slot 2"},
+                      RestoreCase{"repeat_is_no_progress", {0, 0, 0, 1}, 3, 2, false, {}},
+                      RestoreCase{"out_of_range", {0, 200}, 2, 1, false, "slot 200 while slot 1"}),
     [](const ::testing::TestParamInfo<RestoreCase> &info) { return std::string(info.param.name); });
 
 TEST(PresetTransfers, RepliesNobodyAskedForChangeNothing)

@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
-// Collects the "kelvo.debug" lines written while it lives (the category is switched on for
+// Collects the "kelvo.link" lines written while it lives (the category is switched on for
 // that time). One capture at a time.
 class DebugCapture
 {
@@ -11,7 +11,7 @@ public:
   DebugCapture()
   {
     s_current = this;
-    QLoggingCategory::setFilterRules(QStringLiteral("kelvo.debug.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("kelvo.link.debug=true"));
     m_previous = qInstallMessageHandler(&DebugCapture::handle);
   }
   ~DebugCapture()
@@ -28,7 +28,7 @@ public:
 private:
   static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
   {
-    if (s_current && context.category && qstrcmp(context.category, "kelvo.debug") == 0) {
+    if (s_current && context.category && qstrcmp(context.category, "kelvo.link") == 0) {
       s_current->lines << text;
       return;
     }

@@ -38,7 +38,8 @@ int runBackup(CliContext &ctx)
     return cliexit::kFailed;
   if (!*written)
     return ctx.out.fail(cliexit::kFailed,
-                        s.failure.isEmpty() ? QStringLiteral("the backup was not saved") : s.failure,
+                        s.failure.isEmpty() ? QStringLiteral("the backup was not saved")
+                                            : s.failure,
                         {{"file", file}});
   return ctx.out.done({{"file", file}, {"bytes", backupfile::FileSize}});
 }

@@ -63,10 +63,11 @@ CliCommandRegistration pinReset(
     {QStringLiteral("pin-reset"),
      QStringLiteral("--port P [--baud N] pin-reset"),
      QStringLiteral("Resets the processor's PIN to the default PIN."),
-     QStringLiteral("Sends PINRESET with the digits of the defaultPin setting (config.ini, "
-                    "section [settings], 6874 when not set; any other value than four digits is refused with "
-                    "exit status 2) and waits for the answer, 5 s "
-                    "unless --timeout S says otherwise."),
+     QStringLiteral(
+         "Sends PINRESET with the digits of the defaultPin setting (config.ini, "
+         "section [settings], 6874 when not set; any other value than four digits is refused with "
+         "exit status 2) and waits for the answer, 5 s "
+         "unless --timeout S says otherwise."),
      {},
      runPinReset});
 

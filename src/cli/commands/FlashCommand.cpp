@@ -1,11 +1,11 @@
 // kelvo-cli --port P [--port P2 ...] flash IMAGE [--service]: writes a firmware image into one
 // or more processors at once, the processor leading each transfer as the window does.
-#include "link/ConfigLocation.h"
 #include "cli/CliCommand.h"
 #include "firmware/FirmwareImage.h"
-#include "session/FlashJob.h"
 #include "firmware/ServicePassword.h"
+#include "link/ConfigLocation.h"
 #include "link/Prompter.h"
+#include "session/FlashJob.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -219,10 +219,8 @@ int runFlash(CliContext &ctx)
   std::vector<std::unique_ptr<FlashJob>> jobs;
   for (const QString &port : ctx.options.ports)
     // Every job sends the image read above: the bytes reported are the bytes sent.
-    jobs.push_back(std::make_unique<FlashJob>(FlashJob::Settings{port, ctx.options.baud, imagePath,
-                                                                 type,
-                                                                 ctx.options.timeoutOr(kDefaultTimeoutMs),
-                                                                 image}));
+    jobs.push_back(std::make_unique<FlashJob>(FlashJob::Settings{
+        port, ctx.options.baud, imagePath, type, ctx.options.timeoutOr(kDefaultTimeoutMs), image}));
 
   ctx.out.say(QStringLiteral("%1: %2 bytes, %3 blocks, %4, sha256 %5")
                   .arg(QFileInfo(imagePath).fileName())

@@ -1,7 +1,7 @@
 // kelvo-cli ports [--watch]: the serial ports present, and with --watch as they come and go.
+#include "cli/CliCommand.h"
 #include "link/PortList.h"
 #include "link/PortWatcher.h"
-#include "cli/CliCommand.h"
 
 #include <QJsonObject>
 

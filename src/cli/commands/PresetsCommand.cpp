@@ -71,7 +71,8 @@ int runGet(CliContext &ctx)
     return cliexit::kFailed;
   if (!*written)
     return ctx.out.fail(cliexit::kFailed,
-                        s.failure.isEmpty() ? QStringLiteral("the preset was not saved") : s.failure,
+                        s.failure.isEmpty() ? QStringLiteral("the preset was not saved")
+                                            : s.failure,
                         {{"slot", slot}, {"file", file}});
   return ctx.out.done({{"slot", slot}, {"file", file}});
 }

@@ -1,7 +1,7 @@
 // kelvo-cli topology dump|check|rekey: the topology editor's encrypted drawing file.
-#include "link/ConfigLocation.h"
 #include "cli/CliCommand.h"
-#include "controls/topology/TopologyDatabase.h"
+#include "controls/topology/store/TopologyDatabase.h"
+#include "link/ConfigLocation.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -23,7 +23,8 @@ const QString kModuleTable = QStringLiteral("module-table");
 std::optional<QByteArray> passphrase(CliContext &ctx, const QString &fileOption)
 {
   if (!ctx.isSet(fileOption)) {
-    const QString config = ctx.isSet(kConfig) ? ctx.value(kConfig) : ConfigLocation::standard().iniPath();
+    const QString config =
+        ctx.isSet(kConfig) ? ctx.value(kConfig) : ConfigLocation::standard().iniPath();
     return TopologyDatabase::passphraseSetting(QSettings(config, QSettings::IniFormat));
   }
   QFile file(ctx.value(fileOption));

@@ -7,7 +7,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPlotDebug, "kelvo.debug", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPlotDebug, "kelvo.controls.plotting", QtInfoMsg)
 
 // The Q spread in pixels: q x 0.2 in single precision, which for every byte value is q / 5.
 double qSpread(quint8 q)

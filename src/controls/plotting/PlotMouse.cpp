@@ -176,7 +176,9 @@ void CLFFt::DrawMouseCoord()
 void CLFFt::SetShowCoordinates(bool on)
 {
   m_showCoordinates = on;
-  if (shown() && m_autoRedraw) {
+  if (!m_autoRedraw)
+    m_stale = true;
+  else if (shown()) {
     fillPage(m_pages[CoordPage]);
     presentDirect(m_pages[CoordPage]);
     DrawAllPlots();

@@ -151,7 +151,7 @@ void TFSaveLoad::refreshPresetList()
     const QString line = transfers.store().presetLabel(s, true);
     lst1->addItem(line);
     lst1->item(s)->setSizeHint(QSize(0, 13));
-    debugText(line);
+    debugText(lcPresets(), line);
   }
   showStatus(QStringLiteral("List of Global Presets completed!"));
 }

@@ -1,8 +1,8 @@
-#include "sim/SimTrace.h"
+#include "link/TraceFile.h"
 
 #include <cstdio>
 
-bool SimTrace::open(const QString &path, QString *error)
+bool TraceFile::open(const QString &path, QString *error)
 {
   m_clock.start();
   if (path.isEmpty())
@@ -15,17 +15,17 @@ bool SimTrace::open(const QString &path, QString *error)
   return true;
 }
 
-void SimTrace::frame(const char *direction, const QByteArray &bytes)
+void TraceFile::frame(const char *direction, const QByteArray &bytes)
 {
   line(QString::fromLatin1(direction) + ' ' + QString::fromLatin1(bytes.toHex(' ').toUpper()));
 }
 
-void SimTrace::note(const QString &text)
+void TraceFile::note(const QString &text)
 {
   line(QStringLiteral("note ") + text);
 }
 
-void SimTrace::line(const QString &text)
+void TraceFile::line(const QString &text)
 {
   if (!m_file.isOpen())
     return;
