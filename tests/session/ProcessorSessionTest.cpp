@@ -97,6 +97,7 @@ TEST(ProcessorSession, OneFlowAtATime)
   ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Updating);
   const int before = t.sent.size();
+  status.clear(); // the stopped backup's own line
   t.session.presets().exportAllPresets();
   t.session.presets().downloadSinglePreset(2);
   t.session.presets().restoreCheckedBackup(allPresets());
