@@ -200,7 +200,7 @@ bool CliContext::checkInputFile(const QString &path, const QString &what)
 {
   const QFileInfo info(path);
   if (!info.exists()) {
-    usageError(QStringLiteral("%1 %2 does not exist").arg(what, path));
+    usageError(QStringLiteral("%1 %2: no such file").arg(what, path));
     return false;
   }
   if (!info.isFile()) {

@@ -6,11 +6,14 @@
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -157,3 +160,39 @@ TEST(MainWindow, PortThatCannotBeOpenedLeavesAnInfoLine)
 }
 
 } // namespace
+
+TEST(MainWindow, LogsCanBeSeenAndSavedAsOneSupportLog)
+{
+  Window w;
+  w.connect();
+  ASSERT_TRUE(w.form->isDeviceConnected());
+  QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil(
+      [&] { return w.form->memSend().lineCount() > 1 || w.form->memReceive().lineCount() > 2; },
+      3000));
+
+  // GIVEN the window WHEN its "View logs…" action runs THEN a window shows the three logs.
+  QAction *view = w.form->findChild<QAction *>(QStringLiteral("viewLogsAction"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(w.form->actions().contains(view)); // on the context menu
+  view->trigger();
+  LogWindow *logs = w.form->logWindow();
+  ASSERT_TRUE(waitUntil([&] { return logs->isVisible(); }, 2000));
+  ASSERT_EQ(logs->tabs()->count(), 3);
+  EXPECT_EQ(logs->tabs()->tabText(0), QStringLiteral("Receive log"));
+  auto *receive = qobject_cast<QPlainTextEdit *>(logs->tabs()->widget(0));
+  ASSERT_NE(receive, nullptr);
+  EXPECT_TRUE(waitUntil(
+      [&] { return receive->toPlainText().contains("param is : " + w.sim.portPath()); }, 3000));
+
+  const QString path = w.dir.filePath(QStringLiteral("support.log"));
+  EXPECT_EQ(logs->saveSupportLog(path), QString());
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(saved.readAll());
+  for (const char *part :
+       {"== Receive log ==", "== Send log ==", "== Device notes ==", "memReceive", "Memo1"})
+    EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+  // Nothing that is not a regular file is replaced.
+  EXPECT_NE(logs->saveSupportLog(QStringLiteral("/dev/null")), QString());
+}

@@ -178,10 +178,11 @@ TEST(PresetsCli, RefusesWhatIsNotAPresetAndWhatWasNotConfirmed)
     EXPECT_TRUE(run.err.contains(path.toUtf8()));
   }
 
-  // No terminal and no --yes: the save question is answered No and nothing is written.
-  const PresetCliRun unanswered = kelvo(sim, {"presets", "get", "1", "-o", dir.filePath("x")});
+  // No terminal and no --yes: an upload is not confirmed and nothing is sent.
+  writeBytes(dir.filePath("good"), one);
+  const PresetCliRun unanswered = kelvo(sim, {"presets", "put", dir.filePath("good")});
   EXPECT_EQ(unanswered.exit, 1);
-  EXPECT_FALSE(QFileInfo::exists(dir.filePath("x")));
+  EXPECT_TRUE(unanswered.err.contains("Upload cancelled.")) << unanswered.err.toStdString();
   EXPECT_EQ(kelvo(sim, {"presets", "get", "16", "-o", dir.filePath("x")}).exit, 2);
 }
 
