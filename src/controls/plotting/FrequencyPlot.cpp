@@ -720,6 +720,7 @@ void CLFFt::ResizePaintPage()
   m_showYLabel = out.showYLabel;
   m_showYTitle = out.showYTitle;
   m_showPlotTitle = out.showPlotTitle;
+  m_coordShown = false; // the read-out page gets a new picture
   for (int id = 0; id < PageCount; ++id)
     if (const auto &r = out.rects[std::size_t(id)])
       m_pages[std::size_t(id)].place(r->left(), r->top(), r->right() + 1, r->bottom() + 1);
@@ -765,6 +766,10 @@ void CLFFt::UpdatePaintPage(TPaintPage &page)
   if (m_needLRSmallBlock)
     DrawQBlock(m_activeBlock);
   presentDirect(page);
+  // The read-out lies over the plot page; it is put back on top so a redraw (a live plot)
+  // does not wipe it until the mouse moves again.
+  if (&page == &m_pages[PlotPage] && m_showCoordinates && m_coordShown)
+    presentDirect(m_pages[CoordPage]);
 }
 
 void CLFFt::DrawOnePlot(const TPlotListMember &plot)
