@@ -37,7 +37,17 @@ void curveOnPage(benchmark::State &state, plot::TAxisFormat xFormat)
     p.end();
     benchmark::DoNotOptimize(page.constBits());
   }
+  // The reduced drawing must equal drawing every point, checked in the same run.
+  QImage every(kW, kH, QImage::Format_RGB32);
+  every.fill(Qt::black);
+  {
+    QPainter p(&every);
+    drawCurve(p, xm, ym, c.x.data(), c.y.data(), kPoints, style, every.size(), false);
+  }
   state.counters["points"] = kPoints;
+  state.counters["identical"] = page == every ? 1 : 0;
+  if (page != every)
+    state.SkipWithError("the reduced drawing differs from drawing every point");
 }
 
 void BM_CurveLinearX(benchmark::State &state)

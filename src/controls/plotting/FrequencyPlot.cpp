@@ -97,6 +97,7 @@ bool CLFFt::addOrReplace(const double *x, const double *y, int n, int plotNumber
     p->X.assign(x, x + n);
     p->Y.assign(y, y + n);
     p->NumPoints = n;
+    p->xAscending = isAscending(x, n);
     return true;
   }
   TPlotListMember m;
@@ -106,6 +107,7 @@ bool CLFFt::addOrReplace(const double *x, const double *y, int n, int plotNumber
   m.Style = style;
   m.NumPoints = n;
   m.PlotNumber = plotNumber;
+  m.xAscending = isAscending(x, n);
   m_plots.insert(m_plots.begin(), std::move(m));
   return false;
 }
@@ -786,7 +788,7 @@ void CLFFt::DrawOnePlot(const TPlotListMember &plot)
   style.pointSize = m_pointSize;
   style.waveType = m_waveType;
   drawCurve(p, xMap(), yMap(), plot.X.data(), plot.Y.data(), plot.NumPoints, style,
-            page.Bitmap.size());
+            page.Bitmap.size(), true, plot.xAscending);
 }
 
 void CLFFt::DrawAllPlots()

@@ -20,6 +20,7 @@ struct TPlotListMember
   plot::TPlotStyle Style = plot::Lines;
   int NumPoints = 0;
   int PlotNumber = 0;
+  bool xAscending = false; // X never decreases: the drawing finds pixel columns by search
 };
 
 // A font with its colour, as the plot's pages use it.
