@@ -47,6 +47,7 @@ void CLFFt::SetProperties()
 void CLFFt::Initialize()
 {
   m_plots.clear();
+  m_curveCache.clear();
   m_pages = {};
   for (TFontSpec &f : m_fonts)
     f = TFontSpec{controlfont::face(), tcolor::clLime};
@@ -55,6 +56,7 @@ void CLFFt::Initialize()
 void CLFFt::CleanUp()
 {
   m_plots.clear();
+  m_curveCache.clear();
   m_pages = {};
 }
 
@@ -93,6 +95,7 @@ const TPlotListMember *CLFFt::find(int plotNumber) const
 bool CLFFt::addOrReplace(const double *x, const double *y, int n, int plotNumber, TColor color,
                          plot::TPlotStyle style)
 {
+  m_curveCache.erase(plotNumber);
   if (TPlotListMember *p = find(plotNumber)) {
     p->X.assign(x, x + n);
     p->Y.assign(y, y + n);
@@ -155,6 +158,7 @@ bool CLFFt::RemovePlot(int plotNumber)
   if (it == m_plots.end())
     return false;
   m_plots.erase(it);
+  m_curveCache.erase(plotNumber);
   FindXMaxMin();
   FindYMaxMin();
   refresh(&CLFFt::DrawPlotsAndLabels);
@@ -252,6 +256,7 @@ void CLFFt::AssignPlotData(const CLFFt *src)
   if (!src || src == this)
     return;
   m_plots = copiedList(src->m_plots);
+  m_curveCache.clear();
   FindXMaxMin();
   FindYMaxMin();
   ResizePaintPage();
@@ -787,8 +792,18 @@ void CLFFt::DrawOnePlot(const TPlotListMember &plot)
   style.style = plot.Style;
   style.pointSize = m_pointSize;
   style.waveType = m_waveType;
-  drawCurve(p, xMap(), yMap(), plot.X.data(), plot.Y.data(), plot.NumPoints, style,
-            page.Bitmap.size(), true, plot.xAscending);
+  const ScaleMap xm = xMap(), ym = yMap();
+  if (plot.Style == plot::Lines && m_waveType == 0) {
+    CurveCache &c = m_curveCache[plot.PlotNumber];
+    if (c.segments.empty() || !(c.xMap == xm) || !(c.yMap == ym) || c.page != page.Bitmap.size())
+      c = {xm, ym, page.Bitmap.size(),
+           lineSegments(xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, page.Bitmap.size(),
+                        true, plot.xAscending)};
+    drawLineSegments(p, c.segments, style.pen, page.Bitmap.size());
+    return;
+  }
+  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.Bitmap.size(),
+            true, plot.xAscending);
 }
 
 void CLFFt::DrawAllPlots()

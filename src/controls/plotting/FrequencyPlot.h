@@ -7,8 +7,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLine>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -379,7 +381,16 @@ private:
   std::array<TPaintPage, PageCount> m_pages;
   unsigned char m_waveType = 0;
   PlotBlockSlots m_blocks;
-  bool m_coordShown = false;     // the read-out page holds a drawn read-out
+  // The reduced segments of each Lines plot, for the maps and page they were made for: a
+  // redraw without new data or a new scale (blocks, labels, titles) reuses them.
+  struct CurveCache
+  {
+    ScaleMap xMap, yMap;
+    QSize page;
+    std::vector<QLine> segments;
+  };
+  std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
+  bool m_coordShown = false;              // the read-out page holds a drawn read-out
   bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
   bool m_plotBrushClear = false; // text on the plot page without background, after drawTextA
   QImage m_screen;

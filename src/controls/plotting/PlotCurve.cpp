@@ -273,6 +273,25 @@ private:
 
 } // namespace
 
+void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page)
+{
+  // Wide horizontal and vertical lines whose stroke straddles the edge of the paint device
+  // lose or gain a pixel column depending on their length. Drawn on a layer a few pixels
+  // larger than the page, such straddles fall outside the page and every line shows the
+  // same pixels whatever its length.
+  constexpr int pad = 4;
+  QImage layer(page.width() + 2 * pad, page.height() + 2 * pad,
+               QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter lp(&layer);
+    lp.setPen(QPen(pen, kPenWidth));
+    lp.translate(pad, pad);
+    lp.drawLines(lines.data(), int(lines.size()));
+  }
+  p.drawImage(-pad, -pad, layer);
+}
+
 void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
                const double *y, int n, const CurveStyle &style, QSize page, bool reduce,
                std::optional<bool> xAscending)
@@ -284,22 +303,8 @@ void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const do
   p.setBrush(style.brush);
 
   if (style.style == plot::Lines && style.waveType == 0) {
-    const std::vector<QLine> lines = lineSegments(xMap, yMap, x, y, n, page, reduce, xAscending);
-    // Wide horizontal and vertical lines whose stroke straddles the edge of the paint device
-    // lose or gain a pixel column depending on their length. Drawn on a layer a few pixels
-    // larger than the page, such straddles fall outside the page and every line shows the
-    // same pixels whatever its length.
-    constexpr int pad = 4;
-    QImage layer(page.width() + 2 * pad, page.height() + 2 * pad,
-                 QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    {
-      QPainter lp(&layer);
-      lp.setPen(pen);
-      lp.translate(pad, pad);
-      lp.drawLines(lines.data(), int(lines.size()));
-    }
-    p.drawImage(-pad, -pad, layer);
+    drawLineSegments(p, lineSegments(xMap, yMap, x, y, n, page, reduce, xAscending), style.pen,
+                     page);
     return;
   }
 

@@ -39,5 +39,8 @@ std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, cons
                                 const double *y, int n, QSize page, bool reduce,
                                 std::optional<bool> xAscending = std::nullopt);
 
+// Draws the segments of a Lines plot (from lineSegments) with the 3 pixel pen.
+void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page);
+
 // Whether x[0] .. x[n-1] never decrease (NaN counts as a decrease).
 bool isAscending(const double *x, int n);
