@@ -8,8 +8,8 @@
 //          parsing instead of dying as a wrong passphrase;
 //   bit 1: the next two bytes give the length of a journal that follows the file;
 //   bit 2: a row is inserted after reading.
-#include "controls/topology/PageCipher.h"
-#include "controls/topology/TopologyDatabase.h"
+#include "controls/topology/store/PageCipher.h"
+#include "controls/topology/store/TopologyDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

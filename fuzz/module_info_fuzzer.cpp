@@ -4,7 +4,7 @@
 // text and the line point list. Arbitrary text must parse or be refused cleanly, and what
 // parses must write back to a text that parses to the same records.
 #include "controls/topology/ModuleInfoText.h"
-#include "controls/topology/TopologyDatabase.h"
+#include "controls/topology/store/TopologyDatabase.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -40,7 +40,8 @@ static void BM_MatrixRender(benchmark::State &state)
   CMatrix m;
   m.show();
   for (auto _ : state) {
-    m.setLineColor(m.lineColor() ^ 0x000000FF); // forces the panel face to be composed again
+    m.setLineColor(tcolor::fromQColor(m.lineColor()) ^
+                   0x000000FF); // forces the panel face to be composed again
     benchmark::DoNotOptimize(m.grab());
   }
 }

@@ -4,7 +4,7 @@
 
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
-#include "controls/topology/TopologyDatabase.h"
+#include "controls/topology/store/TopologyDatabase.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // on a plain file, and one transaction against one connection per row.
 #include "TopologyDatabaseBenchRows.h"
 
-#include "controls/topology/TopologyDatabase.h"
+#include "controls/topology/store/TopologyDatabase.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 // (default settings, raw 256-bit key so no key derivation is timed), one transaction.
 #include "TopologyDatabaseBenchRows.h"
 
-#include "controls/topology/TopologyDatabaseSql.h"
+#include "controls/topology/store/TopologyDatabaseSql.h"
 
 #include <sqlcipher/sqlite3.h>
 

@@ -1,7 +1,7 @@
 // kelvo-cli topology dump|check|rekey: the topology editor's encrypted drawing file.
 #include "app/core/ConfigFile.h"
 #include "cli/CliCommand.h"
-#include "controls/topology/TopologyDatabase.h"
+#include "controls/topology/store/TopologyDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -12,8 +12,8 @@ class TShape : public QWidget
 {
   Q_OBJECT
   Q_PROPERTY(Shape shape READ shape WRITE setShape)
-  Q_PROPERTY(quint32 brushColor READ brushColor WRITE setBrushColor)
-  Q_PROPERTY(quint32 penColor READ penColor WRITE setPenColor)
+  Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+  Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
   Q_PROPERTY(int penWidth READ penWidth WRITE setPenWidth)
 
 public:
@@ -24,10 +24,12 @@ public:
 
   Shape shape() const { return m_shape; }
   void setShape(Shape s);
-  TColor brushColor() const { return m_brushColor; }
+  QColor brushColor() const { return tcolor::toQColor(m_brushColor, palette()); }
   void setBrushColor(TColor c);
-  TColor penColor() const { return m_penColor; }
+  void setBrushColor(const QColor &c) { setBrushColor(tcolor::fromQColor(c)); }
+  QColor penColor() const { return tcolor::toQColor(m_penColor, palette()); }
   void setPenColor(TColor c);
+  void setPenColor(const QColor &c) { setPenColor(tcolor::fromQColor(c)); }
   int penWidth() const { return m_penWidth; }
   void setPenWidth(int w);
 

@@ -7,26 +7,33 @@
 class XLed : public TShape
 {
   Q_OBJECT
-  Q_PROPERTY(quint32 dp_UnactiveColor READ unactiveColor WRITE setUnActiveColor)
-  Q_PROPERTY(quint32 dp_HoverColor READ hoverColor WRITE setHoverColor)
-  Q_PROPERTY(quint32 dp_ActiveColor READ activeColor WRITE setActiveColor)
-  Q_PROPERTY(uchar dp_LedStatus READ ledStatus WRITE setLedStatus)
+  Q_PROPERTY(QColor dp_UnactiveColor READ unactiveColor WRITE setUnActiveColor)
+  Q_PROPERTY(QColor dp_HoverColor READ hoverColor WRITE setHoverColor)
+  Q_PROPERTY(QColor dp_ActiveColor READ activeColor WRITE setActiveColor)
+  Q_PROPERTY(LedStatus dp_LedStatus READ ledStatus WRITE setLedStatus)
   Q_PROPERTY(bool dp_active READ active WRITE setActive)
 
 public:
+  // The colour a status shows; other values are stored and show nothing new.
+  enum LedStatus { Unactive = 0, Hover = 1, Active = 2 };
+  Q_ENUM(LedStatus)
+
   explicit XLed(QWidget *parent = nullptr);
 
-  TColor unactiveColor() const { return dp_UnactiveColor; }
-  TColor hoverColor() const { return dp_HoverColor; }
-  TColor activeColor() const { return dp_ActiveColor; }
-  quint8 ledStatus() const { return dp_LedStatus; }
+  QColor unactiveColor() const { return tcolor::toQColor(dp_UnactiveColor, palette()); }
+  QColor hoverColor() const { return tcolor::toQColor(dp_HoverColor, palette()); }
+  QColor activeColor() const { return tcolor::toQColor(dp_ActiveColor, palette()); }
+  LedStatus ledStatus() const { return LedStatus(dp_LedStatus); }
   bool active() const { return dp_active; }
 
   void setLedStatus(quint8 s);
   void setActive(bool b);
   void setUnActiveColor(TColor c);
+  void setUnActiveColor(const QColor &c) { setUnActiveColor(tcolor::fromQColor(c)); }
   void setHoverColor(TColor c);
+  void setHoverColor(const QColor &c) { setHoverColor(tcolor::fromQColor(c)); }
   void setActiveColor(TColor c);
+  void setActiveColor(const QColor &c) { setActiveColor(tcolor::fromQColor(c)); }
 
   // Port type code of the port this LED stands for; the LED itself never reads it.
   qint32 portType = 0;

@@ -18,15 +18,15 @@ class CMatrix : public CPanel
   Q_PROPERTY(bool dp_isNetClose READ isNetClose WRITE setIsCloseNet)
   Q_PROPERTY(bool dp_isKPX40 READ isKPX40 WRITE setIsKPX40)
   Q_PROPERTY(int dp_vrGap READ vrGap WRITE setVrGap)
-  Q_PROPERTY(quint32 dp_activeColor READ activeColor WRITE setActiveColor)
-  Q_PROPERTY(quint32 dp_uactiveColor READ unactiveColor WRITE setUnactiveColor)
+  Q_PROPERTY(QColor dp_activeColor READ activeColor WRITE setActiveColor)
+  Q_PROPERTY(QColor dp_uactiveColor READ unactiveColor WRITE setUnactiveColor)
   Q_PROPERTY(int dp_lefIndentation READ leftIndentation WRITE setLeftIndentation)
   Q_PROPERTY(int dp_topIndentation READ topIndentation WRITE setTopIndentation)
   Q_PROPERTY(int dp_leftMarkIndentation READ leftMarkIndentation WRITE setLeftMarkIndentation)
-  Q_PROPERTY(quint32 dp_markLabelBackColor READ markLabelBackColor WRITE setMarkLabelBackColor)
-  Q_PROPERTY(quint32 dp_lineColor READ lineColor WRITE setLineColor)
+  Q_PROPERTY(QColor dp_markLabelBackColor READ markLabelBackColor WRITE setMarkLabelBackColor)
+  Q_PROPERTY(QColor dp_lineColor READ lineColor WRITE setLineColor)
   Q_PROPERTY(int dp_headlabelAngle READ headlabelAngle WRITE setHeadlabel_angle)
-  Q_PROPERTY(quint32 dp_headlabelBackColor READ headlabelBackColor WRITE setHeadlabel_backColor)
+  Q_PROPERTY(QColor dp_headlabelBackColor READ headlabelBackColor WRITE setHeadlabel_backColor)
   Q_PROPERTY(int dp_activeindex MEMBER dp_activeindex)
 
 public:
@@ -60,24 +60,29 @@ public:
   void setIsKPX40(bool on);
   int vrGap() const { return dp_vrGap; }
   void setVrGap(int gap);
-  TColor activeColor() const { return dp_activeColor; }
+  QColor activeColor() const { return tcolor::toQColor(dp_activeColor, palette()); }
   void setActiveColor(TColor c);
-  TColor unactiveColor() const { return dp_uactiveColor; }
+  void setActiveColor(const QColor &c) { setActiveColor(tcolor::fromQColor(c)); }
+  QColor unactiveColor() const { return tcolor::toQColor(dp_uactiveColor, palette()); }
   void setUnactiveColor(TColor c);
+  void setUnactiveColor(const QColor &c) { setUnactiveColor(tcolor::fromQColor(c)); }
   int leftIndentation() const { return dp_lefIndentation; }
   void setLeftIndentation(int v);
   int topIndentation() const { return dp_topIndentation; }
   void setTopIndentation(int v);
   int leftMarkIndentation() const { return dp_leftMarkIndentation; }
   void setLeftMarkIndentation(int v);
-  TColor markLabelBackColor() const { return dp_markLabelBackColor; }
+  QColor markLabelBackColor() const { return tcolor::toQColor(dp_markLabelBackColor, palette()); }
   void setMarkLabelBackColor(TColor c);
-  TColor lineColor() const { return dp_lineColor; }
+  void setMarkLabelBackColor(const QColor &c) { setMarkLabelBackColor(tcolor::fromQColor(c)); }
+  QColor lineColor() const { return tcolor::toQColor(dp_lineColor, palette()); }
   void setLineColor(TColor c);
+  void setLineColor(const QColor &c) { setLineColor(tcolor::fromQColor(c)); }
   int headlabelAngle() const { return dp_headlabelAngle; }
   void setHeadlabel_angle(int degrees);
-  TColor headlabelBackColor() const { return dp_headlabelBackColor; }
+  QColor headlabelBackColor() const { return tcolor::toQColor(dp_headlabelBackColor, palette()); }
   void setHeadlabel_backColor(TColor c);
+  void setHeadlabel_backColor(const QColor &c) { setHeadlabel_backColor(tcolor::fromQColor(c)); }
   int activeindex() const { return dp_activeindex; }
 
   // The parts, by index: FBC bus*18+row, output column*23+source; labels 0-17 / 0-4.

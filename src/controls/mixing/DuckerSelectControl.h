@@ -23,8 +23,8 @@ class CDuckerControl : public CPanel
   Q_PROPERTY(int dp_widthOfSmallBtn READ widthOfSmallBtn WRITE setwidthOfSmallBtn)
   Q_PROPERTY(int dp_topIdentation READ topIdentation WRITE setTopIdentation)
   Q_PROPERTY(QFont dp_btnFont READ btnFont WRITE setBtnFont)
-  Q_PROPERTY(quint32 dp_unslectColor READ unslectColor WRITE setUnslectColor)
-  Q_PROPERTY(quint32 dp_slectColor READ slectColor WRITE setSlectColor)
+  Q_PROPERTY(QColor dp_unslectColor READ unslectColor WRITE setUnslectColor)
+  Q_PROPERTY(QColor dp_slectColor READ slectColor WRITE setSlectColor)
   Q_PROPERTY(QString dp_title READ title WRITE setTittle)
 
 public:
@@ -57,10 +57,12 @@ public:
   void setTopIdentation(int v);
   QFont btnFont() const { return dp_btnFont; }
   void setBtnFont(const QFont &f);
-  TColor unslectColor() const { return dp_unslectColor; }
+  QColor unslectColor() const { return tcolor::toQColor(dp_unslectColor, palette()); }
   void setUnslectColor(TColor c);
-  TColor slectColor() const { return dp_slectColor; }
+  void setUnslectColor(const QColor &c) { setUnslectColor(tcolor::fromQColor(c)); }
+  QColor slectColor() const { return tcolor::toQColor(dp_slectColor, palette()); }
   void setSlectColor(TColor c);
+  void setSlectColor(const QColor &c) { setSlectColor(tcolor::fromQColor(c)); }
   QString title() const { return dp_title; }
   void setTittle(const QString &text);
   int widthOfRadioGrp() const { return m_widthOfRadioGrp; }

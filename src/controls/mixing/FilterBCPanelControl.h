@@ -25,16 +25,19 @@ class CFilterBCPanel : public CPanel
   Q_PROPERTY(int dp_widthOfRadioGroup READ widthOfRadioGroup WRITE setWidthOfRadioGrp)
   Q_PROPERTY(int dp_topIdentation READ topIdentation WRITE setTopIdentation)
   Q_PROPERTY(QFont dp_btnFont READ btnFont WRITE setBtnFont)
-  Q_PROPERTY(quint32 dp_unslectColor READ unslectColor WRITE setUnslectColor)
-  Q_PROPERTY(quint32 dp_slectColor READ slectColor WRITE setSlectColor)
-  Q_PROPERTY(quint32 dp_bypasColor READ bypasColor WRITE setBypasColor)
-  Q_PROPERTY(uchar dp_fbc_bypas READ filterByPas WRITE setFilterByPas)
-  Q_PROPERTY(uchar dp_fbc_qfactor READ filterQfacter WRITE setFilterQfacter)
+  Q_PROPERTY(QColor dp_unslectColor READ unslectColor WRITE setUnslectColor)
+  Q_PROPERTY(QColor dp_slectColor READ slectColor WRITE setSlectColor)
+  Q_PROPERTY(QColor dp_bypasColor READ bypasColor WRITE setBypasColor)
+  Q_PROPERTY(int dp_fbc_bypas READ filterByPas WRITE setFilterByPas)
+  Q_PROPERTY(QFactor dp_fbc_qfactor READ filterQfacter WRITE setFilterQfacter)
   Q_PROPERTY(QString dp_title READ title WRITE setTittle)
-  Q_PROPERTY(quint32 dp_defaultBtnColor READ defaultBtnColor WRITE setDefaultBtnColor)
+  Q_PROPERTY(QColor dp_defaultBtnColor READ defaultBtnColor WRITE setDefaultBtnColor)
 
 public:
   static constexpr int kFilters = FilterPanelLayout::kFilters;
+  // The Q-factor choice, by its item in the group.
+  enum QFactor { QFactor10 = 0, QFactor40 = 1 };
+  Q_ENUM(QFactor)
 
   explicit CFilterBCPanel(QWidget *parent = nullptr);
 
@@ -63,20 +66,24 @@ public:
   void setTopIdentation(int v);
   QFont btnFont() const { return dp_btnFont; }
   void setBtnFont(const QFont &f);
-  TColor unslectColor() const { return dp_unslectColor; }
+  QColor unslectColor() const { return tcolor::toQColor(dp_unslectColor, palette()); }
   void setUnslectColor(TColor c);
-  TColor slectColor() const { return dp_slectColor; }
+  void setUnslectColor(const QColor &c) { setUnslectColor(tcolor::fromQColor(c)); }
+  QColor slectColor() const { return tcolor::toQColor(dp_slectColor, palette()); }
   void setSlectColor(TColor c);
-  TColor bypasColor() const { return dp_bypasColor; }
+  void setSlectColor(const QColor &c) { setSlectColor(tcolor::fromQColor(c)); }
+  QColor bypasColor() const { return tcolor::toQColor(dp_bypasColor, palette()); }
   void setBypasColor(TColor c);
+  void setBypasColor(const QColor &c) { setBypasColor(tcolor::fromQColor(c)); }
   quint8 filterByPas() const { return dp_fbc_bypas; }
   void setFilterByPas(quint8 v);
-  quint8 filterQfacter() const { return dp_fbc_qfactor; }
+  QFactor filterQfacter() const { return QFactor(dp_fbc_qfactor); }
   void setFilterQfacter(quint8 v);
   QString title() const { return dp_title; }
   void setTittle(const QString &text);
-  TColor defaultBtnColor() const { return dp_defaultBtnColor; }
+  QColor defaultBtnColor() const { return tcolor::toQColor(dp_defaultBtnColor, palette()); }
   void setDefaultBtnColor(TColor c);
+  void setDefaultBtnColor(const QColor &c) { setDefaultBtnColor(tcolor::fromQColor(c)); }
 
   quint8 filterCountValue() const { return filterCount; }
   XLed *filterLed(int i) const { return filterLeds.at(i); }

@@ -7,17 +7,19 @@
 class CSwitchButton : public CColorButton
 {
   Q_OBJECT
-  Q_PROPERTY(quint32 dp_unSelectColor READ unSelectColor WRITE setUnSelectColor)
-  Q_PROPERTY(quint32 dp_selectColor READ selectColor WRITE setSelectColor)
+  Q_PROPERTY(QColor dp_unSelectColor READ unSelectColor WRITE setUnSelectColor)
+  Q_PROPERTY(QColor dp_selectColor READ selectColor WRITE setSelectColor)
   Q_PROPERTY(bool dp_isSelected READ isSelected WRITE setSelected)
 
 public:
   explicit CSwitchButton(QWidget *parent = nullptr);
 
-  TColor unSelectColor() const { return dp_unSelectColor; }
+  QColor unSelectColor() const { return tcolor::toQColor(dp_unSelectColor, palette()); }
   void setUnSelectColor(TColor c);
-  TColor selectColor() const { return dp_selectColor; }
+  void setUnSelectColor(const QColor &c) { setUnSelectColor(tcolor::fromQColor(c)); }
+  QColor selectColor() const { return tcolor::toQColor(dp_selectColor, palette()); }
   void setSelectColor(TColor c);
+  void setSelectColor(const QColor &c) { setSelectColor(tcolor::fromQColor(c)); }
   bool isSelected() const { return dp_isSelected; }
   void setSelected(bool on);
 

@@ -13,11 +13,11 @@ class CMeter : public QWidget
   Q_PROPERTY(int dp_SegGap READ segGap WRITE setSegmentGap)
   Q_PROPERTY(int dp_FMax READ fMax WRITE SetMax)
   Q_PROPERTY(int dp_value READ value WRITE SetMetetvalue)
-  Q_PROPERTY(quint32 dp_BackGroundColor READ backGroundColor WRITE setBackGoundColor)
-  Q_PROPERTY(quint32 dp_UnlightColor READ unlightColor WRITE setUnlightColor)
-  Q_PROPERTY(quint32 dp_ClipSegColor READ clipSegColor WRITE setClipSegColor)
-  Q_PROPERTY(quint32 dp_LimiSegColor READ limiSegColor WRITE setLimiSegColor)
-  Q_PROPERTY(quint32 dp_NormalSegColor READ normalSegColor WRITE setNormalSegColor)
+  Q_PROPERTY(QColor dp_BackGroundColor READ backGroundColor WRITE setBackGoundColor)
+  Q_PROPERTY(QColor dp_UnlightColor READ unlightColor WRITE setUnlightColor)
+  Q_PROPERTY(QColor dp_ClipSegColor READ clipSegColor WRITE setClipSegColor)
+  Q_PROPERTY(QColor dp_LimiSegColor READ limiSegColor WRITE setLimiSegColor)
+  Q_PROPERTY(QColor dp_NormalSegColor READ normalSegColor WRITE setNormalSegColor)
   Q_PROPERTY(bool dp_Reverse READ reverse WRITE setIsReverseMeter)
   Q_PROPERTY(int dp_ClipSegNum READ clipSegNum WRITE setClipSegNum)
   Q_PROPERTY(int dp_LimiSegNum READ limiSegNum WRITE setLimiSegNum)
@@ -30,11 +30,11 @@ public:
   int segGap() const { return dp_SegGap; }
   int fMax() const { return dp_FMax; }
   int value() const { return dp_value; }
-  TColor backGroundColor() const { return dp_BackGroundColor; }
-  TColor unlightColor() const { return dp_UnlightColor; }
-  TColor clipSegColor() const { return dp_ClipSegColor; }
-  TColor limiSegColor() const { return dp_LimiSegColor; }
-  TColor normalSegColor() const { return dp_NormalSegColor; }
+  QColor backGroundColor() const { return tcolor::toQColor(dp_BackGroundColor, palette()); }
+  QColor unlightColor() const { return tcolor::toQColor(dp_UnlightColor, palette()); }
+  QColor clipSegColor() const { return tcolor::toQColor(dp_ClipSegColor, palette()); }
+  QColor limiSegColor() const { return tcolor::toQColor(dp_LimiSegColor, palette()); }
+  QColor normalSegColor() const { return tcolor::toQColor(dp_NormalSegColor, palette()); }
   bool reverse() const { return dp_Reverse; }
   int clipSegNum() const { return dp_ClipSegNum; }
   int limiSegNum() const { return dp_LimiSegNum; }
@@ -47,11 +47,16 @@ public:
   void SetMax(int v);
   void SetMetetvalue(int v);
   void setBackGoundColor(TColor c);
+  void setBackGoundColor(const QColor &c) { setBackGoundColor(tcolor::fromQColor(c)); }
   void setBackGroundColor(TColor c) { setBackGoundColor(c); }
   void setUnlightColor(TColor c);
+  void setUnlightColor(const QColor &c) { setUnlightColor(tcolor::fromQColor(c)); }
   void setClipSegColor(TColor c);
+  void setClipSegColor(const QColor &c) { setClipSegColor(tcolor::fromQColor(c)); }
   void setLimiSegColor(TColor c);
+  void setLimiSegColor(const QColor &c) { setLimiSegColor(tcolor::fromQColor(c)); }
   void setNormalSegColor(TColor c);
+  void setNormalSegColor(const QColor &c) { setNormalSegColor(tcolor::fromQColor(c)); }
   void setIsReverseMeter(bool on);
   void setClipSegNum(int n);
   void setLimiSegNum(int n);

@@ -1,5 +1,6 @@
 #include "controls/plotting/FrequencyPlot.h"
 
+#include "controls/common/ControlFont.h"
 #include "controls/plotting/FloatFormat.h"
 #include "controls/plotting/GdiCanvas.h"
 #include "controls/plotting/PlotCurve.h"
@@ -46,14 +47,16 @@ void CLFFt::SetProperties()
 void CLFFt::Initialize()
 {
   m_plots.clear();
+  m_curveCache.clear();
   m_pages = {};
   for (TFontSpec &f : m_fonts)
-    f = TFontSpec{QFont(), tcolor::clLime};
+    f = TFontSpec{controlfont::face(), tcolor::clLime};
 }
 
 void CLFFt::CleanUp()
 {
   m_plots.clear();
+  m_curveCache.clear();
   m_pages = {};
 }
 
@@ -92,10 +95,12 @@ const TPlotListMember *CLFFt::find(int plotNumber) const
 bool CLFFt::addOrReplace(const double *x, const double *y, int n, int plotNumber, TColor color,
                          plot::TPlotStyle style)
 {
+  m_curveCache.erase(plotNumber);
   if (TPlotListMember *p = find(plotNumber)) {
     p->X.assign(x, x + n);
     p->Y.assign(y, y + n);
     p->NumPoints = n;
+    p->xAscending = isAscending(x, n);
     return true;
   }
   TPlotListMember m;
@@ -105,6 +110,7 @@ bool CLFFt::addOrReplace(const double *x, const double *y, int n, int plotNumber
   m.Style = style;
   m.NumPoints = n;
   m.PlotNumber = plotNumber;
+  m.xAscending = isAscending(x, n);
   m_plots.insert(m_plots.begin(), std::move(m));
   return false;
 }
@@ -118,8 +124,7 @@ bool CLFFt::FFTDraw(const double *x, const double *y, int n, int plotNumber, TCo
   const bool replaced = addOrReplace(x, y, n, plotNumber, color, style);
   FindXMaxMin();
   FindYMaxMin();
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
   return replaced;
 }
 
@@ -153,10 +158,10 @@ bool CLFFt::RemovePlot(int plotNumber)
   if (it == m_plots.end())
     return false;
   m_plots.erase(it);
+  m_curveCache.erase(plotNumber);
   FindXMaxMin();
   FindYMaxMin();
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
   return true;
 }
 
@@ -177,8 +182,7 @@ bool CLFFt::SetPlotStyle(plot::TPlotStyle style, int plotNumber)
   if (!p)
     return false;
   p->Style = style;
-  if (m_autoRedraw)
-    DrawAllPlots();
+  refresh(&CLFFt::DrawAllPlots);
   return true;
 }
 
@@ -244,8 +248,7 @@ void CLFFt::AssignPlot(const CLFFt *src)
   FindXMaxMin();
   FindYMaxMin();
   ResizePaintPage();
-  if (m_autoRedraw)
-    Redraw();
+  refresh(&CLFFt::Redraw);
 }
 
 void CLFFt::AssignPlotData(const CLFFt *src)
@@ -253,11 +256,11 @@ void CLFFt::AssignPlotData(const CLFFt *src)
   if (!src || src == this)
     return;
   m_plots = copiedList(src->m_plots);
+  m_curveCache.clear();
   FindXMaxMin();
   FindYMaxMin();
   ResizePaintPage();
-  if (m_autoRedraw)
-    Redraw();
+  refresh(&CLFFt::Redraw);
 }
 
 void CLFFt::AppendPlotData(const CLFFt *src)
@@ -270,8 +273,7 @@ void CLFFt::AppendPlotData(const CLFFt *src)
   FindXMaxMin();
   FindYMaxMin();
   ResizePaintPage();
-  if (m_autoRedraw)
-    Redraw();
+  refresh(&CLFFt::Redraw);
 }
 
 void CLFFt::AssignPlotProperties(const CLFFt *src)
@@ -319,8 +321,7 @@ void CLFFt::AssignPlotProperties(const CLFFt *src)
   FFTNuimber = src->FFTNuimber;
   m_waveType = 0;
   m_blocks.kind.fill(2);
-  if (m_autoRedraw)
-    Redraw();
+  refresh(&CLFFt::Redraw);
 }
 
 // ---------------------------------------------------------------- scales
@@ -443,16 +444,14 @@ void CLFFt::SetXYMinMax(double xMin, double xMax, double yMin, double yMax)
   m_yMax = yMax;
   CalculateLogMaxMin();
   CompareMaxMin();
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 void CLFFt::afterBoundsChange()
 {
   CompareMaxMin();
   CalculateLogMaxMin();
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 void CLFFt::SetYMax(double v)
@@ -501,8 +500,7 @@ void CLFFt::SetXAxisFormat(plot::TAxisFormat f)
   FindXMaxMin();
   if (f == plot::Log)
     switchToLog(m_xMin, m_xMax, m_logXMin, m_logXMax);
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 void CLFFt::SetYAxisFormat(plot::TAxisFormat f)
@@ -511,8 +509,7 @@ void CLFFt::SetYAxisFormat(plot::TAxisFormat f)
   FindYMaxMin();
   if (f == plot::Log)
     switchToLog(m_yMin, m_yMax, m_logYMin, m_logYMax);
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 // ---------------------------------------------------------------- property setters
@@ -520,8 +517,7 @@ void CLFFt::SetYAxisFormat(plot::TAxisFormat f)
 void CLFFt::setColor(TColor c)
 {
   m_color = c;
-  if (m_autoRedraw)
-    Redraw();
+  refresh(&CLFFt::Redraw);
 }
 
 void CLFFt::SetAutoRedraw(bool on)
@@ -540,24 +536,21 @@ void CLFFt::SetAxisColor(TColor c)
 void CLFFt::SetAxisStyle(plot::TAxisStyle s)
 {
   m_axisStyle = s;
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 void CLFFt::SetYAutoScale(bool on)
 {
   m_yAutoScale = on;
   FindYMaxMin();
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 void CLFFt::SetXAutoScale(bool on)
 {
   m_xAutoScale = on;
   FindXMaxMin();
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 #define KELVO_RELAYOUT_SETTER(name, field, type)                                                   \
@@ -565,8 +558,7 @@ void CLFFt::SetXAutoScale(bool on)
   {                                                                                                \
     field = v;                                                                                     \
     ResizePaintPage();                                                                             \
-    if (m_autoRedraw)                                                                              \
-      Redraw();                                                                                    \
+    refresh(&CLFFt::Redraw);                                                                       \
   }
 KELVO_RELAYOUT_SETTER(SetShowXLabel, m_showXLabel, bool)
 KELVO_RELAYOUT_SETTER(SetShowYLabel, m_showYLabel, bool)
@@ -609,16 +601,14 @@ void CLFFt::SetXLabelDigits(int v)
 void CLFFt::SetPointSize(int v)
 {
   m_pointSize = std::clamp(v, 1, 10);
-  if (m_autoRedraw)
-    DrawAllPlots();
+  refresh(&CLFFt::DrawAllPlots);
 }
 
 #define KELVO_PLOTS_SETTER(name, field, type)                                                      \
   void CLFFt::name(type v)                                                                         \
   {                                                                                                \
     field = v;                                                                                     \
-    if (m_autoRedraw)                                                                              \
-      DrawAllPlots();                                                                              \
+    refresh(&CLFFt::DrawAllPlots);                                                                 \
   }
 KELVO_PLOTS_SETTER(SetShowHorzGrid, m_showHorzGrid, bool)
 KELVO_PLOTS_SETTER(SetShowVertGrid, m_showVertGrid, bool)
@@ -630,83 +620,72 @@ KELVO_PLOTS_SETTER(SetGridColor, m_gridColor, TColor)
 void CLFFt::SetVertTickLength(int v)
 {
   m_vertTickLength = std::clamp(v, 0, std::max(0, height()));
-  if (m_autoRedraw)
-    DrawAllPlots();
+  refresh(&CLFFt::DrawAllPlots);
 }
 
 void CLFFt::SetHorzTickLength(int v)
 {
   m_horzTickLength = std::clamp(v, 0, std::max(0, width()));
-  if (m_autoRedraw)
-    DrawAllPlots();
+  refresh(&CLFFt::DrawAllPlots);
 }
 
 void CLFFt::SetNumHorzGrid(int v)
 {
   m_numHorzGrid = std::max(v, 0);
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 void CLFFt::SetNumVertGrid(int v)
 {
   m_numVertGrid = std::max(v, 0);
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 void CLFFt::SetXTitle(const QString &t)
 {
   m_xTitle = t;
-  if (m_autoRedraw)
-    DrawTitles();
+  refresh(&CLFFt::DrawTitles);
 }
 
 void CLFFt::SetPlotTitle(const QString &t)
 {
   m_plotTitle = t;
-  if (m_autoRedraw)
-    DrawTitles();
+  refresh(&CLFFt::DrawTitles);
 }
 
 void CLFFt::SetYTitle(const QString &t)
 {
   m_yTitle = t;
   ResizePaintPage();
-  if (m_autoRedraw)
-    DrawTitles();
+  refresh(&CLFFt::DrawTitles);
 }
 
 void CLFFt::SetPlotTitleFont(const TFontSpec &f)
 {
   m_fonts[FontPlotTitle] = f;
   ResizePaintPage();
-  if (m_autoRedraw)
-    Redraw();
+  refresh(&CLFFt::Redraw);
 }
 
 void CLFFt::SetAxisTitleFont(const TFontSpec &f)
 {
   m_fonts[FontAxisTitle] = f;
   ResizePaintPage();
-  if (m_autoRedraw)
-    Redraw();
+  refresh(&CLFFt::Redraw);
 }
 
 void CLFFt::SetAxisLabelFont(const TFontSpec &f)
 {
   m_fonts[FontAxisLabel] = f;
   ResizePaintPage();
-  if (m_autoRedraw)
-    Redraw();
+  refresh(&CLFFt::Redraw);
 }
 
 void CLFFt::SetMouseCoordFont(const TFontSpec &f)
 {
   m_fonts[FontMouseCoord] = f;
   ResizePaintPage();
-  if (m_autoRedraw)
-    DrawPlotsAndLabels();
+  refresh(&CLFFt::DrawPlotsAndLabels);
 }
 
 // ---------------------------------------------------------------- layout
@@ -748,6 +727,7 @@ void CLFFt::ResizePaintPage()
   m_showYLabel = out.showYLabel;
   m_showYTitle = out.showYTitle;
   m_showPlotTitle = out.showPlotTitle;
+  m_coordShown = false; // the read-out page gets a new picture
   for (int id = 0; id < PageCount; ++id)
     if (const auto &r = out.rects[std::size_t(id)])
       m_pages[std::size_t(id)].place(r->left(), r->top(), r->right() + 1, r->bottom() + 1);
@@ -793,6 +773,10 @@ void CLFFt::UpdatePaintPage(TPaintPage &page)
   if (m_needLRSmallBlock)
     DrawQBlock(m_activeBlock);
   presentDirect(page);
+  // The read-out lies over the plot page; it is put back on top so a redraw (a live plot)
+  // does not wipe it until the mouse moves again.
+  if (&page == &m_pages[PlotPage] && m_showCoordinates && m_coordShown)
+    presentDirect(m_pages[CoordPage]);
 }
 
 void CLFFt::DrawOnePlot(const TPlotListMember &plot)
@@ -808,8 +792,18 @@ void CLFFt::DrawOnePlot(const TPlotListMember &plot)
   style.style = plot.Style;
   style.pointSize = m_pointSize;
   style.waveType = m_waveType;
-  drawCurve(p, xMap(), yMap(), plot.X.data(), plot.Y.data(), plot.NumPoints, style,
-            page.Bitmap.size());
+  const ScaleMap xm = xMap(), ym = yMap();
+  if (plot.Style == plot::Lines && m_waveType == 0) {
+    CurveCache &c = m_curveCache[plot.PlotNumber];
+    if (c.segments.empty() || !(c.xMap == xm) || !(c.yMap == ym) || c.page != page.Bitmap.size())
+      c = {xm, ym, page.Bitmap.size(),
+           lineSegments(xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, page.Bitmap.size(),
+                        true, plot.xAscending)};
+    drawLineSegments(p, c.segments, style.pen, page.Bitmap.size());
+    return;
+  }
+  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.Bitmap.size(),
+            true, plot.xAscending);
 }
 
 void CLFFt::DrawAllPlots()
@@ -835,8 +829,18 @@ void CLFFt::DrawPlotsAndLabels()
 
 void CLFFt::Redraw()
 {
+  m_stale = false;
   DrawPlotsAndLabels();
   DrawTitles();
+}
+
+// With AutoRedraw off a change is only stored; the next paint draws it.
+void CLFFt::refresh(void (CLFFt::*draw)())
+{
+  if (m_autoRedraw)
+    (this->*draw)();
+  else
+    m_stale = true;
 }
 
 void CLFFt::RedrawScreen()
@@ -873,23 +877,32 @@ void CLFFt::ClearPlot()
 
 void CLFFt::resizeEvent(QResizeEvent *e)
 {
-  QImage screen(e->size(), QImage::Format_RGB32);
-  screen.fill(qcolor(m_color));
-  m_screen = screen;
+  // A resize event can come again with the same size (a hidden control being grabbed); the
+  // picture on screen stays then.
+  if (m_screen.size() != e->size()) {
+    QImage screen(e->size(), QImage::Format_RGB32);
+    screen.fill(qcolor(m_color));
+    m_screen = screen;
+    m_laidOutSize = QSize(0, 0);
+  }
   QWidget::resizeEvent(e);
 }
 
-// Lays the pages out again when the size changed since the last time; otherwise the
-// presented pages are already on the screen image.
+// Lays the pages out again when the size changed since the last time and draws them again
+// when something changed without being drawn (AutoRedraw off); otherwise the presented pages
+// are already on the screen image.
 void CLFFt::paintEvent(QPaintEvent *)
 {
   if (m_screen.size() != size()) {
     m_screen = QImage(size(), QImage::Format_RGB32);
     m_screen.fill(qcolor(m_color));
   }
-  if (m_laidOutSize != size()) {
+  const bool resized = m_laidOutSize != size();
+  if (resized) {
     m_laidOutSize = size();
     ResizePaintPage();
+  }
+  if (resized || m_stale) {
     Redraw();
     BlockPaint();
   }

@@ -7,8 +7,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLine>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct TPlotListMember
   plot::TPlotStyle Style = plot::Lines;
   int NumPoints = 0;
   int PlotNumber = 0;
+  bool xAscending = false; // X never decreases: the drawing finds pixel columns by search
 };
 
 // A font with its colour, as the plot's pages use it.
@@ -50,9 +53,9 @@ struct PlotBlockSlots
 class CLFFt : public QWidget
 {
   Q_OBJECT
-  Q_PROPERTY(quint32 Color READ color WRITE setColor)
+  Q_PROPERTY(QColor Color READ color WRITE setColor)
   Q_PROPERTY(bool AutoRedraw READ autoRedraw WRITE SetAutoRedraw)
-  Q_PROPERTY(quint32 AxisColor READ axisColor WRITE SetAxisColor)
+  Q_PROPERTY(QColor AxisColor READ axisColor WRITE SetAxisColor)
   Q_PROPERTY(plot::TAxisStyle AxisStyle READ axisStyle WRITE SetAxisStyle)
   Q_PROPERTY(plot::TAxisFormat XAxisFormat READ xAxisFormat WRITE SetXAxisFormat)
   Q_PROPERTY(plot::TAxisFormat YAxisFormat READ yAxisFormat WRITE SetYAxisFormat)
@@ -81,7 +84,7 @@ class CLFFt : public QWidget
   Q_PROPERTY(int HorzTickLength READ horzTickLength WRITE SetHorzTickLength)
   Q_PROPERTY(int NumVertGrid READ numVertGrid WRITE SetNumVertGrid)
   Q_PROPERTY(int NumHorzGrid READ numHorzGrid WRITE SetNumHorzGrid)
-  Q_PROPERTY(quint32 GridColor READ gridColor WRITE SetGridColor)
+  Q_PROPERTY(QColor GridColor READ gridColor WRITE SetGridColor)
   Q_PROPERTY(double MouseX READ mouseX)
   Q_PROPERTY(double MouseY READ mouseY)
   Q_PROPERTY(bool ShowXTitle READ showXTitle WRITE SetShowXTitle)
@@ -90,12 +93,16 @@ class CLFFt : public QWidget
   Q_PROPERTY(QString XTitle READ xTitle WRITE SetXTitle)
   Q_PROPERTY(QString YTitle READ yTitle WRITE SetYTitle)
   Q_PROPERTY(QString PlotTitle READ plotTitle WRITE SetPlotTitle)
+  Q_PROPERTY(QFont PlotTitleFont READ plotTitleQFont WRITE setPlotTitleQFont)
+  Q_PROPERTY(QFont AxisTitleFont READ axisTitleQFont WRITE setAxisTitleQFont)
+  Q_PROPERTY(QFont AxisLabelFont READ axisLabelQFont WRITE setAxisLabelQFont)
+  Q_PROPERTY(QFont MouseCoordFont READ mouseCoordQFont WRITE setMouseCoordQFont)
   Q_PROPERTY(plot::TFFTNumber FFTNuimber MEMBER FFTNuimber)
   Q_PROPERTY(plot::TSampleRate SampleRate MEMBER SampleRate)
-  Q_PROPERTY(uchar dp_BlockNum READ blockNum WRITE setBlockNum)
-  Q_PROPERTY(uchar dp_ActiveBlock READ activeBlock WRITE setActiveBlockindex)
-  Q_PROPERTY(uchar dp_mon_OffsetX READ monOffsetX WRITE setMon_OffsetX)
-  Q_PROPERTY(uchar dp_mon_OffsetY READ monOffsetY WRITE setMon_OffsetY)
+  Q_PROPERTY(int dp_BlockNum READ blockNum WRITE setBlockNum)
+  Q_PROPERTY(int dp_ActiveBlock READ activeBlock WRITE setActiveBlockindex)
+  Q_PROPERTY(int dp_mon_OffsetX READ monOffsetX WRITE setMon_OffsetX)
+  Q_PROPERTY(int dp_mon_OffsetY READ monOffsetY WRITE setMon_OffsetY)
   Q_PROPERTY(bool dp_isNeedLRSmallBlock READ isNeedLRSmallBlock WRITE setIsDrawLRSmallBlock)
 
 public:
@@ -199,10 +206,11 @@ public:
   const QImage &screen() const { return m_screen; }
 
   // --- properties ---
-  TColor color() const { return m_color; }
+  QColor color() const { return tcolor::toQColor(m_color, palette()); }
   void setColor(TColor c);
+  void setColor(const QColor &c) { setColor(tcolor::fromQColor(c)); }
   bool autoRedraw() const { return m_autoRedraw; }
-  TColor axisColor() const { return m_axisColor; }
+  QColor axisColor() const { return tcolor::toQColor(m_axisColor, palette()); }
   plot::TAxisStyle axisStyle() const { return m_axisStyle; }
   plot::TAxisFormat xAxisFormat() const { return m_xFormat; }
   plot::TAxisFormat yAxisFormat() const { return m_yFormat; }
@@ -230,7 +238,7 @@ public:
   int horzTickLength() const { return m_horzTickLength; }
   int numVertGrid() const { return m_numVertGrid; }
   int numHorzGrid() const { return m_numHorzGrid; }
-  TColor gridColor() const { return m_gridColor; }
+  QColor gridColor() const { return tcolor::toQColor(m_gridColor, palette()); }
   double mouseX() const { return m_mouseX; }
   double mouseY() const { return m_mouseY; }
   bool showXTitle() const { return m_showXTitle; }
@@ -243,6 +251,15 @@ public:
   const TFontSpec &axisTitleFont() const { return m_fonts[FontAxisTitle]; }
   const TFontSpec &axisLabelFont() const { return m_fonts[FontAxisLabel]; }
   const TFontSpec &mouseCoordFont() const { return m_fonts[FontMouseCoord]; }
+  // The faces of the four fonts as properties; their colours stay as they are.
+  QFont plotTitleQFont() const { return m_fonts[FontPlotTitle].font; }
+  QFont axisTitleQFont() const { return m_fonts[FontAxisTitle].font; }
+  QFont axisLabelQFont() const { return m_fonts[FontAxisLabel].font; }
+  QFont mouseCoordQFont() const { return m_fonts[FontMouseCoord].font; }
+  void setPlotTitleQFont(const QFont &f) { SetPlotTitleFont({f, plotTitleFont().color}); }
+  void setAxisTitleQFont(const QFont &f) { SetAxisTitleFont({f, axisTitleFont().color}); }
+  void setAxisLabelQFont(const QFont &f) { SetAxisLabelFont({f, axisLabelFont().color}); }
+  void setMouseCoordQFont(const QFont &f) { SetMouseCoordFont({f, mouseCoordFont().color}); }
   uchar blockNum() const { return m_blockNum; }
   uchar activeBlock() const { return m_activeBlock; }
   uchar monOffsetX() const { return m_monOffsetX; }
@@ -252,6 +269,7 @@ public:
 
   virtual void SetAutoRedraw(bool on);
   virtual void SetAxisColor(TColor c);
+  void SetAxisColor(const QColor &c) { SetAxisColor(tcolor::fromQColor(c)); }
   virtual void SetAxisStyle(plot::TAxisStyle s);
   virtual void SetYAxisFormat(plot::TAxisFormat f);
   virtual void SetXAxisFormat(plot::TAxisFormat f);
@@ -280,6 +298,7 @@ public:
   virtual void SetNumHorzGrid(int v);
   virtual void SetNumVertGrid(int v);
   virtual void SetGridColor(TColor c);
+  void SetGridColor(const QColor &c) { SetGridColor(tcolor::fromQColor(c)); }
   virtual void SetShowXTitle(bool on);
   virtual void SetShowYTitle(bool on);
   virtual void SetShowPlotTitle(bool on);
@@ -324,6 +343,7 @@ private:
   TPlotListMember *find(int plotNumber);
   const TPlotListMember *find(int plotNumber) const;
   void afterBoundsChange();
+  void refresh(void (CLFFt::*draw)());
   void fillPage(TPaintPage &page);
   void presentDirect(const TPaintPage &page);
   void drawZoomBox(const QRect &edges);
@@ -361,6 +381,17 @@ private:
   std::array<TPaintPage, PageCount> m_pages;
   unsigned char m_waveType = 0;
   PlotBlockSlots m_blocks;
+  // The reduced segments of each Lines plot, for the maps and page they were made for: a
+  // redraw without new data or a new scale (blocks, labels, titles) reuses them.
+  struct CurveCache
+  {
+    ScaleMap xMap, yMap;
+    QSize page;
+    std::vector<QLine> segments;
+  };
+  std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
+  bool m_coordShown = false;              // the read-out page holds a drawn read-out
+  bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
   bool m_plotBrushClear = false; // text on the plot page without background, after drawTextA
   QImage m_screen;
 };

@@ -6,7 +6,13 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace gdslider {
+Q_NAMESPACE
 enum GDSliderType { GDSLIDER_GATE = 0, GDSLIDER_EXP = 1, GDSLIDER_DYN = 2 };
+Q_ENUM_NS(GDSliderType)
+} // namespace gdslider
+using gdslider::GDSliderType;
+using enum gdslider::GDSliderType;
 
 // The three points of a dynamics transfer curve (input to the right, output upward) for a
 // control of w x h pixels. `previous` is kept where no compressor rule applies.
@@ -26,8 +32,8 @@ struct DynamicsCurve
 class CLimitDGSlider : public QWidget
 {
   Q_OBJECT
-  Q_PROPERTY(quint32 dp_gdBackGroundColor READ backGroundColor WRITE setGDBackGroundColor)
-  Q_PROPERTY(quint32 dp_gdLineColor READ lineColor WRITE setGDLineColor)
+  Q_PROPERTY(QColor dp_gdBackGroundColor READ backGroundColor WRITE setGDBackGroundColor)
+  Q_PROPERTY(QColor dp_gdLineColor READ lineColor WRITE setGDLineColor)
   Q_PROPERTY(int dp_gdLineWidth READ lineWidth WRITE setGDLineWidth)
   Q_PROPERTY(int dp_gdThresholdPos READ thresholdPos WRITE setGdThresholdPos)
   Q_PROPERTY(int dp_gdThresholdMax READ thresholdMax WRITE setGdThresholdMax)
@@ -35,15 +41,15 @@ class CLimitDGSlider : public QWidget
   Q_PROPERTY(int dp_gdRatioPos READ ratioPos WRITE setGdRatioPos)
   Q_PROPERTY(int dp_gdGainMax READ gainMax WRITE setGdGainMax)
   Q_PROPERTY(int dp_gdGainPos READ gainPos WRITE setGdGainPos)
-  Q_PROPERTY(quint32 dp_sCircleColor READ circleColor WRITE setSCircleColor)
+  Q_PROPERTY(QColor dp_sCircleColor READ circleColor WRITE setSCircleColor)
   Q_PROPERTY(int dp_sCircleRadius READ circleRadius WRITE setSCircleRadius)
-  Q_PROPERTY(int dp_GDSliderType READ sliderType WRITE setGDSliderTypeInt)
+  Q_PROPERTY(gdslider::GDSliderType dp_GDSliderType READ sliderType WRITE setGDSliderType)
 
 public:
   explicit CLimitDGSlider(QWidget *parent = nullptr);
 
-  TColor backGroundColor() const { return dp_gdBackGroundColor; }
-  TColor lineColor() const { return dp_gdLineColor; }
+  QColor backGroundColor() const { return tcolor::toQColor(dp_gdBackGroundColor, palette()); }
+  QColor lineColor() const { return tcolor::toQColor(dp_gdLineColor, palette()); }
   int lineWidth() const { return dp_gdLineWidth; }
   int thresholdPos() const { return dp_gdThresholdPos; }
   int thresholdMax() const { return dp_gdThresholdMax; }
@@ -51,9 +57,9 @@ public:
   int ratioPos() const { return dp_gdRatioPos; }
   int gainMax() const { return dp_gdGainMax; }
   int gainPos() const { return dp_gdGainPos; }
-  TColor circleColor() const { return dp_sCircleColor; }
+  QColor circleColor() const { return tcolor::toQColor(dp_sCircleColor, palette()); }
   int circleRadius() const { return dp_sCircleRadius; }
-  int sliderType() const { return dp_GDSliderType; }
+  GDSliderType sliderType() const { return dp_GDSliderType; }
   const QImage &backImage() const { return m_backImage; }
   // The curve of the last paint.
   const DynamicsCurve &curve() const { return m_curve; }
@@ -61,7 +67,9 @@ public:
   void initialParameters();
   void flatControl();
   void setGDBackGroundColor(TColor c);
+  void setGDBackGroundColor(const QColor &c) { setGDBackGroundColor(tcolor::fromQColor(c)); }
   void setGDLineColor(TColor c);
+  void setGDLineColor(const QColor &c) { setGDLineColor(tcolor::fromQColor(c)); }
   void setGDLineWidth(int w);
   void setGdThresholdPos(int v);
   void setGdThresholdMax(int v);
@@ -70,9 +78,9 @@ public:
   void setGdGainMax(int v);
   void setGdGainPos(int v);
   void setSCircleColor(TColor c);
+  void setSCircleColor(const QColor &c) { setSCircleColor(tcolor::fromQColor(c)); }
   void setSCircleRadius(int r);
   void setGDSliderType(GDSliderType t);
-  void setGDSliderTypeInt(int t) { setGDSliderType(GDSliderType(t)); }
   void setBackGoundImage(const QImage &image);
 
   // Builds the picture at the current size and records the curve.

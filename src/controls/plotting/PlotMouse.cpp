@@ -170,13 +170,16 @@ void CLFFt::DrawMouseCoord()
     gdi::textOut(p, 0, 0, xs, page.fontColor, &back);
     gdi::textOut(p, 0, p.fontMetrics().height() + 3, ys, page.fontColor, &back);
   }
+  m_coordShown = true;
   UpdatePaintPage(page);
 }
 
 void CLFFt::SetShowCoordinates(bool on)
 {
   m_showCoordinates = on;
-  if (shown() && m_autoRedraw) {
+  if (!m_autoRedraw)
+    m_stale = true;
+  else if (shown()) {
     fillPage(m_pages[CoordPage]);
     presentDirect(m_pages[CoordPage]);
     DrawAllPlots();

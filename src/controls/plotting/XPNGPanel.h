@@ -11,34 +11,41 @@
 class TPNGPanel : public QWidget
 {
   Q_OBJECT
-  Q_PROPERTY(QImage BackGroundPicture READ backGroundPicture WRITE setBackGroundImage)
-  Q_PROPERTY(QImage ForeGroundPicture READ foreGroundPicture WRITE setForeGroundImage)
-  Q_PROPERTY(quint32 dp_borderColor READ borderColor WRITE setBorderColor)
+  // Pixmaps for Designer's image chooser; the panel keeps the pictures as images.
+  Q_PROPERTY(QPixmap BackGroundPicture READ backGroundPixmap WRITE setBackGroundImage)
+  Q_PROPERTY(QPixmap ForeGroundPicture READ foreGroundPixmap WRITE setForeGroundImage)
+  Q_PROPERTY(QColor dp_borderColor READ borderColor WRITE setBorderColor)
   Q_PROPERTY(bool dp_isBordered READ isBordered WRITE setBordered)
   Q_PROPERTY(int dp_borderWidth READ borderWidth WRITE setBorderWidth)
   Q_PROPERTY(bool dp_isSelected READ isSelected WRITE setIsSelected)
-  Q_PROPERTY(quint32 Color READ color WRITE setColor)
+  Q_PROPERTY(QColor Color READ color WRITE setColor)
 
 public:
   explicit TPNGPanel(QWidget *parent = nullptr);
 
   const QImage &backGroundPicture() const { return m_backGround; }
   const QImage &foreGroundPicture() const { return m_foreGround; }
-  TColor borderColor() const { return dp_borderColor; }
+  QPixmap backGroundPixmap() const { return QPixmap::fromImage(m_backGround); }
+  QPixmap foreGroundPixmap() const { return QPixmap::fromImage(m_foreGround); }
+  QColor borderColor() const { return tcolor::toQColor(dp_borderColor, palette()); }
   bool isBordered() const { return dp_isBordered; }
   int borderWidth() const { return dp_borderWidth; }
   bool isSelected() const { return dp_isSelected; }
-  TColor color() const { return m_color; }
+  QColor color() const { return tcolor::toQColor(m_color, palette()); }
 
   // Copy the picture in and draw the current state's picture at once (not the border).
   void setBackGroundImage(const QImage &img);
   void setForeGroundImage(const QImage &img);
+  void setBackGroundImage(const QPixmap &pm) { setBackGroundImage(pm.toImage()); }
+  void setForeGroundImage(const QPixmap &pm) { setForeGroundImage(pm.toImage()); }
   void setBorderColor(TColor c);
+  void setBorderColor(const QColor &c) { setBorderColor(tcolor::fromQColor(c)); }
   void setBordered(bool b);
   void setBorderWidth(int w);
   void setIsSelected(bool b);
   // The panel's own colour: the face under the pictures and the outline of an unbordered panel.
   void setColor(TColor c);
+  void setColor(const QColor &c) { setColor(tcolor::fromQColor(c)); }
 
   // Stretches the picture of the current state over the face.
   void ReCopy();

@@ -2,7 +2,7 @@
 
 #include "controls/plotting/XPNGPanel.h"
 #include "controls/topology/TopologyPrompt.h"
-#include "controls/topology/TopologyRecords.h"
+#include "controls/topology/store/TopologyRecords.h"
 
 #include <QCursor>
 #include <QPoint>
@@ -19,15 +19,15 @@ class CDeveModule : public TPNGPanel
   Q_OBJECT
   Q_PROPERTY(QString dp_devName READ devName WRITE setDevName)
   Q_PROPERTY(int dp_devID READ devID WRITE setDevID)
-  Q_PROPERTY(quint32 dp_ledBKLablColor READ ledBKLablColor WRITE setLedBK_LBColor)
-  Q_PROPERTY(quint32 dp_ledLablColor READ ledLablColor WRITE setLedLabelColor)
+  Q_PROPERTY(QColor dp_ledBKLablColor READ ledBKLablColor WRITE setLedBK_LBColor)
+  Q_PROPERTY(QColor dp_ledLablColor READ ledLablColor WRITE setLedLabelColor)
   Q_PROPERTY(int dp_devIDLB_Top READ devIDLB_Top WRITE setDevID_LBTop)
   Q_PROPERTY(int dp_ledLB_Top READ ledLB_Top WRITE setLedLB_Top)
   Q_PROPERTY(int dp_ledLB_xoffset READ ledLB_xoffset WRITE setLedLB_offset)
   Q_PROPERTY(bool dp_idLbHiden READ idLbHiden WRITE setIdLbHiden)
   Q_PROPERTY(bool dp_ledLbHiden READ ledLbHiden WRITE setLedLbHiden)
-  Q_PROPERTY(quint32 dp_rgpbkColor READ rgpbkColor WRITE setBackColor)
-  Q_PROPERTY(uchar dp_lineIndex READ lineIndex WRITE setLineNum)
+  Q_PROPERTY(QColor dp_rgpbkColor READ rgpbkColor WRITE setBackColor)
+  Q_PROPERTY(int dp_lineIndex READ lineIndex WRITE setLineNum)
 
 public:
   enum status_connects { ConnectNone = 0, ConnectOk = 1, ConnectFailed = 2 };
@@ -42,26 +42,29 @@ public:
   // --- properties
   QString devName() const { return dp_devName; }
   int devID() const { return dp_devID; }
-  TColor ledBKLablColor() const { return dp_ledBKLablColor; }
-  TColor ledLablColor() const { return dp_ledLablColor; }
+  QColor ledBKLablColor() const { return tcolor::toQColor(dp_ledBKLablColor, palette()); }
+  QColor ledLablColor() const { return tcolor::toQColor(dp_ledLablColor, palette()); }
   int devIDLB_Top() const { return dp_devIDLB_Top; }
   int ledLB_Top() const { return dp_ledLB_Top; }
   int ledLB_xoffset() const { return dp_ledLB_xoffset; }
   bool idLbHiden() const { return dp_idLbHiden; }
   bool ledLbHiden() const { return dp_ledLbHiden; }
-  TColor rgpbkColor() const { return dp_rgpbkColor; }
+  QColor rgpbkColor() const { return tcolor::toQColor(dp_rgpbkColor, palette()); }
   quint8 lineIndex() const { return dp_lineIndex; }
 
   void setDevName(const QString &name);
   void setDevID(int id);
   void setLedBK_LBColor(TColor c);
+  void setLedBK_LBColor(const QColor &c) { setLedBK_LBColor(tcolor::fromQColor(c)); }
   void setLedLabelColor(TColor c);
+  void setLedLabelColor(const QColor &c) { setLedLabelColor(tcolor::fromQColor(c)); }
   void setDevID_LBTop(int top);
   void setLedLB_Top(int top);
   void setLedLB_offset(int x);
   void setIdLbHiden(bool hide);
   void setLedLbHiden(bool hide);
   void setBackColor(TColor c);
+  void setBackColor(const QColor &c) { setBackColor(tcolor::fromQColor(c)); }
   // Stores and selects the line letter, only while the line selector is shown.
   void setLineNum(quint8 index);
   // Stores the line letter whether or not the selector is shown (restoring from the store).
@@ -173,6 +176,7 @@ private:
   bool labelMouseEvent(QWidget *label, QEvent *event);
   void watchLabel(ModuleLabel *label);
   void fillLineCombo();
+  void placeIdLabel();
 
   QString dp_devName;
   int dp_devID = 0;

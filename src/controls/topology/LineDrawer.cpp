@@ -3,7 +3,7 @@
 #include "controls/common/XShapeLed.h"
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineGeometry.h"
-#include "controls/topology/TopologyLog.h"
+#include "controls/topology/store/TopologyLog.h"
 
 #include <QPainter>
 
@@ -66,17 +66,18 @@ void CLineDrawer::render()
 {
   m_paintRect = rect();
   m_canvas.resize(size(), m_canvas.brushColor);
-  if (dp_isCcenter)
-    rollBack(&m_canvas);
-  else
-    rollBack(&m_canvas, currentLineNum);
-  // Blank the marker where it was last drawn, then draw it at the mouse.
+  // Blank the marker where it was last drawn before the lines go on, so lines under it come
+  // back at once instead of staying blanked until the next redraw.
   const TColor pen = m_canvas.penColor;
   const int r = hitRadius;
   m_canvas.penColor = m_canvas.brushColor;
   m_canvas.ellipse(QRect(markerPos.x() - r, markerPos.y() - r, 2 * r, 2 * r));
   m_canvas.penColor = pen;
   drawPork(&m_canvas, markerPos.x(), markerPos.y(), r, m_canvas.brushColor);
+  if (dp_isCcenter)
+    rollBack(&m_canvas);
+  else
+    rollBack(&m_canvas, currentLineNum);
   markerPos = lastMouse;
   drawWitch_circleRadius(markerPos.x(), markerPos.y(), &m_canvas);
 }
@@ -154,15 +155,20 @@ void CLineDrawer::drawLine(Liner &line, PenCanvas *c)
   c->penStyle = penStyle;
 }
 
+// The marker is a ring with a cross over the lines; a hidden marker draws nothing, so the
+// lines under the mouse stay whole.
 void CLineDrawer::drawWitch_circleRadius(int x, int y, PenCanvas *c)
 {
+  if (!showMarker)
+    return;
   const TColor penColor = c->penColor;
   const int penWidth = c->penWidth;
   const Qt::PenStyle penStyle = c->penStyle;
   const int r = hitRadius;
   c->penWidth = 1;
-  c->penColor = showMarker ? tcolor::clRed : c->brushColor;
-  c->ellipse(QRect(x - r, y - r, 2 * r, 2 * r));
+  c->penStyle = Qt::SolidLine;
+  c->penColor = tcolor::clRed;
+  c->ring(QRect(x - r, y - r, 2 * r, 2 * r));
   drawPork(c, x, y, r, c->penColor);
   c->penColor = penColor;
   c->penWidth = penWidth;

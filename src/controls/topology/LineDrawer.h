@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/topology/PenCanvas.h"
-#include "controls/topology/TopologyRecords.h"
+#include "controls/topology/store/TopologyRecords.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -20,8 +20,8 @@ struct TopologyLineRow;
 class CLineDrawer : public QWidget
 {
   Q_OBJECT
-  Q_PROPERTY(quint32 dp_drawLineColor READ drawLineColor WRITE setdrawLineColor)
-  Q_PROPERTY(quint32 dp_backGroudColor READ backGroudColor WRITE setBackGroundColor)
+  Q_PROPERTY(QColor dp_drawLineColor READ drawLineColor WRITE setdrawLineColor)
+  Q_PROPERTY(QColor dp_backGroudColor READ backGroudColor WRITE setBackGroundColor)
   Q_PROPERTY(bool dp_isCcenter READ isCcenter WRITE setisControl4)
   Q_PROPERTY(QString dp_lineTable MEMBER dp_lineTable)
   Q_PROPERTY(QString dp_moduleTable MEMBER dp_moduleTable)
@@ -30,12 +30,14 @@ public:
   explicit CLineDrawer(QWidget *parent = nullptr);
   ~CLineDrawer() override;
 
-  TColor drawLineColor() const { return dp_drawLineColor; }
-  TColor backGroudColor() const { return dp_backGroudColor; }
+  QColor drawLineColor() const { return tcolor::toQColor(dp_drawLineColor, palette()); }
+  QColor backGroudColor() const { return tcolor::toQColor(dp_backGroudColor, palette()); }
   bool isCcenter() const { return dp_isCcenter; }
   void setdrawLineColor(TColor c) { dp_drawLineColor = c; }
+  void setdrawLineColor(const QColor &c) { setdrawLineColor(tcolor::fromQColor(c)); }
   // Also refills the picture and takes the colour as the brush, so that blanking matches.
   void setBackGroundColor(TColor c);
+  void setBackGroundColor(const QColor &c) { setBackGroundColor(tcolor::fromQColor(c)); }
   void setisControl4(bool all);
 
   // --- drawing

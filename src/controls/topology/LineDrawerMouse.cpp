@@ -3,7 +3,7 @@
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
 #include "controls/topology/LineGeometry.h"
-#include "controls/topology/TopologyLog.h"
+#include "controls/topology/store/TopologyLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

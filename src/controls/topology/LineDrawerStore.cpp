@@ -1,8 +1,8 @@
 // The canvas's store operations: its modules and lines as rows of the encrypted database.
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
-#include "controls/topology/TopologyDatabase.h"
-#include "controls/topology/TopologyLog.h"
+#include "controls/topology/store/TopologyDatabase.h"
+#include "controls/topology/store/TopologyLog.h"
 
 #include <QSettings>
 

@@ -6,8 +6,10 @@
 namespace linegeom {
 
 namespace {
-constexpr int kSideMargin = 4;
-}
+// The right-hand column of the 20-port module stands 5 pixels in from the edge of a module at
+// its default width (103 + 12 of 120); a narrower margin would leave those ports unjoinable.
+constexpr int kSideMargin = 5;
+} // namespace
 
 Side ledSide(const QRect &led, const QSize &module)
 {

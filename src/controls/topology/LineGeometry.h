@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/common/TColor.h"
-#include "controls/topology/TopologyRecords.h"
+#include "controls/topology/store/TopologyRecords.h"
 
 #include <QDateTime>
 #include <QLine>
@@ -15,7 +15,7 @@ namespace linegeom {
 enum class Side { None, Left, Top, Right, Bottom };
 
 // The side of `led` (module coordinates) within a module of size `module`; tried left, top,
-// right, bottom with a margin of 4 pixels.
+// right, bottom with a margin of 5 pixels.
 Side ledSide(const QRect &led, const QSize &module);
 
 // Anchor of a port as the module reports it (`module` in its parent), just outside the module.

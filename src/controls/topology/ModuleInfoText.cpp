@@ -1,6 +1,6 @@
 #include "controls/topology/ModuleInfoText.h"
 
-#include "controls/topology/TopologyLog.h"
+#include "controls/topology/store/TopologyLog.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/topology/TopologyRecords.h"
+#include "controls/topology/store/TopologyRecords.h"
 
 #include <QString>
 #include <functional>

@@ -60,6 +60,15 @@ void PenCanvas::ellipse(const QRect &bounds)
   painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
 }
 
+void PenCanvas::ring(const QRect &bounds)
+{
+  if (m_image.isNull())
+    return;
+  QPainter painter(&m_image);
+  painter.setPen(pen());
+  painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
+}
+
 void PenCanvas::rectangle(const QRect &bounds)
 {
   if (m_image.isNull())

@@ -24,6 +24,8 @@ public:
   void polyline(const QPoint *pts, int n);
   // Outline in the pen, inside in the brush.
   void ellipse(const QRect &bounds);
+  // Outline in the pen only; what lies inside stays.
+  void ring(const QRect &bounds);
   void rectangle(const QRect &bounds);
 
   TColor penColor = tcolor::clBlack;

@@ -20,7 +20,7 @@ TEST(XLed, FreshLedKeepsTheShapeBrush)
   EXPECT_EQ(led.portType, 0);
   EXPECT_EQ(led.ledStatus(), 0);
   EXPECT_FALSE(led.active());
-  EXPECT_EQ(led.brushColor(), tcolor::clWhite);
+  EXPECT_EQ(led.brushColor(), tcolor::toQColor(tcolor::clWhite));
   EXPECT_EQ(centrePixel(led), QColor(Qt::white));
 }
 
@@ -40,13 +40,13 @@ TEST(XLed, UnknownStatusIsStoredButChangesNothing)
 {
   XLed led;
   led.setLedStatus(1);
-  ASSERT_EQ(led.brushColor(), tcolor::clRed);
+  ASSERT_EQ(led.brushColor(), tcolor::toQColor(tcolor::clRed));
   led.setLedStatus(7);
   EXPECT_EQ(led.ledStatus(), 7);
-  EXPECT_EQ(led.brushColor(), tcolor::clRed);
+  EXPECT_EQ(led.brushColor(), tcolor::toQColor(tcolor::clRed));
   led.setActiveColor(tcolor::clBlue);
-  EXPECT_EQ(led.activeColor(), tcolor::clBlue);
-  EXPECT_EQ(led.brushColor(), tcolor::clRed);
+  EXPECT_EQ(led.activeColor(), tcolor::toQColor(tcolor::clBlue));
+  EXPECT_EQ(led.brushColor(), tcolor::toQColor(tcolor::clRed));
 }
 
 TEST(XLed, ColourChangeRepaintsOnlyWhenInUse)

@@ -1,6 +1,7 @@
 #include "controls/common/XShapeLed.h"
 #include "controls/mixing/FilterBCPanelControl.h"
 #include "controls/mixing/SwitcherButton.h"
+#include "support/NamedRows.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 class FilterPanelTest : public ::testing::Test
 {
@@ -190,14 +193,14 @@ TEST_F(FilterPanelTest, ColourSettersReachIndicatorsAndButtons)
   panel.setFilterStatus(1);
   panel.setSlectColor(tcolor::clYellow);
   EXPECT_EQ(pixelOf(panel.filterLed(0)), QColor(255, 255, 0));
-  EXPECT_EQ(panel.clearButton()->selectColor(), tcolor::clYellow);
+  EXPECT_EQ(panel.clearButton()->selectColor(), tcolor::toQColor(tcolor::clYellow));
   panel.setUnslectColor(tcolor::clNavy);
   EXPECT_EQ(pixelOf(panel.filterLed(1)), QColor(0, 0, 128));
   panel.setBypasColor(tcolor::clBlue);
-  EXPECT_EQ(panel.bypassButton()->selectColor(), tcolor::clBlue);
+  EXPECT_EQ(panel.bypassButton()->selectColor(), tcolor::toQColor(tcolor::clBlue));
   panel.setDefaultBtnColor(tcolor::clWhite);
   EXPECT_EQ(pixelOf(panel.clearButton()), QColor(255, 255, 255));
-  EXPECT_EQ(panel.bypassButton()->unSelectColor(), tcolor::clWhite);
+  EXPECT_EQ(panel.bypassButton()->unSelectColor(), tcolor::toQColor(tcolor::clWhite));
 
   QFont f = panel.btnFont();
   f.setBold(true);
@@ -233,12 +236,12 @@ TEST(FilterPanel, PublishesEveryPropertyWithItsDefault)
       {"dp_widthOfSmallBtn", 42},
       {"dp_widthOfRadioGroup", 167},
       {"dp_topIdentation", 41},
-      {"dp_unslectColor", QVariant::fromValue<quint32>(tcolor::fromRgb(0, 85, 0))},
-      {"dp_slectColor", QVariant::fromValue<quint32>(tcolor::clLime)},
-      {"dp_bypasColor", QVariant::fromValue<quint32>(tcolor::clRed)},
-      {"dp_defaultBtnColor", QVariant::fromValue<quint32>(tcolor::fromRgb(128, 128, 128))},
-      {"dp_fbc_bypas", QVariant::fromValue<uchar>(0)},
-      {"dp_fbc_qfactor", QVariant::fromValue<uchar>(0)},
+      {"dp_unslectColor", QVariant(tcolor::toQColor(tcolor::fromRgb(0, 85, 0)))},
+      {"dp_slectColor", QVariant(tcolor::toQColor(tcolor::clLime))},
+      {"dp_bypasColor", QVariant(tcolor::toQColor(tcolor::clRed))},
+      {"dp_defaultBtnColor", QVariant(tcolor::toQColor(tcolor::fromRgb(128, 128, 128)))},
+      {"dp_fbc_bypas", 0},
+      {"dp_fbc_qfactor", QVariant::fromValue(CFilterBCPanel::QFactor10)},
       {"dp_title", QString("FBC_1_Filter")}};
   for (const auto &[name, value] : expected) {
     const QVariant v = panel.property(name);

@@ -1,6 +1,7 @@
 #include "controls/mixing/CMatrixControl.h"
 #include "controls/mixing/ColorButton.h"
 #include "controls/mixing/MarkLabel.h"
+#include "support/NamedRows.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 constexpr TColor kGrey = tcolor::fromRgb(128, 128, 128);
 constexpr TColor kGreen = tcolor::fromRgb(0, 128, 0);
@@ -339,14 +342,14 @@ TEST_F(MatrixTest, LayoutPropertiesMoveTheParts)
 TEST_F(MatrixTest, PublishesEveryPropertyWithItsDefault)
 {
   const std::vector<std::pair<const char *, QVariant>> expected{
-      {"dp_activeColor", QVariant::fromValue<quint32>(kGreen)},
-      {"dp_uactiveColor", QVariant::fromValue<quint32>(kGrey)},
+      {"dp_activeColor", QVariant(tcolor::toQColor(kGreen))},
+      {"dp_uactiveColor", QVariant(tcolor::toQColor(kGrey))},
       {"dp_lefIndentation", 128},
       {"dp_topIndentation", 90},
       {"dp_leftMarkIndentation", 10},
-      {"dp_markLabelBackColor", QVariant::fromValue<quint32>(tcolor::fromRgb(187, 224, 227))},
-      {"dp_headlabelBackColor", QVariant::fromValue<quint32>(0)},
-      {"dp_lineColor", QVariant::fromValue<quint32>(0)},
+      {"dp_markLabelBackColor", QVariant(tcolor::toQColor(tcolor::fromRgb(187, 224, 227)))},
+      {"dp_headlabelBackColor", QVariant(tcolor::toQColor(0))},
+      {"dp_lineColor", QVariant(tcolor::toQColor(0))},
       {"dp_headlabelAngle", 270},
       {"dp_vrGap", 5},
       {"dp_isKPX40", false},

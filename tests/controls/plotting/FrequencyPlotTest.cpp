@@ -273,3 +273,39 @@ TEST(FrequencyPlot, MouseMoveFollowsTheValueUnderTheMouse)
   EXPECT_DOUBLE_EQ(plot.mouseX(), plot.PlotX(150));
   EXPECT_DOUBLE_EQ(plot.mouseY(), plot.PlotY(100));
 }
+
+// With AutoRedraw off a change draws nothing at once; the next paint shows it, and a paint
+// with nothing new only copies the pages.
+TEST(FrequencyPlot, PaintShowsStoredChangesWithAutoRedrawOff)
+{
+  PixelPlot p;
+  p.plot.grab();
+  p.plot.SetAutoRedraw(false);
+  const double x[2] = {20, 120}, y[2] = {100, 100};
+  p.plot.FFTDraw(x, y, 2, 1, tcolor::clRed, plot::Lines);
+  p.plot.SetYMax(2.0 * p.h); // the line moves to half its height
+  const QPoint onLine = p.plot.page(PlotPage).ScreenRect.topLeft() + QPoint(70, p.h - 50);
+  EXPECT_EQ(p.at(70, p.h - 50), kBlack); // stored only
+  EXPECT_EQ(p.plot.grab().toImage().pixelColor(onLine), kRed);
+  EXPECT_EQ(p.at(70, p.h - 50), kRed);
+
+  p.plot.SetPlotColor(tcolor::clBlue, 1); // drawn over the page at once, whatever AutoRedraw is
+  EXPECT_EQ(p.at(70, p.h - 50), kBlue);
+  EXPECT_EQ(p.plot.screen().pixelColor(onLine), kBlue);
+  EXPECT_EQ(p.plot.grab().toImage().pixelColor(onLine), kBlue);
+}
+
+// New points under the same plot number, even of the same count, are drawn anew; a redraw with
+// nothing new draws the same picture.
+TEST(FrequencyPlot, NewPointsReplaceTheDrawnCurve)
+{
+  PixelPlot p;
+  const double x[2] = {20, 120}, y1[2] = {100, 100}, y2[2] = {50, 50};
+  p.plot.FFTDraw(x, y1, 2, 1, tcolor::clRed, plot::Lines);
+  const QImage first = p.plot.page(PlotPage).Bitmap;
+  p.plot.Redraw();
+  EXPECT_EQ(p.plot.page(PlotPage).Bitmap, first);
+  p.plot.FFTDraw(x, y2, 2, 1, tcolor::clRed, plot::Lines);
+  EXPECT_EQ(p.at(70, p.h - 50), kRed);
+  EXPECT_EQ(p.at(70, p.h - 100), kBlack);
+}

@@ -29,7 +29,7 @@ TEST(TPNGPanel, NewPanelShowsItsColourWithAnOutlineOfTheSameColour)
   EXPECT_EQ(pixel(p, 30, 20), kFace);
   EXPECT_FALSE(p.isBordered());
   EXPECT_EQ(p.borderWidth(), 1);
-  EXPECT_EQ(p.borderColor(), tcolor::clBtnFace);
+  EXPECT_EQ(p.borderColor(), tcolor::toQColor(tcolor::clBtnFace));
 }
 
 TEST(TPNGPanel, SelectedStateChoosesThePicture)

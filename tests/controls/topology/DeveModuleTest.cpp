@@ -1,12 +1,15 @@
 #include "controls/common/XShapeLed.h"
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/ModuleLabel.h"
+#include "support/NamedRows.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 const QString kId = QStringLiteral("240315093056789");
 
@@ -93,7 +96,7 @@ TEST_P(ModuleLedTest, PlacesAndColoursTheLed)
   XLed *led = m.ledWithTag(c.tag);
   ASSERT_NE(led, nullptr);
   EXPECT_EQ(led->geometry(), c.rect);
-  EXPECT_EQ(led->activeColor(), c.colour);
+  EXPECT_EQ(led->activeColor(), tcolor::toQColor(c.colour));
   EXPECT_EQ(led->portType, c.portType);
   EXPECT_EQ(m.PortType_withSmallDevIndex(c.tag), c.portType == 0 && c.appID == 6 ? 0 : c.portType);
 }

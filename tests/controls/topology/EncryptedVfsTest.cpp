@@ -2,7 +2,7 @@
 // the zero-padded passphrase, so the stock tools decipher and read the file.
 #include "TopologyDatabaseTestSupport.h"
 
-#include "controls/topology/PageCipher.h"
+#include "controls/topology/store/PageCipher.h"
 
 #include <QTemporaryDir>
 

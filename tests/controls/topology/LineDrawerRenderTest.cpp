@@ -95,3 +95,20 @@ TEST(LineDrawerRender, MarkerIsRedOnlyWhenShown)
   w.c->showMarker = true;
   EXPECT_EQ(w.at(100 - 10, 100), QColor(255, 0, 0));
 }
+
+// A line under the mouse stays whole whether the marker is shown or not, also where the
+// marker stood on the redraw before.
+TEST(LineDrawerRender, MarkerLeavesTheLinesUnderItWhole)
+{
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "marker shown" : "marker hidden");
+    Canvas w;
+    w.c->showMarker = shown;
+    w.c->appendLine(line("240315093056781", 0, {{20, 50}, {200, 50}}));
+    w.c->lastMouse = QPoint(100, 50);
+    EXPECT_EQ(w.at(104, 50), kLime);
+    w.c->lastMouse = QPoint(150, 52);
+    EXPECT_EQ(w.at(104, 50), kLime); // the old marker position
+    EXPECT_EQ(w.at(150, 50), kLime); // inside the new marker
+  }
+}

@@ -1,10 +1,13 @@
 #include "controls/topology/LineGeometry.h"
+#include "support/NamedRows.h"
 
 #include <gtest/gtest.h>
 
 using namespace linegeom;
 
 namespace {
+
+using namedrows::PrintTo;
 
 struct HitCase
 {
@@ -94,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         SideCase{"Top", {40, 1, 12, 10}, Side::Top, {141, 42, 151, 52, {146, 50}}, {147, 48}},
         SideCase{
             "Right", {105, 180, 12, 10}, Side::Right, {218, 231, 230, 239, {220, 235}}, {220, 235}},
+        SideCase{"RightColumnFiveIn",
+                 {103, 180, 12, 10},
+                 Side::Right,
+                 {218, 231, 230, 239, {220, 235}},
+                 {220, 235}},
         SideCase{"Bottom",
                  {50, 217, 12, 10},
                  Side::Bottom,

@@ -1,7 +1,7 @@
 // Shared pieces of the topology database tests: sample rows, raw file access and stock tools.
 #pragma once
 
-#include "controls/topology/TopologyDatabase.h"
+#include "controls/topology/store/TopologyDatabase.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -4,8 +4,8 @@
 // Failures are reported as false plus errorText(); nothing here throws.
 #pragma once
 
-#include "controls/topology/EncryptedVfs.h"
-#include "controls/topology/TopologyDatabaseRows.h"
+#include "controls/topology/store/EncryptedVfs.h"
+#include "controls/topology/store/TopologyDatabaseRows.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,7 +4,7 @@
 // pass-through layer, so encrypted and plain files run the very same code.
 #pragma once
 
-#include "controls/topology/PageCipher.h"
+#include "controls/topology/store/PageCipher.h"
 
 #include <QByteArrayView>
 #include <QString>

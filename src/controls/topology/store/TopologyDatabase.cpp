@@ -1,6 +1,6 @@
-#include "controls/topology/TopologyDatabase.h"
+#include "controls/topology/store/TopologyDatabase.h"
 
-#include "controls/topology/TopologyLog.h"
+#include "controls/topology/store/TopologyLog.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "controls/topology/PageCipher.h"
+#include "controls/topology/store/PageCipher.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

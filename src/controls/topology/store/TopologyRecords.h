@@ -1,7 +1,5 @@
 #pragma once
 
-#include "controls/common/TColor.h"
-
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -52,7 +50,7 @@ struct Liner
   LineDoter points;              // stored as linePters
   QString LineID;
   int Linewidth = 1;
-  TColor LineColor = 0;
+  std::uint32_t LineColor = 0; // a TColor, 0x00BBGGRR as the line table stores it
   bool isDotPre = false;
   bool isDotTail = false;
   int fromAppID = 0;

@@ -1,4 +1,4 @@
-#include "controls/topology/TopologyLog.h"
+#include "controls/topology/store/TopologyLog.h"
 
 // Off by default; enable with QT_LOGGING_RULES="kelvo.controls.topology.debug=true".
 Q_LOGGING_CATEGORY(lcTopology, "kelvo.controls.topology", QtInfoMsg)

@@ -2,8 +2,8 @@
 // The canvas maps its modules and lines to these and back; the database reads and writes them.
 #pragma once
 
-#include "controls/topology/TopologyDatabaseSql.h"
-#include "controls/topology/TopologyRecords.h" // DevsmodInfo, the module row
+#include "controls/topology/store/TopologyDatabaseSql.h"
+#include "controls/topology/store/TopologyRecords.h" // DevsmodInfo, the module row
 
 #include <QString>
 

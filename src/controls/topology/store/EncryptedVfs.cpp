@@ -1,4 +1,4 @@
-#include "controls/topology/EncryptedVfs.h"
+#include "controls/topology/store/EncryptedVfs.h"
 
 #include <QString>
 
