@@ -1,5 +1,6 @@
 // kelvo-cli as a technician meets it: files named on the command line, signals, the trace, the
 // terminal (a real pseudo-terminal where it matters), against kelvo-sim on a pty.
+#include "support/FileBytes.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -51,19 +52,6 @@ CliResult cli(const QStringList &args, int timeoutMs = 20000)
     p.waitForFinished();
   }
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QByteArray bytesOf(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 // Frames the simulator received, from its trace ("<ms> rx 01 20 ...").

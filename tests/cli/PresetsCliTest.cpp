@@ -1,4 +1,5 @@
 // kelvo-cli presets, backup and restore as a separate process against kelvo-sim on a pty.
+#include "support/FileBytes.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -39,19 +40,6 @@ PresetCliRun kelvo(const SimProcess &sim, QStringList args)
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(30000));
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QByteArray bytesOf(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 // A copy of a frame with one byte changed and the XOR checksum recomputed.
