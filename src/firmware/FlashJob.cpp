@@ -123,10 +123,10 @@ void FlashJob::interrupt(const QString &why)
   const QString where = whereStopped();
   m_link->sendSignOff();
   DeviceLink *link = m_link.get();
-  if (link->comClient().isIdle())
+  if (link->transport().isIdle())
     link->close();
   else
-    connect(&link->comClient(), &ComClient::idle, link, [link] { link->close(); });
+    connect(&link->transport(), &PacedClient::idle, link, [link] { link->close(); });
   m_result = Result::Failed;
   m_error = why + QStringLiteral(", ") + where;
   m_endTime = QDateTime::currentDateTimeUtc();
