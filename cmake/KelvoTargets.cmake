@@ -18,15 +18,22 @@ function(kelvo_add_subdirectories)
   endforeach()
 endfunction()
 
-# kelvo_add_test(<name> LIBS <libs...>): one GoogleTest executable from the .cpp files of
-# the current folder, run offscreen, with the shared Qt test main.
+# kelvo_add_test(<name> [SIMULATOR] LIBS <libs...>): one GoogleTest executable from the .cpp
+# files of the current folder, run offscreen, with the shared Qt test main. SIMULATOR labels its
+# tests "simulator": they run kelvo-sim on a pseudo-terminal with real timers, and scripts/flake
+# repeats them under load.
 function(kelvo_add_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "SIMULATOR" "" "LIBS;SOURCES" ${ARGN})
+  # One value per property: a value holding a ";" would be split into two arguments.
+  set(_properties ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+  if(ARG_SIMULATOR)
+    list(APPEND _properties LABELS simulator)
+  endif()
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${_srcs} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kelvo-test-support ${ARG_LIBS})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVO_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
-               TIMEOUT 300)
+    NO_PRETTY_VALUES
+    PROPERTIES ${_properties})
 endfunction()

@@ -9,6 +9,10 @@
 //               (the thread was not scheduled), a gap spent on it is our own work; for the
 //               window also the CPU cost of one port list scan of its watcher.
 // An idle loop of the same length is timed first, as the machine's baseline.
+// Through ser2net (when installed), the command line's job at 57600 baud:
+//  wire ratio   as above, through an RFC 2217 and a raw TCP accepter of ser2net on 127.0.0.1;
+//  parallel     four processors behind one ser2net flashed at once, wall time divided by that
+//               of one alone.
 // Usage: bench_firmware [blocks (200)] [repeats (3)]
 #include "app/XMainForm.h"
 #include "app/core/PortWatcher.h"
@@ -16,6 +20,7 @@
 #include "firmware/FlashJob.h"
 #include "link/DeviceLink.h"
 #include "link/Prompter.h"
+#include "support/Ser2netProcess.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,8 +32,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -226,6 +234,83 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
                  qPrintable(FirmwareProgrammer::stageName(programmer.stage())));
 }
 
+// Whole updates of `processors` simulators, each behind its own accepter of one ser2net, all
+// started at once; the wall time until the last one ends.
+struct Served
+{
+  bool ok = false;
+  double wallMs = 0;
+  qint64 bytesOut = 0, bytesIn = 0; // of the first processor
+};
+
+Served runServed(int processors, Ser2netProcess::Kind kind, const QString &image, int blocks)
+{
+  Served result;
+  QTemporaryDir dir;
+  std::vector<std::unique_ptr<Sim>> sims;
+  Ser2netProcess server(dir.path());
+  QStringList urls;
+  for (int i = 0; i < processors; ++i) {
+    sims.push_back(std::make_unique<Sim>(57600));
+    if (sims.back()->port.isEmpty())
+      return result;
+    urls << server.add(sims.back()->port, kind);
+  }
+  if (!server.start()) {
+    std::fprintf(stderr, "%s\n", qPrintable(server.errorText()));
+    return result;
+  }
+  std::vector<std::unique_ptr<FlashJob>> jobs;
+  for (const QString &url : urls)
+    jobs.push_back(std::make_unique<FlashJob>(
+        FlashJob::Settings{url, 57600, image, FirmwareProgrammer::Type::Firmware, 20000}));
+  Run first;
+  countBytes(jobs.front()->link(), first);
+  QElapsedTimer wall;
+  wall.start();
+  for (auto &job : jobs)
+    job->start();
+  QEventLoop loop;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+    if (std::all_of(jobs.begin(), jobs.end(), [](const auto &j) { return j->isOver(); }))
+      loop.quit();
+  });
+  tick.start(2);
+  loop.exec();
+  result.wallMs = wall.nsecsElapsed() / 1e6;
+  result.bytesOut = first.bytesOut;
+  result.bytesIn = first.bytesIn;
+  result.ok = std::all_of(jobs.begin(), jobs.end(), [blocks](const auto &j) {
+    if (j->result() != FlashJob::Result::Done)
+      std::fprintf(stderr, "update failed: %s\n", qPrintable(j->error()));
+    return j->result() == FlashJob::Result::Done && j->programmer().blocksSent() == blocks;
+  });
+  return result;
+}
+
+// Returns false when an update failed.
+bool benchServed(const QString &image, int blocks)
+{
+  if (Ser2netProcess::executable().isEmpty()) {
+    std::printf("ser2net is not installed: no figures through a serial server\n");
+    return true;
+  }
+  bool ok = true;
+  for (const auto kind : {Ser2netProcess::Kind::Rfc2217, Ser2netProcess::Kind::Raw}) {
+    const char *name = kind == Ser2netProcess::Kind::Rfc2217 ? "ser2net rfc2217" : "ser2net raw   ";
+    const Served one = runServed(1, kind, image, blocks);
+    const double lineMs = (one.bytesOut + one.bytesIn) * 10.0 / 57600.0 * 1000.0;
+    std::printf("%s wire 57600: wall %.0f ms, line %.0f ms, ratio %.3f (target <= 1.05)%s\n", name,
+                one.wallMs, lineMs, one.wallMs / lineMs, one.ok ? "" : "  FAILED");
+    const Served four = runServed(4, kind, image, blocks);
+    std::printf("%s four in parallel: wall %.0f ms, %.3f x one (target <= 1.2)%s\n", name,
+                four.wallMs, four.wallMs / one.wallMs, four.ok ? "" : "  FAILED");
+    ok = ok && one.ok && four.ok;
+  }
+  return ok;
+}
+
 void printStalls(const StallMeter &s, double portScanCpuMs)
 {
   if (portScanCpuMs >= 0)
@@ -293,6 +378,7 @@ int main(int argc, char **argv)
       printStalls(fast.stalls, fast.portScanCpuMs);
       allOk = allOk && wire.ok && fast.ok;
     }
+    allOk = benchServed(image, blocks) && allOk;
     std::fflush(stdout);
   }
   return allOk ? 0 : 1;

@@ -2,10 +2,12 @@
 
 #include "app/core/PortList.h"
 #include "app/core/PortWatcher.h"
+#include "app/core/RecentPorts.h"
 #include "controls/common/XShapeLed.h"
 #include "firmware/FirmwarePanel.h"
 #include "link/ConnectionTest.h"
 #include "link/DeviceLink.h"
+#include "link/NetworkPortName.h"
 #include "link/PinReset.h"
 #include "link/PortDiagnostics.h"
 #include "link/Prompter.h"
@@ -110,15 +112,19 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   connect(m_broudCbx, &QComboBox::currentTextChanged, this, [this](const QString &text) {
     bool ok = false;
     const int baud = text.trimmed().toInt(&ok);
-    if (ok && m_link->port().isOpen())
-      m_link->port().setBaudRate(baud);
+    if (ok && m_link->isConnected())
+      m_link->setBaudRate(baud);
   });
 
-  m_watcher = new PortWatcher(m_setup.namedPorts, this);
+  // Ports on serial servers (URLs) are not watched: a closed connection tells they are gone.
+  QStringList watched;
+  for (const QString &name : m_setup.namedPorts)
+    (NetworkPortName::isUrl(name) ? m_namedUrls : watched) << name.trimmed();
+  m_watcher = new PortWatcher(watched, this);
   connect(m_watcher, &PortWatcher::portsChanged, this,
           [this](const QStringList &ports) { portsChanged(ports); });
   m_watcher->start();
-  m_comportCbx->addItems(m_watcher->ports());
+  m_comportCbx->addItems(m_watcher->ports() + networkPorts());
   if (m_comportCbx->count() > 0)
     m_comportCbx->setCurrentIndex(0);
 }
@@ -155,7 +161,9 @@ void TMainForm::buildControls()
       ->setObjectName(QStringLiteral("Label6"));
   m_comportCbx = place(new QComboBox(g), 80, 56, 170, 22);
   m_comportCbx->setObjectName(QStringLiteral("comportCbx"));
-  m_comportCbx->setEditable(false);
+  // Editable: a port on a serial server is typed as rfc2217://HOST:PORT or socket://HOST:PORT.
+  m_comportCbx->setEditable(true);
+  m_comportCbx->setInsertPolicy(QComboBox::NoInsert);
 
   place(new QLabel(QStringLiteral("Baud"), g), 14, 88, 60, 22)
       ->setObjectName(QStringLiteral("Label7"));
@@ -249,12 +257,40 @@ void TMainForm::connectLink()
     baud = DeviceLink::kDefaultBaud;
   if (!m_link->open(port, baud))
     portOpenFailed(port);
+  else if (NetworkPortName::isUrl(port))
+    rememberNetworkPort(port);
   m_memReceive.append(QStringLiteral("param is : ") + m_link->portName());
+}
+
+QStringList TMainForm::networkPorts() const
+{
+  QStringList urls = m_namedUrls;
+  for (const QString &url : RecentPorts(m_setup.config.iniPath()).load())
+    if (!urls.contains(url))
+      urls << url;
+  return urls;
+}
+
+void TMainForm::rememberNetworkPort(const QString &url)
+{
+  if (!RecentPorts(m_setup.config.iniPath()).remember(url))
+    m_memReceive.append(
+        QStringLiteral("cannot remember %1 in %2").arg(url, m_setup.config.iniPath()));
+  // Offered in the list from now on; the typed text stays as it is.
+  if (m_comportCbx->findText(url) < 0) {
+    const QString typed = m_comportCbx->currentText();
+    m_comportCbx->addItem(url);
+    m_comportCbx->setCurrentText(typed);
+  }
 }
 
 void TMainForm::portOpenFailed(const QString &port)
 {
   // Not a dialog: one line that says which port and why, with the usual causes on Linux.
+  if (NetworkPortName::isUrl(port)) {
+    addInfo(QStringLiteral("Cannot open %1: %2.").arg(port, m_link->openError()));
+    return;
+  }
   const QSerialPort::SerialPortError error = m_link->port().error();
   QString line = QStringLiteral("Cannot open %1: %2.").arg(port, m_link->port().errorString());
   const PortDiagnosis diagnosis = PortDiagnostics().diagnose(port);
@@ -286,7 +322,7 @@ void TMainForm::refreshPorts()
 void TMainForm::portsChanged(const QStringList &ports)
 {
   m_comportCbx->clear();
-  m_comportCbx->addItems(ports);
+  m_comportCbx->addItems(ports + networkPorts());
   if (m_comportCbx->count() > 0)
     m_comportCbx->setCurrentIndex(0);
   if (m_link->port().isOpen() && !portlist::contains(ports, m_link->portName())) {
@@ -336,9 +372,9 @@ void TMainForm::closeEvent(QCloseEvent *event)
     // The frame waits in the paced queue; let it reach the wire before the port closes.
     QElapsedTimer clock;
     clock.start();
-    while (!m_link->comClient().isIdle() && clock.elapsed() < 500)
+    while (!m_link->transport().isIdle() && clock.elapsed() < 500)
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    m_link->port().waitForBytesWritten(200);
+    m_link->transport().waitForBytesWritten(200);
   }
   shutdownLink();
   QWidget::closeEvent(event);

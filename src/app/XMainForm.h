@@ -113,11 +113,15 @@ private:
   void portsChanged(const QStringList &ports);
   void connectLink();
   void portOpenFailed(const QString &port);
+  // Serial-server ports named with --port and those connected to before.
+  QStringList networkPorts() const;
+  void rememberNetworkPort(const QString &url);
 
   Prompter &m_prompter;
   Setup m_setup;
   DeviceSettings m_settings;
   PortWatcher *m_watcher = nullptr;
+  QStringList m_namedUrls;
   DeviceLink *m_link = nullptr;
   ConnectionTest *m_connectionTest = nullptr;
   PinReset *m_pinReset = nullptr;

@@ -26,8 +26,9 @@ void describe(QCommandLineParser &parser)
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption({QStringLiteral("port"),
-                    QStringLiteral("Also list this port (repeatable); pseudo-terminals are not "
-                                   "found otherwise."),
+                    QStringLiteral("Also list this port (repeatable): a pseudo-terminal, which "
+                                   "is not found otherwise, or a port on a serial server, "
+                                   "rfc2217://HOST:PORT or socket://HOST:PORT."),
                     QStringLiteral("PATH")});
 }
 

@@ -23,8 +23,8 @@ CliLink::~CliLink()
 {
   // Let queued frames (answers the link gave on its own) reach the wire before closing.
   if (m_link.isConnected()) {
-    m_ctx.waitUntil([this] { return m_link.comClient().isIdle(); }, 1500);
-    m_link.port().waitForBytesWritten(200);
+    m_ctx.waitUntil([this] { return m_link.transport().isIdle(); }, 1500);
+    m_link.transport().waitForBytesWritten(200);
   }
   m_link.close();
 }
@@ -43,10 +43,9 @@ bool CliLink::open()
     const PortDiagnosis diagnosis = PortDiagnostics().diagnose(m_port);
     const QString hint =
         diagnosis.hasProblem() ? QStringLiteral(". ") + diagnosis.summary() : QString();
-    m_ctx.out.fail(
-        cliexit::kFailed,
-        QStringLiteral("cannot open %1: %2%3").arg(m_port, m_link.port().errorString(), hint),
-        {{"port", m_port}, {"diagnosis", diagnosis.toJson()}});
+    m_ctx.out.fail(cliexit::kFailed,
+                   QStringLiteral("cannot open %1: %2%3").arg(m_port, m_link.openError(), hint),
+                   {{"port", m_port}, {"diagnosis", diagnosis.toJson()}});
     m_failureStatus = cliexit::kFailed;
     return false;
   }

@@ -23,7 +23,10 @@ namespace {
 QList<QCommandLineOption> commonOptions()
 {
   return {
-      {QStringLiteral("port"), QStringLiteral("Serial port (repeatable)."), QStringLiteral("P")},
+      {QStringLiteral("port"),
+       QStringLiteral("Serial port (repeatable): a device, or a serial server's port "
+                      "rfc2217://HOST:PORT or socket://HOST:PORT."),
+       QStringLiteral("P")},
       {QStringLiteral("baud"), QStringLiteral("Baud rate (default 57600)."), QStringLiteral("N")},
       {QStringLiteral("json"), QStringLiteral("One JSON object per line on stdout.")},
       {QStringLiteral("timeout"), QStringLiteral("Seconds to wait for each answer."),

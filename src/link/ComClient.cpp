@@ -1,7 +1,7 @@
 #include "link/ComClient.h"
 
 ComClient::ComClient(QSerialPort *port, QObject *parent)
-    : QObject(parent), m_port(port), m_queue([this](const QByteArray &f) { writeNow(f); })
+    : PacedClient(parent), m_port(port), m_queue([this](const QByteArray &f) { writeNow(f); })
 {
   connect(&m_queue, &SendQueue::idle, this, &ComClient::idle);
 }

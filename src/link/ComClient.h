@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QObject>
 #include <QSerialPort>
 
-#include "link/Client.h"
+#include "link/PacedClient.h"
 #include "link/SendQueue.h"
 
 // The client on a serial port it does not own: 8N1 without flow control is set by the port's
 // owner; open drops DTR and RTS; writes go through a paced queue.
-class ComClient : public QObject, public Client
+class ComClient : public PacedClient
 {
   Q_OBJECT
 public:
@@ -25,15 +24,9 @@ public:
   bool send(const QByteArray &frame, const SendOptions &options) override;
   using Client::send;
 
-  // True when nothing waits in the queue and no pause is running.
-  bool isIdle() const { return m_queue.isIdle(); }
-
-signals:
-  // A frame was handed to the port.
-  void frameWritten(const QByteArray &frame);
-  // A write was refused; the reason is for logs.
-  void writeFailed(const QString &reason);
-  void idle();
+  bool isIdle() const override { return m_queue.isIdle(); }
+  bool waitForBytesWritten(int msecs) override { return m_port->waitForBytesWritten(msecs); }
+  QString errorString() const override { return m_port->errorString(); }
 
 private:
   void writeNow(const QByteArray &frame);

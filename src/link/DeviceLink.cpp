@@ -3,13 +3,15 @@
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/Frame.h"
+#include "link/NetworkPortName.h"
+#include "link/TcpClient.h"
 
 namespace {
 constexpr qint64 kReadChunk = 8192;
 }
 
 DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
-    : QObject(parent), m_settings(std::move(settings)), m_port(this), m_client(&m_port, this)
+    : QObject(parent), m_settings(std::move(settings)), m_port(this), m_comClient(&m_port, this)
 {
   m_port.setBaudRate(kDefaultBaud);
   m_port.setDataBits(QSerialPort::Data8);
@@ -20,11 +22,7 @@ DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
 
   connect(&m_port, &QSerialPort::readyRead, this, &DeviceLink::readWaiting);
   connect(&m_port, &QSerialPort::errorOccurred, this, &DeviceLink::handlePortError);
-  connect(&m_client, &ComClient::frameWritten, this, [this](const QByteArray &frame) {
-    debugFrame("tx", frame);
-    emit frameSent(frame);
-  });
-  connect(&m_client, &ComClient::writeFailed, this, &DeviceLink::errorOccurred);
+  useClient(&m_comClient);
 
   m_assembler.setReceiveLogSink([this](const QString &line) { emit receiveLogLine(line); });
   m_assembler.setFrameSink([this](const QByteArray &frame) {
@@ -38,51 +36,99 @@ DeviceLink::~DeviceLink()
 {
   // No signals to half-destroyed receivers while the port closes.
   m_port.disconnect(this);
-  m_client.close();
+  m_client->disconnect(this);
+  m_client->close();
+}
+
+void DeviceLink::frameWritten(const QByteArray &frame)
+{
+  debugFrame("tx", frame);
+  emit frameSent(frame);
+}
+
+void DeviceLink::useClient(PacedClient *client)
+{
+  if (m_client != client)
+    m_client->disconnect(this);
+  m_client = client;
+  connect(client, &PacedClient::frameWritten, this, &DeviceLink::frameWritten,
+          Qt::UniqueConnection);
+  connect(client, &PacedClient::writeFailed, this, &DeviceLink::errorOccurred,
+          Qt::UniqueConnection);
+  if (client == &m_comClient)
+    return;
+  // The serial port reports through its own signals (handlePortError); a server's port
+  // through its client.
+  connect(client, &PacedClient::readyRead, this, &DeviceLink::readWaiting);
+  connect(client, &PacedClient::lost, this, [this](const QString &reason) {
+    emit closed();
+    emit portLost(reason);
+  });
 }
 
 bool DeviceLink::open(const QString &portName, qint32 baudRate)
 {
-  if (m_port.isOpen())
+  if (isConnected())
     close();
-  m_client.setPort(portName);
-  m_port.setBaudRate(baudRate);
+  m_openError.clear();
+  if (NetworkPortName::isUrl(portName)) {
+    // A new client for each connection: nothing of an earlier server's session is carried.
+    auto tcp = std::make_unique<TcpClient>(this);
+    useClient(tcp.get());
+    m_tcpClient = std::move(tcp);
+    m_tcpClient->setBaudRate(baudRate);
+  } else {
+    useClient(&m_comClient);
+    m_tcpClient.reset();
+    m_port.setBaudRate(baudRate);
+  }
+  m_client->setPort(portName);
   m_opening = true;
-  const bool ok = m_client.open();
+  const bool ok = m_client->open();
   m_opening = false;
   debugText(lcFrames(), QStringLiteral("open %1 at %2 baud: %3")
                             .arg(portName)
                             .arg(baudRate)
-                            .arg(ok ? QStringLiteral("ok") : m_port.errorString()));
+                            .arg(ok ? QStringLiteral("ok") : m_client->errorString()));
   if (!ok) {
-    emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, m_port.errorString()));
+    m_openError = m_client->errorString();
+    emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, m_openError));
     return false;
   }
   emit opened();
   return true;
 }
 
+bool DeviceLink::setBaudRate(qint32 baudRate)
+{
+  if (m_tcpClient && m_client == m_tcpClient.get()) {
+    m_tcpClient->setBaudRate(baudRate);
+    return m_tcpClient->isConnected();
+  }
+  return m_port.isOpen() && m_port.setBaudRate(baudRate);
+}
+
 void DeviceLink::close()
 {
-  if (!m_port.isOpen())
+  if (!isConnected())
     return;
-  m_client.close();
+  m_client->close();
   emit closed();
 }
 
 bool DeviceLink::isConnected() const
 {
-  return m_client.isConnected();
+  return m_client->isConnected();
 }
 
 QString DeviceLink::portName() const
 {
-  return m_client.getPort();
+  return m_client->getPort();
 }
 
 bool DeviceLink::send(const QByteArray &frame, const SendOptions &options)
 {
-  return m_client.send(frame, options);
+  return m_client->send(frame, options);
 }
 
 void DeviceLink::sendSignOff()
@@ -90,15 +136,15 @@ void DeviceLink::sendSignOff()
   if (!isConnected())
     return;
   const QByteArray frame = buildFrame(SIGNOFF);
-  m_client.send(frame);
+  m_client->send(frame);
   emit sendLogLine(hexText(frame, QStringLiteral("xxx")));
 }
 
 void DeviceLink::readWaiting()
 {
   char chunk[kReadChunk];
-  while (m_port.isOpen() && m_port.bytesAvailable() > 0) {
-    const qint64 n = m_port.read(chunk, kReadChunk);
+  while (m_client->isConnected()) {
+    const qint64 n = m_client->read(chunk, kReadChunk);
     if (n <= 0)
       break;
     m_assembler.feed(QByteArrayView(chunk, n), m_clock.elapsed());
@@ -124,7 +170,7 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
     // an open port in that state repeats its error in a tight loop.
     const QString reason = QStringLiteral("port %1 lost: %2").arg(portName(), m_port.errorString());
     const bool wasOpen = m_port.isOpen();
-    m_client.close();
+    m_comClient.close();
     m_port.clearError();
     if (wasOpen) {
       emit closed();
@@ -147,7 +193,7 @@ void DeviceLink::installLinkHandlers()
   m_dispatcher.setHandler(GETADDR, [this](const QByteArray &) {
     emit infoLine(QStringLiteral("GETADDR-------------"));
     // The processor expects its answer a second later; the queue waits, the event loop runs.
-    m_client.send(addrAnswerFrame(), SendOptions{kAddrAnswerDelayMs, kWritePauseMs});
+    m_client->send(addrAnswerFrame(), SendOptions{kAddrAnswerDelayMs, kWritePauseMs});
   });
   m_dispatcher.setHandler(SIGNOFF, [this](const QByteArray &) {
     sendSignOff();

@@ -9,6 +9,10 @@
 #include "link/LinkSettings.h"
 #include "link/ReceiveAssembler.h"
 
+#include <memory>
+
+class TcpClient;
+
 // The session with one processor: owns the serial port, the client that writes to it, the
 // receive assembler and the dispatcher, answers the link-level requests of the processor
 // (GETADDR, SIGNOFF, 170) and reports everything through signals.
@@ -22,14 +26,20 @@ public:
   explicit DeviceLink(LinkSettings settings = {}, QObject *parent = nullptr);
   ~DeviceLink() override;
 
-  // Opens the port 8N1 without flow control; false (and errorOccurred) when it cannot.
+  // Opens the port 8N1 without flow control; false (and errorOccurred) when it cannot. A name
+  // rfc2217://HOST:PORT or socket://HOST:PORT reaches a port on a serial server.
   bool open(const QString &portName, qint32 baudRate = kDefaultBaud);
+  // Why the last open failed.
+  QString openError() const { return m_openError; }
+  // Changes the rate of an open port; false when closed or refused.
+  bool setBaudRate(qint32 baudRate);
   void close();
   bool isConnected() const;
   QString portName() const;
 
-  Client &client() { return m_client; }
-  ComClient &comClient() { return m_client; }
+  Client &client() { return *m_client; }
+  // The client in use: the serial one, or the network one after opening a URL.
+  PacedClient &transport() { return *m_client; }
   Dispatcher &dispatcher() { return m_dispatcher; }
   ReceiveAssembler &assembler() { return m_assembler; }
   QSerialPort &port() { return m_port; }
@@ -66,10 +76,15 @@ private:
   void readWaiting();
   void handlePortError(QSerialPort::SerialPortError error);
   void installLinkHandlers();
+  void useClient(PacedClient *client);
+  void frameWritten(const QByteArray &frame);
 
   LinkSettings m_settings;
   QSerialPort m_port;
-  ComClient m_client;
+  ComClient m_comClient;
+  std::unique_ptr<TcpClient> m_tcpClient;
+  PacedClient *m_client = &m_comClient;
+  QString m_openError;
   ReceiveAssembler m_assembler;
   Dispatcher m_dispatcher;
   QElapsedTimer m_clock;

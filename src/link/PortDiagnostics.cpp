@@ -1,5 +1,7 @@
 #include "link/PortDiagnostics.h"
 
+#include "link/NetworkPortName.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -50,6 +52,10 @@ QJsonObject PortDiagnosis::toJson() const
   QJsonArray holderList;
   for (const Holder &h : holders)
     holderList.append(QJsonObject{{"pid", h.pid}, {"name", h.name}});
+  if (!host.isEmpty() || !protocol.isEmpty())
+    return {{"port", port},        {"host", host},
+            {"tcpPort", tcpPort},  {"protocol", protocol},
+            {"reachable", exists}, {"findings", QJsonArray::fromStringList(findings)}};
   return {{"port", port},
           {"device", devicePath},
           {"exists", exists},
@@ -92,6 +98,8 @@ QString PortDiagnostics::udevRuleHint()
 
 PortDiagnosis PortDiagnostics::diagnose(const QString &port) const
 {
+  if (NetworkPortName::isUrl(port))
+    return diagnoseNetworkPort(port, m_probeMs);
   PortDiagnosis d;
   d.port = port;
   const QString named = port.startsWith(QLatin1Char('/')) ? port : m_roots.dev + '/' + port;

@@ -26,12 +26,19 @@ struct PortDiagnosis
   QList<Holder> holders;   // other processes with the device open
   QStringList interferers; // running services known to grab such ports
   QStringList findings;    // one human sentence per problem found; empty when none
+  // A port on a serial server (rfc2217:// or socket://): where it is; empty otherwise.
+  QString host;
+  int tcpPort = 0;
+  QString protocol; // "rfc2217" or "socket"
 
   bool hasProblem() const { return !findings.isEmpty(); }
   // The findings in one line, or "no problem found" when there are none.
   QString summary() const;
   QJsonObject toJson() const;
 };
+
+// The same for a port on a serial server: the URL, the host, the connection (when probed).
+PortDiagnosis diagnoseNetworkPort(const QString &url, int probeTimeoutMs);
 
 class PortDiagnostics
 {
@@ -56,6 +63,10 @@ public:
   static Identity currentIdentity();
 
   PortDiagnosis diagnose(const QString &port) const;
+  // With a time-out above 0, a port on a serial server is also tried: its host looked up and
+  // a TCP connection made and closed at once (a server set to drop its old user for a new
+  // one would end a session in progress). Without it only the name is checked.
+  void setNetworkProbe(int timeoutMs) { m_probeMs = timeoutMs; }
 
   // The example rule that keeps ModemManager away from the port, as installed.
   static QString udevRuleHint();
@@ -67,4 +78,5 @@ private:
 
   Roots m_roots;
   Identity m_identity;
+  int m_probeMs = 0;
 };

@@ -6,7 +6,7 @@
 
 bool DeviceLinkPresets::isPortOpen() const
 {
-  return const_cast<DeviceLink &>(link).port().isOpen();
+  return link.isConnected();
 }
 
 bool DeviceLinkPresets::isDeviceConnected() const

@@ -10,6 +10,10 @@ QByteArray FaultPlan::shapeOutgoing(const QByteArray &frame, QString *note)
 {
   ++m_sent;
   note->clear();
+  if (m_options.silentAfterSent > 0 && m_sent > m_options.silentAfterSent) {
+    *note = QStringLiteral("fault: silent, frame %1 not sent").arg(m_sent);
+    return {};
+  }
   if (m_sent == m_options.dropFrame) {
     *note = QStringLiteral("fault: frame %1 dropped").arg(m_sent);
     return {};

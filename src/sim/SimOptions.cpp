@@ -62,6 +62,8 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
       {"garbage", "The garbage bytes, as hex (default 55AA).", "HEX"},
       {"silent-after", "Answer no frame received after the Nth.", "N"},
       {"vanish-after", "After answering the Nth frame received, close the port and exit.", "N"},
+      {"silent-after-reply", "Send no frame after the Nth frame sent.", "N"},
+      {"vanish-after-reply", "After sending the Nth frame, close the port and exit.", "N"},
       {"wire-baud", "Send and take in at most N/10 bytes a second, as a real line at N baud.", "N"},
   });
   if (!p.parse(arguments)) {
@@ -97,5 +99,7 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
          toCount(p, "garbage-every", &o->faults.garbageEvery, error) &&
          toCount(p, "silent-after", &o->faults.silentAfter, error) &&
          toCount(p, "vanish-after", &o->faults.vanishAfter, error) &&
+         toCount(p, "silent-after-reply", &o->faults.silentAfterSent, error) &&
+         toCount(p, "vanish-after-reply", &o->faults.vanishAfterSent, error) &&
          toCount(p, "wire-baud", &o->wireBaud, error);
 }

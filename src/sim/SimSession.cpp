@@ -69,17 +69,25 @@ void SimSession::received(const QByteArray &frame)
     m_processor.handleFrame(frame);
   else
     m_trace.note(QStringLiteral("fault: silent, frame not answered"));
-  if (m_faults.shouldVanish()) {
-    m_vanishing = true;
-    if (m_port.isDrained())
-      QTimer::singleShot(0, this, &SimSession::vanish);
-    else
-      connect(&m_port, &PtyPort::drained, this, &SimSession::vanish, Qt::QueuedConnection);
-  }
+  // Every answer to the frame has been sent by now.
+  vanishIf(m_faults.shouldVanishAfterReceiving());
+}
+
+void SimSession::vanishIf(bool due)
+{
+  if (m_vanishing || !due)
+    return;
+  m_vanishing = true;
+  if (m_port.isDrained())
+    QTimer::singleShot(0, this, &SimSession::vanish);
+  else
+    connect(&m_port, &PtyPort::drained, this, &SimSession::vanish, Qt::QueuedConnection);
 }
 
 void SimSession::sendFrame(const QByteArray &frame)
 {
+  if (m_vanishing)
+    return;
   QString note;
   const QByteArray bytes = m_faults.shapeOutgoing(frame, &note);
   if (!note.isEmpty())
@@ -88,6 +96,7 @@ void SimSession::sendFrame(const QByteArray &frame)
     return;
   m_trace.frame("tx", bytes);
   m_port.write(bytes);
+  vanishIf(m_faults.shouldVanishAfterSending());
 }
 
 void SimSession::saveState()

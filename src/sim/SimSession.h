@@ -32,6 +32,8 @@ private:
   void sendFrame(const QByteArray &frame);
   void saveState();
   void writeFirmware(const QByteArray &image);
+  // Starts vanishing when due: the port goes once what was written has been read.
+  void vanishIf(bool due);
   void vanish();
 
   SimOptions m_options;

@@ -1,5 +1,6 @@
 // config.ini: where it lives and the caption it gives.
 #include "app/core/ConfigFile.h"
+#include "support/NamedRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 struct TitleCase
 {

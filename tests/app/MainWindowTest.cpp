@@ -83,12 +83,13 @@ TEST(MainWindow, ConnectTestPinResetDisconnect)
 
   // GIVEN a processor that answers two frames WHEN tested THEN one "OK" notice.
   QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return !w.prompter.asked.isEmpty(); }, 3000));
+  ASSERT_TRUE(waitUntil([&] { return !w.prompter.asked.isEmpty(); }));
   QTest::mouseClick(w.form->pwdBtn(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return w.prompter.asked.size() == 2; }, 3000));
+  ASSERT_TRUE(waitUntil([&] { return w.prompter.asked.size() == 2; }));
   // The third frame goes unanswered: exactly one "not connected" notice.
   QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
-  QTest::qWait(2500);
+  ASSERT_TRUE(waitUntil([&] { return w.prompter.asked.size() == 3; }));
+  waitUntil([] { return false; }, 1500); // a second notice would come a second later
   EXPECT_EQ(w.prompter.asked,
             (QStringList{"USB Test:|USB connection OK", "Kelvo updater|PIN reset OK!",
                          "USB Test|USB not connected."}));
@@ -118,7 +119,7 @@ TEST(MainWindow, GetAddrAnsweredOneSecondLaterWithoutFreezing)
   QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
   ticker.start(50);
   w.connect();
-  ASSERT_TRUE(waitUntil([&] { return answeredAfter >= 0; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return answeredAfter >= 0; }));
   EXPECT_GE(answeredAfter, 1000);
   EXPECT_LT(answeredAfter, 1500);
   EXPECT_GE(ticks, 15) << "the event loop stalled while the answer waited";
@@ -136,7 +137,7 @@ TEST(MainWindow, ProcessorVanishingWhileConnectedEndsTheProgram)
   QSignalSpy ended(w.form.get(), &TMainForm::endProgram);
   w.connect();
   QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }));
   EXPECT_EQ(ended.count(), 1);
   EXPECT_EQ(ended.at(0).at(0).toInt(), 0);
   EXPECT_FALSE(w.form->link().port().isOpen());

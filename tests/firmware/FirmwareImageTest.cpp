@@ -1,11 +1,14 @@
 // The block table made from image files: block count rule, zero padding, refusals.
 #include "firmware/FirmwareImage.h"
+#include "support/NamedRows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 QByteArray patterned(qint64 size)
 {
   QByteArray bytes(size, '\0');

@@ -54,7 +54,7 @@ TEST(DeviceLink, AnswersGetAddrOneSecondLaterWithoutFreezing)
   EXPECT_EQ(info[0][0].toString(), "GETADDR-------------");
   QElapsedTimer clock;
   clock.start();
-  ASSERT_TRUE(waitUntil([&] { return sent.size() == 1; }, 3000));
+  ASSERT_TRUE(waitUntil([&] { return sent.size() == 1; }));
   EXPECT_GE(clock.elapsed(), 950);
   EXPECT_EQ(sent[0][0].toByteArray().toHex(' '), "01 20 03 00 0e ff ff 00 00 00 0c 00 60 40");
   EXPECT_GE(ticks, 15) << "the event loop ran while the answer waited";

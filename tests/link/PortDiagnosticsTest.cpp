@@ -1,6 +1,8 @@
 #include "link/PortDiagnostics.h"
 
 #include "link/DeviceLink.h"
+#include "support/NamedRows.h"
+#include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 // A process in the fake /proc: its command name and, when set, the file one of its
 // descriptors points at (relative to the fake root).
@@ -67,8 +71,9 @@ TEST_P(PortDiagnosisTable, SaysWhatKeepsThePortShut)
   }
 
   // Root owns what it creates; hand the file to an ordinary user so that "owner" means one.
-  if (geteuid() == 0)
+  if (geteuid() == 0) {
     ASSERT_EQ(::chown(QFile::encodeName(device).constData(), 4711, gid_t(-1)), 0);
+  }
   struct stat st = {};
   ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
   PortDiagnostics::Identity id;
@@ -169,11 +174,11 @@ TEST(PortDiagnostics, NamesTheProcessHoldingARealPort)
 }
 
 // A port the user may not open: the open fails with a permission error and the diagnosis says
-// why. Root opens every device file, so there is nothing to show then.
+// why. Root opens every device file, so the case runs as an ordinary user.
 TEST(PortDiagnostics, ExplainsAPortTheUserMayNotOpen)
 {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "running as root: every device file opens, permission denied cannot occur";
+  if (!ordinaryuser::proceed())
+    return;
   SimProcess sim;
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   ASSERT_EQ(::chmod(QFile::encodeName(sim.portPath()).constData(), 0), 0);

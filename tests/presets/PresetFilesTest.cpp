@@ -2,6 +2,7 @@
 #include "presets/BackupFile.h"
 #include "presets/FileWriting.h"
 #include "presets/PresetFile.h"
+#include "support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,9 @@ TEST(FileWriting, TrimsBlanksAndControlCharacters)
 
 TEST(FileWriting, FailureNamesTheFileAndKeepsWhatWasThere)
 {
+  // Root writes into any folder, so the case runs as an ordinary user.
+  if (!ordinaryuser::proceed())
+    return;
   QTemporaryDir dir;
   const QString intoMissingDir = dir.filePath("no/such/dir/out.ept");
   const QString err = filewriting::writeWholeFile(intoMissingDir, "abc");
@@ -122,8 +126,7 @@ TEST(FileWriting, FailureNamesTheFileAndKeepsWhatWasThere)
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
   const QString err2 = filewriting::writeWholeFile(existing, "new");
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (err2.isEmpty())
-    GTEST_SKIP() << "running with rights that ignore directory permissions";
+  EXPECT_TRUE(err2.contains(QDir::toNativeSeparators(existing))) << err2.toStdString();
   QFile f(existing);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), "old");

@@ -200,7 +200,7 @@ TEST(SimRequests, WireBaudPacesBothDirections)
   QElapsedTimer clock;
   clock.start();
   s.link.send(buildFrame(MEMEXPORT, slotByte(0)));
-  ASSERT_TRUE(waitUntil([&] { return s.received.size() == 16; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return s.received.size() == 16; }));
   EXPECT_GE(clock.elapsed(), 750);
   for (int slot = 0; slot < 16; ++slot)
     EXPECT_EQ(quint8(s.received[slot][11]), slot);
@@ -211,7 +211,7 @@ TEST(SimRequests, WireBaudPacesBothDirections)
   clock.restart();
   s.link.port().write(QByteArray(1000, '\0'));
   s.link.send(usbTestFrame());
-  ASSERT_TRUE(waitUntil([&] { return !s.received.isEmpty(); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return !s.received.isEmpty(); }));
   EXPECT_GE(clock.elapsed(), 170);
   EXPECT_EQ(frameCode(s.received.first()), USBTEST);
 }

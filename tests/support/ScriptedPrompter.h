@@ -39,10 +39,13 @@ public:
                                    bool) override
   {
     asked << title + '|' + label;
-    if (inputs.empty())
-      return std::nullopt;
-    auto v = inputs.front();
-    inputs.pop_front();
+    // Swapped out rather than copied: GCC's optimiser takes a copied optional<QString> for
+    // possibly uninitialised (-Wmaybe-uninitialized).
+    std::optional<QString> v;
+    if (!inputs.empty()) {
+      v.swap(inputs.front());
+      inputs.pop_front();
+    }
     return v;
   }
 

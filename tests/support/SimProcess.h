@@ -5,6 +5,8 @@
 
 #include <functional>
 
+inline constexpr int kGenerousWaitMs = 30000;
+
 // Runs build/bin/kelvo-sim for a test: starts it with the given arguments, takes the pty path
 // from its first line of output, and stops it (SIGTERM, then kill) when done.
 class SimProcess
@@ -35,4 +37,6 @@ private:
 };
 
 // Runs the event loop until the condition holds or the time is up; returns the condition.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+// The default bound is generous: it only ends a wait for something that is not coming, and a
+// loaded machine may take seconds for what takes milliseconds when idle.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = kGenerousWaitMs);

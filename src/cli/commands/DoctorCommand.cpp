@@ -7,11 +7,14 @@
 
 namespace {
 
+constexpr int kNetworkProbeMs = 3000;
+
 int runDoctor(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("doctor takes no words"));
-  const PortDiagnostics diagnostics;
+  PortDiagnostics diagnostics;
+  diagnostics.setNetworkProbe(kNetworkProbeMs);
   const QStringList ports = portlist::availablePaths(ctx.options.ports);
   // A named port that is gone is exactly what doctor should report, so it is kept.
   QStringList all = ports;
@@ -46,8 +49,11 @@ CliCommandRegistration
                            "it (its group), which other processes hold it open, and "
                            "whether ModemManager or brltty is running. Only processes "
                            "whose descriptors you may read are searched, so run it "
-                           "with sudo to see every holder. The exit status is 0 "
-                           "whatever is found."),
+                           "with sudo to see every holder. A port on a serial server "
+                           "(--port rfc2217://HOST:PORT or socket://HOST:PORT) is "
+                           "looked up and connected to once (3 s at most); a server "
+                           "set to drop its old user for a new one ends a session in "
+                           "progress. The exit status is 0 whatever is found."),
             {},
             runDoctor});
 

@@ -69,7 +69,7 @@ public:
   // Waits until every queued request has been written to the port.
   bool drained(const QString &what)
   {
-    return wait([this] { return session.link().comClient().isIdle(); }, what);
+    return wait([this] { return session.link().transport().isIdle(); }, what);
   }
 
   CliContext &ctx;

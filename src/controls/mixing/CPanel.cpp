@@ -1,11 +1,16 @@
 #include "controls/mixing/CPanel.h"
 
+#include "controls/common/ControlFont.h"
 #include "controls/common/TColor.h"
 
 #include <QEvent>
 #include <QPainter>
 
-CPanel::CPanel(Border border, QWidget *parent) : QWidget(parent), m_border(border) {}
+CPanel::CPanel(Border border, QWidget *parent) : QWidget(parent), m_border(border)
+{
+  // The panels' boxes were measured in this face; a host can still set its own.
+  setFont(controlfont::face());
+}
 
 void CPanel::invalidateDrawing()
 {

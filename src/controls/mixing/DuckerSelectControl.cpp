@@ -1,5 +1,7 @@
 #include "controls/mixing/DuckerSelectControl.h"
 
+#include "controls/common/ControlFont.h"
+
 #include "controls/mixing/SwitcherButton.h"
 
 #include <QFrame>
@@ -10,6 +12,7 @@ CDuckerControl::CDuckerControl(QWidget *parent) : CPanel(Grooved, parent)
   resize(650, 370);
   dp_topIdentation = height() / 2;
   dp_rowPitch = dp_widthOfSmallBtn;
+  dp_btnFont = font();
 
   m_titleLabel = new QLabel(dp_title, this);
   for (int section = 0; section < 2; ++section) {
@@ -50,15 +53,15 @@ void CDuckerControl::doRePaint()
   // The row pitch follows the button width; a value set on its own does not survive this.
   dp_rowPitch = dp_widthOfSmallBtn;
   const DuckerLayout lay(dp_leftIndentation, dp_leftRightGap, dp_widthOfSmallBtn, dp_rowPitch);
-  m_titleLabel->adjustSize();
+  controlfont::fitLabel(m_titleLabel);
   m_titleLabel->move(lay.titlePos());
   m_divider->setGeometry(m_divider->x(), lay.dividerTop(), m_divider->width(), 2);
-  m_bgmLabel->adjustSize();
+  controlfont::fitLabel(m_bgmLabel);
   m_bgmLabel->move(lay.bgmLabelPos());
   for (int section = 0; section < 2; ++section) {
     for (int row = 0; row < 2; ++row) {
       QLabel *l = sectionLabel(section, row);
-      l->adjustSize();
+      controlfont::fitLabel(l);
       l->move(lay.sectionLabelPos(section, row));
     }
     for (int tag = 0; tag < kTags; ++tag) {
@@ -277,5 +280,5 @@ void CDuckerControl::setTittle(const QString &text)
 {
   dp_title = text;
   m_titleLabel->setText(text);
-  m_titleLabel->adjustSize();
+  controlfont::fitLabel(m_titleLabel);
 }

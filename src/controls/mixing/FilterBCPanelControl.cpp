@@ -1,5 +1,7 @@
 #include "controls/mixing/FilterBCPanelControl.h"
 
+#include "controls/common/ControlFont.h"
+
 #include "controls/common/XShapeLed.h"
 #include "controls/mixing/SwitcherButton.h"
 
@@ -13,6 +15,7 @@ CFilterBCPanel::CFilterBCPanel(QWidget *parent) : CPanel(Grooved, parent)
 {
   resize(980, 82);
   dp_topIdentation = height() / 2;
+  dp_btnFont = font();
 
   // A new panel shows its title at once, so that the label and dp_title never disagree.
   m_titleLabel = new QLabel(dp_title, this);
@@ -68,7 +71,7 @@ void CFilterBCPanel::doRePaint()
   const FilterPanelLayout lay(dp_leftIndentation, dp_leftRightGap, dp_widthOfSmallBtn,
                               dp_widthOfRadioGroup, dp_topIdentation);
   m_titleLabel->setFont(font());
-  m_titleLabel->adjustSize();
+  controlfont::fitLabel(m_titleLabel);
   m_titleLabel->move(lay.titlePos());
   for (int i = 0; i < kFilters; ++i) {
     filterLabels[i]->setGeometry(lay.numberLabel(i));
@@ -244,7 +247,7 @@ void CFilterBCPanel::setTittle(const QString &text)
 {
   dp_title = text;
   m_titleLabel->setText(text);
-  m_titleLabel->adjustSize();
+  controlfont::fitLabel(m_titleLabel);
 }
 
 void CFilterBCPanel::setDefaultBtnColor(TColor c)

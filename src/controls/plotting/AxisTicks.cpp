@@ -3,6 +3,7 @@
 #include "controls/plotting/FloatFormat.h"
 #include "controls/plotting/ScaleMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace axis {
@@ -91,11 +92,26 @@ std::vector<int> horizontalLinePixels(const ScaleMap &yMap, plot::TAxisFormat fo
 
 std::vector<Label> frequencyAxisLabels(const ScaleMap &xMap, const QFontMetrics &fm)
 {
+  // A label centred on its frequency; one near a page end is moved inward so it is not cut,
+  // and one that would then run into the label before it is left out (frequencies outside
+  // the page get no label).
   std::vector<Label> out;
+  const int extent = xMap.extent();
+  int freeFrom = 0;
   for (const FrequencyLabel &f : frequencyLabels()) {
     const QString text = QString::fromLatin1(f.text);
     const double centre = xMap.toPixel(frequencyLabelPosition(f.hz));
-    out.push_back({text, QPoint(toPixelInt(centre - 0.5 * fm.horizontalAdvance(text)), 1)});
+    if (!(centre >= 0 && centre < extent))
+      continue;
+    const QRect ink = fm.boundingRect(text);
+    const int advance = fm.horizontalAdvance(text);
+    int x = toPixelInt(centre - 0.5 * advance);
+    x = std::min(x, extent - 1 - std::max(advance, ink.right() + 1));
+    x = std::max(x, -std::min(0, ink.left()));
+    if (x + std::min(0, ink.left()) < freeFrom)
+      continue;
+    out.push_back({text, QPoint(x, 1)});
+    freeFrom = x + std::max(advance, ink.right() + 1) + 2;
   }
   return out;
 }

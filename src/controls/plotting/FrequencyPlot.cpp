@@ -1,5 +1,6 @@
 #include "controls/plotting/FrequencyPlot.h"
 
+#include "controls/common/ControlFont.h"
 #include "controls/plotting/FloatFormat.h"
 #include "controls/plotting/GdiCanvas.h"
 #include "controls/plotting/PlotCurve.h"
@@ -48,7 +49,7 @@ void CLFFt::Initialize()
   m_plots.clear();
   m_pages = {};
   for (TFontSpec &f : m_fonts)
-    f = TFontSpec{QFont(), tcolor::clLime};
+    f = TFontSpec{controlfont::face(), tcolor::clLime};
 }
 
 void CLFFt::CleanUp()

@@ -1,5 +1,6 @@
 #include "controls/topology/DevePanel.h"
 
+#include "controls/common/ControlFont.h"
 #include "controls/common/XShapeLed.h"
 #include "controls/topology/LineGeometry.h"
 #include "controls/topology/ModuleInfoText.h"
@@ -27,6 +28,7 @@ bool validIndex(int index)
 CDeveModule::CDeveModule(QWidget *parent) : TPNGPanel(parent)
 {
   resize(120, 230);
+  setFont(controlfont::face());
   m_textQuery = dialogTextQuery(this);
 
   indicatorLabel = new ModuleLabel(QString(), this);
@@ -37,14 +39,14 @@ CDeveModule::CDeveModule(QWidget *parent) : TPNGPanel(parent)
   nameLabel = new ModuleLabel(QStringLiteral("DeviceID:"), this);
   nameLabel->setAlignment(Qt::AlignCenter);
   nameLabel->setColor(dp_ledBKLablColor);
-  nameLabel->adjustSize();
+  controlfont::fitLabel(nameLabel);
   nameLabel->move(10, dp_devIDLB_Top);
   watchLabel(nameLabel);
 
   idLabel = new ModuleLabel(QStringLiteral("1001"), this);
   idLabel->setFontSize(7);
   idLabel->setColor(dp_ledBKLablColor);
-  idLabel->adjustSize();
+  controlfont::fitLabel(idLabel);
   idLabel->move(61, 35);
   watchLabel(idLabel);
 
@@ -61,6 +63,14 @@ CDeveModule::CDeveModule(QWidget *parent) : TPNGPanel(parent)
 }
 
 CDeveModule::~CDeveModule() = default;
+
+// Name and ID share one row; the ID stands at its designed left unless the name, measured in
+// the label's font, reaches further.
+void CDeveModule::placeIdLabel()
+{
+  constexpr int designedLeft = 61, gap = 3;
+  idLabel->move(std::max(designedLeft, nameLabel->x() + nameLabel->width() + gap), idLabel->y());
+}
 
 void CDeveModule::fillLineCombo()
 {
@@ -83,6 +93,7 @@ void CDeveModule::Paint()
   TPNGPanel::Paint();
   nameLabel->move(nameLabel->x(), dp_devIDLB_Top);
   idLabel->move(idLabel->x(), dp_devIDLB_Top);
+  placeIdLabel();
   idLabel->setFontColor(idLabelColor);
   nameLabel->setVisible(!dp_idLbHiden);
   idLabel->setVisible(!dp_idLbHiden);
@@ -93,14 +104,15 @@ void CDeveModule::Paint()
 void CDeveModule::setDevName(const QString &name)
 {
   nameLabel->setText(name);
-  nameLabel->adjustSize();
+  controlfont::fitLabel(nameLabel);
+  placeIdLabel();
   dp_devName = name;
 }
 
 void CDeveModule::setDevID(int id)
 {
   idLabel->setText(QStringLiteral("%1").arg(uint(id), 4, 16, QLatin1Char('0')).toUpper());
-  idLabel->adjustSize();
+  controlfont::fitLabel(idLabel);
   dp_devID = id;
 }
 
@@ -217,11 +229,13 @@ void CDeveModule::layoutSmallLedDev()
     if (s.labelKind == LabelKind::Port) {
       label->setTransparent(true);
       label->setFontSize(7);
+      // On the module's dark face; the same colour as the other labels keeps them readable.
+      label->setFontColor(dp_ledLablColor);
     } else {
       label->setFontColor(dp_ledLablColor);
       label->setColor(dp_ledBKLablColor);
     }
-    label->adjustSize();
+    controlfont::fitLabel(label);
     label->move(s.labelLeft, s.rect.top());
     label->show();
     if (type == 0 && s.tag == 2)

@@ -176,6 +176,7 @@ private:
   bool labelMouseEvent(QWidget *label, QEvent *event);
   void watchLabel(ModuleLabel *label);
   void fillLineCombo();
+  void placeIdLabel();
 
   QString dp_devName;
   int dp_devID = 0;

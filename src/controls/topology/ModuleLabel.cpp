@@ -23,10 +23,12 @@ void ModuleLabel::setTransparent(bool t)
   applyPalette();
 }
 
+// Points as the design meant them, on a 96-dpi screen, so the label keeps its measured size
+// whatever the screen's resolution.
 void ModuleLabel::setFontSize(int points)
 {
   QFont f = font();
-  f.setPointSize(points);
+  f.setPixelSize((points * 96 + 36) / 72);
   setFont(f);
 }
 

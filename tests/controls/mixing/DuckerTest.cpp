@@ -1,5 +1,6 @@
 #include "controls/mixing/DuckerSelectControl.h"
 #include "controls/mixing/SwitcherButton.h"
+#include "support/NamedRows.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 constexpr int kSource = 0;
 constexpr int kBgm = 1;

@@ -1,6 +1,7 @@
 #include "controls/common/XShapeLed.h"
 #include "controls/mixing/FilterBCPanelControl.h"
 #include "controls/mixing/SwitcherButton.h"
+#include "support/NamedRows.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 class FilterPanelTest : public ::testing::Test
 {

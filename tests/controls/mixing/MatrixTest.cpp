@@ -1,6 +1,7 @@
 #include "controls/mixing/CMatrixControl.h"
 #include "controls/mixing/ColorButton.h"
 #include "controls/mixing/MarkLabel.h"
+#include "support/NamedRows.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 constexpr TColor kGrey = tcolor::fromRgb(128, 128, 128);
 constexpr TColor kGreen = tcolor::fromRgb(0, 128, 0);

@@ -3,12 +3,15 @@
 #include "controls/plotting/FloatFormat.h"
 #include "controls/plotting/PlotPages.h"
 #include "controls/plotting/ScaleMap.h"
+#include "support/NamedRows.h"
 
 #include <QFont>
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 struct MapCase
 {

@@ -1,9 +1,12 @@
 #include "controls/plotting/NoiseGateDyn.h"
+#include "support/NamedRows.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 struct CurveCase
 {

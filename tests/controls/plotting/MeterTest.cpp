@@ -1,10 +1,13 @@
 #include "controls/plotting/CMeter.h"
 #include "controls/plotting/GdiCanvas.h"
+#include "support/NamedRows.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 // Colour in the middle of segment k, counted from the bottom of a 20 x 161 meter.
 QColor segmentColour(const QImage &img, int k)

@@ -1,6 +1,7 @@
 // The reduced drawing of a Lines plot must give the very pixels of drawing every point.
 #include "controls/plotting/PlotCurve.h"
 #include "controls/plotting/ScaleMap.h"
+#include "support/NamedRows.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,8 @@
 #include <random>
 
 namespace {
+
+using namedrows::PrintTo;
 
 constexpr int kW = 400, kH = 200;
 

@@ -1,12 +1,15 @@
 #include "controls/common/XShapeLed.h"
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/ModuleLabel.h"
+#include "support/NamedRows.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 const QString kId = QStringLiteral("240315093056789");
 

@@ -1,12 +1,15 @@
 #include "controls/common/XShapeLed.h"
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
+#include "support/NamedRows.h"
 
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 // A host with a canvas beneath four modules: two Tolvex (A, B), a ZEK480 (C), an HV-7 (D).
 class Editor : public ::testing::Test

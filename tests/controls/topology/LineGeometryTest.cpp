@@ -1,10 +1,13 @@
 #include "controls/topology/LineGeometry.h"
+#include "support/NamedRows.h"
 
 #include <gtest/gtest.h>
 
 using namespace linegeom;
 
 namespace {
+
+using namedrows::PrintTo;
 
 struct HitCase
 {

@@ -3,11 +3,14 @@
 
 #include "controls/common/XShapeLed.h"
 #include "controls/topology/DevePanel.h"
+#include "support/NamedRows.h"
 #include <climits>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 const QString kA = QStringLiteral("240315093056789");
 const QString kB = QStringLiteral("240315093056790");

@@ -3,6 +3,8 @@
 // held by another process, a port the user may not open. Every row: the CLI ends by itself
 // with the expected exit status and a message naming what failed, and the files that existed
 // before keep their content.
+#include "support/NamedRows.h"
+#include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -16,6 +18,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 enum class Setup { None, PortHeld, PortForbidden };
 
@@ -86,8 +90,9 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
   for (const QString &word : {QStringLiteral("backup"), QStringLiteral("restore")})
     if (c.command.contains(word) && !cliHas(word))
       GTEST_SKIP() << "kelvo-cli has no " << word.toStdString() << " command in this build";
-  if (c.setup == Setup::PortForbidden && geteuid() == 0)
-    GTEST_SKIP() << "running as root: every device file opens, permission denied cannot occur";
+  // Root opens every device file: a forbidden port is tried as an ordinary user.
+  if (c.setup == Setup::PortForbidden && !ordinaryuser::proceed())
+    return;
 
   QTemporaryDir dir;
   // The files that exist before the run, with the content they must keep.
@@ -110,10 +115,11 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
     holder.start(cli(),
                  {"--port", sim.portPath(), "--timeout", "30", "flash", dir.filePath("image.BIN")});
     ASSERT_TRUE(holder.waitForStarted());
-    ASSERT_TRUE(waitUntil([&] { return holder.readAllStandardError().contains("blocks"); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return holder.readAllStandardError().contains("blocks"); }));
   }
-  if (c.setup == Setup::PortForbidden)
+  if (c.setup == Setup::PortForbidden) {
     ASSERT_EQ(::chmod(QFile::encodeName(sim.portPath()).constData(), 0), 0);
+  }
 
   QStringList args = {"--port", sim.portPath(), "--yes", "--json", "--timeout", "3"};
   for (const QString &w : c.command)

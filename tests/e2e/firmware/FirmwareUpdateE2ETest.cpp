@@ -4,6 +4,7 @@
 #include "firmware/CPwdForm.h"
 #include "firmware/FirmwareImage.h"
 #include "link/DeviceLink.h"
+#include "support/NamedRows.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
@@ -29,6 +30,8 @@
 #include <memory>
 
 namespace {
+
+using namedrows::PrintTo;
 
 enum class Via { Window, Cli };
 enum class Outcome { Written, Refused, Stopped };

@@ -56,7 +56,7 @@ struct SimWindow
     QSignalSpy done(&transfers, &PresetTransfers::backupSaveFinished);
     prompter.saveFiles.push_back(file(name));
     QTest::mouseClick(window.exportMemoryFromDevBtn, Qt::LeftButton);
-    if (!waitUntil([&] { return done.count() == 1; }, 10000) || !done[0][0].toBool())
+    if (!waitUntil([&] { return done.count() == 1; }) || !done[0][0].toBool())
       return {};
     QFile f(file(name + ".ept"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -69,7 +69,7 @@ struct SimWindow
     prompter.saveFiles.push_back(file(name));
     window.lst1->setCurrentRow(slot);
     QTest::mouseClick(window.recallSignlePresetBtn, Qt::LeftButton);
-    if (!waitUntil([&] { return done.count() == 1; }, 5000) || !done[0][0].toBool())
+    if (!waitUntil([&] { return done.count() == 1; }) || !done[0][0].toBool())
       return {};
     QFile f(file(name + presetfile::Suffix));
     return f.open(QIODevice::ReadOnly) ? f.readAll().mid(16) : QByteArray();
@@ -79,7 +79,7 @@ struct SimWindow
   {
     QSignalSpy names(&transfers, &PresetTransfers::presetListChanged);
     transfers.requestPresetNames();
-    if (!waitUntil([&] { return names.count() == 1; }, 5000))
+    if (!waitUntil([&] { return names.count() == 1; }))
       return {};
     QStringList out;
     for (int i = 0; i < window.lst1->count(); ++i)
@@ -142,7 +142,7 @@ TEST(SimPresets, BackupThenRestoreIntoAChangedProcessorGivesTheBackupBack)
   t.prompter.openFiles = {t.file(QStringLiteral("all.ept"))};
   const qsizetype before = t.sent.size();
   QTest::mouseClick(t.window.loadMemoryFromPCToDevBtn, Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return restored.count() == 1; }, 10000));
+  ASSERT_TRUE(waitUntil([&] { return restored.count() == 1; }));
   EXPECT_EQ(progress.first(), "6%");
   EXPECT_EQ(t.window.uploadLabel->text(), "Finish.");
   const QList<QByteArray> imports = t.sent.mid(before);

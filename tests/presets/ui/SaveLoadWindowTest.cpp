@@ -4,6 +4,7 @@
 #include "presets/ui/BusyIndicator.h"
 #include "presets/ui/SaveLoad_From.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SimProcess.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -179,8 +180,7 @@ TEST(SaveLoadWindow, RunningIndicatorTurnsOnScreen)
   ASSERT_TRUE(b->isRunning());
   const QImage before = b->grab().toImage();
   EXPECT_TRUE(before.pixelColor(22, 3).isValid());
-  QTest::qWait(250);
-  EXPECT_GT(b->position(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return b->position() > 0; }, kGenerousWaitMs));
   EXPECT_NE(b->grab().toImage(), before);
   // The active segment is drawn in its light blue-violet.
   bool active = false;

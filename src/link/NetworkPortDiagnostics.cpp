@@ -1,0 +1,51 @@
+#include "link/NetworkPortName.h"
+#include "link/PortDiagnostics.h"
+
+#include <QHostInfo>
+#include <QTcpSocket>
+
+PortDiagnosis diagnoseNetworkPort(const QString &url, int probeTimeoutMs)
+{
+  PortDiagnosis d;
+  d.port = url;
+  QString error;
+  const auto name = NetworkPortName::parse(url, &error);
+  if (!name) {
+    d.findings << error + QLatin1Char('.');
+    return d;
+  }
+  d.host = name->host;
+  d.tcpPort = name->port;
+  d.protocol = name->protocol == NetworkPortName::Protocol::Rfc2217 ? QStringLiteral("rfc2217")
+                                                                    : QStringLiteral("socket");
+  d.devicePath = name->endpoint();
+  if (probeTimeoutMs <= 0)
+    return d;
+  const QHostInfo found = QHostInfo::fromName(name->host);
+  if (found.error() != QHostInfo::NoError || found.addresses().isEmpty()) {
+    d.findings
+        << QStringLiteral("Host %1 not found: check the name, or use its address.").arg(name->host);
+    return d;
+  }
+  QTcpSocket probe;
+  probe.connectToHost(found.addresses().constFirst(), name->port);
+  d.exists = probe.waitForConnected(probeTimeoutMs);
+  if (!d.exists) {
+    if (probe.error() == QAbstractSocket::ConnectionRefusedError)
+      d.findings << QStringLiteral("%1 refuses connections: is the serial server running, and "
+                                   "does its configuration serve TCP port %2?")
+                        .arg(d.devicePath)
+                        .arg(name->port);
+    else if (probe.error() == QAbstractSocket::SocketTimeoutError)
+      d.findings << QStringLiteral("No answer from %1 within %2 s: is the host up, and does a "
+                                   "firewall let TCP port %3 through?")
+                        .arg(d.devicePath)
+                        .arg(probeTimeoutMs / 1000.0)
+                        .arg(name->port);
+    else
+      d.findings
+          << QStringLiteral("Cannot connect to %1: %2.").arg(d.devicePath, probe.errorString());
+  }
+  probe.abort();
+  return d;
+}

@@ -1,0 +1,62 @@
+#include "link/NetworkPortName.h"
+
+#include <QHostAddress>
+#include <QUrl>
+
+namespace {
+const QString kRfc2217 = QStringLiteral("rfc2217");
+const QString kRaw = QStringLiteral("socket");
+} // namespace
+
+bool NetworkPortName::isUrl(const QString &name)
+{
+  return name.trimmed().contains(QStringLiteral("://"));
+}
+
+std::optional<NetworkPortName> NetworkPortName::parse(const QString &name, QString *error)
+{
+  auto fail = [&](const QString &why) -> std::optional<NetworkPortName> {
+    if (error)
+      *error = why;
+    return std::nullopt;
+  };
+  const QString text = name.trimmed();
+  if (!isUrl(text))
+    return fail(QStringLiteral("%1 is not a network port (rfc2217://HOST:PORT or "
+                               "socket://HOST:PORT)")
+                    .arg(text));
+  const QUrl url(text, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  NetworkPortName parsed;
+  if (scheme == kRfc2217)
+    parsed.protocol = Protocol::Rfc2217;
+  else if (scheme == kRaw)
+    parsed.protocol = Protocol::Raw;
+  else
+    return fail(QStringLiteral("%1: unknown kind of port \"%2://\"; use rfc2217:// or socket://")
+                    .arg(text, text.section(QStringLiteral("://"), 0, 0)));
+  if (!url.isValid() || url.host().isEmpty())
+    return fail(QStringLiteral("%1: no host; write %2://HOST:PORT").arg(text, scheme));
+  if (!url.userInfo().isEmpty() || (!url.path().isEmpty() && url.path() != QStringLiteral("/")) ||
+      url.hasQuery() || url.hasFragment())
+    return fail(QStringLiteral("%1: only %2://HOST:PORT is understood").arg(text, scheme));
+  const int port = url.port(-1);
+  if (port < 1 || port > 65535)
+    return fail(
+        QStringLiteral("%1: no TCP port (1 to 65535); write %2://HOST:PORT").arg(text, scheme));
+  parsed.host = url.host();
+  parsed.port = quint16(port);
+  return parsed;
+}
+
+QString NetworkPortName::url() const
+{
+  return (protocol == Protocol::Rfc2217 ? kRfc2217 : kRaw) + QStringLiteral("://") + endpoint();
+}
+
+QString NetworkPortName::endpoint() const
+{
+  const bool v6 = QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol;
+  return (v6 ? QLatin1Char('[') + host + QLatin1Char(']') : host) + QLatin1Char(':') +
+         QString::number(port);
+}
