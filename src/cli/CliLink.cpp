@@ -1,6 +1,7 @@
 #include "cli/CliLink.h"
 
 #include "cli/CliCommand.h"
+#include "cli/CliSignals.h"
 #include "link/DeviceSettings.h"
 #include "link/Frame.h"
 #include "link/PortDiagnostics.h"
@@ -21,9 +22,12 @@ CliLink::CliLink(CliContext &ctx, QString port)
 
 CliLink::~CliLink()
 {
-  // Let queued frames (answers the link gave on its own) reach the wire before closing.
+  // Let queued frames (answers the link gave on its own) reach the wire before closing; after
+  // a signal the processor is told that the host goes.
   if (m_link.isConnected()) {
-    m_ctx.waitUntil([this] { return m_link.transport().isIdle(); }, 1500);
+    if (m_ctx.interrupted())
+      m_link.sendSignOff();
+    m_ctx.settle([this] { return m_link.transport().isIdle(); }, 1500);
     m_link.transport().waitForBytesWritten(200);
   }
   m_link.close();
@@ -76,7 +80,12 @@ std::optional<QByteArray> CliLink::waitForFrame(quint16 code, const QString &wha
   auto frame = takeFrame(code, timeoutMs);
   if (!frame) {
     m_failureStatus = cliexit::kFailed;
-    if (lost())
+    if (m_ctx.interrupted())
+      m_ctx.out.fail(cliexit::kInterrupted,
+                     QStringLiteral("stopped by %1 while waiting for %2 on %3")
+                         .arg(clisignals::signalName(), what, m_port),
+                     {{"port", m_port}, {"waitedFor", what}});
+    else if (lost())
       m_ctx.out.fail(cliexit::kFailed, m_lostReason, {{"port", m_port}});
     else
       m_ctx.out.fail(cliexit::kFailed,

@@ -1,5 +1,6 @@
 #include "firmware/FlashJob.h"
 
+#include "link/Commands.h"
 #include "link/DeviceLink.h"
 #include "link/PortDiagnostics.h"
 
@@ -107,6 +108,27 @@ void FlashJob::fail(const QString &reason)
   m_link->close();
   m_result = Result::Failed;
   m_error = reason;
+  m_endTime = QDateTime::currentDateTimeUtc();
+  emit over(m_result);
+}
+
+void FlashJob::interrupt(const QString &why)
+{
+  if (isOver())
+    return;
+  m_watchdog.stop();
+  m_programmer->stopPolling();
+  // Block requests that are still on their way are left unanswered.
+  m_link->dispatcher().setHandler(UPDBLOCK, [](const QByteArray &) {});
+  const QString where = whereStopped();
+  m_link->sendSignOff();
+  DeviceLink *link = m_link.get();
+  if (link->transport().isIdle())
+    link->close();
+  else
+    connect(&link->transport(), &PacedClient::idle, link, [link] { link->close(); });
+  m_result = Result::Failed;
+  m_error = why + QStringLiteral(", ") + where;
   m_endTime = QDateTime::currentDateTimeUtc();
   emit over(m_result);
 }

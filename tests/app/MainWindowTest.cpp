@@ -3,6 +3,7 @@
 #include "controls/common/XShapeLed.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
+#include "support/EventLoopGaps.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
@@ -114,15 +115,13 @@ TEST(MainWindow, GetAddrAnsweredOneSecondLaterWithoutFreezing)
     if (frameCode(f) == 12 && getAddrAt.isValid())
       answeredAfter = getAddrAt.elapsed();
   });
-  int ticks = 0;
-  QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-  ticker.start(50);
+  EventLoopGaps gaps;
   w.connect();
   ASSERT_TRUE(waitUntil([&] { return answeredAfter >= 0; }));
   EXPECT_GE(answeredAfter, 1000);
   EXPECT_LT(answeredAfter, 1500);
-  EXPECT_GE(ticks, 15) << "the event loop stalled while the answer waited";
+  // A one-second wait that blocked the loop would leave a gap of a second.
+  EXPECT_LT(gaps.longestMs(), 900) << "the event loop stalled while the answer waited";
   EXPECT_EQ(w.sent.constLast(), QByteArray::fromHex("0120 0300 0EFF FF00 0000 0C00 6040"));
   EXPECT_TRUE(w.form->fileMemo()->toPlainText().contains("GETADDR-------------"));
 

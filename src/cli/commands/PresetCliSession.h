@@ -5,6 +5,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
+#include "cli/CliSignals.h"
 #include "presets/CData.h"
 #include "presets/DeviceLinkPresets.h"
 #include "presets/FileArgumentPrompter.h"
@@ -24,9 +25,11 @@ public:
       : ctx(ctx), session(ctx), port(session.link()), prompter(ctx.prompter),
         transfers(store, port, prompter)
   {
-    // Files are written under the name given, and an unattended backup is complete or nothing.
+    // Files are written under the name given, which the command claimed before the transfer
+    // (no second question), and a backup is complete or nothing.
     transfers.setAppendSuffix(false);
-    transfers.setAskBeforeIncompleteBackup(!ctx.options.yes);
+    transfers.setAskBeforeSaving(false);
+    transfers.setAskBeforeIncompleteBackup(false);
   }
 
   // Opens the --port and routes the preset replies; false when reported (see failure()).
@@ -82,6 +85,13 @@ public:
 private:
   void reportMissing(const QString &what)
   {
+    if (ctx.interrupted()) {
+      ctx.out.fail(cliexit::kInterrupted,
+                   QStringLiteral("stopped by %1 on %2 while waiting for %3")
+                       .arg(clisignals::signalName(), session.port(), what),
+                   {{"port", session.port()}, {"missing", what}});
+      return;
+    }
     const QString why = session.lost() ? QStringLiteral("the port was lost")
                                        : QStringLiteral("within %1 s").arg(timeoutMs() / 1000.0);
     ctx.out.fail(

@@ -2,6 +2,8 @@
 // backup and a restore: kelvo-cli ends by itself, names the step it was at, exits 1 and leaves
 // every file as it was. Interrupted after its last frame the processor has done the job, and
 // only then does the CLI report success.
+#include "link/Commands.h"
+#include "link/Frame.h"
 #include "support/NamedRows.h"
 #include "support/QtPrinters.h"
 #include "support/SimProcess.h"
@@ -100,21 +102,8 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 QByteArray backupBytes()
 {
   QByteArray out = QByteArrayLiteral("**MemoryMXR406**");
-  for (int s = 0; s < 16; ++s) {
-    QByteArray f(301, '\0');
-    const char head[] = {0x01, 0x20, 0x03, 0x01, 0x2D, 0x00, 0x02, 0x00, 0x00, 0x00, 19};
-    f.replace(0, 11, QByteArray(head, 11));
-    f[11] = char(s);
-    for (int i = 12; i < 299; ++i)
-      f[i] = char(s * 16 + i % 16);
-    f[300] = 0x40;
-    quint8 sum = 0;
-    for (int i = 0; i < 301; ++i)
-      if (i != 299)
-        sum ^= quint8(f[i]);
-    f[299] = char(sum);
-    out += f;
-  }
+  for (int slot = 0; slot < 16; ++slot)
+    out += buildFrame(MEMEXPORT, QByteArray(1, char(slot)) + QByteArray(287, char(slot * 16)));
   return out;
 }
 
