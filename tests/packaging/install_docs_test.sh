@@ -9,10 +9,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
 for program in kelvo-updater kelvo-cli kelvo-sim kelvo-gallery; do
-  page="$work/prefix/share/man/man1/$program.1"
+  page="$work/prefix/share/man/man1/$program.1.gz"
   completion="$work/prefix/share/bash-completion/completions/$program"
   [[ -f $page ]] || { echo "no man page for $program"; exit 1; }
-  grep -q "^\.TH ${program^^} 1 .*$version" "$page" || { echo "$page lacks its header or version"; exit 1; }
+  grep -q "^\.TH ${program^^} 1 .*$version" <(zcat "$page") || { echo "$page lacks its header or version"; exit 1; }
   [[ -f $completion ]] || { echo "no completion for $program"; exit 1; }
   bash -n "$completion"
   bash -c "_init_completion() { :; }; _filedir() { :; }; source '$completion'; complete -p $program" >/dev/null
