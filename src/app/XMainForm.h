@@ -28,7 +28,7 @@ class XLed;
 
 // The updater's main window: connection controls, status LED, connection test and PIN
 // reset, the firmware controls and the preset manager button. Device work is done by the
-// core objects it holds; the window keeps the specified handler names and wires them up.
+// core objects it holds; the handlers below only wire the controls to them.
 class TMainForm : public QWidget
 {
   Q_OBJECT
@@ -57,7 +57,7 @@ public:
   void sendSignOff();
   bool connected() const { return m_connected; }
 
-  // The specified handlers.
+  // What the buttons and the port box do.
   void btnConnectClick();
   void testSerialBtnClick();
   void pwdBtnClick();

@@ -38,14 +38,8 @@ int main(int argc, char **argv)
 {
   QCoreApplication::setApplicationName(QStringLiteral("kelvo-updater"));
   QCoreApplication::setApplicationVersion(programVersion());
-  if (asksOnlyForText(argc, argv)) {
-    // Help and version need no display.
-    QCoreApplication text(argc, argv);
-    QCommandLineParser parser;
-    describe(parser);
-    parser.process(text);
+  if (answeredWithoutDisplay(argc, argv, describe))
     return 0;
-  }
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Kelvo updater"));
 

@@ -4,6 +4,7 @@
 // only then does the CLI report success.
 #include "link/Commands.h"
 #include "link/Frame.h"
+#include "support/FileBytes.h"
 #include "support/NamedRows.h"
 #include "support/QtPrinters.h"
 #include "support/SimProcess.h"
@@ -86,18 +87,6 @@ std::vector<Interruption> interruptions()
   return rows;
 }
 
-QByteArray readAll(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // A backup the processor could have sent: 16 preset frames for slots 0 to 15.
 QByteArray backupBytes()
 {
@@ -124,7 +113,7 @@ TEST_P(InterruptionTable, EndsNamingTheStepAndKeepsFiles)
   const QMap<QString, QByteArray> before = {
       {imagePath, image}, {backupPath, QByteArray(4832, 'o')}, {restorePath, backupBytes()}};
   for (auto it = before.begin(); it != before.end(); ++it)
-    ASSERT_TRUE(writeAll(it.key(), it.value()));
+    ASSERT_NO_FATAL_FAILURE(writeBytes(it.key(), it.value()));
 
   SimProcess sim(simFault(c) << "--trace" << dir.filePath("trace.txt"));
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
@@ -171,12 +160,12 @@ TEST_P(InterruptionTable, EndsNamingTheStepAndKeepsFiles)
   }
   for (auto it = before.begin(); it != before.end(); ++it) {
     if (completes && c.job == Job::Backup && it.key() == backupPath) {
-      const QByteArray written = readAll(backupPath);
+      const QByteArray written = bytesOf(backupPath);
       EXPECT_EQ(written.size(), 4832);
       EXPECT_TRUE(written.startsWith("**MemoryMXR406**"));
       continue;
     }
-    EXPECT_EQ(readAll(it.key()), it.value()) << it.key().toStdString() << " changed";
+    EXPECT_EQ(bytesOf(it.key()), it.value()) << it.key().toStdString() << " changed";
   }
   // No half-written file is left beside them.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
