@@ -41,7 +41,6 @@ int main(int argc, char **argv)
   if (answeredWithoutDisplay(argc, argv, describe))
     return 0;
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Kelvo updater"));
 
   QCommandLineParser parser;
   describe(parser);
