@@ -64,7 +64,7 @@ int runPorts(CliContext &ctx)
                          ctx.out.event(QStringLiteral("added"), portJson(e));
                        }
                    });
-  watcher.start();
+  watcher.start(portlist::paths(now));
   ctx.out.say(watcher.usingUdev() ? QStringLiteral("watching ports (udev); Ctrl+C ends")
                                   : QStringLiteral("watching ports (polling); Ctrl+C ends"));
   // Ctrl+C (which ends every wait) is the way out of a watch, so it ends it with success;
