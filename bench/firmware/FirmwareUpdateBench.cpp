@@ -15,11 +15,11 @@
 //               of one alone.
 // Usage: bench_firmware [blocks (200)] [repeats (3)]
 #include "app/XMainForm.h"
-#include "link/PortWatcher.h"
 #include "firmware/FirmwarePanel.h"
-#include "session/FlashJob.h"
 #include "link/DeviceLink.h"
+#include "link/PortWatcher.h"
 #include "link/Prompter.h"
+#include "session/FlashJob.h"
 #include "support/Ser2netProcess.h"
 
 #include <QApplication>
@@ -161,7 +161,7 @@ void runJob(Run &run, const QString &image, int blocks, int wireBaud)
   Sim sim(wireBaud);
   if (sim.port.isEmpty())
     return;
-  FlashJob job({sim.port, 57600, image, FirmwareProgrammer::Type::Firmware, 20000});
+  FlashJob job({sim.port, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}});
   countBytes(job.link(), run);
   QElapsedTimer wall;
   wall.start();
@@ -263,7 +263,7 @@ Served runServed(int processors, Ser2netProcess::Kind kind, const QString &image
   std::vector<std::unique_ptr<FlashJob>> jobs;
   for (const QString &url : urls)
     jobs.push_back(std::make_unique<FlashJob>(
-        FlashJob::Settings{url, 57600, image, FirmwareProgrammer::Type::Firmware, 20000}));
+        FlashJob::Settings{url, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}}));
   Run first;
   countBytes(jobs.front()->link(), first);
   QElapsedTimer wall;

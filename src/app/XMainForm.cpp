@@ -1,5 +1,7 @@
 #include "app/XMainForm.h"
 
+#include <QAction>
+
 #include "app/core/RecentPorts.h"
 #include "controls/common/XShapeLed.h"
 #include "firmware/FirmwarePanel.h"
@@ -45,6 +47,16 @@ QFrame *raisedPanel(QWidget *parent, const QString &objectName)
 
 } // namespace
 
+LogWindow *TMainForm::logWindow()
+{
+  if (!m_logWindow)
+    m_logWindow = new LogWindow({{QStringLiteral("Receive log"), &m_memReceive},
+                                 {QStringLiteral("Send log"), &m_memSend},
+                                 {QStringLiteral("Device notes"), &m_recever}},
+                                this);
+  return m_logWindow;
+}
+
 TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -54,6 +66,20 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
 {
   setObjectName(QStringLiteral("MainForm"));
   buildControls();
+
+  // The logs stay off the fixed layout; a right click or a shortcut brings them up.
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto *viewLogs = new QAction(QStringLiteral("View logs…"), this);
+  viewLogs->setObjectName(QStringLiteral("viewLogsAction"));
+  viewLogs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  connect(viewLogs, &QAction::triggered, this, [this] {
+    logWindow()->show();
+    logWindow()->raise();
+  });
+  auto *saveLog = new QAction(QStringLiteral("Save support log…"), this);
+  saveLog->setObjectName(QStringLiteral("saveSupportLogAction"));
+  connect(saveLog, &QAction::triggered, this, [this] { logWindow()->saveSupportLogAs(); });
+  addActions({viewLogs, saveLog});
 
   m_session = new ProcessorSession(m_settings.linkSettings(), m_prompter, this);
   DeviceLink *link = &m_session->link();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LogWindow.h"
 #include "app/core/ConfigFile.h"
 #include "app/core/LogBuffer.h"
 #include "link/DeviceSettings.h"
@@ -27,7 +28,7 @@ class XLed;
 
 // The updater's main window: connection controls, status LED, connection test and PIN
 // reset, the firmware controls and the preset manager button. Device work is done by the
-// processor session it binds to; the window keeps its handler names and wires them up.
+// processor session it binds to; the handlers below only wire the controls to it.
 class TMainForm : public QWidget
 {
   Q_OBJECT
@@ -56,7 +57,7 @@ public:
   void sendSignOff();
   bool connected() const;
 
-  // The button handlers.
+  // What the buttons and the port box do.
   void btnConnectClick();
   void testSerialBtnClick();
   void pwdBtnClick();
@@ -65,6 +66,9 @@ public:
   LogBuffer &memReceive() { return m_memReceive; }
   LogBuffer &memSend() { return m_memSend; }
   LogBuffer &recever() { return m_recever; }
+  // The three logs on view (View logs…, Ctrl+L, also on the window's context menu), with
+  // "Save support log…"; made when first asked for.
+  LogWindow *logWindow();
 
   // The core objects the firmware and preset controllers work through.
   Prompter &prompter() { return m_prompter; }
@@ -129,6 +133,7 @@ private:
   LogBuffer m_memReceive{QStringLiteral("memReceive"), kLogLimit};
   LogBuffer m_memSend{QStringLiteral("Memo1"), kLogLimit};
   LogBuffer m_recever{QString(), 0};
+  LogWindow *m_logWindow = nullptr;
 
   QGroupBox *m_groupBox1 = nullptr;
   QLabel *m_label3 = nullptr;

@@ -40,18 +40,9 @@ int main(int argc, char **argv)
 {
   QCoreApplication::setApplicationName(QStringLiteral("kelvo-updater"));
   QCoreApplication::setApplicationVersion(programVersion());
-  if (asksOnlyForText(argc, argv)) {
-    // Help and version need no display.
-    QCoreApplication text(argc, argv);
-    QCommandLineParser parser;
-    describe(parser);
-    parser.process(text);
+  if (answeredWithoutDisplay(argc, argv, describe))
     return 0;
-  }
   QApplication app(argc, argv);
-  // No display name: the window system would append it to every caption, and the captions
-  // are to read exactly as configured.
-  QApplication::setApplicationName(QStringLiteral("kelvo-updater"));
 
   QCommandLineParser parser;
   describe(parser);

@@ -1,6 +1,7 @@
 #include "cli/CliLink.h"
 
 #include "cli/CliCommand.h"
+#include "cli/CliSignals.h"
 #include "link/DeviceSettings.h"
 #include "link/Frame.h"
 
@@ -25,8 +26,10 @@ CliLink::CliLink(CliContext &ctx, QString port, Prompter *prompter)
 
 CliLink::~CliLink()
 {
-  // Answers the link owes (an ADDRANSWER) reach the wire, within a bound; no SIGNOFF.
-  m_session.close(kCloseFlushMs, ProcessorSession::SignOff::No);
+  // Answers the link owes (an ADDRANSWER) reach the wire, within a bound; after a signal the
+  // processor is told that the host goes.
+  m_session.close(kCloseFlushMs, m_ctx.interrupted() ? ProcessorSession::SignOff::Send
+                                                     : ProcessorSession::SignOff::No);
 }
 
 bool CliLink::open()
@@ -41,7 +44,10 @@ bool CliLink::open()
   const DeviceLink::OpenResult opened = m_session.connectTo(m_port, m_ctx.options.baud);
   if (!opened) {
     // The same words as the window's: the port, why, and what the system shows about it.
-    m_ctx.out.fail(cliexit::kFailed, opened.text(),
+    // A line of the command's own: after "kelvo-cli: " it starts in lower case.
+    QString text = opened.text();
+    text[0] = text[0].toLower();
+    m_ctx.out.fail(cliexit::kFailed, text,
                    {{"port", m_port}, {"diagnosis", opened.diagnosis.toJson()}});
     m_failureStatus = cliexit::kFailed;
     return false;
@@ -73,7 +79,12 @@ std::optional<QByteArray> CliLink::waitForFrame(quint16 code, const QString &wha
   auto frame = takeFrame(code, timeoutMs);
   if (!frame) {
     m_failureStatus = cliexit::kFailed;
-    if (lost())
+    if (m_ctx.interrupted())
+      m_ctx.out.fail(cliexit::kInterrupted,
+                     QStringLiteral("stopped by %1 while waiting for %2 on %3")
+                         .arg(clisignals::signalName(), what, m_port),
+                     {{"port", m_port}, {"waitedFor", what}});
+    else if (lost())
       m_ctx.out.fail(cliexit::kFailed, m_lostReason, {{"port", m_port}});
     else
       m_ctx.out.fail(cliexit::kFailed,

@@ -114,6 +114,9 @@ void FirmwarePanel::firmwareOpenBtnClick()
     m_c.addInfo(m_chosenName);
     if (!trimmed.isEmpty() && !result.ok)
       m_c.addInfo(result.error);
+    else if (!trimmed.isEmpty())
+      m_c.addInfo(
+          QStringLiteral("%1 bytes, %2 blocks").arg(result.fileSize).arg(result.blockCount));
   }
 }
 

@@ -79,7 +79,9 @@ QString DeviceLink::OpenResult::text() const
 {
   if (ok)
     return {};
-  QString line = QStringLiteral("Cannot open %1: %2.").arg(port, reason);
+  QString line = QStringLiteral("Cannot open %1: %2").arg(port, reason);
+  if (!line.endsWith(QLatin1Char('?')) && !line.endsWith(QLatin1Char('.')))
+    line += QLatin1Char('.');
   if (diagnosis.hasProblem())
     line += QLatin1Char(' ') + diagnosis.summary();
   else if (error == QSerialPort::DeviceNotFoundError)

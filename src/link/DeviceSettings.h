@@ -32,7 +32,8 @@ public:
 
   // A key of [settings]; fallback when missing or when there is no file.
   QString value(const QString &key, const QString &fallback = {}) const;
-  // Stores a key of [settings]; false when the file cannot be written.
+  // Stores a key of [settings]; false when the file cannot be written. The file is made
+  // readable by its owner only (0600, or the stricter mode it had): it holds secrets.
   bool setValue(const QString &key, const QString &value);
 
 private:

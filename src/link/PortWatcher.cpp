@@ -35,10 +35,17 @@ PortWatcher::~PortWatcher()
 
 void PortWatcher::start()
 {
-  m_ports = portlist::availablePaths(m_named);
+  start(portlist::availablePaths(m_named));
+}
+
+void PortWatcher::start(QStringList known)
+{
+  m_ports = std::move(known);
   const bool udev = startUdev();
   if (!udev || !m_named.isEmpty())
     m_poll.start();
+  // Whatever changed since the caller's list was taken shows at once, not after a poll.
+  QTimer::singleShot(0, this, &PortWatcher::rescan);
 }
 
 void PortWatcher::rescan()

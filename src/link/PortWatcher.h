@@ -18,6 +18,9 @@ public:
 
   // Starts watching; the current list is taken at once (no signal for it).
   void start();
+  // Starts watching from a list the caller has already shown, so a port that comes or goes
+  // in between is reported at the first look.
+  void start(QStringList known);
   QStringList ports() const { return m_ports; }
   const QStringList &namedPorts() const { return m_named; }
   bool usingUdev() const { return m_monitor != nullptr; }

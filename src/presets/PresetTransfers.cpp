@@ -343,7 +343,8 @@ void PresetTransfers::saveSinglePresetFile(const QByteArray &frame)
     emit singlePresetSaveFinished(false, {});
     return;
   }
-  if (!prompter.askYesNo(
+  if (askSave &&
+      !prompter.askYesNo(
           QStringLiteral("Save Preset to file."),
           QStringLiteral("Single Global Preset downloaded,are you sure to save as file ?"))) {
     emit singlePresetSaveFinished(false, {});
@@ -412,9 +413,20 @@ void PresetTransfers::saveMemoryFile()
       return;
     }
   }
-  if (!prompter.askYesNo(
-          QStringLiteral("Save Global Presets as file"),
-          QStringLiteral("Global Presets downloaded, are you sure to save as file?"))) {
+  // A file that restore would refuse must not replace a good backup.
+  const QString unfit = backupfile::problem(data.allBlocks());
+  if (!unfit.isEmpty()) {
+    prompter.showMessage(QStringLiteral("Save Global Presets as file"),
+                         QStringLiteral("The download does not hold 16 presets: %1. The file "
+                                        "was not written.")
+                             .arg(unfit),
+                         Prompter::Icon::Error);
+    emit backupSaveFinished(false, {});
+    return;
+  }
+  if (askSave && !prompter.askYesNo(
+                     QStringLiteral("Save Global Presets as file"),
+                     QStringLiteral("Global Presets downloaded, are you sure to save as file?"))) {
     emit backupSaveFinished(false, {});
     return;
   }

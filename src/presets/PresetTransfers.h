@@ -46,6 +46,9 @@ public:
   // Whether a backup that lacks slots of this run may be saved after a question (the window),
   // or is never saved (unattended runs).
   void setAskBeforeIncompleteBackup(bool ask) { askIncomplete = ask; }
+  // Whether the save questions after a download are asked (the window), or the file named in
+  // advance is written without one (the command line, which asked before the transfer).
+  void setAskBeforeSaving(bool ask) { askSave = ask; }
   // Slots whose reply has not arrived in the current backup run.
   QList<int> missingExportSlots() const;
 
@@ -125,6 +128,7 @@ private:
   bool appendSuffix = true;
   bool askIncomplete = true;
   bool askReplace = true;
+  bool askSave = true;
   QByteArray loaded;       // the last single preset file read (loadedPreset)
   QBitArray exportArrived; // slots whose reply arrived in the current backup run
   std::function<QString()> startGuard;

@@ -98,6 +98,18 @@ void FlashJob::fail(const QString &reason)
   emit over(m_result);
 }
 
+void FlashJob::interrupt(const QString &why)
+{
+  if (isOver())
+    return;
+  m_result = Result::Failed;
+  m_error = why + QStringLiteral(", ") + programmer().whereStopped();
+  m_endTime = QDateTime::currentDateTimeUtc();
+  // No further block goes out; the processor is told by SIGNOFF before the port closes.
+  m_session->close(ProcessorSession::kCloseFlushMs, ProcessorSession::SignOff::Send);
+  emit over(m_result);
+}
+
 void FlashJob::finish()
 {
   if (isOver())

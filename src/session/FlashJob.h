@@ -38,6 +38,10 @@ public:
   // Opens the port and starts the update; false (and failed) when it cannot begin.
   bool start();
 
+  // Stops at this point (a signal): no further block is sent, the processor gets SIGNOFF and
+  // the port closes once it is written; the job fails with `why` and where it stopped.
+  void interrupt(const QString &why);
+
   Result result() const { return m_result; }
   bool isOver() const { return m_result == Result::Done || m_result == Result::Failed; }
   QString error() const { return m_error; }

@@ -51,7 +51,12 @@ ProcessorSession::ProcessorSession(LinkSettings settings, Prompter &prompter, QO
 ProcessorSession::~ProcessorSession()
 {
   // The flows go before the link (members end in reverse order) and take their handlers
-  // with them; nothing here may reach back into the session meanwhile.
+  // with them; nothing here may reach back into the session meanwhile. The views may be
+  // half destroyed already (a window deletes its children after its own body): a session
+  // being destroyed tells no one.
+  for (QObject *part : std::initializer_list<QObject *>{&m_link, &m_programmer, &m_presets, &m_test,
+                                                        &m_pinReset, this})
+    part->blockSignals(true);
   m_link.disconnect(this);
   m_programmer.disconnect(this);
   m_presets.disconnect(this);

@@ -3,10 +3,12 @@
 #include "controls/common/XShapeLed.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
+#include "support/EventLoopGaps.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
 #include "session/ProcessorSession.h"
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -119,15 +122,13 @@ TEST(MainWindow, GetAddrAnsweredOneSecondLaterWithoutFreezing)
     if (frameCode(f) == 12 && getAddrAt.isValid())
       answeredAfter = getAddrAt.elapsed();
   });
-  int ticks = 0;
-  QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-  ticker.start(50);
+  EventLoopGaps gaps;
   w.connect();
   ASSERT_TRUE(waitUntil([&] { return answeredAfter >= 0; }));
   EXPECT_GE(answeredAfter, 1000);
   EXPECT_LT(answeredAfter, 1500);
-  EXPECT_GE(ticks, 15) << "the event loop stalled while the answer waited";
+  // A one-second wait that blocked the loop would leave a gap of a second.
+  EXPECT_LT(gaps.longestMs(), 900) << "the event loop stalled while the answer waited";
   EXPECT_EQ(w.sent.constLast(), QByteArray::fromHex("0120 0300 0EFF FF00 0000 0C00 6040"));
   EXPECT_TRUE(w.form->fileMemo()->toPlainText().contains("GETADDR-------------"));
 
@@ -255,4 +256,40 @@ TEST(MainWindow, UnusablePinSettingIsToldAndNothingSent)
   waitUntil([] { return false; }, 200);
   for (const QByteArray &f : sent)
     EXPECT_NE(frameCode(f), 8);
+}
+
+TEST(MainWindow, LogsCanBeSeenAndSavedAsOneSupportLog)
+{
+  Window w;
+  w.connect();
+  ASSERT_TRUE(w.form->isDeviceConnected());
+  QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil(
+      [&] { return w.form->memSend().lineCount() > 1 || w.form->memReceive().lineCount() > 2; },
+      3000));
+
+  // GIVEN the window WHEN its "View logs…" action runs THEN a window shows the three logs.
+  QAction *view = w.form->findChild<QAction *>(QStringLiteral("viewLogsAction"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(w.form->actions().contains(view)); // on the context menu
+  view->trigger();
+  LogWindow *logs = w.form->logWindow();
+  ASSERT_TRUE(waitUntil([&] { return logs->isVisible(); }, 2000));
+  ASSERT_EQ(logs->tabs()->count(), 3);
+  EXPECT_EQ(logs->tabs()->tabText(0), QStringLiteral("Receive log"));
+  auto *receive = qobject_cast<QPlainTextEdit *>(logs->tabs()->widget(0));
+  ASSERT_NE(receive, nullptr);
+  EXPECT_TRUE(waitUntil(
+      [&] { return receive->toPlainText().contains("param is : " + w.sim.portPath()); }, 3000));
+
+  const QString path = w.dir.filePath(QStringLiteral("support.log"));
+  EXPECT_EQ(logs->saveSupportLog(path), QString());
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(saved.readAll());
+  for (const char *part :
+       {"== Receive log ==", "== Send log ==", "== Device notes ==", "memReceive", "Memo1"})
+    EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+  // Nothing that is not a regular file is replaced.
+  EXPECT_NE(logs->saveSupportLog(QStringLiteral("/dev/null")), QString());
 }

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,7 +71,7 @@ TEST(Cli, UsageErrorsAndHelp)
       {"BadBaud", {"--port", "/dev/null", "--baud", "fast", "test"}, 2, "--baud"},
       {"BadTimeout", {"ports", "--timeout", "-1"}, 2, "--timeout"},
       {"OtherCommandsOption", {"test", "--watch", "--port", "x"}, 2, "does not take --watch"},
-      {"PortNotATerminal", {"--port", "/dev/null", "test"}, 1, "Cannot open /dev/null"},
+      {"PortNotATerminal", {"--port", "/dev/null", "test"}, 1, "cannot open /dev/null"},
       {"HelpOnACommand", {"pin-reset", "--help"}, 0, ""},
   };
   for (const Case &c : cases) {
@@ -83,23 +84,27 @@ TEST(Cli, UsageErrorsAndHelp)
 
 TEST(Cli, PortsListsNamedPortsAndWatchesThemGo)
 {
-  SimProcess sim;
+  // Named through a link of its own: a pseudo-terminal's number is soon taken again by
+  // another program's, and the port would seem to come back at once.
+  QTemporaryDir dir;
+  const QString port = dir.filePath(QStringLiteral("processor"));
+  SimProcess sim({QStringLiteral("--link"), port});
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
-  CliRun r = cli({"ports", "--port", sim.portPath()});
+  CliRun r = cli({"ports", "--port", port});
   EXPECT_EQ(r.exit, 0);
-  EXPECT_TRUE(r.out.startsWith(sim.portPath().toUtf8())) << r.out.toStdString();
+  EXPECT_TRUE(r.out.startsWith(port.toUtf8())) << r.out.toStdString();
 
   QProcess watch;
   watch.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")),
-              {"--json", "ports", "--watch", "--timeout", "10", "--port", sim.portPath()});
-  ASSERT_TRUE(watch.waitForReadyRead(5000));
+              {"--json", "ports", "--watch", "--timeout", "600", "--port", port});
+  QByteArray out;
+  ASSERT_TRUE(waitUntil([&] { return !(out += watch.readAllStandardOutput()).isEmpty(); }));
   sim.stop();
-  // The watch polls a named port once a second; a busy machine needs a generous window.
-  ASSERT_TRUE(watch.waitForFinished(20000));
-  EXPECT_EQ(watch.exitCode(), 0);
-  const QByteArray out = watch.readAllStandardOutput();
-  EXPECT_TRUE(out.contains(R"({"event":"removed","path":")" + sim.portPath().toUtf8()))
+  const QByteArray removed = R"({"event":"removed","path":")" + port.toUtf8();
+  EXPECT_TRUE(waitUntil([&] { return (out += watch.readAllStandardOutput()).contains(removed); }))
       << out.toStdString();
+  watch.terminate();
+  EXPECT_TRUE(watch.waitForFinished(kGenerousWaitMs));
 }
 
 } // namespace

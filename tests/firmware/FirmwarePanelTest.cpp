@@ -89,12 +89,13 @@ TEST(FirmwarePanel, BrowseSetsRangeAndCancelKeepsTheImage)
   w.fw.firmwareOpenBtnClick();
   EXPECT_TRUE(w.fw.programmer().imageLoaded());
   EXPECT_EQ(w.bar->maximum(), 2);
-  EXPECT_EQ(w.info.last(), w.dir.filePath("img1500.BIN"));
+  // The name, then what was read: size and block count.
+  EXPECT_EQ(w.info, QStringList({w.dir.filePath("img1500.BIN"), "1500 bytes, 2 blocks"}));
 
   // Cancelled: the name of the last choice again; image, count and bar unchanged.
   w.bar->setValue(1);
   w.fw.firmwareOpenBtnClick();
-  EXPECT_EQ(w.info.size(), 2);
+  EXPECT_EQ(w.info.size(), 3);
   EXPECT_EQ(w.info.last(), w.dir.filePath("img1500.BIN"));
   EXPECT_TRUE(w.fw.programmer().imageLoaded());
   EXPECT_EQ(w.fw.programmer().blockCount(), 2);
@@ -109,7 +110,8 @@ TEST(FirmwarePanel, OversizedImageIsRefusedWithAnInfoLine)
   w.fw.firmwareOpenBtnClick();
   w.fw.firmwareOpenBtnClick();
   EXPECT_FALSE(w.fw.programmer().imageLoaded());
-  ASSERT_EQ(w.info.size(), 3);
+  ASSERT_EQ(w.info.size(), 4);
+  EXPECT_EQ(w.info[1], "100 bytes, 1 blocks");
   EXPECT_TRUE(w.info.last().startsWith("Image refused")) << w.info.last().toStdString();
   EXPECT_EQ(w.bar->maximum(), 1); // from the 100-byte image
 

@@ -2,6 +2,7 @@
 #include "link/DeviceLink.h"
 #include "link/Commands.h"
 #include "link/Frame.h"
+#include "support/EventLoopGaps.h"
 #include "support/LinkedSim.h"
 #include "support/QtPrinters.h"
 
@@ -45,10 +46,7 @@ TEST(DeviceLink, AnswersGetAddrOneSecondLaterWithoutFreezing)
   QSignalSpy info(&s.link, &DeviceLink::infoLine);
   QSignalSpy sent(&s.link, &DeviceLink::frameSent);
   ASSERT_TRUE(s.open());
-  int ticks = 0;
-  QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-  ticker.start(50);
+  EventLoopGaps gaps;
 
   ASSERT_TRUE(waitUntil([&] { return info.size() == 1; }));
   EXPECT_EQ(info[0][0].toString(), "GETADDR-------------");
@@ -57,7 +55,8 @@ TEST(DeviceLink, AnswersGetAddrOneSecondLaterWithoutFreezing)
   ASSERT_TRUE(waitUntil([&] { return sent.size() == 1; }));
   EXPECT_GE(clock.elapsed(), 950);
   EXPECT_EQ(sent[0][0].toByteArray().toHex(' '), "01 20 03 00 0e ff ff 00 00 00 0c 00 60 40");
-  EXPECT_GE(ticks, 15) << "the event loop ran while the answer waited";
+  // A one-second wait that blocked the loop would leave a gap of a second.
+  EXPECT_LT(gaps.longestMs(), 900) << "the event loop ran while the answer waited";
   ASSERT_TRUE(waitUntil([&] { return s.trace().contains("check ADDRANSWER"); }));
   EXPECT_TRUE(s.trace().contains("check ADDRANSWER: ok")) << s.trace().toStdString();
 }

@@ -139,38 +139,53 @@ TEST(PresetTransfers, UploadSendsTheFilesSlotAndRefusesNonPresets)
 
 TEST(PresetTransfers, BackupWithMissingSlotsAsksAndNamesThem)
 {
+  const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  const QList<int> without3and9{0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15};
   struct Row
   {
     const char *name;
+    bool earlierDownload; // the store already holds sound frames for every slot
     QList<int> arrived;
+    QList<int> longReplies; // slots whose reply is 302 bytes long
     std::deque<bool> answers;
     bool written;
   };
   const Row rows[] = {
-      {"complete run asks once", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {}, true},
-      {"slots 3 and 9 missing, refused",
-       {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15},
-       {false},
-       false},
-      {"slots 3 and 9 missing, confirmed",
-       {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15},
+      {"complete run asks once", false, all, {}, {}, true},
+      {"slots 3 and 9 missing, refused", false, without3and9, {}, {false}, false},
+      {"slots 3 and 9 missing, confirmed over older presets",
+       true,
+       without3and9,
+       {},
        {true, true},
        true},
+      // Confirmed, but restore would refuse the empty blocks: not written.
+      {"slots 3 and 9 missing, confirmed over nothing", false, without3and9, {}, {true}, false},
+      // Restore would refuse a frame cut from a longer reply: not written, not even asked.
+      {"a 302-byte reply", false, all, {5}, {}, false},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
     Rig rig;
+    if (r.earlierDownload)
+      for (int s : all)
+        rig.transfers.store().storePresetBlock(makePresetFrame(s, 19, 1));
     QSignalSpy done(&rig.transfers, &PresetTransfers::backupSaveFinished);
     rig.prompter.yesNo = r.answers;
     rig.prompter.saveFiles.push_back(rig.dir.filePath("b"));
     rig.transfers.exportAllPresets();
-    for (int s : r.arrived)
-      rig.transfers.memoryExportReceived(makePresetFrame(s));
+    for (int s : r.arrived) {
+      const QByteArray body = makePresetFrame(s).mid(12, 287) + 'x';
+      rig.transfers.memoryExportReceived(r.longReplies.contains(s)
+                                             ? buildFrame(19, QByteArray(1, char(s)) + body)
+                                             : makePresetFrame(s));
+    }
     ASSERT_EQ(done.count(), 1);
     EXPECT_EQ(done[0][0].toBool(), r.written);
     EXPECT_EQ(QFileInfo::exists(rig.dir.filePath("b.ept")), r.written);
     const bool incomplete = r.arrived.size() < 16;
     EXPECT_EQ(rig.prompter.asked.filter("3, 9").size(), incomplete ? 1 : 0);
+    EXPECT_TRUE(rig.prompter.yesNo.empty());
   }
 }
 
@@ -217,9 +232,10 @@ TEST_P(RestoreAcknowledgements, OnlySlotsZeroToFifteenInOrderComplete)
   EXPECT_EQ(progress.count(), c.progress);
   EXPECT_EQ(finished.count(), c.finished ? 1 : 0);
   EXPECT_EQ(failed.count(), c.failureHas.isEmpty() ? 0 : 1);
-  if (!c.failureHas.isEmpty() && !failed.isEmpty())
+  if (!c.failureHas.isEmpty() && !failed.isEmpty()) {
     EXPECT_TRUE(failed[0][0].toString().contains(c.failureHas))
         << failed[0][0].toString().toStdString();
+  }
   EXPECT_FALSE(rig.transfers.isBusy() && (c.finished || !c.failureHas.isEmpty()));
 }
 

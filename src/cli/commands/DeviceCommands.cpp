@@ -25,6 +25,10 @@ int runTest(CliContext &ctx)
   ctx.waitUntil([&] { return answered || timedOut || session.lost(); }, timeoutMs + 1000);
   if (answered)
     return ctx.out.done({{"port", session.port()}, {"answered", true}});
+  if (ctx.interrupted())
+    return ctx.out.fail(cliexit::kInterrupted,
+                        QStringLiteral("the USB test on %1 was stopped").arg(session.port()),
+                        {{"port", session.port()}, {"answered", false}});
   return ctx.out.fail(cliexit::kFailed,
                       QStringLiteral("the processor on %1 did not answer the USB test within %2 s")
                           .arg(session.port(), QString::number(timeoutMs / 1000.0)),

@@ -5,6 +5,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
+#include "cli/CliSignals.h"
 #include "presets/CData.h"
 #include "presets/FileArgumentPrompter.h"
 #include "presets/PresetFrame.h"
@@ -23,10 +24,12 @@ public:
       : ctx(ctx), prompter(ctx.prompter), session(ctx, {}, &prompter),
         store(session.session().presetStore()), transfers(session.session().presets())
   {
-    // Files are written under the name given, and an unattended backup is complete or nothing.
+    // Files are written under the name given, which the command claimed before the transfer
+    // (no second question), and a backup is complete or nothing.
     transfers.setAppendSuffix(false);
     transfers.setAskBeforeReplacing(false);
-    transfers.setAskBeforeIncompleteBackup(!ctx.options.yes);
+    transfers.setAskBeforeSaving(false);
+    transfers.setAskBeforeIncompleteBackup(false);
     // The reason of a failed run, for the command's result.
     QObject::connect(&transfers, &PresetTransfers::failed, &session.session(),
                      [this](const QString &reason) { failure = reason; });
@@ -83,12 +86,19 @@ public:
 private:
   void reportMissing(const QString &what)
   {
+    if (ctx.interrupted()) {
+      ctx.out.fail(cliexit::kInterrupted,
+                   QStringLiteral("stopped by %1 on %2 while waiting for %3")
+                       .arg(clisignals::signalName(), session.port(), what),
+                   {{"port", session.port()}, {"missing", what}});
+      return;
+    }
     // A lost port ends the run too; what did not arrive says more than the abort.
     if (!failure.isEmpty() && !session.lost()) {
       ctx.out.fail(cliexit::kFailed, failure, {{"port", session.port()}, {"missing", what}});
       return;
     }
-    const QString why = session.lost() ? QStringLiteral("the port was lost")
+    const QString why = session.lost() ? QStringLiteral("because the port was lost")
                                        : QStringLiteral("within %1 s").arg(timeoutMs() / 1000.0);
     ctx.out.fail(
         cliexit::kFailed,
