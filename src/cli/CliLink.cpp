@@ -7,9 +7,11 @@
 
 #include <QJsonObject>
 
-CliLink::CliLink(CliContext &ctx, QString port, Prompter *prompter)
+CliLink::CliLink(CliContext &ctx, QString port, Prompter *prompter,
+                 std::optional<LinkSettings> settings)
     : m_ctx(ctx), m_port(std::move(port)),
-      m_session(DeviceSettings::standard().linkSettings(), prompter ? *prompter : ctx.prompter)
+      m_session(settings ? *settings : DeviceSettings::standard().linkSettings(),
+                prompter ? *prompter : ctx.prompter)
 {
   DeviceLink &link = m_session.link();
   QObject::connect(&link, &DeviceLink::frameReceived, &m_session, [this](const QByteArray &frame) {

@@ -32,8 +32,10 @@ public:
   // How long the end waits for answers the link still owes (an ADDRANSWER waits 1 s).
   static constexpr int kCloseFlushMs = 1500;
 
-  // The flows ask their questions through `prompter` (the context's when null).
-  explicit CliLink(CliContext &ctx, QString port = {}, Prompter *prompter = nullptr);
+  // The flows ask their questions through `prompter` (the context's when null); `settings`
+  // replace those of the standard config.ini.
+  explicit CliLink(CliContext &ctx, QString port = {}, Prompter *prompter = nullptr,
+                   std::optional<LinkSettings> settings = std::nullopt);
   ~CliLink();
 
   // False (reported, exit status 1) when the port cannot be opened; a usage error (already

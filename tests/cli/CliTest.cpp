@@ -2,9 +2,11 @@
 #include "support/SimProcess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,37 @@ TEST(Cli, TestAndPinResetAgainstTheSimulator)
   EXPECT_EQ(r.exit, 1);
   EXPECT_EQ(r.json().constLast().value("result").toString(), "failed");
   EXPECT_TRUE(r.err.contains("did not answer")) << r.err.toStdString();
+}
+
+TEST(Cli, PinResetSendsTheSettingsPinAndRefusesAnUnusableOne)
+{
+  QTemporaryDir dir;
+  const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+  SimProcess sim({QStringLiteral("--trace"), trace});
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  const QString config = dir.filePath(QStringLiteral("config.ini"));
+  const auto pinResetWith = [&](const QString &pin) {
+    QSettings ini(config, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("settings/defaultPin"), pin);
+    ini.sync();
+    return cli({"--json", "--port", sim.portPath(), "pin-reset", "--config", config});
+  };
+
+  // Never replaced by another PIN: refused before the port is opened, nothing sent.
+  for (const char *bad : {"12a", "12345", "-123", ""}) {
+    const CliRun r = pinResetWith(QString::fromLatin1(bad));
+    EXPECT_EQ(r.exit, 2) << bad;
+    EXPECT_TRUE(r.err.contains("defaultPin")) << bad << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QByteArray("\"") + bad + '"')) << r.err.toStdString();
+  }
+  QFile traced(trace);
+  ASSERT_TRUE(traced.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(traced.readAll().contains(" rx ")) << "a refused PIN reset reached the processor";
+
+  const CliRun r = pinResetWith(QStringLiteral("4321"));
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  ASSERT_FALSE(r.json().isEmpty());
+  EXPECT_EQ(r.json().constLast().value("pin").toString(), "4321");
 }
 
 TEST(Cli, UsageErrorsAndHelp)

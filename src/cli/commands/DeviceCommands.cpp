@@ -2,9 +2,12 @@
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
 #include "link/ConnectionTest.h"
+#include "link/DeviceSettings.h"
 #include "link/PinReset.h"
 
 #include <QJsonObject>
+
+#include <optional>
 
 namespace {
 
@@ -39,7 +42,11 @@ int runPinReset(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("pin-reset takes no words"));
-  CliLink session(ctx);
+  const std::optional<LinkSettings> settings =
+      ctx.isSet(QStringLiteral("config"))
+          ? std::optional(DeviceSettings(ctx.value(QStringLiteral("config"))).linkSettings())
+          : std::nullopt;
+  CliLink session(ctx, {}, nullptr, settings);
   // An unusable setting is never replaced by another PIN: nothing is sent.
   const QString settingError = session.session().pinReset().settingError();
   if (!settingError.isEmpty())
@@ -65,14 +72,16 @@ CliCommandRegistration test({QStringLiteral("test"),
 
 CliCommandRegistration pinReset(
     {QStringLiteral("pin-reset"),
-     QStringLiteral("--port P [--baud N] pin-reset"),
+     QStringLiteral("--port P [--baud N] pin-reset [--config FILE]"),
      QStringLiteral("Resets the processor's PIN to the default PIN."),
      QStringLiteral(
          "Sends PINRESET with the digits of the defaultPin setting (config.ini, "
          "section [settings], 6874 when not set; any other value than four digits is refused with "
-         "exit status 2) and waits for the answer, 5 s "
-         "unless --timeout S says otherwise."),
-     {},
+         "exit status 2, nothing sent) and waits for the answer, 5 s "
+         "unless --timeout S says otherwise. --config FILE reads the settings from FILE."),
+     {QCommandLineOption(QStringLiteral("config"),
+                         QStringLiteral("Settings file (default: config.ini)."),
+                         QStringLiteral("FILE"))},
      runPinReset});
 
 } // namespace
