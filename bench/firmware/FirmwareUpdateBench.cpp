@@ -201,8 +201,8 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
     return;
   }
 
-  // The watcher rescans the port list once a second while a port named on the command line
-  // is in use; that scan runs on the window's thread, so its cost is shown beside the stalls.
+  // A listing of the system's ports runs on the window's thread after a device event or a
+  // Connect click (never while nothing changes), so its cost is shown beside the stalls.
   double scanMs = 1e9;
   for (int i = 0; i < 5; ++i) {
     const double before = threadCpuMs();
