@@ -9,6 +9,7 @@
 //   odd mode:  records [code selector][length hi][length lo][bytes] each turned into a frame
 //              with a correct envelope (start bytes, length, checksum, terminator), so mutated
 //              frames get past the assembler's checks and reach the command handlers.
+#include "firmware/DeviceLinkProgrammer.h"
 #include "firmware/FirmwareProgrammer.h"
 #include "link/Commands.h"
 #include "link/DeviceLink.h"
@@ -115,14 +116,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   --size;
 
   DeviceLink link;
-  FirmwareProgrammer programmer(&link);
+  DeviceLinkProgrammer programmerLink(link);
+  FirmwareProgrammer programmer(programmerLink);
+  programmerLink.route(programmer);
   programmer.loadImage(imagePath);
   TCoreData store;
   DeviceLinkPresets presetLink(link);
   YesPrompter prompter(workDir->path());
   PresetTransfers transfers(store, presetLink, prompter);
   transfers.setAppendSuffix(false);
-  installPresetHandlers(link.dispatcher(), transfers);
+  presetLink.route(transfers);
   // A backup run in progress, so slot 15 brings the save.
   transfers.requestMemoryExport(0);
 

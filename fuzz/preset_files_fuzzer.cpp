@@ -55,6 +55,7 @@ public:
     ++sent;
   }
   void appendSendLog(const QString &) override {}
+  void afterWritten(QObject *, std::function<void()> done) override { done(); }
   int sent = 0;
 };
 
