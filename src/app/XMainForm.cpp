@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QSerialPort>
 
+using namespace Kelvo;
+
 namespace {
 
 // The rates a serial port offers in the list; 57600 is the processor's.

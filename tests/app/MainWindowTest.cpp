@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 QColor ledCentre(TMainForm &w)

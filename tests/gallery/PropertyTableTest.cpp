@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 QTableWidgetItem *valueOf(PropertyTable &table, const QString &name)

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+using namespace Kelvo;
+
 namespace {
 
 const QString kConfig = QStringLiteral("config");

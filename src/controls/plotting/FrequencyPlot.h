@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace Kelvo {
+
 // One plot of the frequency plot: its points and how they are drawn.
 struct TPlotListMember
 {
@@ -369,3 +371,5 @@ private:
   bool m_plotBrushClear = false; // text on the plot page without background, after drawTextA
   QImage m_screen;
 };
+
+} // namespace Kelvo

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace Kelvo {
+
 namespace gdslider {
 Q_NAMESPACE
 enum GDSliderType { GDSLIDER_GATE = 0, GDSLIDER_EXP = 1, GDSLIDER_DYN = 2 };
@@ -109,3 +111,5 @@ private:
   QImage m_backImage;
   DynamicsCurve m_curve;
 };
+
+} // namespace Kelvo

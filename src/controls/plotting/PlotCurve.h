@@ -8,6 +8,9 @@
 #include <vector>
 
 class QPainter;
+
+namespace Kelvo {
+
 class ScaleMap;
 
 // How one plot is drawn.
@@ -32,3 +35,5 @@ void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const do
 // The segments of a Lines plot without wave bars, reduced or not.
 std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
                                 const double *y, int n, QSize page, bool reduce);
+
+} // namespace Kelvo

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Kelvo;
+
 namespace {
 
 struct Kind

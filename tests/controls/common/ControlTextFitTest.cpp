@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Kelvo;
+
 namespace {
 
 // One text as its item draws it, in the control's coordinates.
