@@ -15,11 +15,11 @@
 //               of one alone.
 // Usage: bench_firmware [blocks (200)] [repeats (3)]
 #include "app/XMainForm.h"
-#include "app/core/PortWatcher.h"
 #include "firmware/FirmwarePanel.h"
-#include "firmware/FlashJob.h"
 #include "link/DeviceLink.h"
+#include "link/PortWatcher.h"
 #include "link/Prompter.h"
+#include "session/FlashJob.h"
 #include "support/Ser2netProcess.h"
 
 #include <QApplication>
@@ -161,7 +161,7 @@ void runJob(Run &run, const QString &image, int blocks, int wireBaud)
   Sim sim(wireBaud);
   if (sim.port.isEmpty())
     return;
-  FlashJob job({sim.port, 57600, image, FirmwareProgrammer::Type::Firmware, 20000});
+  FlashJob job({sim.port, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}});
   countBytes(job.link(), run);
   QElapsedTimer wall;
   wall.start();
@@ -201,8 +201,8 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
     return;
   }
 
-  // The watcher rescans the port list once a second while a port named on the command line
-  // is in use; that scan runs on the window's thread, so its cost is shown beside the stalls.
+  // A listing of the system's ports runs on the window's thread after a device event or a
+  // Connect click (never while nothing changes), so its cost is shown beside the stalls.
   double scanMs = 1e9;
   for (int i = 0; i < 5; ++i) {
     const double before = threadCpuMs();
@@ -263,7 +263,7 @@ Served runServed(int processors, Ser2netProcess::Kind kind, const QString &image
   std::vector<std::unique_ptr<FlashJob>> jobs;
   for (const QString &url : urls)
     jobs.push_back(std::make_unique<FlashJob>(
-        FlashJob::Settings{url, 57600, image, FirmwareProgrammer::Type::Firmware, 20000}));
+        FlashJob::Settings{url, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}}));
   Run first;
   countBytes(jobs.front()->link(), first);
   QElapsedTimer wall;

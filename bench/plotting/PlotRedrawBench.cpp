@@ -39,7 +39,17 @@ void curveOnPage(benchmark::State &state, plot::TAxisFormat xFormat)
     p.end();
     benchmark::DoNotOptimize(page.constBits());
   }
+  // The reduced drawing must equal drawing every point, checked in the same run.
+  QImage every(kW, kH, QImage::Format_RGB32);
+  every.fill(Qt::black);
+  {
+    QPainter p(&every);
+    drawCurve(p, xm, ym, c.x.data(), c.y.data(), kPoints, style, every.size(), false);
+  }
   state.counters["points"] = kPoints;
+  state.counters["identical"] = page == every ? 1 : 0;
+  if (page != every)
+    state.SkipWithError("the reduced drawing differs from drawing every point");
 }
 
 void BM_CurveLinearX(benchmark::State &state)
@@ -53,7 +63,8 @@ void BM_CurveLogX(benchmark::State &state)
 
 // The whole control: a control sized so that its plot page is 800 x 400, redrawn with grid,
 // ticks, axes, labels and blocks.
-void controlRedraw(benchmark::State &state, plot::TAxisFormat xFormat)
+// `newData`: each redraw follows new points (a live plot), so nothing drawn before is reused.
+void controlRedraw(benchmark::State &state, plot::TAxisFormat xFormat, bool newData = false)
 {
   const BenchCurve &c = curve();
   CLFFt plotControl;
@@ -67,8 +78,11 @@ void controlRedraw(benchmark::State &state, plot::TAxisFormat xFormat)
   plotControl.SetXYMinMax(1, kPoints, -100, 10);
   plotControl.SetXAxisFormat(xFormat);
   plotControl.FFTDraw(c.x.data(), c.y.data(), kPoints, 1, 0x00FF00, plot::Lines);
-  for (auto _ : state)
+  for (auto _ : state) {
+    if (newData)
+      plotControl.FFTDraw(c.x.data(), c.y.data(), kPoints, 1, 0x00FF00, plot::Lines);
     plotControl.DrawPlotsAndLabels();
+  }
   state.counters["page_w"] = plotControl.GetPlotWidth();
   state.counters["page_h"] = plotControl.GetPlotHeight();
 }
@@ -82,11 +96,20 @@ void BM_ControlRedrawLogX(benchmark::State &state)
   controlRedraw(state, plot::Log);
 }
 
+void BM_ControlNewDataLinearX(benchmark::State &state)
+{
+  controlRedraw(state, plot::Linear, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_CurveLinearX)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_CurveLogX)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_ControlRedrawLinearX)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_ControlNewDataLinearX)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

@@ -1,29 +1,27 @@
 #include "app/XMainForm.h"
 
-#include "app/core/PortList.h"
-#include "app/core/PortWatcher.h"
+#include <QAction>
+
 #include "app/core/RecentPorts.h"
 #include "controls/common/XShapeLed.h"
 #include "firmware/FirmwarePanel.h"
-#include "link/ConnectionTest.h"
-#include "link/DeviceLink.h"
+#include "link/AppTitle.h"
 #include "link/NetworkPortName.h"
-#include "link/PinReset.h"
-#include "link/PortDiagnostics.h"
+#include "link/PortList.h"
+#include "link/PortWatcher.h"
 #include "link/Prompter.h"
+#include "session/ProcessorSession.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSerialPort>
 
 using namespace Kelvo;
 
@@ -51,6 +49,16 @@ QFrame *raisedPanel(QWidget *parent, const QString &objectName)
 
 } // namespace
 
+LogWindow *TMainForm::logWindow()
+{
+  if (!m_logWindow)
+    m_logWindow = new LogWindow({{QStringLiteral("Receive log"), &m_memReceive},
+                                 {QStringLiteral("Send log"), &m_memSend},
+                                 {QStringLiteral("Device notes"), &m_recever}},
+                                this);
+  return m_logWindow;
+}
+
 TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -61,51 +69,56 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   setObjectName(QStringLiteral("MainForm"));
   buildControls();
 
-  m_link = new DeviceLink(m_settings.linkSettings(), this);
-  m_connectionTest = new ConnectionTest(*m_link, m_prompter, this);
-  m_pinReset = new PinReset(*m_link, m_prompter, this);
-  m_pwdBtn->setText(m_pinReset->buttonText());
+  // The logs stay off the fixed layout; a right click or a shortcut brings them up.
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto *viewLogs = new QAction(QStringLiteral("View logs…"), this);
+  viewLogs->setObjectName(QStringLiteral("viewLogsAction"));
+  viewLogs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  connect(viewLogs, &QAction::triggered, this, [this] {
+    logWindow()->show();
+    logWindow()->raise();
+  });
+  auto *saveLog = new QAction(QStringLiteral("Save support log…"), this);
+  saveLog->setObjectName(QStringLiteral("saveSupportLogAction"));
+  connect(saveLog, &QAction::triggered, this, [this] { logWindow()->saveSupportLogAs(); });
+  addActions({viewLogs, saveLog});
+
+  m_session = new ProcessorSession(m_settings.linkSettings(), m_prompter, this);
+  DeviceLink *link = &m_session->link();
+  m_pwdBtn->setText(m_session->pinReset().buttonText());
 
   // The firmware controls. A processor that vanishes mid-update ends the program through
-  // portLost below; shutdownLink stops the ready poll first.
+  // portLost below, after the user has been told where the update stopped.
   m_firmware = new FirmwarePanel({this, m_groupBox1, m_firmwareOpenBtn, m_programBTN, m_rdpaneL,
                                   m_radioPGType1, m_radioPGType2, m_progres,
                                   [this](const QString &line) { addInfo(line); },
                                   [this](const QString &line) { m_recever.append(line); }},
-                                 m_link, m_prompter, m_settings, this);
-  connect(this, &TMainForm::linkShutDown, m_firmware,
-          [this] { m_firmware->programmer().stopPolling(); });
+                                 *m_session, m_prompter, m_settings, this);
+  connect(m_session, &ProcessorSession::infoLine, this, &TMainForm::addInfo);
+  connect(m_session, &ProcessorSession::portLost, this, &TMainForm::portGone);
 
-  connect(m_link, &DeviceLink::opened, this, [this] {
-    m_connected = true;
+  connect(link, &DeviceLink::opened, this, [this] {
     m_xled->setActive(true);
     m_btnConnect->setEnabled(true);
     m_btnConnect->setText(QStringLiteral("Disconnect"));
   });
-  connect(m_link, &DeviceLink::closed, this, [this] {
+  connect(link, &DeviceLink::closed, this, [this] {
     m_btnConnect->setEnabled(true);
-    m_connected = false;
     m_xled->setActive(false);
-    m_groupBox1->setEnabled(true);
+    m_groupBox1->setEnabled(!m_session->programmer().isBusy());
   });
   // A failed port operation: caption and LED stay as they are; the next click looks at the
   // port itself.
-  connect(m_link, &DeviceLink::errorOccurred, this, [this](const QString &reason) {
-    m_connected = false;
-    m_groupBox1->setEnabled(true);
+  connect(link, &DeviceLink::errorOccurred, this, [this](const QString &reason) {
+    m_groupBox1->setEnabled(!m_session->programmer().isBusy());
     m_memReceive.append(reason);
   });
-  connect(m_link, &DeviceLink::portLost, this, [this](const QString &reason) {
-    m_memReceive.append(reason);
-    shutdownLink();
-    emit endProgram(0);
-  });
-  connect(m_link, &DeviceLink::receiveLogLine, this,
+  connect(link, &DeviceLink::receiveLogLine, this,
           [this](const QString &line) { m_memReceive.append(line); });
-  connect(m_link, &DeviceLink::sendLogLine, this,
+  connect(link, &DeviceLink::sendLogLine, this,
           [this](const QString &line) { m_memSend.append(line); });
-  connect(m_link, &DeviceLink::infoLine, this, &TMainForm::addInfo);
-  connect(m_link, &DeviceLink::deviceNote, this,
+  connect(link, &DeviceLink::infoLine, this, &TMainForm::addInfo);
+  connect(link, &DeviceLink::deviceNote, this,
           [this](const QString &line) { m_recever.append(line); });
 
   connect(m_btnConnect, &QPushButton::clicked, this, &TMainForm::btnConnectClick);
@@ -114,8 +127,8 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   connect(m_broudCbx, &QComboBox::currentTextChanged, this, [this](const QString &text) {
     bool ok = false;
     const int baud = text.trimmed().toInt(&ok);
-    if (ok && m_link->isConnected())
-      m_link->setBaudRate(baud);
+    if (ok)
+      m_session->link().setBaudRate(baud);
   });
 
   // Ports on serial servers (URLs) are not watched: a closed connection tells they are gone.
@@ -132,6 +145,21 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
 }
 
 TMainForm::~TMainForm() = default;
+
+DeviceLink &TMainForm::link()
+{
+  return m_session->link();
+}
+
+ConnectionTest &TMainForm::connectionTest()
+{
+  return m_session->connectionTest();
+}
+
+bool TMainForm::connected() const
+{
+  return m_session->isConnected();
+}
 
 void TMainForm::buildControls()
 {
@@ -232,7 +260,7 @@ void TMainForm::addInfo(const QString &line)
 
 bool TMainForm::isDeviceConnected() const
 {
-  return m_connected && m_link->isConnected();
+  return m_session->isConnected();
 }
 
 void TMainForm::btnConnectClick()
@@ -240,9 +268,8 @@ void TMainForm::btnConnectClick()
   const QString port = m_comportCbx->currentText().trimmed();
   if (port.isEmpty())
     return;
-  if (m_link->isConnected()) {
-    m_link->close();
-    m_connected = false;
+  if (m_session->link().isConnected()) {
+    m_session->disconnectFrom();
     m_btnConnect->setText(QStringLiteral("Connect"));
     m_groupBox1->setEnabled(true);
     return;
@@ -257,11 +284,13 @@ void TMainForm::connectLink()
   int baud = m_broudCbx->currentText().trimmed().toInt(&ok);
   if (!ok || baud <= 0)
     baud = DeviceLink::kDefaultBaud;
-  if (!m_link->open(port, baud))
-    portOpenFailed(port);
+  // Not a dialog on failure: one line that says which port and why.
+  const DeviceLink::OpenResult opened = m_session->connectTo(port, baud);
+  if (!opened)
+    addInfo(opened.text());
   else if (NetworkPortName::isUrl(port))
     rememberNetworkPort(port);
-  m_memReceive.append(QStringLiteral("param is : ") + m_link->portName());
+  m_memReceive.append(QStringLiteral("param is : ") + m_session->link().portName());
 }
 
 QStringList TMainForm::networkPorts() const
@@ -286,33 +315,28 @@ void TMainForm::rememberNetworkPort(const QString &url)
   }
 }
 
-void TMainForm::portOpenFailed(const QString &port)
-{
-  // Not a dialog: one line that says which port and why, with the usual causes on Linux.
-  if (NetworkPortName::isUrl(port)) {
-    addInfo(QStringLiteral("Cannot open %1: %2.").arg(port, m_link->openError()));
-    return;
-  }
-  const QSerialPort::SerialPortError error = m_link->port().error();
-  QString line = QStringLiteral("Cannot open %1: %2.").arg(port, m_link->port().errorString());
-  const PortDiagnosis diagnosis = PortDiagnostics().diagnose(port);
-  if (diagnosis.hasProblem())
-    line += QLatin1Char(' ') + diagnosis.summary();
-  else if (error == QSerialPort::DeviceNotFoundError)
-    line += QStringLiteral(" Is the processor plugged in?");
-  else if (error != QSerialPort::PermissionError)
-    line += QStringLiteral(" Is it a serial port?");
-  addInfo(line);
-}
-
 void TMainForm::testSerialBtnClick()
 {
-  m_connectionTest->start();
+  m_session->connectionTest().start();
 }
 
 void TMainForm::pwdBtnClick()
 {
-  m_pinReset->start();
+  m_session->resetPin();
+}
+
+void TMainForm::portGone(const QString &reason, const QString &unfinishedUpdate)
+{
+  m_memReceive.append(reason);
+  shutdownLink();
+  // The program ends at once; an update cut short is told first, and the status says so.
+  if (!unfinishedUpdate.isEmpty())
+    m_prompter.showMessage(applicationTitle(),
+                           QStringLiteral("The update did not finish (%1): the port of the "
+                                          "processor was lost. The program ends.")
+                               .arg(unfinishedUpdate),
+                           Prompter::Icon::Error);
+  emit endProgram(unfinishedUpdate.isEmpty() ? 0 : 1);
 }
 
 void TMainForm::refreshPorts()
@@ -327,28 +351,26 @@ void TMainForm::portsChanged(const QStringList &ports)
   m_comportCbx->addItems(ports + networkPorts());
   if (m_comportCbx->count() > 0)
     m_comportCbx->setCurrentIndex(0);
-  if (m_link->port().isOpen() && !portlist::contains(ports, m_link->portName())) {
+  DeviceLink &link = m_session->link();
+  // A port on a serial server is never listed here: its closed connection tells it is gone.
+  if (link.isPortOpen() && !NetworkPortName::isUrl(link.portName()) &&
+      !portlist::contains(ports, link.portName())) {
     // The processor's port is gone: this instance ends; no other process is touched.
-    m_memReceive.append(QStringLiteral("port %1 removed").arg(m_link->portName()));
-    shutdownLink();
-    emit endProgram(0);
+    const QString unfinished =
+        m_session->programmer().isBusy() ? m_session->programmer().position() : QString();
+    portGone(QStringLiteral("port %1 removed").arg(link.portName()), unfinished);
   }
 }
 
 void TMainForm::shutdownLink()
 {
-  m_connectionTest->stop();
-  emit linkShutDown();
-  if (m_link->isConnected())
-    m_link->close();
-  if (m_link->port().isOpen())
-    m_link->port().close();
+  m_session->disconnectFrom();
 }
 
 void TMainForm::sendSignOff()
 {
-  if (m_connected)
-    m_link->sendSignOff();
+  if (m_session->isConnected())
+    m_session->link().sendSignOff();
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -363,21 +385,13 @@ void TMainForm::showEvent(QShowEvent *event)
   if (title.ok)
     setWindowTitle(title.text);
   else
-    m_prompter.showMessage(QApplication::applicationDisplayName(), title.error,
-                           Prompter::Icon::Error);
+    m_prompter.showMessage(applicationTitle(), title.error, Prompter::Icon::Error);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-  if (m_link->isConnected()) {
-    sendSignOff();
-    // The frame waits in the paced queue; let it reach the wire before the port closes.
-    QElapsedTimer clock;
-    clock.start();
-    while (!m_link->transport().isIdle() && clock.elapsed() < 500)
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    m_link->transport().waitForBytesWritten(200);
-  }
-  shutdownLink();
+  // SIGNOFF when connected, waited for on the wire for a bounded time, then the port closes.
+  m_session->close();
+  emit closing();
   QWidget::closeEvent(event);
 }

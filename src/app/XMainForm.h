@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LogWindow.h"
 #include "app/core/ConfigFile.h"
 #include "app/core/LogBuffer.h"
 #include "link/DeviceSettings.h"
@@ -20,8 +21,8 @@ class QRadioButton;
 class ConnectionTest;
 class DeviceLink;
 class FirmwarePanel;
-class PinReset;
 class PortWatcher;
+class ProcessorSession;
 class Prompter;
 namespace Kelvo {
 class XLed;
@@ -29,7 +30,7 @@ class XLed;
 
 // The updater's main window: connection controls, status LED, connection test and PIN
 // reset, the firmware controls and the preset manager button. Device work is done by the
-// core objects it holds; the window keeps the specified handler names and wires them up.
+// processor session it binds to; the handlers below only wire the controls to it.
 class TMainForm : public QWidget
 {
   Q_OBJECT
@@ -52,13 +53,13 @@ public:
   bool isDeviceConnected() const;
   // Re-reads the port list and selects its first entry (also while connected).
   void refreshPorts();
-  // Stops both timers and closes the link and its port.
+  // Stops every flow and closes the link and its port.
   void shutdownLink();
   // Sends SIGNOFF when connected.
   void sendSignOff();
-  bool connected() const { return m_connected; }
+  bool connected() const;
 
-  // The specified handlers.
+  // What the buttons and the port box do.
   void btnConnectClick();
   void testSerialBtnClick();
   void pwdBtnClick();
@@ -67,13 +68,17 @@ public:
   LogBuffer &memReceive() { return m_memReceive; }
   LogBuffer &memSend() { return m_memSend; }
   LogBuffer &recever() { return m_recever; }
+  // The three logs on view (View logs…, Ctrl+L, also on the window's context menu), with
+  // "Save support log…"; made when first asked for.
+  LogWindow *logWindow();
 
   // The core objects the firmware and preset controllers work through.
   Prompter &prompter() { return m_prompter; }
   PortWatcher &portWatcher() { return *m_watcher; }
-  DeviceLink &link() { return *m_link; }
+  ProcessorSession &session() { return *m_session; }
+  DeviceLink &link();
   const DeviceSettings &settings() const { return m_settings; }
-  ConnectionTest &connectionTest() { return *m_connectionTest; }
+  ConnectionTest &connectionTest();
   // Browse, start, update type and password, progress: the firmware controls' handlers.
   FirmwarePanel &firmwarePanel() { return *m_firmware; }
 
@@ -103,8 +108,8 @@ signals:
   void endProgram(int exitStatus);
   // FormShow ran: controllers reset what a new showing clears (the loaded image).
   void formShown();
-  // shutdownLink ran: controllers stop their own timers (the firmware poll).
-  void linkShutDown();
+  // The window is closing: the windows that belong to it close too.
+  void closing();
 
 protected:
   void showEvent(QShowEvent *event) override;   // FormShow
@@ -114,7 +119,7 @@ private:
   void buildControls();
   void portsChanged(const QStringList &ports);
   void connectLink();
-  void portOpenFailed(const QString &port);
+  void portGone(const QString &reason, const QString &unfinishedUpdate);
   // Serial-server ports named with --port and those connected to before.
   QStringList networkPorts() const;
   void rememberNetworkPort(const QString &url);
@@ -124,15 +129,13 @@ private:
   DeviceSettings m_settings;
   PortWatcher *m_watcher = nullptr;
   QStringList m_namedUrls;
-  DeviceLink *m_link = nullptr;
-  ConnectionTest *m_connectionTest = nullptr;
-  PinReset *m_pinReset = nullptr;
+  ProcessorSession *m_session = nullptr;
   FirmwarePanel *m_firmware = nullptr;
-  bool m_connected = false;
 
   LogBuffer m_memReceive{QStringLiteral("memReceive"), kLogLimit};
   LogBuffer m_memSend{QStringLiteral("Memo1"), kLogLimit};
   LogBuffer m_recever{QString(), 0};
+  LogWindow *m_logWindow = nullptr;
 
   QGroupBox *m_groupBox1 = nullptr;
   QLabel *m_label3 = nullptr;

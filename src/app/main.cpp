@@ -1,8 +1,9 @@
 // kelvo-updater: services the processor through its USB serial port.
 #include "app/DialogPrompter.h"
 #include "app/XMainForm.h"
-#include "presets/CData.h"
+#include "link/AppTitle.h"
 #include "presets/ui/PresetManager.h"
+#include "session/ProcessorSession.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,7 +23,8 @@ void describe(QCommandLineParser &parser)
                      "The same work from a terminal: kelvo-cli. Logs: View > Logs in the window, "
                      "or QT_LOGGING_RULES=\"kelvo.*.debug=true\" on stderr.\n"
                      "Exit status: 0 closed normally, 1 a start-up error; the program also ends "
-                     "by itself (status 0) when the connected processor's port disappears."));
+                     "by itself when the connected processor's port disappears: status 0, or 1 "
+                     "when an update was cut short."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption({QStringLiteral("port"),
@@ -38,31 +40,25 @@ int main(int argc, char **argv)
 {
   QCoreApplication::setApplicationName(QStringLiteral("kelvo-updater"));
   QCoreApplication::setApplicationVersion(programVersion());
-  if (asksOnlyForText(argc, argv)) {
-    // Help and version need no display.
-    QCoreApplication text(argc, argv);
-    QCommandLineParser parser;
-    describe(parser);
-    parser.process(text);
+  if (answeredWithoutDisplay(argc, argv, describe))
     return 0;
-  }
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Kelvo updater"));
 
   QCommandLineParser parser;
   describe(parser);
   parser.process(app);
 
   try {
-    TCoreData coreData; // the preset store, first and for the whole run
     DialogPrompter prompter;
     TMainForm::Setup setup;
     setup.namedPorts = parser.values(QStringLiteral("port"));
     TMainForm mainForm(prompter, setup);
     prompter.setParent(&mainForm);
-    PresetManager presets(coreData, mainForm.link(), [&] { return mainForm.isDeviceConnected(); });
+    PresetManager presets(mainForm.session(), prompter);
     QObject::connect(mainForm.presetSaveLoadBtn(), &QPushButton::clicked, &mainForm,
                      [&] { presets.presetSaveLoadBtnClick(); });
+    // Closing the main window ends the program, the preset manager included.
+    QObject::connect(&mainForm, &TMainForm::closing, &mainForm, [&] { presets.window().close(); });
     // Losing the processor's port ends this instance only.
     QObject::connect(
         &mainForm, &TMainForm::endProgram, &app, [](int status) { QCoreApplication::exit(status); },
@@ -70,10 +66,9 @@ int main(int argc, char **argv)
     mainForm.show();
     return app.exec();
   } catch (const std::exception &e) {
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
-                          QString::fromLocal8Bit(e.what()));
+    QMessageBox::critical(nullptr, applicationTitle(), QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), QString());
+    QMessageBox::critical(nullptr, applicationTitle(), QString());
   }
   return 1;
 }

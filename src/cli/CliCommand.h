@@ -94,6 +94,8 @@ struct CliContext
   // Runs the event loop until done() is true (true) or timeoutMs passes (false); a negative
   // timeout waits without limit. A signal (see CliSignals.h) ends every wait (false).
   bool waitUntil(const std::function<bool()> &done, int timeoutMs);
+  // The same, not ended by a signal: for the last writes after one (SIGNOFF), so bounded.
+  bool settle(const std::function<bool()> &done, int timeoutMs);
   bool interrupted() const;
 
   // Checks, before any transfer, that `path` may be written as the command's output: a
@@ -105,6 +107,9 @@ struct CliContext
   bool checkInputFile(const QString &path, const QString &what);
 
   QString synopsis; // of the running command
+
+private:
+  bool runLoopUntil(const std::function<bool()> &done, int timeoutMs, bool endOnSignal);
 };
 
 struct CliCommandSpec

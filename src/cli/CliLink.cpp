@@ -1,32 +1,37 @@
 #include "cli/CliLink.h"
 
 #include "cli/CliCommand.h"
+#include "cli/CliSignals.h"
 #include "link/DeviceSettings.h"
 #include "link/Frame.h"
-#include "link/PortDiagnostics.h"
 
 #include <QJsonObject>
 
-CliLink::CliLink(CliContext &ctx, QString port)
-    : m_ctx(ctx), m_port(std::move(port)), m_link(DeviceSettings::standard().linkSettings())
+CliLink::CliLink(CliContext &ctx, QString port, Prompter *prompter,
+                 std::optional<LinkSettings> settings)
+    : m_ctx(ctx), m_port(std::move(port)),
+      m_session(settings ? *settings : DeviceSettings::standard().linkSettings(),
+                prompter ? *prompter : ctx.prompter)
 {
-  QObject::connect(&m_link, &DeviceLink::frameReceived,
-                   [this](const QByteArray &frame) { m_pending << frame; });
-  QObject::connect(&m_link, &DeviceLink::portLost,
+  DeviceLink &link = m_session.link();
+  QObject::connect(&link, &DeviceLink::frameReceived, &m_session, [this](const QByteArray &frame) {
+    if (m_pending.size() >= kPendingLimit)
+      m_pending.removeFirst();
+    m_pending << frame;
+  });
+  QObject::connect(&link, &DeviceLink::portLost, &m_session,
                    [this](const QString &reason) { m_lostReason = reason; });
-  QObject::connect(&m_link, &DeviceLink::infoLine, [this](const QString &line) {
+  QObject::connect(&link, &DeviceLink::infoLine, &m_session, [this](const QString &line) {
     m_ctx.out.event(QStringLiteral("info"), {{"text", line}});
   });
 }
 
 CliLink::~CliLink()
 {
-  // Let queued frames (answers the link gave on its own) reach the wire before closing.
-  if (m_link.isConnected()) {
-    m_ctx.waitUntil([this] { return m_link.transport().isIdle(); }, 1500);
-    m_link.transport().waitForBytesWritten(200);
-  }
-  m_link.close();
+  // Answers the link owes (an ADDRANSWER) reach the wire, within a bound; after a signal the
+  // processor is told that the host goes.
+  m_session.close(kCloseFlushMs, m_ctx.interrupted() ? ProcessorSession::SignOff::Send
+                                                     : ProcessorSession::SignOff::No);
 }
 
 bool CliLink::open()
@@ -38,14 +43,14 @@ bool CliLink::open()
       return false;
     }
   }
-  if (!m_link.open(m_port, m_ctx.options.baud)) {
-    // What the system shows about the port: its group, other holders, port-grabbing services.
-    const PortDiagnosis diagnosis = PortDiagnostics().diagnose(m_port);
-    const QString hint =
-        diagnosis.hasProblem() ? QStringLiteral(". ") + diagnosis.summary() : QString();
-    m_ctx.out.fail(cliexit::kFailed,
-                   QStringLiteral("cannot open %1: %2%3").arg(m_port, m_link.openError(), hint),
-                   {{"port", m_port}, {"diagnosis", diagnosis.toJson()}});
+  const DeviceLink::OpenResult opened = m_session.connectTo(m_port, m_ctx.options.baud);
+  if (!opened) {
+    // The same words as the window's: the port, why, and what the system shows about it.
+    // A line of the command's own: after "kelvo-cli: " it starts in lower case.
+    QString text = opened.text();
+    text[0] = text[0].toLower();
+    m_ctx.out.fail(cliexit::kFailed, text,
+                   {{"port", m_port}, {"diagnosis", opened.diagnosis.toJson()}});
     m_failureStatus = cliexit::kFailed;
     return false;
   }
@@ -76,7 +81,12 @@ std::optional<QByteArray> CliLink::waitForFrame(quint16 code, const QString &wha
   auto frame = takeFrame(code, timeoutMs);
   if (!frame) {
     m_failureStatus = cliexit::kFailed;
-    if (lost())
+    if (m_ctx.interrupted())
+      m_ctx.out.fail(cliexit::kInterrupted,
+                     QStringLiteral("stopped by %1 while waiting for %2 on %3")
+                         .arg(clisignals::signalName(), what, m_port),
+                     {{"port", m_port}, {"waitedFor", what}});
+    else if (lost())
       m_ctx.out.fail(cliexit::kFailed, m_lostReason, {{"port", m_port}});
     else
       m_ctx.out.fail(cliexit::kFailed,

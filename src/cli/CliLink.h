@@ -1,29 +1,41 @@
 #pragma once
 
 #include "link/DeviceLink.h"
+#include "session/ProcessorSession.h"
 
 #include <QByteArray>
 #include <QList>
 #include <optional>
 
 struct CliContext;
+class Prompter;
 
-// A command's session with one processor: opens a DeviceLink on the port at --baud with the
-// settings of config.ini, and waits for frames bounded by --timeout. Failures are reported
-// through ctx.out.fail (message and JSON result) before the call returns, so a command only
-// returns cliexit::kFailed:
+// A command's processor session on one port: opens it at --baud with the settings of
+// config.ini, and waits for frames bounded by --timeout. Failures are reported through
+// ctx.out.fail (message and JSON result) before the call returns, so a command only returns
+// cliexit::kFailed:
 //
 //   CliLink session(ctx);                 // the one --port; or CliLink(ctx, port)
 //   if (!session.open()) return cliexit::kFailed;
 //   session.link().send(frame);
 //   const auto reply = session.waitForFrame(NAMELIST, "the preset names");
 //   if (!reply) return cliexit::kFailed;  // "no answer ...: the preset names within 5 s"
+//
+// On destruction the session ends: answers the link still owes are written (bounded), then
+// the port closes; no reply reaches a flow after that.
 class CliLink
 {
 public:
   static constexpr int kDefaultWaitMs = 5000;
+  // Frames kept for waitForFrame; older ones are dropped so a flood cannot grow memory.
+  static constexpr int kPendingLimit = 64;
+  // How long the end waits for answers the link still owes (an ADDRANSWER waits 1 s).
+  static constexpr int kCloseFlushMs = 1500;
 
-  explicit CliLink(CliContext &ctx, QString port = {});
+  // The flows ask their questions through `prompter` (the context's when null); `settings`
+  // replace those of the standard config.ini.
+  explicit CliLink(CliContext &ctx, QString port = {}, Prompter *prompter = nullptr,
+                   std::optional<LinkSettings> settings = std::nullopt);
   ~CliLink();
 
   // False (reported, exit status 1) when the port cannot be opened; a usage error (already
@@ -31,7 +43,8 @@ public:
   bool open();
   int failureStatus() const { return m_failureStatus; }
 
-  DeviceLink &link() { return m_link; }
+  ProcessorSession &session() { return m_session; }
+  DeviceLink &link() { return m_session.link(); }
   QString port() const { return m_port; }
 
   // The first frame with this code received since open() and not yet taken; nullopt (and
@@ -41,14 +54,15 @@ public:
   // Like waitForFrame, without reporting a failure.
   std::optional<QByteArray> takeFrame(quint16 code, int timeoutMs);
 
-  // Frames received and not yet taken.
+  // Frames received and not yet taken (the newest kPendingLimit).
   const QList<QByteArray> &pending() const { return m_pending; }
   bool lost() const { return !m_lostReason.isEmpty(); }
+  QString lostReason() const { return m_lostReason; }
 
 private:
   CliContext &m_ctx;
   QString m_port;
-  DeviceLink m_link;
+  ProcessorSession m_session;
   QList<QByteArray> m_pending;
   QString m_lostReason;
   int m_failureStatus = 0;

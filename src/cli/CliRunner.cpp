@@ -203,7 +203,7 @@ bool CliContext::checkInputFile(const QString &path, const QString &what)
 {
   const QFileInfo info(path);
   if (!info.exists()) {
-    usageError(QStringLiteral("%1 %2 does not exist").arg(what, path));
+    usageError(QStringLiteral("%1 %2: no such file").arg(what, path));
     return false;
   }
   if (!info.isFile()) {
@@ -215,9 +215,19 @@ bool CliContext::checkInputFile(const QString &path, const QString &what)
 
 bool CliContext::waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
+  return runLoopUntil(done, timeoutMs, true);
+}
+
+bool CliContext::settle(const std::function<bool()> &done, int timeoutMs)
+{
+  return runLoopUntil(done, timeoutMs, false);
+}
+
+bool CliContext::runLoopUntil(const std::function<bool()> &done, int timeoutMs, bool endOnSignal)
+{
   if (done())
     return true;
-  if (interrupted())
+  if (endOnSignal && interrupted())
     return false;
   QEventLoop loop;
   QElapsedTimer clock;
@@ -230,7 +240,7 @@ bool CliContext::waitUntil(const std::function<bool()> &done, int timeoutMs)
     if (done()) {
       met = true;
       loop.quit();
-    } else if (interrupted() || (timeoutMs >= 0 && clock.elapsed() >= timeoutMs)) {
+    } else if ((endOnSignal && interrupted()) || (timeoutMs >= 0 && clock.elapsed() >= timeoutMs)) {
       loop.quit();
     }
   });

@@ -20,6 +20,11 @@ FirmwareImage::LoadResult FirmwareImage::load(const QString &path)
   }
   result.fileSize = info.size();
   result.blockCount = blockCountFor(result.fileSize);
+  if (result.fileSize == 0) {
+    // Nothing to program: the processor would get one block of zeros as its firmware.
+    result.error = QStringLiteral("Image refused: %1 is empty (0 bytes).").arg(path);
+    return result;
+  }
   if (result.fileSize >= kFirstRefusedSize) {
     result.error = QStringLiteral("Image refused: %1 bytes need %2 blocks; the processor takes "
                                   "at most %3 blocks (files below %4 bytes).")

@@ -1,14 +1,14 @@
 #include "firmware/FirmwarePanel.h"
 
 #include "firmware/CPwdForm.h"
+#include "firmware/NoticeBox.h"
 #include "firmware/ServicePassword.h"
+#include "link/AppTitle.h"
 #include "link/DebugLog.h"
-#include "link/DeviceLink.h"
 #include "link/Prompter.h"
+#include "session/ProcessorSession.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,11 +17,12 @@ namespace {
 constexpr auto kTagProperty = "tag";
 }
 
-FirmwarePanel::FirmwarePanel(Controls controls, DeviceLink *link, Prompter &prompter,
+FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Prompter &prompter,
                              DeviceSettings settings, QObject *parent)
-    : QObject(parent), m_c(std::move(controls)), m_link(link), m_prompter(prompter),
-      m_settings(std::move(settings)), m_programmer(link)
+    : QObject(parent), m_c(std::move(controls)), m_session(session), m_prompter(prompter),
+      m_settings(std::move(settings))
 {
+  FirmwareProgrammer &p = m_session.programmer();
   askPassword = [this] { return TPwdForm::ask(m_c.window); };
 
   m_c.radioPGType1->setProperty(kTagProperty, 0);
@@ -33,21 +34,32 @@ FirmwarePanel::FirmwarePanel(Controls controls, DeviceLink *link, Prompter &prom
   connect(m_c.firmwareOpenBtn, &QPushButton::clicked, this, &FirmwarePanel::firmwareOpenBtnClick);
   connect(m_c.programBTN, &QPushButton::clicked, this, &FirmwarePanel::programBTNClick);
 
-  connect(&m_programmer, &FirmwareProgrammer::progressRangeChanged, m_c.progres,
+  connect(&p, &FirmwareProgrammer::progressRangeChanged, m_c.progres,
           [this](int maximum) { m_c.progres->setRange(0, maximum); });
-  connect(&m_programmer, &FirmwareProgrammer::progressChanged, m_c.progres,
-          &QProgressBar::setValue);
-  connect(&m_programmer, &FirmwareProgrammer::busyChanged, m_c.groupBox1,
+  connect(&p, &FirmwareProgrammer::progressChanged, m_c.progres, &QProgressBar::setValue);
+  connect(&p, &FirmwareProgrammer::busyChanged, m_c.groupBox1,
           [this](bool busy) { m_c.groupBox1->setEnabled(!busy); });
-  connect(&m_programmer, &FirmwareProgrammer::typePanelEnabledChanged, m_c.rdpaneL,
-          &QWidget::setEnabled);
-  connect(&m_programmer, &FirmwareProgrammer::infoLine, this, [this](const QString &line) {
+  connect(&p, &FirmwareProgrammer::typePanelEnabledChanged, m_c.rdpaneL, &QWidget::setEnabled);
+  connect(&p, &FirmwareProgrammer::infoLine, this, [this](const QString &line) {
     if (m_c.addInfo)
       m_c.addInfo(line);
   });
-  connect(&m_programmer, &FirmwareProgrammer::deviceNote, this, [this](const QString &line) {
+  connect(&p, &FirmwareProgrammer::deviceNote, this, [this](const QString &line) {
     if (m_c.deviceNote)
       m_c.deviceNote(line);
+  });
+  connect(&p, &FirmwareProgrammer::failed, this, [this](const QString &reason) {
+    if (m_c.addInfo)
+      m_c.addInfo(QStringLiteral("Update failed: ") + reason);
+  });
+  // A silent processor ends nothing here: the user sees where it stopped and the way out.
+  m_session.setStallTimeout(kStallMs);
+  connect(&m_session, &ProcessorSession::updateStalled, this, [this] {
+    if (m_c.addInfo)
+      m_c.addInfo(QStringLiteral("No answer from the processor for %1 s at %2. To try again: "
+                                 "Disconnect, Connect, Start Programming.")
+                      .arg(kStallMs / 1000)
+                      .arg(programmer().position()));
   });
   if (m_c.window)
     m_c.window->installEventFilter(this);
@@ -65,16 +77,21 @@ bool FirmwarePanel::eventFilter(QObject *watched, QEvent *event)
   return QObject::eventFilter(watched, event);
 }
 
+FirmwareProgrammer &FirmwarePanel::programmer()
+{
+  return m_session.programmer();
+}
+
 void FirmwarePanel::formShow()
 {
-  m_programmer.forgetImage();
-  m_c.rdpaneL->setEnabled(true);
+  programmer().forgetImage();
+  m_c.rdpaneL->setEnabled(!programmer().isBusy());
 }
 
 void FirmwarePanel::formClose()
 {
-  m_programmer.forgetImage();
-  m_programmer.stopPolling();
+  programmer().stop();
+  programmer().forgetImage();
 }
 
 void FirmwarePanel::firmwareOpenBtnClick()
@@ -88,7 +105,7 @@ void FirmwarePanel::firmwareOpenBtnClick()
   const QString trimmed = chosen.trimmed();
   FirmwareImage::LoadResult result;
   if (!trimmed.isEmpty())
-    result = m_programmer.loadImage(trimmed);
+    result = programmer().loadImage(trimmed);
   if (m_c.window) {
     m_c.window->raise();
     m_c.window->activateWindow();
@@ -97,26 +114,27 @@ void FirmwarePanel::firmwareOpenBtnClick()
     m_c.addInfo(m_chosenName);
     if (!trimmed.isEmpty() && !result.ok)
       m_c.addInfo(result.error);
+    else if (!trimmed.isEmpty())
+      m_c.addInfo(
+          QStringLiteral("%1 bytes, %2 blocks").arg(result.fileSize).arg(result.blockCount));
   }
 }
 
 void FirmwarePanel::programBTNClick()
 {
-  if (m_programmer.start() == FirmwareProgrammer::StartResult::NoImage)
+  if (m_session.startUpdate() == FirmwareProgrammer::StartResult::NoImage)
     showNoImageNotice();
 }
 
 void FirmwarePanel::showNoImageNotice()
 {
-  // Not modal and without buttons: the user closes it with its close box.
-  auto *box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(),
-                              QStringLiteral("First browse for update file."),
-                              QMessageBox::NoButton, m_c.window);
-  // Stated explicitly, or the box adds an OK button of its own.
-  box->setStandardButtons(QMessageBox::NoButton);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowFlag(Qt::WindowStaysOnTopHint);
-  box->setModal(false);
+  // One notice at a time: a further press brings the one shown to the front.
+  if (m_noImageNotice) {
+    m_noImageNotice->raise();
+    return;
+  }
+  auto *box = new NoticeBox(applicationTitle(), QStringLiteral("First browse for update file."),
+                            m_c.window);
   box->show();
   m_noImageNotice = box;
 }
@@ -125,20 +143,20 @@ void FirmwarePanel::radioPGType2Click(QRadioButton *clicked)
 {
   const int tag = clicked->property(kTagProperty).toInt();
   m_c.progres->setValue(0);
-  m_programmer.setProgrammingType(FirmwareProgrammer::Type(tag));
+  programmer().setProgrammingType(FirmwareProgrammer::Type(tag));
   debugTextNumber(lcFirmware(), QStringLiteral("tag is  "), tag);
   if (tag != 1)
     return;
 
   const std::optional<QString> entered = askPassword();
   if (entered && ServicePassword(m_settings).check(*entered)) {
-    m_programmer.setProgrammingType(FirmwareProgrammer::Type::ServiceOnly);
+    programmer().setProgrammingType(FirmwareProgrammer::Type::ServiceOnly);
     return;
   }
   if (entered)
     m_prompter.showMessage(QStringLiteral("Password valid."),
                            QStringLiteral("Password is incorrect"), Prompter::Icon::Warning);
-  m_programmer.setProgrammingType(FirmwareProgrammer::Type::Firmware);
+  programmer().setProgrammingType(FirmwareProgrammer::Type::Firmware);
   // Checking "Firmware" runs this handler again for tag 0, as a click would.
   m_c.radioPGType1->setChecked(true);
   radioPGType2Click(m_c.radioPGType1);

@@ -10,16 +10,16 @@
 #include "firmware/FirmwareProgrammer.h"
 #include "link/DeviceSettings.h"
 
-class DeviceLink;
+class ProcessorSession;
 class Prompter;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// Binds the firmware controls of the main window to the programmer: browse, start, the update
-// type with its password, progress and the busy state. Knows the window only through the
-// controls it is given.
+// Binds the firmware controls of the main window to the session's programmer: browse, start,
+// the update type with its password, progress and the busy state. Knows the window only
+// through the controls it is given.
 class FirmwarePanel : public QObject
 {
   Q_OBJECT
@@ -38,11 +38,16 @@ public:
     std::function<void(const QString &)> deviceNote; // a line in the device notes
   };
 
-  // settings hold the service password hash (without a file the default applies).
-  FirmwarePanel(Controls controls, DeviceLink *link, Prompter &prompter, DeviceSettings settings,
-                QObject *parent = nullptr);
+  // An update without progress this long gets an Info line.
+  static constexpr int kStallMs = 10000;
 
-  FirmwareProgrammer &programmer() { return m_programmer; }
+  // settings hold the service password hash (without a file the default applies).
+  FirmwarePanel(Controls controls, ProcessorSession &session, Prompter &prompter,
+                DeviceSettings settings, QObject *parent = nullptr);
+
+  FirmwareProgrammer &programmer();
+  // The "First browse for update file." notice while it is shown, else null.
+  QWidget *noImageNotice() const { return m_noImageNotice; }
 
   // The password dialog; replaceable so a host can supply its own.
   std::function<std::optional<QString>()> askPassword;
@@ -62,10 +67,9 @@ private:
   void showNoImageNotice();
 
   Controls m_c;
-  DeviceLink *m_link;
+  ProcessorSession &m_session;
   Prompter &m_prompter;
   DeviceSettings m_settings;
-  FirmwareProgrammer m_programmer;
   QString m_chosenName; // the dialog's last choice, untrimmed
   QPointer<QWidget> m_noImageNotice;
 };

@@ -1,41 +1,32 @@
 #include "firmware/FirmwareProgrammer.h"
 
-#include "firmware/LowLatency.h"
+#include "firmware/ProgrammerLink.h"
 #include "link/Commands.h"
 #include "link/DebugLog.h"
-#include "link/DeviceLink.h"
 #include "link/Frame.h"
 
-FirmwareProgrammer::FirmwareProgrammer(DeviceLink *link, QObject *parent)
+FirmwareProgrammer::FirmwareProgrammer(ProgrammerLink &link, QObject *parent)
     : QObject(parent), m_link(link)
 {
   m_ntimer.setInterval(kPollIntervalMs);
   connect(&m_ntimer, &QTimer::timeout, this, &FirmwareProgrammer::sendUpdateReady);
-
-  Dispatcher &d = m_link->dispatcher();
-  d.setHandler(UPDSTART, [this](const QByteArray &) { updateStartAnswered(); });
-  d.setHandler(UPDREADY, [this](const QByteArray &) { updateReadyAnswered(); });
-  d.setHandler(UPDBLOCK,
-               [this](const QByteArray &f) { blockAcknowledged(quint8(f.at(kFrameHeaderSize))); });
-  d.setHandler(UPDDONE, [this](const QByteArray &) { updateFinished(); });
 }
 
-FirmwareProgrammer::~FirmwareProgrammer()
-{
-  if (!m_link)
-    return;
-  Dispatcher &d = m_link->dispatcher();
-  for (quint16 code : {UPDSTART, UPDREADY, UPDBLOCK, UPDDONE})
-    d.setHandler(code, {});
-}
+FirmwareProgrammer::~FirmwareProgrammer() = default;
 
 FirmwareImage::LoadResult FirmwareProgrammer::loadImage(const QString &path)
 {
+  if (m_busy) {
+    FirmwareImage::LoadResult refused;
+    refused.error = QStringLiteral("Image refused: an update is running; the image cannot change "
+                                   "until it has ended.");
+    return refused;
+  }
   FirmwareImage next;
   const FirmwareImage::LoadResult result = next.load(path);
   if (result.fileSize >= 0) {
-    m_link->addReceiveLog(QStringLiteral("file data len is :%1").arg(result.fileSize));
-    m_link->addReceiveLog(QStringLiteral("clen is :%1").arg(result.blockCount));
+    m_link.appendReceiveLog(QStringLiteral("file data len is :%1").arg(result.fileSize));
+    m_link.appendReceiveLog(QStringLiteral("clen is :%1").arg(result.blockCount));
   }
   m_image = std::move(next);
   if (result.ok) {
@@ -45,43 +36,84 @@ FirmwareImage::LoadResult FirmwareProgrammer::loadImage(const QString &path)
   return result;
 }
 
+bool FirmwareProgrammer::setImage(FirmwareImage image)
+{
+  if (m_busy || !image.isLoaded())
+    return false;
+  m_image = std::move(image);
+  emit progressRangeChanged(m_image.blockCount());
+  emit progressChanged(0);
+  return true;
+}
+
 void FirmwareProgrammer::forgetImage()
 {
-  m_image.clear();
+  if (!m_busy)
+    m_image.clear();
+}
+
+void FirmwareProgrammer::setProgrammingType(Type type)
+{
+  if (!m_busy)
+    m_type = type;
 }
 
 FirmwareProgrammer::StartResult FirmwareProgrammer::start()
 {
+  if (m_busy)
+    return StartResult::Busy;
   if (!imageLoaded()) {
     emit typePanelEnabledChanged(false);
     return StartResult::NoImage;
   }
-  if (!m_link->isConnected()) {
+  if (!m_link.isConnected()) {
     emit infoLine(QStringLiteral("Please connect the device firstly"));
     return StartResult::NotConnected;
   }
   // A USB adapter would otherwise hold each short acknowledgement for its latency timer.
-  requestLowLatency(int(m_link->port().handle()));
+  m_link.requestLowLatency();
   m_lastAcknowledged = -1;
+  m_highestRequested = -1;
   m_blocksSent = 0;
   emit progressChanged(0);
-  m_link->addReceiveLog(QStringLiteral("active pro type is %1").arg(int(m_type)));
+  m_link.appendReceiveLog(QStringLiteral("active pro type is %1").arg(int(m_type)));
+  setBusy(true);
+  emit typePanelEnabledChanged(false);
   if (m_type == Type::Firmware) {
     setStage(Stage::AwaitingModeAnswer);
     sendUpdateStart();
   } else {
-    m_link->addReceiveLog(QStringLiteral("check and program as bad rom program"));
+    m_link.appendReceiveLog(QStringLiteral("check and program as bad rom program"));
     setStage(Stage::Polling);
     m_ntimer.start();
   }
-  setBusy(true);
-  emit typePanelEnabledChanged(false);
   return StartResult::Started;
 }
 
-void FirmwareProgrammer::stopPolling()
+void FirmwareProgrammer::stop()
+{
+  if (!m_busy)
+    return;
+  const QString where = position();
+  end();
+  setStage(Stage::Idle);
+  emit stopped(where);
+}
+
+void FirmwareProgrammer::fail(const QString &reason)
+{
+  if (!m_busy)
+    return;
+  end();
+  setStage(Stage::Idle);
+  emit failed(reason);
+}
+
+void FirmwareProgrammer::end()
 {
   m_ntimer.stop();
+  setBusy(false);
+  emit typePanelEnabledChanged(true);
 }
 
 QString FirmwareProgrammer::stageName(Stage stage)
@@ -96,8 +128,39 @@ QString FirmwareProgrammer::stageName(Stage stage)
   return {};
 }
 
+QString FirmwareProgrammer::position() const
+{
+  return QStringLiteral("block %1 of %2").arg(std::max(m_highestRequested, 0)).arg(blockCount());
+}
+
+QString FirmwareProgrammer::whereStopped() const
+{
+  const QString acknowledged =
+      m_lastAcknowledged < 0 ? QStringLiteral("none") : QString::number(m_lastAcknowledged);
+  switch (m_stage) {
+  case Stage::AwaitingModeAnswer:
+    return QStringLiteral("awaiting the answer to the update start; last block acknowledged: ") +
+           acknowledged;
+  case Stage::Polling:
+    return QStringLiteral("polling for the loader to be ready; last block acknowledged: ") +
+           acknowledged;
+  case Stage::Transferring:
+    if (m_highestRequested >= 0 && m_highestRequested < blockCount())
+      return QStringLiteral("transferring block %1 of %2; last block acknowledged: %3")
+          .arg(m_highestRequested)
+          .arg(blockCount())
+          .arg(acknowledged);
+    if (m_highestRequested == blockCount())
+      return QStringLiteral("awaiting the end of the update after all %1 blocks").arg(blockCount());
+    return QStringLiteral("transferring; last block acknowledged: ") + acknowledged;
+  default: return stageName(m_stage);
+  }
+}
+
 void FirmwareProgrammer::updateStartAnswered()
 {
+  if (!m_busy || m_stage != Stage::AwaitingModeAnswer)
+    return;
   m_ntimer.start();
   setStage(Stage::Polling);
   emit deviceNote(QStringLiteral("NormModel"));
@@ -105,20 +168,37 @@ void FirmwareProgrammer::updateStartAnswered()
 
 void FirmwareProgrammer::updateReadyAnswered()
 {
-  m_link->addReceiveLog(QStringLiteral("receive ready to program ..."));
+  if (!m_busy || m_stage != Stage::Polling)
+    return;
+  m_link.appendReceiveLog(QStringLiteral("receive ready to program ..."));
   m_ntimer.stop();
   setStage(Stage::Transferring);
 }
 
 void FirmwareProgrammer::blockAcknowledged(int k)
 {
-  if (!imageLoaded())
+  // A request before the loader said it is ready, or with no update running, asks for
+  // nothing this side has agreed to send.
+  if (!m_busy || m_stage != Stage::Transferring) {
+    m_link.appendReceiveLog(QStringLiteral("block request %1 outside a transfer ignored").arg(k));
     return;
+  }
   const int count = blockCount();
-  m_lastAcknowledged = std::max(m_lastAcknowledged, std::min(k, count) - 1);
+  if (k > count) {
+    fail(QStringLiteral("the processor asked for block %1, but the image has %2 blocks (0 to %3)")
+             .arg(k)
+             .arg(count)
+             .arg(count - 1));
+    return;
+  }
+  const bool isNew = k > m_highestRequested;
+  m_highestRequested = std::max(m_highestRequested, k);
+  m_lastAcknowledged = std::max(m_lastAcknowledged, k - 1);
   emit progressChanged(std::min(k + 1, count));
   emit blockRequested(k);
-  m_link->addReceiveLog(
+  if (isNew)
+    emit progressed();
+  m_link.appendReceiveLog(
       QStringLiteral("recelve data of segment :%1 /totoal sgmt: %2").arg(k).arg(count));
   debugText(lcFirmware(), k < count ? QStringLiteral("block %1 of %2 asked for").arg(k).arg(count)
                                     : QStringLiteral("acknowledgement %1: no block %1 of %2 "
@@ -127,12 +207,21 @@ void FirmwareProgrammer::blockAcknowledged(int k)
                                           .arg(count));
   if (k < count) {
     sendBlock(k);
-    m_link->addSendLog(QStringLiteral("send do program with seindex :-------------%1").arg(k + 1));
+    m_link.appendSendLog(
+        QStringLiteral("send do program with seindex :-------------%1").arg(k + 1));
   }
 }
 
 void FirmwareProgrammer::updateFinished()
 {
+  if (!m_busy)
+    return;
+  // The end counts only once the processor has asked past the last block.
+  if (m_stage != Stage::Transferring || m_highestRequested < blockCount()) {
+    fail(QStringLiteral("the processor ended the update before it had all blocks (%1 while %2)")
+             .arg(position(), whereStopped()));
+    return;
+  }
   m_ntimer.stop();
   emit infoLine(QStringLiteral("Update finished,please select Disconnect and close software. "
                                "Please restart device after 2 minutes"));
@@ -144,27 +233,27 @@ void FirmwareProgrammer::updateFinished()
 
 void FirmwareProgrammer::sendUpdateStart()
 {
-  if (!m_link->isConnected())
+  if (!m_link.isConnected())
     return;
   const QByteArray frame = buildFrame(UPDSTART);
-  m_link->send(frame);
-  m_link->addReceiveLog(QStringLiteral("send to ") + hexText(frame, QStringLiteral(" ")));
+  m_link.send(frame, SendOptions{});
+  m_link.appendReceiveLog(QStringLiteral("send to ") + hexText(frame, QStringLiteral(" ")));
 }
 
 void FirmwareProgrammer::sendUpdateReady()
 {
-  if (!m_link->isConnected())
+  if (!m_link.isConnected())
     return;
   const QByteArray frame = updReadyFrame(blockCount());
-  m_link->send(frame);
-  m_link->addSendLog(hexText(frame, QStringLiteral(" ")));
+  m_link.send(frame, SendOptions{});
+  m_link.appendSendLog(hexText(frame, QStringLiteral(" ")));
 }
 
 void FirmwareProgrammer::sendBlock(int k)
 {
   // The pause is kept on the wire by the send queue; the event loop goes on meanwhile.
-  if (m_link->send(updBlockFrame(k, m_image.block(k)),
-                   SendOptions{0, kWritePauseMs + kBlockPauseMs})) {
+  if (m_link.send(updBlockFrame(k, m_image.block(k)),
+                  SendOptions{0, kWritePauseMs + kBlockPauseMs})) {
     ++m_blocksSent;
     emit blockQueued(k);
   }
@@ -185,4 +274,5 @@ void FirmwareProgrammer::setStage(Stage stage)
   m_stage = stage;
   debugText(lcFirmware(), QStringLiteral("stage ") + stageName(stage));
   emit stageChanged(stage);
+  emit progressed();
 }

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include "firmware/FirmwareImage.h"
 
-class DeviceLink;
+class ProgrammerLink;
 
 // The firmware update of one processor: holds the loaded image and the chosen update type,
-// runs the handshake and answers each block acknowledgement with the block asked for. The
-// processor leads; this side never resends on its own. Everything it has to say (log lines,
-// progress, busy state) goes out through signals, so the window and the command line show it
-// in their own way.
+// runs the handshake and answers each block request with the block asked for. The processor
+// leads; this side never resends on its own. An update ends in exactly one way: finished (the
+// processor asked for every block and then reported the end), failed (naming what went
+// wrong) or stopped (the user disconnected, the port went away). Everything it has to say goes
+// out through signals, so the window and the command line show it in their own way.
 class FirmwareProgrammer : public QObject
 {
   Q_OBJECT
@@ -20,32 +20,39 @@ public:
   enum class Type : quint8 { Firmware = 0, ServiceOnly = 1 };
   enum class Stage { Idle, AwaitingModeAnswer, Polling, Transferring, Finished };
   Q_ENUM(Stage)
-  enum class StartResult { Started, NoImage, NotConnected };
+  enum class StartResult { Started, NoImage, NotConnected, Busy };
 
   static constexpr int kPollIntervalMs = 500;
   // Quiet time the processor gets after each block, on top of the pause after every write.
   static constexpr int kBlockPauseMs = 100;
 
-  // Registers the replies 238 to 241 with the link's dispatcher.
-  explicit FirmwareProgrammer(DeviceLink *link, QObject *parent = nullptr);
+  explicit FirmwareProgrammer(ProgrammerLink &link, QObject *parent = nullptr);
   ~FirmwareProgrammer() override;
 
   // Reads an image file into the block table. The table changes only when a new file has been
-  // read completely; a refused file leaves no image loaded. Traces the size and block count.
+  // read completely; a refused file leaves no image loaded. Refused while an update runs.
+  // Traces the size and block count.
   FirmwareImage::LoadResult loadImage(const QString &path);
-  // No image any more (the window was shown again or closed).
+  // Takes an image already read (so the bytes reported are the bytes sent); false while an
+  // update runs or when the image holds nothing.
+  bool setImage(FirmwareImage image);
+  // No image any more (the window was shown again or closed); kept while an update runs.
   void forgetImage();
   bool imageLoaded() const { return m_image.isLoaded(); }
   int blockCount() const { return m_image.blockCount(); }
   const FirmwareImage &image() const { return m_image; }
 
   Type programmingType() const { return m_type; }
-  void setProgrammingType(Type type) { m_type = type; }
+  // Ignored while an update runs.
+  void setProgrammingType(Type type);
 
-  // "Start Programming".
+  // "Start Programming". Busy while an update runs: it cannot run twice.
   StartResult start();
-  // Stops the ready poll (the link is being shut down).
-  void stopPolling();
+  // Ends a running update without success (the user disconnected, the port went away);
+  // emits stopped. Nothing happens when none runs.
+  void stop();
+  // Ends a running update as failed with this reason.
+  void fail(const QString &reason);
 
   Stage stage() const { return m_stage; }
   static QString stageName(Stage stage);
@@ -53,7 +60,13 @@ public:
   // The highest block the processor has confirmed (one below the index it asked for last);
   // -1 before any.
   int lastBlockAcknowledged() const { return m_lastAcknowledged; }
+  // The highest block index the processor has asked for (blockCount once all are in); -1.
+  int highestRequested() const { return m_highestRequested; }
   int blocksSent() const { return m_blocksSent; }
+  // Where a running or ended update stands, e.g. "block 7 of 21".
+  QString position() const;
+  // What the update was doing, for a failure: the stage and the blocks.
+  QString whereStopped() const;
 
   // The processor's replies, as the dispatcher delivers them.
   void updateStartAnswered();
@@ -73,7 +86,11 @@ signals:
   void blockQueued(int k);
   // The processor asked for block k (k == blockCount: all blocks are in).
   void blockRequested(int k);
+  // The update moved on: a new stage or a block not asked for before. Repeats are no progress.
+  void progressed();
   void finished();
+  void failed(const QString &reason);
+  void stopped(const QString &position);
 
 private:
   void sendUpdateStart();
@@ -81,14 +98,15 @@ private:
   void sendBlock(int k);
   void setBusy(bool busy);
   void setStage(Stage stage);
+  void end();
 
-  // A window may free its link before this (children go in the order they were made).
-  QPointer<DeviceLink> m_link;
+  ProgrammerLink &m_link;
   FirmwareImage m_image;
   Type m_type = Type::Firmware;
   Stage m_stage = Stage::Idle;
   bool m_busy = false;
   int m_lastAcknowledged = -1;
+  int m_highestRequested = -1;
   int m_blocksSent = 0;
   QTimer m_ntimer;
 };

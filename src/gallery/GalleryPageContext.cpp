@@ -46,6 +46,12 @@ void GalleryPageContext::log(const QString &line)
     m_log->appendPlainText(QTime::currentTime().toString("HH:mm:ss.zzz ") + line);
 }
 
+void GalleryPageContext::setPropertyTarget(QObject *target)
+{
+  if (m_table)
+    m_table->setTarget(target);
+}
+
 void GalleryPageContext::refreshProperties()
 {
   if (m_table)

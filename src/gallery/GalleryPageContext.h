@@ -21,6 +21,9 @@ public:
   // Re-reads the property table (call after changing the control from the page's extras).
   void refreshProperties();
 
+  // Lets the property table edit `target` instead of the page's control.
+  void setPropertyTarget(QObject *target);
+
 private:
   QPlainTextEdit *m_log = nullptr;
   PropertyTable *m_table = nullptr;

@@ -36,14 +36,8 @@ int main(int argc, char **argv)
 {
   QCoreApplication::setApplicationName(QStringLiteral("kelvo-gallery"));
   QCoreApplication::setApplicationVersion(programVersion());
-  if (asksOnlyForText(argc, argv)) {
-    // Help and version need no display.
-    QCoreApplication text(argc, argv);
-    QCommandLineParser parser;
-    describe(parser);
-    parser.process(text);
+  if (answeredWithoutDisplay(argc, argv, describe))
     return 0;
-  }
   QApplication app(argc, argv);
   QCommandLineParser parser;
   describe(parser);

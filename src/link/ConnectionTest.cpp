@@ -15,6 +15,16 @@ ConnectionTest::ConnectionTest(DeviceLink &link, Prompter &prompter, QObject *pa
   m_link.dispatcher().setHandler(USBTEST, [this](const QByteArray &) { usbTestAnswered(); });
 }
 
+ConnectionTest::~ConnectionTest()
+{
+  detach();
+}
+
+void ConnectionTest::detach()
+{
+  m_link.dispatcher().setHandler(USBTEST, {});
+}
+
 void ConnectionTest::start(int timeoutMs)
 {
   m_link.send(usbTestFrame());

@@ -17,6 +17,10 @@ public:
 
   // Takes over the link's handler for code 16.
   ConnectionTest(DeviceLink &link, Prompter &prompter, QObject *parent = nullptr);
+  // Gives the handler back; the link must outlive this.
+  ~ConnectionTest() override;
+  // Gives the handler back now: answers are ignored from then on.
+  void detach();
 
   // testSerialBtnClick. Sent without checking the connection: a closed port simply leaves
   // the test to time out.

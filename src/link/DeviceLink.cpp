@@ -3,8 +3,12 @@
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/Frame.h"
+#include "link/LowLatency.h"
 #include "link/NetworkPortName.h"
 #include "link/TcpClient.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 namespace {
 constexpr qint64 kReadChunk = 8192;
@@ -19,6 +23,10 @@ DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
   m_port.setStopBits(QSerialPort::OneStop);
   m_port.setFlowControl(QSerialPort::NoFlowControl);
   m_clock.start();
+  m_addrAnswer.setSingleShot(true);
+  m_addrAnswer.setTimerType(Qt::PreciseTimer);
+  m_addrAnswer.setInterval(kAddrAnswerDelayMs);
+  connect(&m_addrAnswer, &QTimer::timeout, this, &DeviceLink::answerAddress);
 
   connect(&m_port, &QSerialPort::readyRead, this, &DeviceLink::readWaiting);
   connect(&m_port, &QSerialPort::errorOccurred, this, &DeviceLink::handlePortError);
@@ -61,13 +69,32 @@ void DeviceLink::useClient(PacedClient *client)
   // through its client.
   connect(client, &PacedClient::readyRead, this, &DeviceLink::readWaiting);
   connect(client, &PacedClient::lost, this, [this](const QString &reason) {
+    m_addrAnswer.stop();
     emit closed();
     emit portLost(reason);
   });
 }
 
-bool DeviceLink::open(const QString &portName, qint32 baudRate)
+QString DeviceLink::OpenResult::text() const
 {
+  if (ok)
+    return {};
+  QString line = QStringLiteral("Cannot open %1: %2").arg(port, reason);
+  if (!line.endsWith(QLatin1Char('?')) && !line.endsWith(QLatin1Char('.')))
+    line += QLatin1Char('.');
+  if (diagnosis.hasProblem())
+    line += QLatin1Char(' ') + diagnosis.summary();
+  else if (error == QSerialPort::DeviceNotFoundError)
+    line += QStringLiteral(" Is the processor plugged in?");
+  else if (error != QSerialPort::PermissionError && error != QSerialPort::NoError)
+    line += QStringLiteral(" Is it a serial port?");
+  return line;
+}
+
+DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate)
+{
+  OpenResult result;
+  result.port = portName;
   if (isConnected())
     close();
   m_openError.clear();
@@ -92,11 +119,49 @@ bool DeviceLink::open(const QString &portName, qint32 baudRate)
                             .arg(ok ? QStringLiteral("ok") : m_client->errorString()));
   if (!ok) {
     m_openError = m_client->errorString();
+    result.reason = m_openError;
+    if (m_client == &m_comClient) {
+      result.error = m_port.error();
+      m_port.clearError();
+    }
+    // What the system shows about the port: its group, other holders, port-grabbing services
+    // (for a serial server: its address).
+    result.diagnosis = PortDiagnostics().diagnose(portName);
     emit errorOccurred(QStringLiteral("cannot open %1: %2").arg(portName, m_openError));
-    return false;
+    return result;
   }
+  result.ok = true;
   emit opened();
-  return true;
+  return result;
+}
+
+bool DeviceLink::isPortOpen() const
+{
+  return m_client->isConnected();
+}
+
+void DeviceLink::requestLowLatency()
+{
+  if (m_client == &m_comClient && m_port.isOpen())
+    ::requestLowLatency(int(m_port.handle()));
+}
+
+bool DeviceLink::flush(int timeoutMs)
+{
+  const QDeadlineTimer deadline(timeoutMs);
+  const auto owed = [this] { return !m_client->isIdle() || m_addrAnswer.isActive(); };
+  while (isConnected() && owed() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  if (isConnected())
+    m_client->waitForBytesWritten(int(std::max<qint64>(0, deadline.remainingTime())));
+  return !isConnected() || !owed();
+}
+
+qint64 DeviceLink::writeRaw(const QByteArray &bytes)
+{
+  if (m_client == &m_comClient)
+    return m_port.isOpen() ? m_port.write(bytes) : -1;
+  return -1;
 }
 
 bool DeviceLink::setBaudRate(qint32 baudRate)
@@ -110,6 +175,7 @@ bool DeviceLink::setBaudRate(qint32 baudRate)
 
 void DeviceLink::close()
 {
+  m_addrAnswer.stop();
   if (!isConnected())
     return;
   m_client->close();
@@ -138,6 +204,12 @@ void DeviceLink::sendSignOff()
   const QByteArray frame = buildFrame(SIGNOFF);
   m_client->send(frame);
   emit sendLogLine(hexText(frame, QStringLiteral("xxx")));
+}
+
+void DeviceLink::answerAddress()
+{
+  if (isConnected())
+    m_client->send(addrAnswerFrame(), SendOptions{0, kWritePauseMs});
 }
 
 void DeviceLink::readWaiting()
@@ -170,6 +242,7 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
     // an open port in that state repeats its error in a tight loop.
     const QString reason = QStringLiteral("port %1 lost: %2").arg(portName(), m_port.errorString());
     const bool wasOpen = m_port.isOpen();
+    m_addrAnswer.stop();
     m_comClient.close();
     m_port.clearError();
     if (wasOpen) {
@@ -191,9 +264,12 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
 void DeviceLink::installLinkHandlers()
 {
   m_dispatcher.setHandler(GETADDR, [this](const QByteArray &) {
+    // The processor expects its answer a second later; the event loop runs meanwhile. A
+    // GETADDR that comes while an answer is pending is answered by that one.
+    if (m_addrAnswer.isActive())
+      return;
     emit infoLine(QStringLiteral("GETADDR-------------"));
-    // The processor expects its answer a second later; the queue waits, the event loop runs.
-    m_client->send(addrAnswerFrame(), SendOptions{kAddrAnswerDelayMs, kWritePauseMs});
+    m_addrAnswer.start();
   });
   m_dispatcher.setHandler(SIGNOFF, [this](const QByteArray &) {
     sendSignOff();

@@ -3,10 +3,12 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
+#include <QTimer>
 
 #include "link/ComClient.h"
 #include "link/Dispatcher.h"
 #include "link/LinkSettings.h"
+#include "link/PortDiagnostics.h"
 #include "link/ReceiveAssembler.h"
 
 #include <memory>
@@ -26,23 +28,45 @@ public:
   explicit DeviceLink(LinkSettings settings = {}, QObject *parent = nullptr);
   ~DeviceLink() override;
 
-  // Opens the port 8N1 without flow control; false (and errorOccurred) when it cannot. A name
-  // rfc2217://HOST:PORT or socket://HOST:PORT reaches a port on a serial server.
-  bool open(const QString &portName, qint32 baudRate = kDefaultBaud);
+  // How an open ended: on failure the port's reason and what the system shows about the port.
+  struct OpenResult
+  {
+    bool ok = false;
+    QString port;
+    QString reason; // the port's own words, e.g. "Permission denied"
+    QSerialPort::SerialPortError error = QSerialPort::NoError;
+    PortDiagnosis diagnosis; // of a local device; empty for a serial server
+
+    explicit operator bool() const { return ok; }
+    // One line for the user, the same in the window and on the command line: which port,
+    // why, and the usual causes on Linux.
+    QString text() const;
+  };
+
+  // Opens the port 8N1 without flow control; on failure errorOccurred is emitted as well. A
+  // name rfc2217://HOST:PORT or socket://HOST:PORT reaches a port on a serial server.
+  OpenResult open(const QString &portName, qint32 baudRate = kDefaultBaud);
   // Why the last open failed.
   QString openError() const { return m_openError; }
   // Changes the rate of an open port; false when closed or refused.
   bool setBaudRate(qint32 baudRate);
   void close();
   bool isConnected() const;
+  bool isPortOpen() const;
   QString portName() const;
+  // Lets a serial driver pass short replies on at once (best effort).
+  void requestLowLatency();
+  // Waits, with the event loop running, until every queued frame (a pending address answer
+  // included) is on the wire or timeoutMs has passed; true when nothing is left to write.
+  bool flush(int timeoutMs);
+  // Bytes straight to the transport, bypassing framing and pacing (line noise in tests).
+  qint64 writeRaw(const QByteArray &bytes);
 
   Client &client() { return *m_client; }
   // The client in use: the serial one, or the network one after opening a URL.
   PacedClient &transport() { return *m_client; }
   Dispatcher &dispatcher() { return m_dispatcher; }
   ReceiveAssembler &assembler() { return m_assembler; }
-  QSerialPort &port() { return m_port; }
 
   const LinkSettings &settings() const { return m_settings; }
   void setSettings(const LinkSettings &settings) { m_settings = settings; }
@@ -76,6 +100,7 @@ private:
   void readWaiting();
   void handlePortError(QSerialPort::SerialPortError error);
   void installLinkHandlers();
+  void answerAddress();
   void useClient(PacedClient *client);
   void frameWritten(const QByteArray &frame);
 
@@ -88,5 +113,7 @@ private:
   ReceiveAssembler m_assembler;
   Dispatcher m_dispatcher;
   QElapsedTimer m_clock;
+  // One ADDRANSWER at a time: a flood of GETADDR neither queues answers nor grows memory.
+  QTimer m_addrAnswer;
   bool m_opening = false;
 };

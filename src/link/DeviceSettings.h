@@ -23,13 +23,17 @@ public:
 
   QString iniPath() const { return m_iniPath; }
 
-  // Four decimal digits; the built-in value when the stored one is not.
+  // Four decimal digits; the built-in value when none is stored.
   QString defaultPin() const;
+  // Why the stored defaultPin cannot be used (naming the setting and the file); empty when it
+  // is four decimal digits or not set at all.
+  QString pinError() const;
   LinkSettings linkSettings() const;
 
   // A key of [settings]; fallback when missing or when there is no file.
   QString value(const QString &key, const QString &fallback = {}) const;
-  // Stores a key of [settings]; false when the file cannot be written.
+  // Stores a key of [settings]; false when the file cannot be written. The file is made
+  // readable by its owner only (0600, or the stricter mode it had): it holds secrets.
   bool setValue(const QString &key, const QString &value);
 
 private:

@@ -15,13 +15,30 @@ PinReset::PinReset(DeviceLink &link, Prompter &prompter, QObject *parent)
   });
 }
 
+PinReset::~PinReset()
+{
+  detach();
+}
+
+void PinReset::detach()
+{
+  m_link.dispatcher().setHandler(PINRESET, {});
+}
+
 QString PinReset::buttonText() const
 {
   return QStringLiteral("Set Default PIN:[%1]").arg(m_link.settings().defaultPin);
 }
 
+QString PinReset::settingError() const
+{
+  return m_link.settings().pinError;
+}
+
 bool PinReset::start()
 {
+  if (!settingError().isEmpty())
+    return false;
   const QByteArray frame = pinResetFrame(m_link.settings().defaultPin);
   return !frame.isEmpty() && m_link.send(frame);
 }

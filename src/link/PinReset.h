@@ -15,10 +15,17 @@ public:
 
   // Takes over the link's handler for code 8.
   PinReset(DeviceLink &link, Prompter &prompter, QObject *parent = nullptr);
+  // Gives the handler back; the link must outlive this.
+  ~PinReset() override;
+  // Gives the handler back now: answers are ignored from then on.
+  void detach();
 
   // The PIN button's caption, "Set Default PIN:[6874]".
   QString buttonText() const;
-  // pwdBtnClick: sent without checking the connection; false when nothing could be sent.
+  // Why the defaultPin setting cannot be sent; empty when it can.
+  QString settingError() const;
+  // pwdBtnClick: sent without checking the connection; false when nothing could be sent
+  // (among others, an unusable defaultPin setting: nothing is sent then).
   bool start();
 
 signals:

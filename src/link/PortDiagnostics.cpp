@@ -10,11 +10,14 @@
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <vector>
 
 namespace {
+
+constexpr unsigned kMemoryDevicesMajor = 1; // /dev/null, /dev/zero, /dev/random…
 
 // Command names (as in /proc/<pid>/comm) of services that open USB serial ports on their own.
 const QStringList kInterferers = {QStringLiteral("ModemManager"), QStringLiteral("brltty")};
@@ -136,7 +139,12 @@ PortDiagnosis PortDiagnostics::diagnose(const QString &port) const
                           .arg(d.group)
                           .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
     }
-    d.holders = holdersOf(d.devicePath);
+    // The kernel's memory devices (/dev/null, /dev/zero, …) are never a port, and every
+    // program holds /dev/null: listing its holders would only bury the finding.
+    if (S_ISCHR(st.st_mode) && major(st.st_rdev) == kMemoryDevicesMajor)
+      d.findings << QStringLiteral("%1 is not a serial port.").arg(d.devicePath);
+    else
+      d.holders = holdersOf(d.devicePath);
     for (const PortDiagnosis::Holder &h : d.holders)
       d.findings << QStringLiteral("%1 is held by process %2 (%3).")
                         .arg(d.devicePath)

@@ -12,6 +12,23 @@ QString filter()
   return QStringLiteral("MemoryExportFile(*.ept)|*.ept");
 }
 
+QString problem(const QByteArray &blocks)
+{
+  if (blocks.size() != presetframe::PresetCount * presetframe::FrameSize)
+    return QStringLiteral("%1 bytes instead of %2")
+        .arg(blocks.size())
+        .arg(presetframe::PresetCount * presetframe::FrameSize);
+  for (int i = 0; i < presetframe::PresetCount; ++i) {
+    const QByteArray frame = blocks.mid(i * presetframe::FrameSize, presetframe::FrameSize);
+    QString why;
+    if (!presetframe::isPresetFrame(frame, &why))
+      return QStringLiteral("block %1: %2").arg(i).arg(why);
+    if (presetframe::slotOf(frame) != i)
+      return QStringLiteral("block %1 is for slot %2").arg(i).arg(presetframe::slotOf(frame));
+  }
+  return {};
+}
+
 ReadResult read(const QString &path)
 {
   ReadResult r;
@@ -23,27 +40,12 @@ ReadResult read(const QString &path)
     r.reason = file.reason;
     return r;
   }
-  const QByteArray &all = file.bytes;
-  const QByteArray blocks = all.mid(TagSize);
-  for (int i = 0; i < presetframe::PresetCount; ++i) {
-    const QByteArray frame = blocks.mid(i * presetframe::FrameSize, presetframe::FrameSize);
-    QString why;
-    if (!presetframe::isPresetFrame(frame, &why)) {
-      r.status = ReadResult::NotPresets;
-      r.reason = QStringLiteral("The file %1 does not hold 16 presets: block %2: %3.")
-                     .arg(shown)
-                     .arg(i)
-                     .arg(why);
-      return r;
-    }
-    if (presetframe::slotOf(frame) != i) {
-      r.status = ReadResult::NotPresets;
-      r.reason = QStringLiteral("The file %1 does not hold 16 presets: block %2 is for slot %3.")
-                     .arg(shown)
-                     .arg(i)
-                     .arg(presetframe::slotOf(frame));
-      return r;
-    }
+  const QByteArray blocks = file.bytes.mid(TagSize);
+  const QString unfit = problem(blocks);
+  if (!unfit.isEmpty()) {
+    r.status = ReadResult::NotPresets;
+    r.reason = QStringLiteral("The file %1 does not hold 16 presets: %2.").arg(shown, unfit);
+    return r;
   }
   r.status = ReadResult::Ok;
   r.blocks = blocks;

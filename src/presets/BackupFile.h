@@ -21,6 +21,10 @@ struct ReadResult
   QString reason;    // why the file was refused, naming it
 };
 
+// Why 16 blocks (4816 bytes) are not an all-presets file's contents ("block 3: ..."), or empty
+// when block i is a sound preset frame for slot i, for every i.
+QString problem(const QByteArray &blocks);
+
 // Reads an all-presets file. The tag is not compared; block i must be a preset frame for
 // slot i.
 ReadResult read(const QString &path);

@@ -4,9 +4,27 @@
 #include "link/DeviceLink.h"
 #include "presets/PresetTransfers.h"
 
+DeviceLinkPresets::~DeviceLinkPresets()
+{
+  unroute();
+}
+
+void DeviceLinkPresets::unroute()
+{
+  if (routed)
+    removePresetHandlers(link.dispatcher());
+  routed = false;
+}
+
+void DeviceLinkPresets::route(PresetTransfers &transfers)
+{
+  installPresetHandlers(link.dispatcher(), transfers);
+  routed = true;
+}
+
 bool DeviceLinkPresets::isPortOpen() const
 {
-  return link.isConnected();
+  return link.isPortOpen();
 }
 
 bool DeviceLinkPresets::isDeviceConnected() const
@@ -24,6 +42,16 @@ void DeviceLinkPresets::appendSendLog(const QString &line)
   link.addSendLog(line);
 }
 
+void DeviceLinkPresets::afterWritten(QObject *context, std::function<void()> done)
+{
+  if (!link.isPortOpen() || link.transport().isIdle()) {
+    done();
+    return;
+  }
+  QObject::connect(&link.transport(), &PacedClient::idle, context, std::move(done),
+                   Qt::SingleShotConnection);
+}
+
 void installPresetHandlers(Dispatcher &dispatcher, PresetTransfers &transfers)
 {
   dispatcher.setHandler(PRESETGET,
@@ -36,4 +64,10 @@ void installPresetHandlers(Dispatcher &dispatcher, PresetTransfers &transfers)
       MEMIMPORT, [&transfers](const QByteArray &f) { transfers.memoryImportAcknowledged(f); });
   dispatcher.setHandler(NAMELIST,
                         [&transfers](const QByteArray &f) { transfers.presetNamesReceived(f); });
+}
+
+void removePresetHandlers(Dispatcher &dispatcher)
+{
+  for (quint16 code : {PRESETGET, PRESETPUT, MEMEXPORT, MEMIMPORT, NAMELIST})
+    dispatcher.setHandler(code, {});
 }

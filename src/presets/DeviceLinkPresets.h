@@ -8,7 +8,9 @@ class DeviceLink;
 class Dispatcher;
 class PresetTransfers;
 
-// The preset transfers' view of a device link session.
+// The preset transfers' view of a device link session. While it routes, the preset replies
+// reach the transfers; its destructor takes them back, so no reply reaches transfers that
+// are gone.
 class DeviceLinkPresets : public PresetLink
 {
 public:
@@ -16,16 +18,27 @@ public:
   explicit DeviceLinkPresets(DeviceLink &link, std::function<bool()> deviceConnected = {})
       : link(link), deviceConnected(std::move(deviceConnected))
   {}
+  ~DeviceLinkPresets() override;
+  DeviceLinkPresets(const DeviceLinkPresets &) = delete;
+  DeviceLinkPresets &operator=(const DeviceLinkPresets &) = delete;
+
+  // Routes the preset replies of the link to `transfers`.
+  // Takes the replies back; they are ignored from then on.
+  void unroute();
+  void route(PresetTransfers &transfers);
 
   bool isPortOpen() const override;
   bool isDeviceConnected() const override;
   void sendFrame(const QByteArray &frame) override;
   void appendSendLog(const QString &line) override;
+  void afterWritten(QObject *context, std::function<void()> done) override;
 
 private:
   DeviceLink &link;
   std::function<bool()> deviceConnected;
+  bool routed = false;
 };
 
-// Routes the preset replies (codes 14, 17, 19, 20 and 21) to the transfers.
+// Routes the preset replies (codes 14, 17, 19, 20 and 21) to the transfers, and takes them back.
 void installPresetHandlers(Dispatcher &dispatcher, PresetTransfers &transfers);
+void removePresetHandlers(Dispatcher &dispatcher);

@@ -19,6 +19,11 @@ QString trimmedName(const QString &name)
 
 QString writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+  // Saving renames a new file over the old one: a FIFO, a device or a folder would be replaced.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile())
+    return QStringLiteral("Could not write the file %1: it is not a regular file.")
+        .arg(QDir::toNativeSeparators(path));
   QSaveFile f(path);
   // Keep a half-written file from ever replacing a good one.
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
@@ -32,8 +37,14 @@ FixedSizeRead readFixedSize(const QString &path, qint64 size, const QString &kin
   FixedSizeRead r;
   const QString shown = QDir::toNativeSeparators(path);
   QFileInfo info(path);
-  if (!info.exists() || !info.isFile()) {
+  if (!info.exists()) {
     r.reason = QStringLiteral("The file %1 does not exist.").arg(shown);
+    return r;
+  }
+  // A FIFO or a device would block the read or feed it endlessly.
+  if (!info.isFile()) {
+    r.status = FixedSizeRead::Unreadable;
+    r.reason = QStringLiteral("%1 is not a regular file.").arg(shown);
     return r;
   }
   if (info.size() != size) {

@@ -11,7 +11,8 @@ namespace filewriting {
 QString trimmedName(const QString &name);
 
 // Writes `bytes` as the whole content of `path`, replacing the file only once everything is
-// written. Returns an empty text on success, else a sentence naming the file and the reason.
+// written; never replaces what is not a regular file. Returns an empty text on success, else a
+// sentence naming the file and the reason.
 QString writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // A fixed-size file read whole, or why it could not be (the statuses match the file readers').

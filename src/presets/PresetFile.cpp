@@ -9,7 +9,8 @@ namespace presetfile {
 
 QString filter()
 {
-  return QStringLiteral("PresetExportFile(*%1)|*%1").arg(Suffix);
+  // The window's own names end in the suffix; the command line's and the README's in .preset.
+  return QStringLiteral("PresetExportFile(*%1 *%2)|*%1;*%2").arg(Suffix, CommonSuffix);
 }
 
 ReadResult read(const QString &path)

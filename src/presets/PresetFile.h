@@ -10,8 +10,10 @@ inline constexpr int TagSize = 16;
 inline constexpr int FileSize = 317;
 inline const QByteArray Tag = QByteArrayLiteral("****MXR4067T****");
 inline const QString Suffix = QStringLiteral("MXR4067T");
+// The name the command line and its documentation use for the same file.
+inline const QString CommonSuffix = QStringLiteral(".preset");
 
-// The file dialogs' filter: only names ending in the suffix.
+// The file dialogs' filter: names ending in either suffix.
 QString filter();
 
 struct ReadResult

@@ -25,6 +25,12 @@ bool isPresetFrame(const QByteArray &frame, QString *why)
   const int slot = quint8(frame[SlotOffset]);
   if (slot >= PresetCount)
     return fail(QStringLiteral("the frame names slot %1, not one of 0 to 15").arg(slot));
+  // The frame is kept as the processor sent it, so its checksum shows any damage since.
+  if (frameChecksum(frame) != quint8(frame[FrameSize - 2]))
+    return fail(QStringLiteral("its checksum is wrong (carried %1, computed %2): the preset "
+                               "was damaged")
+                    .arg(quint8(frame[FrameSize - 2]), 2, 16, QChar(u'0'))
+                    .arg(frameChecksum(frame), 2, 16, QChar(u'0')));
   return true;
 }
 

@@ -11,7 +11,8 @@ constexpr int FrameSize = 301;
 constexpr int SlotOffset = 11;
 
 // True when `frame` is a preset frame that may be sent to the processor: 301 bytes starting
-// 01 20 03 01 2D, ending in 0x40, naming slot 0..15. Otherwise `why` says what is wrong.
+// 01 20 03 01 2D, ending in 0x40, naming slot 0..15, with the checksum it carries. Otherwise
+// `why` says what is wrong.
 bool isPresetFrame(const QByteArray &frame, QString *why = nullptr);
 
 // The slot byte of a preset frame, or -1 when the frame is too short to hold one.

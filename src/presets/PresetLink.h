@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // What the preset transfers need from the device link: whether they may send, and sending.
 class PresetLink
 {
@@ -16,4 +20,7 @@ public:
   virtual void sendFrame(const QByteArray &frame) = 0;
   // One line for the send log.
   virtual void appendSendLog(const QString &line) = 0;
+  // Calls done once every frame queued so far is on the wire (at once when nothing waits),
+  // unless context is gone by then.
+  virtual void afterWritten(QObject *context, std::function<void()> done) = 0;
 };

@@ -1,5 +1,6 @@
 #include "presets/PresetTransfers.h"
 
+#include "link/AppTitle.h"
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/Frame.h"
@@ -13,6 +14,7 @@
 #include "presets/PresetLink.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -22,12 +24,9 @@ bool isSlot(int slot)
   return slot >= 0 && slot < presetframe::PresetCount;
 }
 
-// The application's title for plain message boxes (the display name when there is a GUI).
 QString appTitle()
 {
-  const QCoreApplication *app = QCoreApplication::instance();
-  const QString shown = app ? app->property("applicationDisplayName").toString() : QString();
-  return shown.isEmpty() ? QCoreApplication::applicationName() : shown;
+  return applicationTitle();
 }
 
 } // namespace
@@ -40,12 +39,45 @@ PresetTransfers::PresetTransfers(TCoreData &store, PresetLink &link, Prompter &p
 
 // ---- button flows ---------------------------------------------------------------------------
 
+bool PresetTransfers::refused()
+{
+  const QString why = startGuard ? startGuard() : QString();
+  if (why.isEmpty())
+    return false;
+  emit statusText(why);
+  return true;
+}
+
+void PresetTransfers::setRun(Run run)
+{
+  const bool wasBusy = isBusy();
+  current = run;
+  if (wasBusy != isBusy())
+    emit busyChanged(isBusy());
+}
+
+void PresetTransfers::failRun(const QString &reason)
+{
+  setRun(Run::None);
+  emit indicatorsStopped();
+  emit statusText(reason);
+  emit failed(reason);
+}
+
+void PresetTransfers::abort(const QString &reason)
+{
+  if (isBusy())
+    failRun(reason);
+}
+
 void PresetTransfers::downloadSinglePreset(int slot)
 {
   if (!isSlot(slot)) {
     emit statusText(QStringLiteral("Please select a Global Preset from the List first"));
     return;
   }
+  if (refused())
+    return;
   requestSinglePreset(slot);
   if (link.isDeviceConnected())
     emit indicatorStarted(Indicator::Export);
@@ -53,10 +85,30 @@ void PresetTransfers::downloadSinglePreset(int slot)
 
 void PresetTransfers::uploadSinglePresetFile()
 {
+  if (refused())
+    return;
   if (!readSinglePresetFile()) {
     emit statusText(QStringLiteral("Upload cancelled."));
     return;
   }
+  beginUpload(loaded);
+}
+
+void PresetTransfers::uploadCheckedPreset(const QByteArray &frame)
+{
+  if (refused())
+    return;
+  if (!confirmUpload()) {
+    emit statusText(QStringLiteral("Upload cancelled."));
+    return;
+  }
+  loaded = frame;
+  beginUpload(frame);
+}
+
+void PresetTransfers::beginUpload(const QByteArray &frame)
+{
+  Q_UNUSED(frame);
   if (link.isDeviceConnected())
     emit indicatorStarted(Indicator::Import);
   uploadSinglePreset();
@@ -68,25 +120,45 @@ void PresetTransfers::resetSelectedPreset(int slot)
     emit statusText(QStringLiteral("Please select a Global Preset from the List first."));
     return;
   }
+  if (refused() || !link.isPortOpen())
+    return;
   resetPreset(slot);
-  if (link.isDeviceConnected())
-    emit indicatorStarted(Indicator::Delete);
+  if (!link.isDeviceConnected())
+    return;
+  emit indicatorStarted(Indicator::Delete);
+  // The processor does not answer a reset: the work is done once the request is on the wire.
+  link.afterWritten(this, [this] {
+    emit indicatorsStopped();
+    emit namesMayHaveChanged();
+  });
 }
 
 void PresetTransfers::renameSelectedPreset(int slot)
 {
-  if (!isSlot(slot))
+  if (!isSlot(slot) || refused())
     return;
   const auto text =
       prompter.inputText(QStringLiteral("Rename"), QString(), data.presetLabel(slot, false), false);
   if (!text)
     return;
-  data.setPresetName(slot, filewriting::trimmedName(*text).toUpper());
+  renamePresetTo(slot, *text);
+}
+
+void PresetTransfers::renamePresetTo(int slot, const QString &name)
+{
+  if (!isSlot(slot) || refused())
+    return;
+  data.setPresetName(slot, filewriting::trimmedName(name).toUpper());
+  if (!link.isPortOpen())
+    return;
   renamePreset(slot);
+  link.afterWritten(this, [this] { emit namesMayHaveChanged(); });
 }
 
 void PresetTransfers::exportAllPresets()
 {
+  if (refused())
+    return;
   requestMemoryExport(0);
   if (link.isDeviceConnected())
     emit indicatorStarted(Indicator::MemoryExport);
@@ -94,10 +166,31 @@ void PresetTransfers::exportAllPresets()
 
 void PresetTransfers::importAllPresets()
 {
+  if (refused())
+    return;
   if (!readMemoryFile())
     return;
-  sendMemoryImportBlock(0);
+  beginRestore();
+}
+
+void PresetTransfers::restoreCheckedBackup(const QByteArray &blocks)
+{
+  if (refused())
+    return;
+  if (!confirmRestore() || !data.setAllBlocks(blocks))
+    return;
+  beginRestore();
+}
+
+void PresetTransfers::beginRestore()
+{
   emit indicatorStarted(Indicator::MemoryImport);
+  if (!link.isDeviceConnected())
+    return;
+  nextImportSlot = 0;
+  setRun(Run::Restore);
+  if (!sendMemoryImportBlock(0))
+    failRun(QStringLiteral("The restore could not send the preset of slot 0."));
 }
 
 // ---- requests -------------------------------------------------------------------------------
@@ -116,6 +209,8 @@ void PresetTransfers::requestSinglePreset(int slot)
   if (!link.isPortOpen() || !isSlot(slot))
     return;
   const QByteArray f = buildFrame(PRESETGET, QByteArray(1, char(slot)));
+  requestedSlot = slot;
+  setRun(Run::SingleGet);
   link.sendFrame(f);
   link.appendSendLog(hexText(f, QStringLiteral(" "), false));
 }
@@ -149,8 +244,10 @@ void PresetTransfers::uploadSinglePreset()
     return;
   }
   const QByteArray f = presetframe::recode(loaded, PRESETPUT);
-  if (link.isDeviceConnected())
+  if (link.isDeviceConnected()) {
+    setRun(Run::SinglePut);
     link.sendFrame(f);
+  }
   debugText(lcPresets(), QStringLiteral("load preset from local---- --") +
                              hexText(f, QStringLiteral(" "), true));
 }
@@ -160,26 +257,28 @@ void PresetTransfers::requestMemoryExport(int firstSlot)
   if (!link.isPortOpen())
     return;
   exportArrived.fill(false);
+  setRun(Run::Backup);
   link.sendFrame(buildFrame(MEMEXPORT, QByteArray(1, char(firstSlot))));
 }
 
-void PresetTransfers::sendMemoryImportBlock(int slot)
+bool PresetTransfers::sendMemoryImportBlock(int slot)
 {
   if (!isSlot(slot))
-    return;
+    return false;
   const QByteArray stored = data.block(slot);
   // A slot never filled holds zeros; such a block must not reach the processor.
   QString why;
   if (!presetframe::isPresetFrame(stored, &why)) {
     debugText(lcPresets(),
               QStringLiteral("memory import of slot %1 refused: %2").arg(slot).arg(why));
-    return;
+    return false;
   }
   const QByteArray f = presetframe::recode(stored, MEMIMPORT);
   if (!link.isDeviceConnected())
-    return;
+    return false;
   link.sendFrame(f);
   debugText(lcPresets(), hexText(f, QStringLiteral(" "), true));
+  return true;
 }
 
 // ---- files ----------------------------------------------------------------------------------
@@ -190,8 +289,14 @@ QString PresetTransfers::chosenSaveName(const QString &title, const QString &fil
   const QString name = filewriting::trimmedName(prompter.saveFileName(title, filter));
   if (name.isEmpty())
     return {};
-  // The window appends the suffix every time, even to a name that already ends with it.
-  return appendSuffix ? name + suffix : name;
+  // The window appends the suffix every time, even to a name that already ends with it, so
+  // the dialog never saw the name that is written: a file of that name is asked about here.
+  const QString path = appendSuffix ? name + suffix : name;
+  if (askReplace && QFileInfo::exists(path) &&
+      !prompter.askYesNo(title, QStringLiteral("The file %1 already exists. Replace it?")
+                                    .arg(QDir::toNativeSeparators(path))))
+    return {};
+  return path;
 }
 
 QString PresetTransfers::chosenOpenName(const QString &title, const QString &filter)
@@ -199,18 +304,30 @@ QString PresetTransfers::chosenOpenName(const QString &title, const QString &fil
   return filewriting::trimmedName(prompter.openFileName(title, filter));
 }
 
+bool PresetTransfers::confirmUpload()
+{
+  return prompter.askYesNo(
+      QStringLiteral("Upload single Global Preset to device"),
+      QStringLiteral("Are you sure to upload single Global Preset to device?"));
+}
+
+bool PresetTransfers::confirmRestore()
+{
+  return prompter.askYesNo(QStringLiteral("Upload Global Preset file to device."),
+                           QStringLiteral("Are you sure to upload Global Presets to device?"));
+}
+
 bool PresetTransfers::readSinglePresetFile()
 {
-  if (!prompter.askYesNo(QStringLiteral("Upload single Global Preset to device"),
-                         QStringLiteral("Are you sure to upload single Global Preset to device?")))
+  if (!confirmUpload())
     return false;
   const QString path =
       chosenOpenName(QStringLiteral("Upload single Global Preset"), presetfile::filter());
   if (path.isEmpty())
     return false;
   const presetfile::ReadResult r = presetfile::read(path);
-  if (r.status == presetfile::ReadResult::Unreadable ||
-      r.status == presetfile::ReadResult::NotPreset)
+  // Every refusal is told: a silent one would look like an upload that never started.
+  if (r.status != presetfile::ReadResult::Ok)
     prompter.showMessage(appTitle(), r.reason, Prompter::Icon::Warning);
   if (r.status != presetfile::ReadResult::Ok)
     return false;
@@ -226,7 +343,8 @@ void PresetTransfers::saveSinglePresetFile(const QByteArray &frame)
     emit singlePresetSaveFinished(false, {});
     return;
   }
-  if (!prompter.askYesNo(
+  if (askSave &&
+      !prompter.askYesNo(
           QStringLiteral("Save Preset to file."),
           QStringLiteral("Single Global Preset downloaded,are you sure to save as file ?"))) {
     emit singlePresetSaveFinished(false, {});
@@ -249,16 +367,14 @@ void PresetTransfers::saveSinglePresetFile(const QByteArray &frame)
 
 bool PresetTransfers::readMemoryFile()
 {
-  if (!prompter.askYesNo(QStringLiteral("Upload Global Preset file to device."),
-                         QStringLiteral("Are you sure to upload Global Presets to device?")))
+  if (!confirmRestore())
     return false;
   const QString path =
       chosenOpenName(QStringLiteral("Upload Global Presets file"), backupfile::filter());
   if (path.isEmpty())
     return false;
   const backupfile::ReadResult r = backupfile::read(path);
-  if (r.status == backupfile::ReadResult::Unreadable ||
-      r.status == backupfile::ReadResult::NotPresets)
+  if (r.status != backupfile::ReadResult::Ok)
     prompter.showMessage(appTitle(), r.reason, Prompter::Icon::Warning);
   if (r.status != backupfile::ReadResult::Ok)
     return false;
@@ -297,9 +413,20 @@ void PresetTransfers::saveMemoryFile()
       return;
     }
   }
-  if (!prompter.askYesNo(
-          QStringLiteral("Save Global Presets as file"),
-          QStringLiteral("Global Presets downloaded, are you sure to save as file?"))) {
+  // A file that restore would refuse must not replace a good backup.
+  const QString unfit = backupfile::problem(data.allBlocks());
+  if (!unfit.isEmpty()) {
+    prompter.showMessage(QStringLiteral("Save Global Presets as file"),
+                         QStringLiteral("The download does not hold 16 presets: %1. The file "
+                                        "was not written.")
+                             .arg(unfit),
+                         Prompter::Icon::Error);
+    emit backupSaveFinished(false, {});
+    return;
+  }
+  if (askSave && !prompter.askYesNo(
+                     QStringLiteral("Save Global Presets as file"),
+                     QStringLiteral("Global Presets downloaded, are you sure to save as file?"))) {
     emit backupSaveFinished(false, {});
     return;
   }
@@ -331,24 +458,54 @@ void PresetTransfers::presetNamesReceived(const QByteArray &frame)
 void PresetTransfers::singlePresetReceived(const QByteArray &frame)
 {
   emit indicatorsStopped();
+  if (current != Run::SingleGet) {
+    debugText(lcPresets(), QStringLiteral("preset reply without a download waiting"));
+    return;
+  }
+  const int slot = frame.size() == presetframe::FrameSize ? presetframe::slotOf(frame) : -1;
+  if (slot >= 0 && slot != requestedSlot) {
+    failRun(QStringLiteral("The processor sent the preset of slot %1 instead of slot %2; "
+                           "nothing was saved.")
+                .arg(slot)
+                .arg(requestedSlot));
+    emit singlePresetSaveFinished(false, {});
+    return;
+  }
+  setRun(Run::None);
   saveSinglePresetFile(frame);
 }
 
 void PresetTransfers::singlePresetUploaded()
 {
   emit indicatorsStopped();
+  if (current != Run::SinglePut) {
+    debugText(lcPresets(), QStringLiteral("upload acknowledgement without an upload waiting"));
+    return;
+  }
+  setRun(Run::None);
   emit singlePresetUploadAcknowledged();
+  emit namesMayHaveChanged();
 }
 
 void PresetTransfers::memoryExportReceived(const QByteArray &frame)
 {
-  // Frames too short for a preset or naming no slot 0..15 are neither stored nor counted.
+  if (current != Run::Backup) {
+    debugText(lcPresets(), QStringLiteral("backup reply without a backup running"));
+    return;
+  }
+  // Frames too short for a preset or naming no slot 0..15 are neither stored nor counted; a
+  // slot that came before in this run is no progress.
+  const int slot = frame.size() >= presetframe::FrameSize ? presetframe::slotOf(frame) : -1;
+  if (isSlot(slot) && exportArrived.testBit(slot)) {
+    debugTextNumber(lcPresets(), QStringLiteral("memory export repeats slot "), slot);
+    return;
+  }
   if (!data.storePresetBlock(frame))
     return;
-  const int slot = presetframe::slotOf(frame);
   exportArrived.setBit(slot);
   emit exportProgress(slot);
   if (slot == presetframe::PresetCount - 1) {
+    setRun(Run::None);
     emit indicatorsStopped();
     saveMemoryFile();
   }
@@ -359,13 +516,31 @@ void PresetTransfers::memoryImportAcknowledged(const QByteArray &frame)
 {
   const int slot = presetframe::slotOf(frame);
   debugTextNumber(lcPresets(), QStringLiteral("memory import index is   "), slot);
-  if (!isSlot(slot))
-    return;
-  emit importProgress(slot);
-  if (slot == presetframe::PresetCount - 1) {
-    emit indicatorsStopped();
-    emit restoreFinished();
+  if (current != Run::Restore) {
+    debugText(lcPresets(), QStringLiteral("restore acknowledgement without a restore running"));
     return;
   }
-  sendMemoryImportBlock(slot + 1);
+  // Each slot is sent after the one before was acknowledged: a repeat is no progress, any
+  // other slot than the awaited one means the processor did not take what was sent.
+  if (isSlot(slot) && slot < nextImportSlot)
+    return;
+  if (slot != nextImportSlot) {
+    failRun(QStringLiteral("The processor acknowledged slot %1 while slot %2 was awaited; the "
+                           "restore stopped with slots %2 to 15 not confirmed.")
+                .arg(slot)
+                .arg(nextImportSlot));
+    return;
+  }
+  emit importProgress(slot);
+  if (slot == presetframe::PresetCount - 1) {
+    setRun(Run::None);
+    emit indicatorsStopped();
+    emit restoreFinished();
+    emit namesMayHaveChanged();
+    return;
+  }
+  nextImportSlot = slot + 1;
+  if (!sendMemoryImportBlock(nextImportSlot))
+    failRun(
+        QStringLiteral("The restore could not send the preset of slot %1.").arg(nextImportSlot));
 }

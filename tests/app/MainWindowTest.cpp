@@ -3,14 +3,22 @@
 #include "controls/common/XShapeLed.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
+#include "support/EventLoopGaps.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
+#include "session/ProcessorSession.h"
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,15 +124,13 @@ TEST(MainWindow, GetAddrAnsweredOneSecondLaterWithoutFreezing)
     if (frameCode(f) == 12 && getAddrAt.isValid())
       answeredAfter = getAddrAt.elapsed();
   });
-  int ticks = 0;
-  QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-  ticker.start(50);
+  EventLoopGaps gaps;
   w.connect();
   ASSERT_TRUE(waitUntil([&] { return answeredAfter >= 0; }));
   EXPECT_GE(answeredAfter, 1000);
   EXPECT_LT(answeredAfter, 1500);
-  EXPECT_GE(ticks, 15) << "the event loop stalled while the answer waited";
+  // A one-second wait that blocked the loop would leave a gap of a second.
+  EXPECT_LT(gaps.longestMs(), 900) << "the event loop stalled while the answer waited";
   EXPECT_EQ(w.sent.constLast(), QByteArray::fromHex("0120 0300 0EFF FF00 0000 0C00 6040"));
   EXPECT_TRUE(w.form->fileMemo()->toPlainText().contains("GETADDR-------------"));
 
@@ -142,7 +148,7 @@ TEST(MainWindow, ProcessorVanishingWhileConnectedEndsTheProgram)
   ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }));
   EXPECT_EQ(ended.count(), 1);
   EXPECT_EQ(ended.at(0).at(0).toInt(), 0);
-  EXPECT_FALSE(w.form->link().port().isOpen());
+  EXPECT_FALSE(w.form->link().isPortOpen());
   EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
 }
 
@@ -160,3 +166,132 @@ TEST(MainWindow, PortThatCannotBeOpenedLeavesAnInfoLine)
 }
 
 } // namespace
+
+namespace {
+
+// Browses for an image of `bytes` bytes through the window's button.
+void browseImage(Window &w, int bytes)
+{
+  const QString path = w.dir.filePath(QStringLiteral("fw.BIN"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(bytes, 'w'));
+  f.close();
+  w.prompter.openFiles.push_back(path);
+  QTest::mouseClick(w.form->firmwareOpenBtn(), Qt::LeftButton);
+}
+
+// What the user can press while an update runs.
+bool controlsLocked(TMainForm &f)
+{
+  return !f.firmwareOpenBtn()->isEnabled() && !f.programBTN()->isEnabled() &&
+         !f.rdpaneL()->isEnabled();
+}
+
+} // namespace
+
+TEST(MainWindow, SecondUpdateAfterDisconnectLocksLikeTheFirst)
+{
+  Window w({QStringLiteral("--wire-baud"), QStringLiteral("9600")});
+  browseImage(w, 3 * 1024);
+  w.connect();
+  ASSERT_TRUE(w.form->isDeviceConnected());
+  QTest::mouseClick(w.form->programBTN(), Qt::LeftButton);
+  EXPECT_TRUE(controlsLocked(*w.form));
+  ASSERT_TRUE(
+      waitUntil([&] { return w.form->session().programmer().highestRequested() >= 1; }, 15000));
+
+  // Disconnect mid-update: where it stopped is told and the controls come back.
+  QTest::mouseClick(w.form->btnConnect(), Qt::LeftButton);
+  EXPECT_TRUE(w.form->fileMemo()->toPlainText().contains(
+      QRegularExpression(QStringLiteral("update stopped at block \\d of 4"))))
+      << w.form->fileMemo()->toPlainText().toStdString();
+  EXPECT_FALSE(controlsLocked(*w.form));
+  EXPECT_TRUE(w.form->rdpaneL()->isEnabled());
+
+  // Connect and start again: locked exactly as the first time, until the processor is done.
+  w.connect();
+  QTest::mouseClick(w.form->programBTN(), Qt::LeftButton);
+  EXPECT_TRUE(controlsLocked(*w.form));
+  ASSERT_TRUE(waitUntil(
+      [&] { return w.form->fileMemo()->toPlainText().contains("Update finished"); }, 30000));
+  EXPECT_TRUE(w.form->firmwareOpenBtn()->isEnabled());
+}
+
+TEST(MainWindow, PortLostDuringUpdateIsToldAndEndsWithStatus1)
+{
+  // Gone after the start, the poll and two blocks.
+  Window w({QStringLiteral("--vanish-after"), QStringLiteral("4")});
+  QSignalSpy ended(w.form.get(), &TMainForm::endProgram);
+  browseImage(w, 6 * 1024);
+  w.connect();
+  QTest::mouseClick(w.form->programBTN(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }, 15000));
+  EXPECT_EQ(ended.at(0).at(0).toInt(), 1);
+  ASSERT_FALSE(w.prompter.asked.filter("did not finish (block").isEmpty())
+      << w.prompter.asked.join('\n').toStdString();
+  EXPECT_TRUE(w.prompter.asked.filter("did not finish (block").first().contains(" of 7)"));
+}
+
+TEST(MainWindow, UnusablePinSettingIsToldAndNothingSent)
+{
+  QTemporaryDir dir;
+  QSettings ini(dir.filePath("config.ini"), QSettings::IniFormat);
+  ini.setValue("settings/defaultPin", "12a");
+  ini.sync();
+  SimProcess sim;
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  ScriptedPrompter prompter;
+  TMainForm::Setup setup;
+  setup.namedPorts = {sim.portPath()};
+  setup.config = {dir.path(), dir.filePath(QStringLiteral("user"))};
+  setup.settings = DeviceSettings(dir.filePath("config.ini"));
+  TMainForm form(prompter, setup);
+  QList<QByteArray> sent;
+  QObject::connect(&form.link(), &DeviceLink::frameSent, [&](const QByteArray &f) { sent << f; });
+  form.show();
+  form.comportCbx()->setCurrentText(sim.portPath());
+  QTest::mouseClick(form.btnConnect(), Qt::LeftButton);
+  QTest::mouseClick(form.pwdBtn(), Qt::LeftButton);
+  EXPECT_TRUE(form.fileMemo()->toPlainText().contains("defaultPin"));
+  EXPECT_TRUE(form.fileMemo()->toPlainText().contains("\"12a\""));
+  waitUntil([] { return false; }, 200);
+  for (const QByteArray &f : sent)
+    EXPECT_NE(frameCode(f), 8);
+}
+
+TEST(MainWindow, LogsCanBeSeenAndSavedAsOneSupportLog)
+{
+  Window w;
+  w.connect();
+  ASSERT_TRUE(w.form->isDeviceConnected());
+  QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil(
+      [&] { return w.form->memSend().lineCount() > 1 || w.form->memReceive().lineCount() > 2; },
+      3000));
+
+  // GIVEN the window WHEN its "View logs…" action runs THEN a window shows the three logs.
+  QAction *view = w.form->findChild<QAction *>(QStringLiteral("viewLogsAction"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(w.form->actions().contains(view)); // on the context menu
+  view->trigger();
+  LogWindow *logs = w.form->logWindow();
+  ASSERT_TRUE(waitUntil([&] { return logs->isVisible(); }, 2000));
+  ASSERT_EQ(logs->tabs()->count(), 3);
+  EXPECT_EQ(logs->tabs()->tabText(0), QStringLiteral("Receive log"));
+  auto *receive = qobject_cast<QPlainTextEdit *>(logs->tabs()->widget(0));
+  ASSERT_NE(receive, nullptr);
+  EXPECT_TRUE(waitUntil(
+      [&] { return receive->toPlainText().contains("param is : " + w.sim.portPath()); }, 3000));
+
+  const QString path = w.dir.filePath(QStringLiteral("support.log"));
+  EXPECT_EQ(logs->saveSupportLog(path), QString());
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(saved.readAll());
+  for (const char *part :
+       {"== Receive log ==", "== Send log ==", "== Device notes ==", "memReceive", "Memo1"})
+    EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+  // Nothing that is not a regular file is replaced.
+  EXPECT_NE(logs->saveSupportLog(QStringLiteral("/dev/null")), QString());
+}

@@ -2,9 +2,12 @@
 #include "support/SimProcess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +58,37 @@ TEST(Cli, TestAndPinResetAgainstTheSimulator)
   EXPECT_TRUE(r.err.contains("did not answer")) << r.err.toStdString();
 }
 
+TEST(Cli, PinResetSendsTheSettingsPinAndRefusesAnUnusableOne)
+{
+  QTemporaryDir dir;
+  const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+  SimProcess sim({QStringLiteral("--trace"), trace});
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  const QString config = dir.filePath(QStringLiteral("config.ini"));
+  const auto pinResetWith = [&](const QString &pin) {
+    QSettings ini(config, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("settings/defaultPin"), pin);
+    ini.sync();
+    return cli({"--json", "--port", sim.portPath(), "pin-reset", "--config", config});
+  };
+
+  // Never replaced by another PIN: refused before the port is opened, nothing sent.
+  for (const char *bad : {"12a", "12345", "-123", ""}) {
+    const CliRun r = pinResetWith(QString::fromLatin1(bad));
+    EXPECT_EQ(r.exit, 2) << bad;
+    EXPECT_TRUE(r.err.contains("defaultPin")) << bad << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QByteArray("\"") + bad + '"')) << r.err.toStdString();
+  }
+  QFile traced(trace);
+  ASSERT_TRUE(traced.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(traced.readAll().contains(" rx ")) << "a refused PIN reset reached the processor";
+
+  const CliRun r = pinResetWith(QStringLiteral("4321"));
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  ASSERT_FALSE(r.json().isEmpty());
+  EXPECT_EQ(r.json().constLast().value("pin").toString(), "4321");
+}
+
 TEST(Cli, UsageErrorsAndHelp)
 {
   struct Case
@@ -83,23 +117,27 @@ TEST(Cli, UsageErrorsAndHelp)
 
 TEST(Cli, PortsListsNamedPortsAndWatchesThemGo)
 {
-  SimProcess sim;
+  // Named through a link of its own: a pseudo-terminal's number is soon taken again by
+  // another program's, and the port would seem to come back at once.
+  QTemporaryDir dir;
+  const QString port = dir.filePath(QStringLiteral("processor"));
+  SimProcess sim({QStringLiteral("--link"), port});
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
-  CliRun r = cli({"ports", "--port", sim.portPath()});
+  CliRun r = cli({"ports", "--port", port});
   EXPECT_EQ(r.exit, 0);
-  EXPECT_TRUE(r.out.startsWith(sim.portPath().toUtf8())) << r.out.toStdString();
+  EXPECT_TRUE(r.out.startsWith(port.toUtf8())) << r.out.toStdString();
 
   QProcess watch;
   watch.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")),
-              {"--json", "ports", "--watch", "--timeout", "10", "--port", sim.portPath()});
-  ASSERT_TRUE(watch.waitForReadyRead(5000));
+              {"--json", "ports", "--watch", "--timeout", "600", "--port", port});
+  QByteArray out;
+  ASSERT_TRUE(waitUntil([&] { return !(out += watch.readAllStandardOutput()).isEmpty(); }));
   sim.stop();
-  // The watch polls a named port once a second; a busy machine needs a generous window.
-  ASSERT_TRUE(watch.waitForFinished(20000));
-  EXPECT_EQ(watch.exitCode(), 0);
-  const QByteArray out = watch.readAllStandardOutput();
-  EXPECT_TRUE(out.contains(R"({"event":"removed","path":")" + sim.portPath().toUtf8()))
+  const QByteArray removed = R"({"event":"removed","path":")" + port.toUtf8();
+  EXPECT_TRUE(waitUntil([&] { return (out += watch.readAllStandardOutput()).contains(removed); }))
       << out.toStdString();
+  watch.terminate();
+  EXPECT_TRUE(watch.waitForFinished(kGenerousWaitMs));
 }
 
 } // namespace

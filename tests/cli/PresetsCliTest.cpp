@@ -1,4 +1,5 @@
 // kelvo-cli presets, backup and restore as a separate process against kelvo-sim on a pty.
+#include "support/FileBytes.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -39,19 +40,6 @@ PresetCliRun kelvo(const SimProcess &sim, QStringList args)
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(30000));
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QByteArray bytesOf(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 // A copy of a frame with one byte changed and the XOR checksum recomputed.
@@ -178,10 +166,11 @@ TEST(PresetsCli, RefusesWhatIsNotAPresetAndWhatWasNotConfirmed)
     EXPECT_TRUE(run.err.contains(path.toUtf8()));
   }
 
-  // No terminal and no --yes: the save question is answered No and nothing is written.
-  const PresetCliRun unanswered = kelvo(sim, {"presets", "get", "1", "-o", dir.filePath("x")});
+  // No terminal and no --yes: an upload is not confirmed and nothing is sent.
+  writeBytes(dir.filePath("good"), one);
+  const PresetCliRun unanswered = kelvo(sim, {"presets", "put", dir.filePath("good")});
   EXPECT_EQ(unanswered.exit, 1);
-  EXPECT_FALSE(QFileInfo::exists(dir.filePath("x")));
+  EXPECT_TRUE(unanswered.err.contains("Upload cancelled.")) << unanswered.err.toStdString();
   EXPECT_EQ(kelvo(sim, {"presets", "get", "16", "-o", dir.filePath("x")}).exit, 2);
 }
 

@@ -166,6 +166,10 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
        2,
        "not a plain table name"},
       {"RekeyMissingIn", {"topology", "rekey", path("none"), path("out")}, 2, "no such"},
+      {"RekeyWrongPassphrase",
+       {"topology", "rekey", path("iomLib"), path("x"), "--passphrase-file", path("foreign")},
+       2,
+       "wrong passphrase"},
   };
   const QByteArray before = fileBytes(path("iomLib"));
   for (const Case &c : cases) {
@@ -173,6 +177,15 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
     EXPECT_EQ(r.exit, c.exit) << c.name << ": " << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(c.stderrHas)) << c.name << ": " << r.err.toStdString();
   }
+  // The new passphrase comes from the setting, which is empty: no plain file is written.
+  writeText("old.txt", QByteArray(kPassphrase) + '\n');
+  QSettings(path("config.ini"), QSettings::IniFormat)
+      .setValue(TopologyDatabase::kPassphraseSettingKey, QString());
+  const CliResult plain =
+      cli({"topology", "rekey", path("iomLib"), path("x"), "--passphrase-file", path("old.txt")});
+  EXPECT_EQ(plain.exit, 2);
+  EXPECT_TRUE(plain.err.contains("the new passphrase is empty")) << plain.err.toStdString();
+
   EXPECT_EQ(fileBytes(path("iomLib")), before);
   EXPECT_EQ(fileBytes(path("damaged")), damaged);
   EXPECT_FALSE(QFile::exists(path("x")));

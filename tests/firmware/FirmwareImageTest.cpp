@@ -59,7 +59,7 @@ TEST_P(FirmwareImageSizes, BlocksHoldTheFileThenZeros)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FirmwareImageSizes,
-                         ::testing::Values(SizeCase{"Empty", 0, 1}, SizeCase{"OneByte", 1, 1},
+                         ::testing::Values(SizeCase{"OneByte", 1, 1},
                                            SizeCase{"ExactBlockGetsZeroBlock", 1024, 2},
                                            SizeCase{"PartialLastBlock", 1500, 2},
                                            SizeCase{"TwoBlocks", 2048, 3},
@@ -82,10 +82,11 @@ TEST(FirmwareImage, ImageOf256BlocksIsRefusedAndNothingStaysLoaded)
   EXPECT_TRUE(image.block(0).isEmpty());
 }
 
-TEST(FirmwareImage, UnreadableFilesAreRefused)
+TEST(FirmwareImage, UnreadableAndEmptyFilesAreRefused)
 {
   QTemporaryDir dir;
   const QString unreadable = writeFile(dir, "locked.BIN", patterned(100));
+  const QString empty = writeFile(dir, "empty.BIN", {});
   QFile::setPermissions(unreadable, QFileDevice::Permissions());
   const struct
   {
@@ -93,7 +94,8 @@ TEST(FirmwareImage, UnreadableFilesAreRefused)
     QString path;
   } cases[] = {{"missing", dir.filePath("none.BIN")},
                {"folder", dir.path()},
-               {"no read permission", unreadable}};
+               {"no read permission", unreadable},
+               {"empty", empty}};
   for (const auto &c : cases) {
     if (QByteArray(c.name) == "no read permission" && QFile(c.path).open(QIODevice::ReadOnly))
       continue; // running as root

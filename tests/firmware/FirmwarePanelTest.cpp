@@ -2,20 +2,26 @@
 // update type and its password.
 #include "firmware/FirmwarePanel.h"
 #include "firmware/CPwdForm.h"
+#include "firmware/NoticeBox.h"
 #include "firmware/ServicePassword.h"
-#include "link/DeviceLink.h"
+#include "session/ProcessorSession.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SimProcess.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,14 +38,14 @@ struct Window
   QRadioButton *service = new QRadioButton("Service only", panel);
   QProgressBar *bar = new QProgressBar(group);
   QStringList info, notes;
-  DeviceLink link;
   ScriptedPrompter prompter;
+  ProcessorSession session{LinkSettings{}, prompter};
   QTemporaryDir dir;
   DeviceSettings settings{dir.filePath("config.ini")};
   FirmwarePanel fw{{&window, group, browse, program, panel, firmware, service, bar,
                     [this](const QString &l) { info << l; },
                     [this](const QString &l) { notes << l; }},
-                   &link,
+                   session,
                    prompter,
                    settings};
 
@@ -83,12 +89,13 @@ TEST(FirmwarePanel, BrowseSetsRangeAndCancelKeepsTheImage)
   w.fw.firmwareOpenBtnClick();
   EXPECT_TRUE(w.fw.programmer().imageLoaded());
   EXPECT_EQ(w.bar->maximum(), 2);
-  EXPECT_EQ(w.info.last(), w.dir.filePath("img1500.BIN"));
+  // The name, then what was read: size and block count.
+  EXPECT_EQ(w.info, QStringList({w.dir.filePath("img1500.BIN"), "1500 bytes, 2 blocks"}));
 
   // Cancelled: the name of the last choice again; image, count and bar unchanged.
   w.bar->setValue(1);
   w.fw.firmwareOpenBtnClick();
-  EXPECT_EQ(w.info.size(), 2);
+  EXPECT_EQ(w.info.size(), 3);
   EXPECT_EQ(w.info.last(), w.dir.filePath("img1500.BIN"));
   EXPECT_TRUE(w.fw.programmer().imageLoaded());
   EXPECT_EQ(w.fw.programmer().blockCount(), 2);
@@ -103,7 +110,8 @@ TEST(FirmwarePanel, OversizedImageIsRefusedWithAnInfoLine)
   w.fw.firmwareOpenBtnClick();
   w.fw.firmwareOpenBtnClick();
   EXPECT_FALSE(w.fw.programmer().imageLoaded());
-  ASSERT_EQ(w.info.size(), 3);
+  ASSERT_EQ(w.info.size(), 4);
+  EXPECT_EQ(w.info[1], "100 bytes, 1 blocks");
   EXPECT_TRUE(w.info.last().startsWith("Image refused")) << w.info.last().toStdString();
   EXPECT_EQ(w.bar->maximum(), 1); // from the 100-byte image
 
@@ -112,22 +120,65 @@ TEST(FirmwarePanel, OversizedImageIsRefusedWithAnInfoLine)
   EXPECT_FALSE(w.panel->isEnabled());
 }
 
+QList<NoticeBox *> shownNotices()
+{
+  QList<NoticeBox *> out;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (auto *box = qobject_cast<NoticeBox *>(top); box && box->isVisible())
+      out << box;
+  return out;
+}
+
 TEST(FirmwarePanel, StartWithoutImageShowsNoticeAndLocksTheTypePanel)
 {
   Window w;
   w.fw.programBTNClick();
-  QMessageBox *notice = nullptr;
-  for (QWidget *top : QApplication::topLevelWidgets())
-    if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible())
-      notice = box;
-  ASSERT_NE(notice, nullptr);
+  const QList<NoticeBox *> notices = shownNotices();
+  ASSERT_EQ(notices.size(), 1);
+  NoticeBox *notice = notices.first();
   EXPECT_EQ(notice->text(), "First browse for update file.");
   EXPECT_FALSE(notice->isModal());
-  EXPECT_TRUE(notice->buttons().isEmpty());
+  EXPECT_TRUE(notice->findChildren<QAbstractButton *>().isEmpty());
   EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(notice->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(w.panel->isEnabled());
   EXPECT_TRUE(w.group->isEnabled());
   notice->close();
+  EXPECT_TRUE(waitUntil([] { return shownNotices().isEmpty(); }));
+}
+
+// The notice goes away the ways a window does: its close box (a close request from the window
+// system) and Escape; pressing Start again never stacks a second one.
+TEST(FirmwarePanel, NoImageNoticeClosesAndIsNeverDoubled)
+{
+  struct Row
+  {
+    const char *name;
+    std::function<void(QWidget *)> close;
+  };
+  const Row rows[] = {
+      {"close box",
+       [](QWidget *box) {
+         QCloseEvent close;
+         QApplication::sendEvent(box->windowHandle(), &close);
+       }},
+      {"escape", [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); }},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    Window w;
+    w.fw.programBTNClick();
+    w.fw.programBTNClick();
+    w.fw.programBTNClick();
+    ASSERT_EQ(shownNotices().size(), 1);
+    QPointer<QWidget> box = shownNotices().first();
+    r.close(box);
+    EXPECT_TRUE(waitUntil([&] { return box.isNull(); })) << "the notice is still there";
+    EXPECT_TRUE(shownNotices().isEmpty());
+    w.fw.programBTNClick();
+    EXPECT_EQ(shownNotices().size(), 1);
+    shownNotices().first()->close();
+  }
 }
 
 TEST(FirmwarePanel, StartWhileDisconnectedOnlyAddsAnInfoLine)

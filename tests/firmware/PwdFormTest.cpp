@@ -23,7 +23,7 @@ std::optional<QString> askWith(const std::function<void(TPwdForm *)> &action)
 }
 } // namespace
 
-TEST(PwdForm, LooksAsSpecified)
+TEST(PwdForm, ShowsTitleLabelButtonAndHiddenField)
 {
   TPwdForm form;
   EXPECT_EQ(form.windowTitle(), "Please enter Password");

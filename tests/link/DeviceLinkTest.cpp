@@ -2,6 +2,7 @@
 #include "link/DeviceLink.h"
 #include "link/Commands.h"
 #include "link/Frame.h"
+#include "support/EventLoopGaps.h"
 #include "support/LinkedSim.h"
 #include "support/QtPrinters.h"
 
@@ -45,10 +46,7 @@ TEST(DeviceLink, AnswersGetAddrOneSecondLaterWithoutFreezing)
   QSignalSpy info(&s.link, &DeviceLink::infoLine);
   QSignalSpy sent(&s.link, &DeviceLink::frameSent);
   ASSERT_TRUE(s.open());
-  int ticks = 0;
-  QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-  ticker.start(50);
+  EventLoopGaps gaps;
 
   ASSERT_TRUE(waitUntil([&] { return info.size() == 1; }));
   EXPECT_EQ(info[0][0].toString(), "GETADDR-------------");
@@ -57,7 +55,8 @@ TEST(DeviceLink, AnswersGetAddrOneSecondLaterWithoutFreezing)
   ASSERT_TRUE(waitUntil([&] { return sent.size() == 1; }));
   EXPECT_GE(clock.elapsed(), 950);
   EXPECT_EQ(sent[0][0].toByteArray().toHex(' '), "01 20 03 00 0e ff ff 00 00 00 0c 00 60 40");
-  EXPECT_GE(ticks, 15) << "the event loop ran while the answer waited";
+  // A one-second wait that blocked the loop would leave a gap of a second.
+  EXPECT_LT(gaps.longestMs(), 900) << "the event loop ran while the answer waited";
   ASSERT_TRUE(waitUntil([&] { return s.trace().contains("check ADDRANSWER"); }));
   EXPECT_TRUE(s.trace().contains("check ADDRANSWER: ok")) << s.trace().toStdString();
 }
@@ -106,10 +105,7 @@ TEST(DeviceLink, LostPortIsClosedOnceWithoutSpinning)
   ASSERT_TRUE(s.open());
   QSignalSpy lost(&s.link, &DeviceLink::portLost);
   QSignalSpy closed(&s.link, &DeviceLink::closed);
-  int portErrors = 0;
-  QObject::connect(
-      &s.link.port(), &QSerialPort::errorOccurred,
-      [&](QSerialPort::SerialPortError e) { portErrors += e != QSerialPort::NoError; });
+  QSignalSpy portErrors(&s.link, &DeviceLink::errorOccurred);
   // WHEN it is asked something
   EXPECT_TRUE(s.link.send(usbTestFrame()));
   // THEN the answer still arrives, the link reports the port lost and closes it
@@ -122,5 +118,23 @@ TEST(DeviceLink, LostPortIsClosedOnceWithoutSpinning)
   // AND no error storm follows
   waitUntil([] { return false; }, 300);
   EXPECT_EQ(lost.size(), 1);
-  EXPECT_LE(portErrors, 2);
+  EXPECT_LE(portErrors.count(), 2);
+}
+
+// A processor repeating GETADDR gets one answer per second at most: the requests that come
+// while an answer waits are covered by it, so nothing piles up however many arrive.
+TEST(DeviceLink, GetAddrFloodKeepsOneAnswerPending)
+{
+  LinkedSim s;
+  ASSERT_TRUE(s.open());
+  QSignalSpy info(&s.link, &DeviceLink::infoLine);
+  QSignalSpy sent(&s.link, &DeviceLink::frameSent);
+  const QByteArray getAddr = buildFrame(GETADDR);
+  for (int i = 0; i < 5000; ++i)
+    s.link.assembler().feed(getAddr, i);
+  EXPECT_EQ(info.count(), 1);
+  EXPECT_TRUE(s.link.flush(3000));
+  ASSERT_EQ(sent.count(), 1);
+  EXPECT_EQ(frameCode(sent[0][0].toByteArray()), ADDRANSWER);
+  EXPECT_TRUE(s.link.transport().isIdle());
 }

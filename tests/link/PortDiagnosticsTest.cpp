@@ -183,12 +183,16 @@ TEST(PortDiagnostics, ExplainsAPortTheUserMayNotOpen)
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   ASSERT_EQ(::chmod(QFile::encodeName(sim.portPath()).constData(), 0), 0);
   DeviceLink link;
-  EXPECT_FALSE(link.open(sim.portPath()));
-  EXPECT_EQ(link.port().error(), QSerialPort::PermissionError);
-  const PortDiagnosis d = PortDiagnostics().diagnose(sim.portPath());
+  const DeviceLink::OpenResult opened = link.open(sim.portPath());
+  EXPECT_FALSE(opened.ok);
+  EXPECT_EQ(opened.error, QSerialPort::PermissionError);
+  const PortDiagnosis &d = opened.diagnosis;
   EXPECT_FALSE(d.userMayOpen);
   EXPECT_TRUE(d.summary().contains("does not let your user read and write"))
       << d.summary().toStdString();
+  // The line the window and the command line both show names the port and the cause.
+  EXPECT_TRUE(opened.text().startsWith("Cannot open " + sim.portPath() + ": "));
+  EXPECT_TRUE(opened.text().contains(d.summary())) << opened.text().toStdString();
 }
 
 } // namespace

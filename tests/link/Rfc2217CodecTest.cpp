@@ -1,9 +1,12 @@
 // The telnet COM-PORT-OPTION codec fed with what servers send, byte chunk by byte chunk.
 #include "link/Rfc2217Codec.h"
+#include "support/NamedRows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 QByteArray hex(const char *text)
 {

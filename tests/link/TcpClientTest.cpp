@@ -4,6 +4,7 @@
 #include "link/Commands.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
+#include "support/NamedRows.h"
 #include "support/SimProcess.h"
 
 #include <QSignalSpy>
@@ -11,13 +12,15 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <arpa/inet.h>
+#include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
+
+using namedrows::PrintTo;
 
 // Accepts connections and hands each one to a script.
 class FakeServer

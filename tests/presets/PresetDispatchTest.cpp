@@ -14,7 +14,7 @@ TEST(PresetDispatch, RoutesPresetRepliesByCode)
   TCoreData store;
   RecordingLink link;
   ScriptedPrompter prompter;
-  prompter.yesNo = {false, false, false};
+  prompter.yesNo = {true, false, false};
   PresetTransfers transfers(store, link, prompter);
   Dispatcher d;
   installPresetHandlers(d, transfers);
@@ -29,16 +29,22 @@ TEST(PresetDispatch, RoutesPresetRepliesByCode)
   EXPECT_EQ(names.count(), 1);
   EXPECT_EQ(store.presetLabel(1, true), "001.AAAAAAAAA");
 
+  transfers.exportAllPresets();
   d.dispatchFrame(makePresetFrame(3, 19).left(300)); // not a whole frame
   d.dispatchFrame(makePresetFrame(3, 19));
   EXPECT_EQ(store.block(3), makePresetFrame(3, 19));
   EXPECT_EQ(exported.count(), 1);
 
-  d.dispatchFrame(buildFrame(20, QByteArray(1, 4)));
+  QByteArray blocks;
+  for (int s = 0; s < 16; ++s)
+    blocks += makePresetFrame(s, 19);
+  transfers.restoreCheckedBackup(blocks);
+  d.dispatchFrame(buildFrame(20, QByteArray(1, 0)));
   EXPECT_EQ(imported.count(), 1);
 
   stops.clear();
   d.dispatchFrame(buildFrame(17, {}));
+  transfers.requestSinglePreset(2);
   d.dispatchFrame(makePresetFrame(2, 14));
   EXPECT_EQ(stops.count(), 2);
   EXPECT_TRUE(prompter.asked.last().contains("Single Global Preset downloaded"));

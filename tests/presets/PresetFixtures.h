@@ -31,4 +31,6 @@ public:
   bool isDeviceConnected() const override { return connected; }
   void sendFrame(const QByteArray &frame) override { sent << frame; }
   void appendSendLog(const QString &line) override { sendLog << line; }
+  // Every frame is "on the wire" as soon as it is sent.
+  void afterWritten(QObject *, std::function<void()> done) override { done(); }
 };

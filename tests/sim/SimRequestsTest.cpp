@@ -209,7 +209,7 @@ TEST(SimRequests, WireBaudPacesBothDirections)
   // noise is read only when all 1013 bytes could have come down the line (176 ms).
   s.received.clear();
   clock.restart();
-  s.link.port().write(QByteArray(1000, '\0'));
+  s.link.writeRaw(QByteArray(1000, '\0'));
   s.link.send(usbTestFrame());
   ASSERT_TRUE(waitUntil([&] { return !s.received.isEmpty(); }));
   EXPECT_GE(clock.elapsed(), 170);

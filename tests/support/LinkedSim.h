@@ -34,7 +34,7 @@ struct LinkedSim
     }
     QObject::connect(&link, &DeviceLink::frameReceived,
                      [this](const QByteArray &f) { received << f; });
-    return link.open(sim.portPath());
+    return link.open(sim.portPath()).ok;
   }
 
   // Sends the request, then a USBTEST fence; returns the frames received before the fence's

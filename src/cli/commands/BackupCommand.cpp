@@ -13,9 +13,11 @@ int runBackup(CliContext &ctx)
   const QString file = filewriting::trimmedName(ctx.value(QStringLiteral("output")));
   if (file.isEmpty())
     return ctx.usageError(QStringLiteral("backup needs -o FILE"));
+  if (!ctx.claimOutput(file))
+    return cliexit::kUsage;
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   s.prompter.saveFile = file;
   int lastSlot = -1;
   std::optional<bool> written;
@@ -37,7 +39,9 @@ int runBackup(CliContext &ctx)
           }))
     return cliexit::kFailed;
   if (!*written)
-    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the backup was not saved"),
+    return ctx.out.fail(cliexit::kFailed,
+                        s.failure.isEmpty() ? QStringLiteral("the backup was not saved")
+                                            : s.failure,
                         {{"file", file}});
   return ctx.out.done({{"file", file}, {"bytes", backupfile::FileSize}});
 }
@@ -53,8 +57,7 @@ int runRestore(CliContext &ctx)
     return ctx.out.fail(cliexit::kUsage, checked.reason, {{"file", file}});
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
-  s.prompter.openFile = file;
+    return s.failureStatus();
   int lastSlot = -1;
   bool finished = false, started = false;
   PresetProgressBar bar(ctx.out, QStringLiteral("restore"));
@@ -67,7 +70,8 @@ int runRestore(CliContext &ctx)
     bar.finish();
     finished = true;
   });
-  s.transfers.importAllPresets();
+  // The bytes checked above are the bytes sent: the file is not read again.
+  s.transfers.restoreCheckedBackup(checked.blocks);
   if (!started)
     return ctx.out.fail(cliexit::kFailed, QStringLiteral("the restore was not started"),
                         {{"file", file}});
@@ -86,9 +90,14 @@ CliCommandRegistration backup(
      QStringLiteral("--port P backup -o FILE"),
      QStringLiteral("Saves all 16 Global Presets into one all-presets file."),
      QStringLiteral("Asks the processor for every preset and writes the 4832-byte all-presets "
-                    "file under exactly the name given. A backup in which a slot did not "
-                    "arrive is not written (asked on a terminal, refused with --yes). Each "
-                    "reply is awaited for --timeout S (5 s); --yes answers the questions."),
+                    "file under exactly the name given (by convention NAME.ept). An existing "
+                    "FILE is replaced only with --yes or after a question on a terminal; "
+                    "otherwise, and for anything but a regular file, exit status 2 before "
+                    "anything is sent. The file is written only when every slot arrived and "
+                    "each reply is a preset that restore would take; otherwise exit status 1 "
+                    "and FILE is left as it was. Each reply is awaited for --timeout S (5 s).\n"
+                    "Exit status: 0 written, 1 no answer or not written, 2 usage, 130 "
+                    "interrupted."),
      {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
                          QStringLiteral("The file to write."), QStringLiteral("FILE"))},
      runBackup});
@@ -98,9 +107,13 @@ CliCommandRegistration restore(
      QStringLiteral("--port P restore FILE"),
      QStringLiteral("Uploads an all-presets file into the processor."),
      QStringLiteral("Sends the 16 presets of FILE slot by slot, each after the processor has "
-                    "acknowledged the one before. A file that is not 16 presets for slots 0 to "
-                    "15 in order is refused. Each acknowledgement is awaited for --timeout S "
-                    "(5 s); --yes answers the question."),
+                    "acknowledged the one before. A file that is not 16 sound presets (size, "
+                    "headers, slots 0 to 15 in order, checksums) is refused with exit status 2 "
+                    "before anything is sent. Each acknowledgement is awaited for --timeout S "
+                    "(5 s); --yes answers the question (without a terminal and without --yes "
+                    "nothing is sent: exit status 1).\n"
+                    "Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage "
+                    "or bad file, 130 interrupted."),
      {},
      runRestore});
 

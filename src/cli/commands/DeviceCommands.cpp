@@ -2,9 +2,12 @@
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
 #include "link/ConnectionTest.h"
+#include "link/DeviceSettings.h"
 #include "link/PinReset.h"
 
 #include <QJsonObject>
+
+#include <optional>
 
 namespace {
 
@@ -12,18 +15,23 @@ int runTest(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("test takes no words"));
+  bool answered = false, timedOut = false;
   CliLink session(ctx);
   if (!session.open())
     return session.failureStatus();
-  ConnectionTest test(session.link(), ctx.prompter);
-  bool answered = false, timedOut = false;
+  ConnectionTest &test = session.session().connectionTest();
   QObject::connect(&test, &ConnectionTest::answered, [&] { answered = true; });
   QObject::connect(&test, &ConnectionTest::timedOut, [&] { timedOut = true; });
   const int timeoutMs = ctx.options.timeoutOr(ConnectionTest::kTimeoutMs);
   test.start(timeoutMs);
-  ctx.waitUntil([&] { return answered || timedOut || session.lost(); }, -1);
+  // The test's own timer ends the wait; the bound only guards against a stalled loop.
+  ctx.waitUntil([&] { return answered || timedOut || session.lost(); }, timeoutMs + 1000);
   if (answered)
     return ctx.out.done({{"port", session.port()}, {"answered", true}});
+  if (ctx.interrupted())
+    return ctx.out.fail(cliexit::kInterrupted,
+                        QStringLiteral("the USB test on %1 was stopped").arg(session.port()),
+                        {{"port", session.port()}, {"answered", false}});
   return ctx.out.fail(cliexit::kFailed,
                       QStringLiteral("the processor on %1 did not answer the USB test within %2 s")
                           .arg(session.port(), QString::number(timeoutMs / 1000.0)),
@@ -34,12 +42,19 @@ int runPinReset(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("pin-reset takes no words"));
-  CliLink session(ctx);
+  const std::optional<LinkSettings> settings =
+      ctx.isSet(QStringLiteral("config"))
+          ? std::optional(DeviceSettings(ctx.value(QStringLiteral("config"))).linkSettings())
+          : std::nullopt;
+  CliLink session(ctx, {}, nullptr, settings);
+  // An unusable setting is never replaced by another PIN: nothing is sent.
+  const QString settingError = session.session().pinReset().settingError();
+  if (!settingError.isEmpty())
+    return ctx.out.fail(cliexit::kUsage, settingError);
   if (!session.open())
     return session.failureStatus();
-  PinReset reset(session.link(), ctx.prompter);
   const QString pin = session.link().settings().defaultPin;
-  if (!reset.start())
+  if (!session.session().resetPin())
     return ctx.out.fail(cliexit::kFailed, QStringLiteral("the PIN reset could not be sent"));
   if (!session.waitForFrame(8, QStringLiteral("the PIN reset answer (code 8)")))
     return cliexit::kFailed;
@@ -57,12 +72,16 @@ CliCommandRegistration test({QStringLiteral("test"),
 
 CliCommandRegistration pinReset(
     {QStringLiteral("pin-reset"),
-     QStringLiteral("--port P [--baud N] pin-reset"),
+     QStringLiteral("--port P [--baud N] pin-reset [--config FILE]"),
      QStringLiteral("Resets the processor's PIN to the default PIN."),
-     QStringLiteral("Sends PINRESET with the digits of the defaultPin setting (config.ini, "
-                    "section [settings], 6874 when not set) and waits for the answer, 5 s "
-                    "unless --timeout S says otherwise."),
-     {},
+     QStringLiteral(
+         "Sends PINRESET with the digits of the defaultPin setting (config.ini, "
+         "section [settings], 6874 when not set; any other value than four digits is refused with "
+         "exit status 2, nothing sent) and waits for the answer, 5 s "
+         "unless --timeout S says otherwise. --config FILE reads the settings from FILE."),
+     {QCommandLineOption(QStringLiteral("config"),
+                         QStringLiteral("Settings file (default: config.ini)."),
+                         QStringLiteral("FILE"))},
      runPinReset});
 
 } // namespace

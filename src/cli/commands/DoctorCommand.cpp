@@ -1,7 +1,7 @@
 // kelvo-cli doctor: for every serial port (and every --port), what could keep it from opening.
-#include "app/core/PortList.h"
 #include "cli/CliCommand.h"
 #include "link/PortDiagnostics.h"
+#include "link/PortList.h"
 
 #include <QJsonObject>
 

@@ -1,11 +1,14 @@
 // kelvo-cli --port P [--port P2 ...] flash IMAGE [--service]: writes a firmware image into one
 // or more processors at once, the processor leading each transfer as the window does.
-#include "app/core/ConfigFile.h"
 #include "cli/CliCommand.h"
+#include "cli/CliEscape.h"
+#include "cli/CliSignals.h"
 #include "firmware/FirmwareImage.h"
-#include "firmware/FlashJob.h"
 #include "firmware/ServicePassword.h"
+#include "link/ConfigLocation.h"
+#include "link/DeviceLink.h"
 #include "link/Prompter.h"
+#include "session/FlashJob.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,7 +19,9 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -28,13 +33,18 @@ constexpr int kRedrawMs = 100;
 QString configPath(const CliContext &ctx)
 {
   return ctx.isSet(QStringLiteral("config")) ? ctx.value(QStringLiteral("config"))
-                                             : ConfigFile::path();
+                                             : ConfigLocation::standard().iniPath();
 }
 
 // The password from --password-file (its first line) or asked on the terminal without echo.
 std::optional<QString> readPassword(CliContext &ctx, const QString &label, QString *error)
 {
   if (ctx.isSet(QStringLiteral("password-file"))) {
+    if (!ctx.checkInputFile(ctx.value(QStringLiteral("password-file")),
+                            QStringLiteral("the password file"))) {
+      *error = QStringLiteral("the password file cannot be read");
+      return std::nullopt;
+    }
     QFile file(ctx.value(QStringLiteral("password-file")));
     if (!file.open(QIODevice::ReadOnly)) {
       *error = QStringLiteral("cannot read the password file: ") + file.errorString();
@@ -75,8 +85,18 @@ Rate rateOf(const FlashJob &job)
   return r;
 }
 
-// One progress line per processor: redrawn in place on a terminal, a plain line every tenth of
-// the image otherwise, a JSON event per block with --json.
+// The width of the terminal on stderr; 80 when it does not say.
+int terminalColumns()
+{
+  winsize size{};
+  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+    return size.ws_col;
+  return 80;
+}
+
+// One progress line per processor: redrawn in place on a terminal, each cut to its width so
+// that no line wraps and the redraw never scrolls; a plain line every tenth of the image
+// otherwise; a JSON event per block with --json.
 class ProgressView
 {
 public:
@@ -85,7 +105,10 @@ public:
         m_lastTenth(jobs.size(), -1)
   {
     m_redraw.start();
+    // A message between two redraws stays: the next drawing starts below it.
+    m_out.setBeforeMessage([this] { m_drawn = false; });
   }
+  ~ProgressView() { m_out.setBeforeMessage({}); }
 
   void update(size_t index, bool force = false)
   {
@@ -103,7 +126,7 @@ public:
       const int tenth = r.total ? r.done * 10 / r.total : 0;
       if (tenth != m_lastTenth[index] || force) {
         m_lastTenth[index] = tenth;
-        m_out.say(line(job));
+        m_out.say(line(job, std::numeric_limits<int>::max()));
       }
       return;
     }
@@ -116,40 +139,59 @@ public:
     if (!m_tty)
       return;
     m_redraw.restart();
+    // One column spare: a line that fills the last column wraps on some terminals.
+    const int width = std::max(20, terminalColumns() - 1);
     QString text;
     if (m_drawn)
       text += QStringLiteral("\x1b[%1A").arg(m_jobs.size());
     for (const auto &job : m_jobs)
-      text += QStringLiteral("\r\x1b[K") + line(*job) + u'\n';
-    m_drawn = true;
+      text += QStringLiteral("\r\x1b[K") + line(*job, width) + u'\n';
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
+    m_drawn = true;
+  }
+
+  // The line for a job in at most `width` characters: the port name is shortened from the
+  // front (its end tells by-id names apart), then the bar narrows, then goes.
+  static QString line(const FlashJob &job, int width)
+  {
+    const Rate r = rateOf(job);
+    QString tail = QStringLiteral(" block %1 of %2").arg(r.done).arg(r.total);
+    if (r.bytesPerSecond > 0)
+      tail += QStringLiteral("  %1 B/s").arg(qRound(r.bytesPerSecond));
+    if (r.secondsLeft >= 0 && !job.isOver())
+      tail += QStringLiteral("  %1 left").arg(clock(r.secondsLeft));
+    if (job.result() == FlashJob::Result::Done)
+      tail += QStringLiteral("  done");
+    else if (job.result() == FlashJob::Result::Failed)
+      tail += QStringLiteral("  FAILED");
+    else if (r.done == 0)
+      tail += QStringLiteral("  ") + FirmwareProgrammer::stageName(job.programmer().stage());
+
+    constexpr int kFullBar = 24, kLeastBar = 8, kLeastPort = 12;
+    QString port = cliescape::text(job.settings().port);
+    int barWidth = kFullBar;
+    auto length = [&] {
+      return int(port.size()) + 2 + (barWidth ? barWidth + 2 : 0) + int(tail.size());
+    };
+    if (length() > width && port.size() > kLeastPort) {
+      const int keep = std::max<int>(kLeastPort, port.size() - (length() - width)) - 1;
+      port = QStringLiteral("\u2026") + port.right(keep);
+    }
+    if (length() > width)
+      barWidth = std::max(kLeastBar, kFullBar - (length() - width));
+    if (length() > width)
+      barWidth = 0;
+    QString text = port + QStringLiteral("  ");
+    if (barWidth) {
+      const int filled = r.total ? r.done * barWidth / r.total : 0;
+      text += u'[' + QString(filled, u'#') + QString(barWidth - filled, u'-') + u']';
+    }
+    text += tail;
+    return text.left(width);
   }
 
 private:
-  static QString line(const FlashJob &job)
-  {
-    const Rate r = rateOf(job);
-    constexpr int kWidth = 24;
-    const int filled = r.total ? r.done * kWidth / r.total : 0;
-    QString text =
-        QStringLiteral("%1  [%2%3] block %4 of %5")
-            .arg(job.settings().port, QString(filled, u'#'), QString(kWidth - filled, u'-'))
-            .arg(r.done)
-            .arg(r.total);
-    if (r.bytesPerSecond > 0)
-      text += QStringLiteral("  %1 B/s").arg(qRound(r.bytesPerSecond));
-    if (r.secondsLeft >= 0 && !job.isOver())
-      text += QStringLiteral("  %1 left").arg(clock(r.secondsLeft));
-    if (job.result() == FlashJob::Result::Done)
-      text += QStringLiteral("  done");
-    else if (job.result() == FlashJob::Result::Failed)
-      text += QStringLiteral("  FAILED");
-    else if (r.done == 0)
-      text += QStringLiteral("  ") + FirmwareProgrammer::stageName(job.programmer().stage());
-    return text;
-  }
-
   CliOutput &m_out;
   const std::vector<std::unique_ptr<FlashJob>> &m_jobs;
   bool m_tty;
@@ -158,10 +200,13 @@ private:
   bool m_drawn = false;
 };
 
-QJsonObject jobRecord(const FlashJob &job)
+QJsonObject jobRecord(const FlashJob &job, bool interrupted)
 {
+  const char *result = job.result() == FlashJob::Result::Done ? "ok"
+                       : interrupted                          ? "interrupted"
+                                                              : "failed";
   QJsonObject o{{"port", job.settings().port},
-                {"result", job.result() == FlashJob::Result::Done ? "ok" : "failed"},
+                {"result", result},
                 {"lastBlockAcknowledged", job.programmer().lastBlockAcknowledged()},
                 {"blocksSent", job.programmer().blocksSent()},
                 {"start", job.startTime().toString(Qt::ISODateWithMs)},
@@ -173,6 +218,10 @@ QJsonObject jobRecord(const FlashJob &job)
 
 bool writeReport(const QString &path, const QJsonObject &record, QString *error)
 {
+  if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+    *error = QStringLiteral("it is not a regular file");
+    return false;
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     *error = file.errorString();
@@ -194,9 +243,22 @@ int runFlash(CliContext &ctx)
     return ctx.usageError(QStringLiteral("flash needs --port (one for each processor)"));
   if (ctx.options.ports.removeDuplicates() > 0)
     return ctx.usageError(QStringLiteral("a port is named twice"));
+  // A report that cannot be written is found out before the update, not after it.
+  const QString reportPath = ctx.value(QStringLiteral("report"));
+  if (ctx.isSet(QStringLiteral("report"))) {
+    const QFileInfo report(reportPath);
+    if (reportPath.isEmpty() || (report.exists() && !report.isFile()) ||
+        !QFileInfo(report.absolutePath()).isWritable() || (report.exists() && !report.isWritable()))
+      return ctx.usageError(
+          QStringLiteral("cannot write the report %1 (a regular file in a folder that can be "
+                         "written)")
+              .arg(reportPath));
+  }
 
   // The image is checked before any port is opened, so a refused file sends nothing.
   const QString imagePath = ctx.word(0);
+  if (!ctx.checkInputFile(imagePath, QStringLiteral("the image")))
+    return cliexit::kUsage;
   FirmwareImage image;
   const auto loaded = image.load(imagePath);
   if (!loaded.ok)
@@ -218,8 +280,9 @@ int runFlash(CliContext &ctx)
   const QDateTime started = QDateTime::currentDateTimeUtc();
   std::vector<std::unique_ptr<FlashJob>> jobs;
   for (const QString &port : ctx.options.ports)
+    // Every job sends the image read above: the bytes reported are the bytes sent.
     jobs.push_back(std::make_unique<FlashJob>(FlashJob::Settings{
-        port, ctx.options.baud, imagePath, type, ctx.options.timeoutOr(kDefaultTimeoutMs)}));
+        port, ctx.options.baud, imagePath, type, ctx.options.timeoutOr(kDefaultTimeoutMs), image}));
 
   ctx.out.say(QStringLiteral("%1: %2 bytes, %3 blocks, %4, sha256 %5")
                   .arg(QFileInfo(imagePath).fileName())
@@ -235,18 +298,30 @@ int runFlash(CliContext &ctx)
   for (auto &job : jobs)
     job->start();
   view.draw();
-  // Each job ends itself: by the processor's final reply, its time-out or a lost port.
+  // Each job ends itself: by the processor's final reply, its time-out or a lost port; a
+  // signal ends them all at the block in flight, each processor told by SIGNOFF.
   ctx.waitUntil(
       [&jobs] {
         return std::all_of(jobs.begin(), jobs.end(), [](const auto &j) { return j->isOver(); });
       },
       -1);
+  const bool interrupted = ctx.interrupted();
+  if (interrupted) {
+    for (auto &job : jobs)
+      job->interrupt(QStringLiteral("stopped by ") + clisignals::signalName());
+    ctx.settle(
+        [&jobs] {
+          return std::none_of(jobs.begin(), jobs.end(),
+                              [](const auto &j) { return j->link().isConnected(); });
+        },
+        2000);
+  }
   view.draw();
 
   int failed = 0;
   QJsonArray records;
   for (const auto &job : jobs) {
-    records.append(jobRecord(*job));
+    records.append(jobRecord(*job, interrupted));
     if (job->result() == FlashJob::Result::Done) {
       ctx.out.say(QStringLiteral("%1: done, %2 blocks")
                       .arg(job->settings().port)
@@ -264,16 +339,24 @@ int runFlash(CliContext &ctx)
       {"type", type == FirmwareProgrammer::Type::Firmware ? "Firmware" : "Service only"},
       {"start", started.toString(Qt::ISODateWithMs)},
       {"end", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-      {"result", failed ? "failed" : "ok"},
+      {"result", interrupted ? "interrupted"
+                 : failed    ? "failed"
+                             : "ok"},
       {"lastBlockAcknowledged",
        jobs.size() == 1 ? jobs.front()->programmer().lastBlockAcknowledged() : QJsonValue()},
       {"processors", records}};
+  QJsonObject result{{"processors", records}, {"blocks", image.blockCount()}};
   if (ctx.isSet(QStringLiteral("report"))) {
     QString error;
-    if (!writeReport(ctx.value(QStringLiteral("report")), summary, &error))
-      ctx.out.say(QStringLiteral("cannot write the report: ") + error);
+    if (!writeReport(reportPath, summary, &error) && !failed)
+      return ctx.out.fail(cliexit::kFailed,
+                          QStringLiteral("the update is done, but the report %1 could not be "
+                                         "written: %2")
+                              .arg(reportPath, error),
+                          result);
+    if (!error.isEmpty())
+      ctx.out.say(QStringLiteral("cannot write the report %1: %2").arg(reportPath, error));
   }
-  QJsonObject result{{"processors", records}, {"blocks", image.blockCount()}};
   if (failed)
     return ctx.out.fail(
         cliexit::kFailed,
@@ -324,12 +407,21 @@ CliCommandRegistration flash(
      QStringLiteral("--port P [--port P2 ...] flash IMAGE [--service] [--report FILE]"),
      QStringLiteral("Writes a firmware image into one or more processors."),
      QStringLiteral(
-         "The image is sent in 1024-byte blocks, each when the processor asks for it; images of\n"
-         "255 blocks (261120 bytes) or more are refused. With several --port options all\n"
-         "processors are updated at once. --service runs the \"Service only\" update, which\n"
-         "needs the service password (asked on the terminal, or --password-file). The update\n"
-         "stops with exit status 1 when the processor does not answer within --timeout seconds\n"
-         "(default 10). --report FILE writes a JSON record of the run."),
+         "The image is sent in 1024-byte blocks, each when the processor asks for it. The\n"
+         "processor addresses at most 255 blocks, and an image always takes one block more than\n"
+         "its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused\n"
+         "before anything is sent; 261119 bytes (255 blocks) is the largest. With several\n"
+         "--port options all processors are updated at once, one progress line each.\n"
+         "--service runs the \"Service only\" update, which needs the service password (asked\n"
+         "on the terminal without echo, or the first line of --password-file).\n"
+         "The update fails when it makes no progress within --timeout S (default 10 s; a\n"
+         "repeated block request or other traffic is no progress) or when the processor ends\n"
+         "it before it has asked for every block, naming the stage and the last block.\n"
+         "Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.\n"
+         "--report FILE writes a JSON record of the run (result ok, failed or interrupted, the\n"
+         "last block acknowledged, times); a report that cannot be written fails the command.\n"
+         "Exit status: 0 every processor done, 1 one failed or the report was not written,\n"
+         "2 usage, image or password refused (nothing sent), 130 interrupted."),
      {QCommandLineOption(QStringLiteral("service"), QStringLiteral("\"Service only\" update.")),
       kPasswordFileOption,
       QCommandLineOption(QStringLiteral("report"), QStringLiteral("Write a JSON record to FILE."),

@@ -1,20 +1,11 @@
 // kelvo-cli ports [--watch]: the serial ports present, and with --watch as they come and go.
-#include "app/core/PortList.h"
-#include "app/core/PortWatcher.h"
 #include "cli/CliCommand.h"
+#include "link/PortList.h"
+#include "link/PortWatcher.h"
 
 #include <QJsonObject>
 
-#include <atomic>
-#include <csignal>
-
 namespace {
-
-std::atomic<bool> g_stop{false};
-void requestStop(int)
-{
-  g_stop = true;
-}
 
 QJsonObject portJson(const PortEntry &e)
 {
@@ -73,16 +64,12 @@ int runPorts(CliContext &ctx)
                          ctx.out.event(QStringLiteral("added"), portJson(e));
                        }
                    });
-  watcher.start();
+  watcher.start(portlist::paths(now));
   ctx.out.say(watcher.usingUdev() ? QStringLiteral("watching ports (udev); Ctrl+C ends")
                                   : QStringLiteral("watching ports (polling); Ctrl+C ends"));
-  g_stop = false;
-  std::signal(SIGINT, requestStop);
-  std::signal(SIGTERM, requestStop);
+  // Ctrl+C (which ends every wait) is the way out of a watch, so it ends it with success;
   // --timeout bounds the watch, which lets scripts look for a while and go on.
-  ctx.waitUntil([] { return g_stop.load(); }, ctx.options.timeoutMs);
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
+  ctx.waitUntil([] { return false; }, ctx.options.timeoutMs);
   return ctx.out.done({{"count", int(watcher.ports().size())}});
 }
 

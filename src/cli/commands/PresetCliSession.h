@@ -5,8 +5,8 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
+#include "cli/CliSignals.h"
 #include "presets/CData.h"
-#include "presets/DeviceLinkPresets.h"
 #include "presets/FileArgumentPrompter.h"
 #include "presets/PresetFrame.h"
 #include "presets/PresetTransfers.h"
@@ -21,30 +21,32 @@ class PresetCliSession
 {
 public:
   explicit PresetCliSession(CliContext &ctx)
-      : ctx(ctx), session(ctx), port(session.link()), prompter(ctx.prompter),
-        transfers(store, port, prompter)
+      : ctx(ctx), prompter(ctx.prompter), session(ctx, {}, &prompter),
+        store(session.session().presetStore()), transfers(session.session().presets())
   {
-    // Files are written under the name given, and an unattended backup is complete or nothing.
+    // Files are written under the name given, which the command claimed before the transfer
+    // (no second question), and a backup is complete or nothing.
     transfers.setAppendSuffix(false);
-    transfers.setAskBeforeIncompleteBackup(!ctx.options.yes);
+    transfers.setAskBeforeReplacing(false);
+    transfers.setAskBeforeSaving(false);
+    transfers.setAskBeforeIncompleteBackup(false);
+    // The reason of a failed run, for the command's result.
+    QObject::connect(&transfers, &PresetTransfers::failed, &session.session(),
+                     [this](const QString &reason) { failure = reason; });
   }
 
-  // Opens the --port and routes the preset replies; false when reported (see failure()).
-  bool open()
-  {
-    if (!session.open())
-      return false;
-    installPresetHandlers(session.link().dispatcher(), transfers);
-    return true;
-  }
-  int failure() const { return session.failureStatus() ? session.failureStatus() : 1; }
+  // Opens the --port; false when reported (see failureStatus()).
+  bool open() { return session.open(); }
+  int failureStatus() const { return session.failureStatus() ? session.failureStatus() : 1; }
 
   int timeoutMs() const { return ctx.options.timeoutOr(CliLink::kDefaultWaitMs); }
 
-  // Waits for `done`; on time-out or a lost port reports "no ... : what" and returns false.
+  // Waits for `done`; on time-out, a lost port or a failed run reports why and returns false.
   bool wait(const std::function<bool()> &done, const QString &what)
   {
-    if (ctx.waitUntil([&] { return done() || session.lost(); }, timeoutMs()) && done())
+    if (ctx.waitUntil([&] { return done() || session.lost() || !failure.isEmpty(); },
+                      timeoutMs()) &&
+        done())
       return true;
     reportMissing(what);
     return false;
@@ -56,10 +58,12 @@ public:
   {
     for (;;) {
       const int seen = progress();
-      ctx.waitUntil([&] { return done() || progress() != seen || session.lost(); }, timeoutMs());
+      ctx.waitUntil(
+          [&] { return done() || progress() != seen || session.lost() || !failure.isEmpty(); },
+          timeoutMs());
       if (done())
         return true;
-      if (progress() == seen || session.lost()) {
+      if (progress() == seen || session.lost() || !failure.isEmpty()) {
         reportMissing(what());
         return false;
       }
@@ -73,16 +77,28 @@ public:
   }
 
   CliContext &ctx;
-  CliLink session;
-  TCoreData store;
-  DeviceLinkPresets port;
   FileArgumentPrompter prompter;
-  PresetTransfers transfers;
+  CliLink session;
+  TCoreData &store;
+  PresetTransfers &transfers;
+  QString failure; // why the run failed; empty while none did
 
 private:
   void reportMissing(const QString &what)
   {
-    const QString why = session.lost() ? QStringLiteral("the port was lost")
+    if (ctx.interrupted()) {
+      ctx.out.fail(cliexit::kInterrupted,
+                   QStringLiteral("stopped by %1 on %2 while waiting for %3")
+                       .arg(clisignals::signalName(), session.port(), what),
+                   {{"port", session.port()}, {"missing", what}});
+      return;
+    }
+    // A lost port ends the run too; what did not arrive says more than the abort.
+    if (!failure.isEmpty() && !session.lost()) {
+      ctx.out.fail(cliexit::kFailed, failure, {{"port", session.port()}, {"missing", what}});
+      return;
+    }
+    const QString why = session.lost() ? QStringLiteral("because the port was lost")
                                        : QStringLiteral("within %1 s").arg(timeoutMs() / 1000.0);
     ctx.out.fail(
         cliexit::kFailed,

@@ -28,7 +28,7 @@ int runList(CliContext &ctx)
     return ctx.usageError(QStringLiteral("presets list takes no further words"));
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   bool listed = false;
   QObject::connect(&s.transfers, &PresetTransfers::presetListChanged, [&] { listed = true; });
   s.transfers.requestPresetNames();
@@ -58,9 +58,11 @@ int runGet(CliContext &ctx)
   const QString file = filewriting::trimmedName(ctx.value(kOutput));
   if (file.isEmpty())
     return ctx.usageError(QStringLiteral("presets get needs -o FILE"));
+  if (!ctx.claimOutput(file))
+    return cliexit::kUsage;
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   s.prompter.saveFile = file;
   std::optional<bool> written;
   QObject::connect(&s.transfers, &PresetTransfers::singlePresetSaveFinished,
@@ -70,7 +72,9 @@ int runGet(CliContext &ctx)
               QStringLiteral("the preset of slot %1 (reply 14)").arg(slot)))
     return cliexit::kFailed;
   if (!*written)
-    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the preset was not saved"),
+    return ctx.out.fail(cliexit::kFailed,
+                        s.failure.isEmpty() ? QStringLiteral("the preset was not saved")
+                                            : s.failure,
                         {{"slot", slot}, {"file", file}});
   return ctx.out.done({{"slot", slot}, {"file", file}});
 }
@@ -87,13 +91,13 @@ int runPut(CliContext &ctx)
   const int slot = presetframe::slotOf(checked.frame);
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
-  s.prompter.openFile = file;
+    return s.failureStatus();
   bool acknowledged = false, cancelled = false;
   QObject::connect(&s.transfers, &PresetTransfers::singlePresetUploadAcknowledged,
                    [&] { acknowledged = true; });
   QObject::connect(&s.transfers, &PresetTransfers::statusText, [&] { cancelled = true; });
-  s.transfers.uploadSinglePresetFile();
+  // The bytes checked above are the bytes sent: the file is not read again.
+  s.transfers.uploadCheckedPreset(checked.frame);
   if (cancelled)
     return ctx.out.fail(cliexit::kFailed, QStringLiteral("Upload cancelled."), {{"file", file}});
   if (!s.wait([&] { return acknowledged; },
@@ -112,7 +116,7 @@ int runReset(CliContext &ctx)
     return status;
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   s.transfers.resetPreset(slot);
   // The processor does not answer a reset; the request is done once it is on the wire.
   if (!s.drained(QStringLiteral("the writing of the reset request")))
@@ -138,7 +142,7 @@ int runRename(CliContext &ctx)
       return ctx.usageError(QStringLiteral("a preset name holds only plain ASCII characters"));
   PresetCliSession s(ctx);
   if (!s.open())
-    return s.failure();
+    return s.failureStatus();
   s.store.setPresetName(slot, name);
   s.transfers.renamePreset(slot);
   if (!s.drained(QStringLiteral("the writing of the rename request")))
@@ -159,9 +163,12 @@ int runPresets(CliContext &ctx)
     return runReset(ctx);
   if (sub == QLatin1String("rename"))
     return runRename(ctx);
-  return ctx.usageError(sub.isEmpty() ? QStringLiteral("presets needs list, get, put, reset or "
-                                                       "rename")
-                                      : QStringLiteral("unknown presets command \"%1\"").arg(sub));
+  if (sub.isEmpty())
+    return ctx.usageError(QStringLiteral("presets needs list, get, put, reset or rename"));
+  const QString near = cliNearest(sub, {"list", "get", "put", "reset", "rename"});
+  return ctx.usageError(
+      QStringLiteral("unknown presets command \"%1\"%2")
+          .arg(sub, near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
 }
 
 CliCommandRegistration presets(
@@ -173,13 +180,18 @@ CliCommandRegistration presets(
          "list            the 16 presets as \"000.\" to \"015.\" with their names; with --json "
          "each slot's name and the four bytes after it\n"
          "get SLOT -o F   downloads the preset of SLOT (0-15) into the single preset file F "
-         "(317 bytes), written under exactly that name; asks before saving\n"
+         "(317 bytes, by convention NAME.preset), written under exactly that name; an existing "
+         "F is replaced only with --yes or after a question on a terminal, else exit status 2 "
+         "before anything is sent\n"
          "put F           uploads the single preset file F into the slot named inside it; "
-         "asks first; a file that is not a preset is refused\n"
+         "asks first (--yes); a file that is not a sound preset (size, header, slot, checksum) "
+         "is refused with exit status 2 before anything is sent\n"
          "reset SLOT      resets the preset of SLOT\n"
          "rename SLOT N   renames the preset of SLOT to N (at most 9 characters, upper case)\n"
          "Each wait for the processor is bounded by --timeout S (5 s); --yes answers the "
-         "questions."),
+         "questions.\n"
+         "Exit status: 0 done, 1 no answer or the file could not be written, 2 usage or bad "
+         "file, 130 interrupted."),
      {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
                          QStringLiteral("The file to write."), QStringLiteral("FILE"))},
      runPresets});

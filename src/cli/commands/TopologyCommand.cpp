@@ -1,9 +1,10 @@
 // kelvo-cli topology dump|check|rekey: the topology editor's encrypted drawing file.
-#include "app/core/ConfigFile.h"
 #include "cli/CliCommand.h"
 #include "controls/topology/store/TopologyDatabase.h"
+#include "link/ConfigLocation.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
@@ -25,9 +26,12 @@ const QString kModuleTable = QStringLiteral("module-table");
 std::optional<QByteArray> passphrase(CliContext &ctx, const QString &fileOption)
 {
   if (!ctx.isSet(fileOption)) {
-    const QString config = ctx.isSet(kConfig) ? ctx.value(kConfig) : ConfigFile::path();
+    const QString config =
+        ctx.isSet(kConfig) ? ctx.value(kConfig) : ConfigLocation::standard().iniPath();
     return TopologyDatabase::passphraseSetting(QSettings(config, QSettings::IniFormat));
   }
+  if (!ctx.checkInputFile(ctx.value(fileOption), QStringLiteral("the passphrase file")))
+    return std::nullopt;
   QFile file(ctx.value(fileOption));
   if (!file.open(QIODevice::ReadOnly)) {
     ctx.out.fail(cliexit::kUsage, QStringLiteral("cannot read the passphrase file %1: %2")
@@ -61,9 +65,24 @@ std::optional<TopologyTableNames> tableNames(CliContext &ctx)
   return names;
 }
 
+// A drawing file to read: a regular file (SQLite would wait on a FIFO for ever) that is not
+// empty (SQLite takes an empty file as an empty database).
+bool checkDrawingFile(CliContext &ctx, const QString &file)
+{
+  if (!ctx.checkInputFile(file, QStringLiteral("the drawing")))
+    return false;
+  if (QFileInfo(file).size() == 0) {
+    ctx.out.fail(cliexit::kUsage, QStringLiteral("%1 is empty: not a drawing").arg(file));
+    return false;
+  }
+  return true;
+}
+
 // Opens FILE for reading; reports and answers false when it cannot be read as a drawing.
 bool openForReading(CliContext &ctx, TopologyDatabase &db, const QString &file)
 {
+  if (!checkDrawingFile(ctx, file))
+    return false;
   const auto pass = passphrase(ctx, kPassphraseFile);
   if (!pass)
     return false;
@@ -190,6 +209,19 @@ int runRekey(CliContext &ctx)
   const auto newPass = passphrase(ctx, kNewPassphraseFile);
   if (!newPass)
     return cliexit::kUsage;
+  if (newPass->isEmpty())
+    return ctx.usageError(QStringLiteral("the new passphrase is empty; the drawing would be "
+                                         "written without encryption"));
+  const QFileInfo out(ctx.word(2));
+  if (out.exists() && !out.isFile())
+    return ctx.usageError(
+        QStringLiteral("%1 is not a regular file; it is never replaced").arg(ctx.word(2)));
+  {
+    // A wrong passphrase or a file that is no drawing is bad input, found before writing.
+    TopologyDatabase in;
+    if (!openForReading(ctx, in, ctx.word(1)))
+      return cliexit::kUsage;
+  }
   QString error;
   if (!TopologyDatabase::rekey(ctx.word(1), *oldPass, ctx.word(2), *newPass, &error))
     return ctx.out.fail(QFile::exists(ctx.word(1)) ? cliexit::kFailed : cliexit::kUsage, error);
@@ -205,9 +237,12 @@ int runTopology(CliContext &ctx)
     return runCheck(ctx);
   if (verb == QLatin1String("rekey"))
     return runRekey(ctx);
-  return ctx.usageError(verb.isEmpty()
-                            ? QStringLiteral("topology needs dump, check or rekey")
-                            : QStringLiteral("unknown topology command \"%1\"").arg(verb));
+  if (verb.isEmpty())
+    return ctx.usageError(QStringLiteral("topology needs dump, check or rekey"));
+  const QString near = cliNearest(verb, {"dump", "check", "rekey"});
+  return ctx.usageError(
+      QStringLiteral("unknown topology command \"%1\"%2")
+          .arg(verb, near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
 }
 
 CliCommandRegistration topology(
@@ -225,8 +260,11 @@ CliCommandRegistration topology(
          "built in), or the first line of --passphrase-file; the new one the first line of "
          "--new-passphrase-file, else the setting. Passphrases are never taken from the "
          "command line.\n"
-         "A file that cannot be opened as a drawing (missing, wrong passphrase, not a "
-         "drawing) is exit status 2."),
+         "A new passphrase that is empty is refused (it would write the drawing unenciphered).\n"
+         "Files to read must be regular files; an empty file is not a drawing.\n"
+         "Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey), "
+         "2 a file that cannot be opened as a drawing (missing, not a regular file, empty, "
+         "wrong passphrase, not a drawing) or another usage error."),
      {QCommandLineOption(kConfig, QStringLiteral("Settings file (default: config.ini)."),
                          QStringLiteral("FILE")),
       QCommandLineOption(kPassphraseFile,

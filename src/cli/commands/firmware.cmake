@@ -1,2 +1,2 @@
-# flash and set-service-password need the firmware core.
-target_link_libraries(kelvo-cli PRIVATE Kelvo::Firmware)
+# flash, set-service-password, test and pin-reset work through the processor session.
+target_link_libraries(kelvo-cli PRIVATE Kelvo::Session)

@@ -16,8 +16,8 @@ class XLed : public TShape
   Q_PROPERTY(bool dp_active READ active WRITE setActive)
 
 public:
-  // The colour a status shows; other values are stored and show nothing new.
-  enum LedStatus { Unactive = 0, Hover = 1, Active = 2 };
+  // The colour a status shows; any other byte is stored and shows nothing new.
+  enum LedStatus : quint8 { Unactive = 0, Hover = 1, Active = 2 };
   Q_ENUM(LedStatus)
 
   explicit XLed(QWidget *parent = nullptr);

@@ -49,6 +49,7 @@ void CLFFt::SetProperties()
 void CLFFt::Initialize()
 {
   m_plots.clear();
+  m_curveCache.clear();
   m_pages = {};
   for (TFontSpec &f : m_fonts)
     f = TFontSpec{controlfont::face(), tcolor::clLime};
@@ -57,6 +58,7 @@ void CLFFt::Initialize()
 void CLFFt::CleanUp()
 {
   m_plots.clear();
+  m_curveCache.clear();
   m_pages = {};
 }
 
@@ -95,10 +97,12 @@ const TPlotListMember *CLFFt::find(int plotNumber) const
 bool CLFFt::addOrReplace(const double *x, const double *y, int n, int plotNumber, TColor color,
                          plot::TPlotStyle style)
 {
+  m_curveCache.erase(plotNumber);
   if (TPlotListMember *p = find(plotNumber)) {
     p->X.assign(x, x + n);
     p->Y.assign(y, y + n);
     p->NumPoints = n;
+    p->xAscending = isAscending(x, n);
     return true;
   }
   TPlotListMember m;
@@ -108,6 +112,7 @@ bool CLFFt::addOrReplace(const double *x, const double *y, int n, int plotNumber
   m.Style = style;
   m.NumPoints = n;
   m.PlotNumber = plotNumber;
+  m.xAscending = isAscending(x, n);
   m_plots.insert(m_plots.begin(), std::move(m));
   return false;
 }
@@ -155,6 +160,7 @@ bool CLFFt::RemovePlot(int plotNumber)
   if (it == m_plots.end())
     return false;
   m_plots.erase(it);
+  m_curveCache.erase(plotNumber);
   FindXMaxMin();
   FindYMaxMin();
   refresh(&CLFFt::DrawPlotsAndLabels);
@@ -252,6 +258,7 @@ void CLFFt::AssignPlotData(const CLFFt *src)
   if (!src || src == this)
     return;
   m_plots = copiedList(src->m_plots);
+  m_curveCache.clear();
   FindXMaxMin();
   FindYMaxMin();
   ResizePaintPage();
@@ -722,6 +729,7 @@ void CLFFt::ResizePaintPage()
   m_showYLabel = out.showYLabel;
   m_showYTitle = out.showYTitle;
   m_showPlotTitle = out.showPlotTitle;
+  m_coordShown = false; // the read-out page gets a new picture
   for (int id = 0; id < PageCount; ++id)
     if (const auto &r = out.rects[std::size_t(id)])
       m_pages[std::size_t(id)].place(r->left(), r->top(), r->right() + 1, r->bottom() + 1);
@@ -767,6 +775,10 @@ void CLFFt::UpdatePaintPage(TPaintPage &page)
   if (m_needLRSmallBlock)
     DrawQBlock(m_activeBlock);
   presentDirect(page);
+  // The read-out lies over the plot page; it is put back on top so a redraw (a live plot)
+  // does not wipe it until the mouse moves again.
+  if (&page == &m_pages[PlotPage] && m_showCoordinates && m_coordShown)
+    presentDirect(m_pages[CoordPage]);
 }
 
 void CLFFt::DrawOnePlot(const TPlotListMember &plot)
@@ -782,8 +794,18 @@ void CLFFt::DrawOnePlot(const TPlotListMember &plot)
   style.style = plot.Style;
   style.pointSize = m_pointSize;
   style.waveType = m_waveType;
-  drawCurve(p, xMap(), yMap(), plot.X.data(), plot.Y.data(), plot.NumPoints, style,
-            page.Bitmap.size());
+  const ScaleMap xm = xMap(), ym = yMap();
+  if (plot.Style == plot::Lines && m_waveType == 0) {
+    CurveCache &c = m_curveCache[plot.PlotNumber];
+    if (c.segments.empty() || !(c.xMap == xm) || !(c.yMap == ym) || c.page != page.Bitmap.size())
+      c = {xm, ym, page.Bitmap.size(),
+           lineSegments(xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, page.Bitmap.size(),
+                        true, plot.xAscending)};
+    drawLineSegments(p, c.segments, style.pen, page.Bitmap.size());
+    return;
+  }
+  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.Bitmap.size(),
+            true, plot.xAscending);
 }
 
 void CLFFt::DrawAllPlots()

@@ -7,8 +7,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLine>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,7 @@ struct TPlotListMember
   plot::TPlotStyle Style = plot::Lines;
   int NumPoints = 0;
   int PlotNumber = 0;
+  bool xAscending = false; // X never decreases: the drawing finds pixel columns by search
 };
 
 // A font with its colour, as the plot's pages use it.
@@ -92,6 +95,10 @@ class CLFFt : public QWidget
   Q_PROPERTY(QString XTitle READ xTitle WRITE SetXTitle)
   Q_PROPERTY(QString YTitle READ yTitle WRITE SetYTitle)
   Q_PROPERTY(QString PlotTitle READ plotTitle WRITE SetPlotTitle)
+  Q_PROPERTY(QFont PlotTitleFont READ plotTitleQFont WRITE setPlotTitleQFont)
+  Q_PROPERTY(QFont AxisTitleFont READ axisTitleQFont WRITE setAxisTitleQFont)
+  Q_PROPERTY(QFont AxisLabelFont READ axisLabelQFont WRITE setAxisLabelQFont)
+  Q_PROPERTY(QFont MouseCoordFont READ mouseCoordQFont WRITE setMouseCoordQFont)
   Q_PROPERTY(plot::TFFTNumber FFTNuimber MEMBER FFTNuimber)
   Q_PROPERTY(plot::TSampleRate SampleRate MEMBER SampleRate)
   Q_PROPERTY(int dp_BlockNum READ blockNum WRITE setBlockNum)
@@ -246,6 +253,15 @@ public:
   const TFontSpec &axisTitleFont() const { return m_fonts[FontAxisTitle]; }
   const TFontSpec &axisLabelFont() const { return m_fonts[FontAxisLabel]; }
   const TFontSpec &mouseCoordFont() const { return m_fonts[FontMouseCoord]; }
+  // The faces of the four fonts as properties; their colours stay as they are.
+  QFont plotTitleQFont() const { return m_fonts[FontPlotTitle].font; }
+  QFont axisTitleQFont() const { return m_fonts[FontAxisTitle].font; }
+  QFont axisLabelQFont() const { return m_fonts[FontAxisLabel].font; }
+  QFont mouseCoordQFont() const { return m_fonts[FontMouseCoord].font; }
+  void setPlotTitleQFont(const QFont &f) { SetPlotTitleFont({f, plotTitleFont().color}); }
+  void setAxisTitleQFont(const QFont &f) { SetAxisTitleFont({f, axisTitleFont().color}); }
+  void setAxisLabelQFont(const QFont &f) { SetAxisLabelFont({f, axisLabelFont().color}); }
+  void setMouseCoordQFont(const QFont &f) { SetMouseCoordFont({f, mouseCoordFont().color}); }
   uchar blockNum() const { return m_blockNum; }
   uchar activeBlock() const { return m_activeBlock; }
   uchar monOffsetX() const { return m_monOffsetX; }
@@ -367,6 +383,16 @@ private:
   std::array<TPaintPage, PageCount> m_pages;
   unsigned char m_waveType = 0;
   PlotBlockSlots m_blocks;
+  // The reduced segments of each Lines plot, for the maps and page they were made for: a
+  // redraw without new data or a new scale (blocks, labels, titles) reuses them.
+  struct CurveCache
+  {
+    ScaleMap xMap, yMap;
+    QSize page;
+    std::vector<QLine> segments;
+  };
+  std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
+  bool m_coordShown = false;              // the read-out page holds a drawn read-out
   bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
   bool m_plotBrushClear = false; // text on the plot page without background, after drawTextA
   QImage m_screen;

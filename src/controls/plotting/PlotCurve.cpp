@@ -122,23 +122,62 @@ private:
 
 // Whether the pixel columns of x never decrease: x ascending without NaN on a map that
 // grows, and on a log map only positive values (values <= 0 all stand at one place, which
-// may lie right of the smallest positive ones).
-bool columnsAscend(const ScaleMap &xm, const double *x, int n)
+// may lie right of the smallest positive ones). `known` is the ascent of x when the caller
+// already knows it, which spares reading every value again.
+bool columnsAscend(const ScaleMap &xm, const double *x, int n, std::optional<bool> known)
 {
   if (!(xm.toPixel(1) <= xm.toPixel(2)) || xm.toPixel(1) == xm.toPixel(2))
     return false;
   if (xm.format() == plot::Log && !(x[0] > 0))
     return false;
-  for (int i = 1; i < n; ++i)
-    if (!(x[i] >= x[i - 1]))
-      return false;
-  return true;
+  return known ? *known : isAscending(x, n);
+}
+
+// The lowest and highest of y[a] .. y[b-1] (a < b); false when one of them is not a number.
+// Four independent lanes keep the scan of a dense column (thousands of points) short.
+bool columnExtremes(const double *y, int a, int b, double &lo, double &hi)
+{
+  double lo0 = y[a], lo1 = lo0, lo2 = lo0, lo3 = lo0;
+  double hi0 = lo0, hi1 = lo0, hi2 = lo0, hi3 = lo0;
+  bool nan = false;
+  int k = a;
+  for (; k + 4 <= b; k += 4) {
+    const double v0 = y[k], v1 = y[k + 1], v2 = y[k + 2], v3 = y[k + 3];
+    nan |= (v0 != v0) | (v1 != v1) | (v2 != v2) | (v3 != v3);
+    lo0 = v0 < lo0 ? v0 : lo0;
+    lo1 = v1 < lo1 ? v1 : lo1;
+    lo2 = v2 < lo2 ? v2 : lo2;
+    lo3 = v3 < lo3 ? v3 : lo3;
+    hi0 = v0 > hi0 ? v0 : hi0;
+    hi1 = v1 > hi1 ? v1 : hi1;
+    hi2 = v2 > hi2 ? v2 : hi2;
+    hi3 = v3 > hi3 ? v3 : hi3;
+  }
+  for (; k < b; ++k) {
+    const double v = y[k];
+    nan |= v != v;
+    lo0 = v < lo0 ? v : lo0;
+    hi0 = v > hi0 ? v : hi0;
+  }
+  lo = std::min(std::min(lo0, lo1), std::min(lo2, lo3));
+  hi = std::max(std::max(hi0, hi1), std::max(hi2, hi3));
+  return !nan && lo == lo;
 }
 
 } // namespace
 
+bool isAscending(const double *x, int n)
+{
+  // Without an early exit the comparisons run in independent lanes.
+  bool ascending = true;
+  for (int i = 1; i < n; ++i)
+    ascending &= x[i] >= x[i - 1];
+  return ascending;
+}
+
 std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
-                                const double *y, int n, QSize page, bool reduce)
+                                const double *y, int n, QSize page, bool reduce,
+                                std::optional<bool> xAscending)
 {
   std::vector<QLine> out;
   if (n <= 0)
@@ -147,7 +186,7 @@ std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, cons
   SegmentBuilder build(xMap, yMap, x, y, page, reduce, out);
   build.setPrevious(0);
 
-  if (!reduce || !columnsAscend(xMap, x, n)) {
+  if (!reduce || !columnsAscend(xMap, x, n, xAscending)) {
     for (int i = 0; i < n; ++i)
       build.point(i);
     build.endRun();
@@ -185,14 +224,8 @@ std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, cons
   while (i < end) {
     const int c = col(i);
     const int next = firstFrom(i + 1, c + 1);
-    double vlo = y[i], vhi = y[i];
-    bool plain = true;
-    for (int k = i; k < next; ++k) {
-      const double v = y[k];
-      plain &= (v == v);
-      vlo = v < vlo ? v : vlo;
-      vhi = v > vhi ? v : vhi;
-    }
+    double vlo, vhi;
+    bool plain = columnExtremes(y, i, next, vlo, vhi);
     if (logY && !(vlo > 0))
       plain = false;
     const int pa = toPixelInt(yMap.toPixel(vlo)), pb = toPixelInt(yMap.toPixel(vhi));
@@ -242,8 +275,28 @@ private:
 
 } // namespace
 
+void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page)
+{
+  // Wide horizontal and vertical lines whose stroke straddles the edge of the paint device
+  // lose or gain a pixel column depending on their length. Drawn on a layer a few pixels
+  // larger than the page, such straddles fall outside the page and every line shows the
+  // same pixels whatever its length.
+  constexpr int pad = 4;
+  QImage layer(page.width() + 2 * pad, page.height() + 2 * pad,
+               QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter lp(&layer);
+    lp.setPen(QPen(pen, kPenWidth));
+    lp.translate(pad, pad);
+    lp.drawLines(lines.data(), int(lines.size()));
+  }
+  p.drawImage(-pad, -pad, layer);
+}
+
 void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
-               const double *y, int n, const CurveStyle &style, QSize page, bool reduce)
+               const double *y, int n, const CurveStyle &style, QSize page, bool reduce,
+               std::optional<bool> xAscending)
 {
   if (n <= 0)
     return;
@@ -252,22 +305,8 @@ void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const do
   p.setBrush(style.brush);
 
   if (style.style == plot::Lines && style.waveType == 0) {
-    const std::vector<QLine> lines = lineSegments(xMap, yMap, x, y, n, page, reduce);
-    // Wide horizontal and vertical lines whose stroke straddles the edge of the paint device
-    // lose or gain a pixel column depending on their length. Drawn on a layer a few pixels
-    // larger than the page, such straddles fall outside the page and every line shows the
-    // same pixels whatever its length.
-    constexpr int pad = 4;
-    QImage layer(page.width() + 2 * pad, page.height() + 2 * pad,
-                 QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    {
-      QPainter lp(&layer);
-      lp.setPen(pen);
-      lp.translate(pad, pad);
-      lp.drawLines(lines.data(), int(lines.size()));
-    }
-    p.drawImage(-pad, -pad, layer);
+    drawLineSegments(p, lineSegments(xMap, yMap, x, y, n, page, reduce, xAscending), style.pen,
+                     page);
     return;
   }
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLine>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -29,11 +30,22 @@ struct CurveStyle
 // With `reduce` set, a Lines plot keeps, for each run of consecutive points in one pixel
 // column, only the segments that decide its pixels (the entry, the column's extent and the
 // exit), so the picture equals drawing every point while the cost follows the page width.
+//
+// `xAscending`, when given, says whether x never decreases (and holds no NaN), as the plot
+// keeps it with its data; otherwise x is read once more to find out.
 void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
-               const double *y, int n, const CurveStyle &style, QSize page, bool reduce = true);
+               const double *y, int n, const CurveStyle &style, QSize page, bool reduce = true,
+               std::optional<bool> xAscending = std::nullopt);
 
 // The segments of a Lines plot without wave bars, reduced or not.
 std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
-                                const double *y, int n, QSize page, bool reduce);
+                                const double *y, int n, QSize page, bool reduce,
+                                std::optional<bool> xAscending = std::nullopt);
+
+// Draws the segments of a Lines plot (from lineSegments) with the 3 pixel pen.
+void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page);
+
+// Whether x[0] .. x[n-1] never decrease (NaN counts as a decrease).
+bool isAscending(const double *x, int n);
 
 } // namespace Kelvo

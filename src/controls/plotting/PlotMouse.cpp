@@ -172,6 +172,7 @@ void CLFFt::DrawMouseCoord()
     gdi::textOut(p, 0, 0, xs, page.fontColor, &back);
     gdi::textOut(p, 0, p.fontMetrics().height() + 3, ys, page.fontColor, &back);
   }
+  m_coordShown = true;
   UpdatePaintPage(page);
 }
 

@@ -31,6 +31,7 @@ public:
 
   plot::TAxisFormat format() const { return m_format; }
   int extent() const { return m_extent; }
+  bool operator==(const ScaleMap &) const = default;
 
 private:
   plot::TAxisFormat m_format = plot::Linear;

@@ -4,6 +4,7 @@
 #include "gallery/GalleryRegistry.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,16 +14,53 @@ using namespace Kelvo;
 
 namespace {
 
+enum class Make { Module, Hvx, Router };
+
 struct Kind
 {
   const char *title;
   int appID;
   QSize size;
+  Make make = Make::Module;
 };
 
-const Kind kKinds[] = {{"Tolvex", 6, {117, 230}}, {"QZR", 16, {120, 230}},
-                       {"ZEK480", 9, {100, 70}},  {"HV-7", 4, {80, 50}},
-                       {"Router", 20, {80, 50}},  {"Head", 153, {117, 230}}};
+const Kind kKinds[] = {{"Tolvex", 6, {120, 230}},        {"QZR", 16, {120, 230}},
+                       {"ZEK480", 9, {100, 70}},         {"HV-7", 4, {120, 60}},
+                       {"HVX", 4, {110, 70}, Make::Hvx}, {"Router", 20, {80, 50}, Make::Router},
+                       {"Head", 153, {120, 230}}};
+
+CDeveModule *makeModule(Make make, int appID, QWidget *parent)
+{
+  if (make == Make::Hvx)
+    return new CDeveHVX(parent);
+  if (make == Make::Router || appID == 20)
+    return new CDeveRouter(parent);
+  return new CDeveModule(parent);
+}
+
+// Clicks on a module choose it for the property table.
+class ModuleChooser : public QObject
+{
+public:
+  ModuleChooser(GalleryPageContext &ctx, QObject *parent) : QObject(parent), m_ctx(ctx) {}
+
+  bool eventFilter(QObject *watched, QEvent *e) override
+  {
+    if (e->type() == QEvent::MouseButtonPress) {
+      QObject *o = watched;
+      while (o && !qobject_cast<CDeveModule *>(o))
+        o = o->parent();
+      if (auto *m = qobject_cast<CDeveModule *>(o)) {
+        m_ctx.setPropertyTarget(m);
+        m_ctx.log(QStringLiteral("module %1 chosen for the property table").arg(m->ModID));
+      }
+    }
+    return false;
+  }
+
+private:
+  GalleryPageContext &m_ctx;
+};
 
 // The editor: a canvas under its modules, on one parent, with a palette above it.
 QWidget *makeTopologyPage(GalleryPageContext &ctx)
@@ -36,8 +74,12 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
   canvas->setisControl4(true);
 
   auto nextId = std::make_shared<int>(1);
-  const auto watch = [canvas, &ctx](CDeveModule *m) {
+  auto *chooser = new ModuleChooser(ctx, surface);
+  const auto watch = [canvas, chooser, &ctx](CDeveModule *m) {
     m->setColor(tcolor::fromRgb(40, 44, 52));
+    m->installEventFilter(chooser);
+    for (QWidget *child : m->findChildren<QWidget *>())
+      child->installEventFilter(chooser);
     QObject::connect(m, &CDeveModule::onsmallDevClick, canvas, [&ctx, canvas](CDeveModule *s) {
       ctx.log(QStringLiteral("port pressed on module %1 (lines: %2)")
                   .arg(s->ModID)
@@ -45,14 +87,14 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
     });
   };
   const auto add = [surface, canvas, nextId, watch, &ctx](const Kind &k, QPoint at) {
-    CDeveModule *m = k.appID == 20 ? new CDeveRouter(surface) : new CDeveModule(surface);
+    CDeveModule *m = makeModule(k.make, k.appID, surface);
     m->ModID = (*nextId)++;
     m->Tag = m->ModID;
     m->appID = k.appID;
     m->setGeometry(QRect(at, k.size));
     m->setDevID(0x1000 + m->ModID);
-    watch(m);
     canvas->AddDevModule(m);
+    watch(m); // after the layout, so its LEDs and labels choose it too
     m->show();
     ctx.log(QStringLiteral("module %1 (%2) added").arg(m->ModID).arg(k.title));
     return m;
@@ -61,6 +103,7 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
   add(kKinds[0], {330, 60});
   add(kKinds[2], {560, 300});
   add(kKinds[3], {620, 60});
+  add(kKinds[4], {560, 160});
 
   auto *palette = new QWidget;
   auto *row = new QHBoxLayout(palette);
@@ -74,6 +117,10 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
     });
     row->addWidget(btn);
   }
+  row->addStretch();
+  auto *tools = new QWidget;
+  auto *toolRow = new QHBoxLayout(tools);
+  toolRow->setContentsMargins(0, 0, 0, 0);
   auto *letter = new QComboBox;
   letter->addItems({QObject::tr("All lines"), "A", "B", "C", "D"});
   QObject::connect(letter, &QComboBox::currentIndexChanged, canvas, [canvas, &ctx](int i) {
@@ -82,14 +129,14 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
     ctx.log(QStringLiteral("showing %1")
                 .arg(i == 0 ? QStringLiteral("all lines") : QString(QChar('A' + i - 1))));
   });
-  row->addWidget(new QLabel(QObject::tr("Line letter:")));
-  row->addWidget(letter);
+  toolRow->addWidget(new QLabel(QObject::tr("Line letter:")));
+  toolRow->addWidget(letter);
   auto *cancel = new QPushButton(QObject::tr("Cancel line"));
   QObject::connect(cancel, &QPushButton::clicked, canvas, [canvas] { canvas->cancel(); });
-  row->addWidget(cancel);
+  toolRow->addWidget(cancel);
   auto *storeRow = new QHBoxLayout;
   storeRow->setObjectName("topologyStoreButtons");
-  row->addLayout(storeRow);
+  toolRow->addLayout(storeRow);
   auto *save = new QPushButton(QObject::tr("Save..."));
   save->setObjectName("topologySave");
   QObject::connect(save, &QPushButton::clicked, canvas, [surface, canvas, &ctx] {
@@ -117,17 +164,20 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
     if (name.isEmpty())
       return;
     // The store appends to what the canvas holds; a load replaces the drawing.
+    ctx.setPropertyTarget(canvas);
     for (CDeveModule *m : canvas->deviceModules())
       delete m;
     canvas->lines.clear();
     canvas->modules.clear();
+    const QColor back = canvas->backGroudColor(); // nothing of the old drawing stays
+    canvas->clearPaintPage(tcolor::fromRgb(back.red(), back.green(), back.blue()));
     canvas->setDatabaseFile(name);
     const bool ok = canvas->readModLineInfo();
     for (const DevsmodInfo &row : std::as_const(canvas->modules)) {
-      CDeveModule *m = row.appID == 20 ? new CDeveRouter(surface) : new CDeveModule(surface);
+      CDeveModule *m = makeModule(Make::Module, row.appID, surface);
       m->Tag = row.ModID;
-      watch(m);
       canvas->setModuleInfoAbout(m, row);
+      watch(m);
       m->show();
       *nextId = qMax(*nextId, row.ModID + 1);
     }
@@ -140,7 +190,7 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
   });
   storeRow->addWidget(save);
   storeRow->addWidget(load);
-  row->addStretch();
+  toolRow->addStretch();
   auto *hint = new QLabel(QObject::tr(
       "Press a port LED to start a line, click the canvas for bends, press a matching port "
       "to finish. Drag a module by its face; double-click a line to delete it."));
@@ -149,8 +199,17 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
   auto *extras = new QWidget;
   auto *col = new QVBoxLayout(extras);
   col->addWidget(palette);
+  col->addWidget(tools);
   col->addWidget(hint);
-  return ctx.standardPage(surface, extras);
+  QWidget *page = ctx.standardPage(surface, extras);
+  ctx.setPropertyTarget(canvas);
+  auto *chooseCanvas = new QPushButton(QObject::tr("Edit canvas"));
+  QObject::connect(chooseCanvas, &QPushButton::clicked, canvas, [canvas, &ctx] {
+    ctx.setPropertyTarget(canvas);
+    ctx.log(QStringLiteral("canvas chosen for the property table"));
+  });
+  toolRow->insertWidget(toolRow->count() - 1, chooseCanvas);
+  return page;
 }
 
 const GalleryPageRegistration registration("Topology", 60, makeTopologyPage);

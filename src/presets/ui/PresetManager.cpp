@@ -1,20 +1,27 @@
 #include "presets/ui/PresetManager.h"
 
-#include "link/DeviceLink.h"
+#include "session/ProcessorSession.h"
 
-PresetManager::PresetManager(TCoreData &store, DeviceLink &link,
-                             std::function<bool()> deviceConnected)
-    : presetLink(link, std::move(deviceConnected)), prompter(nullptr),
-      presetTransfers(store, presetLink, prompter), fSaveLoad(presetTransfers)
+PresetManager::PresetManager(ProcessorSession &session, Prompter &prompter)
+    : session(session), fSaveLoad(session.presets())
 {
-  prompter.setParentWidget(&fSaveLoad);
-  installPresetHandlers(link.dispatcher(), presetTransfers);
+  fSaveLoad.setRenamePrompter(&prompter);
+  QObject::connect(&session.presets(), &PresetTransfers::namesMayHaveChanged, &fSaveLoad,
+                   [this] {
+                     if (this->session.isConnected())
+                       this->session.presets().requestPresetNames();
+                   });
+}
+
+PresetTransfers &PresetManager::transfers()
+{
+  return session.presets();
 }
 
 void PresetManager::presetSaveLoadBtnClick()
 {
-  if (presetLink.isDeviceConnected())
-    presetTransfers.requestPresetNames();
+  if (session.isConnected())
+    session.presets().requestPresetNames();
   fSaveLoad.show();
   fSaveLoad.raise();
   fSaveLoad.activateWindow();

@@ -1,31 +1,25 @@
 #pragma once
 
-#include "presets/DeviceLinkPresets.h"
-#include "presets/PresetTransfers.h"
-#include "presets/ui/SaveLoadPrompter.h"
 #include "presets/ui/SaveLoad_From.h"
 
-#include <functional>
+class Prompter;
+class ProcessorSession;
 
-class DeviceLink;
-class TCoreData;
-
-// The preset manager as the tool runs it: the window (hidden until asked for), its prompts
-// and the transfers, wired to the main window's device link.
+// The preset manager as the tool runs it: the window (hidden until asked for) bound to the
+// session's preset transfers. After a change of names on the processor (rename, reset,
+// upload, restore) the names are asked for again, so the list shows them.
 class PresetManager
 {
 public:
-  PresetManager(TCoreData &store, DeviceLink &link, std::function<bool()> deviceConnected);
+  PresetManager(ProcessorSession &session, Prompter &prompter);
 
   // "Manage Global Presets": asks for the names when connected, then shows the window.
   void presetSaveLoadBtnClick();
 
   TFSaveLoad &window() { return fSaveLoad; }
-  PresetTransfers &transfers() { return presetTransfers; }
+  PresetTransfers &transfers();
 
 private:
-  DeviceLinkPresets presetLink;
-  SaveLoadPrompter prompter;
-  PresetTransfers presetTransfers;
+  ProcessorSession &session;
   TFSaveLoad fSaveLoad;
 };

@@ -3,6 +3,7 @@
 #include "presets/CData.h"
 #include "presets/PresetFrame.h"
 #include "presets/ui/BusyIndicator.h"
+#include "presets/ui/Rename_From.h"
 #include "presets/ui/WrapButton.h"
 
 #include "link/DebugLog.h"
@@ -214,7 +215,15 @@ void TFSaveLoad::deleteBtnClick()
 
 void TFSaveLoad::lst1DblClick()
 {
-  transfers.renameSelectedPreset(selectedLine());
+  const int slot = selectedLine();
+  if (!renamePrompter || slot < 0 || slot >= presetframe::PresetCount) {
+    transfers.renameSelectedPreset(slot);
+    return;
+  }
+  TFRenameForm dlg(this, renamePrompter);
+  dlg.edt1->setText(transfers.store().presetLabel(slot, false));
+  if (dlg.exec() == QDialog::Accepted)
+    transfers.renamePresetTo(slot, dlg.edt1->text());
 }
 
 void TFSaveLoad::exportMemoryFromDevBtnClick()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class BusyIndicator;
+class Prompter;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -30,6 +31,9 @@ public:
 
   // The selected line, -1 when none.
   int selectedLine() const;
+  // A double click renames with the rename dialog, its messages going through `prompter`;
+  // without one the transfers ask for the name themselves.
+  void setRenamePrompter(Prompter *prompter) { renamePrompter = prompter; }
 
   QLabel *lbl1, *lbl2, *lbl3, *lbl4, *lbl5, *lbl6, *lbl7;
   QGroupBox *grp1;
@@ -55,4 +59,5 @@ private:
   void loadMemoryFromPCToDevBtnClick();
 
   PresetTransfers &transfers;
+  Prompter *renamePrompter = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "controls/plotting/FrequencyPlot.h"
 #include "controls/plotting/NoiseGateDyn.h"
 #include "controls/topology/DevePanel.h"
+#include "support/NamedRows.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -28,6 +29,8 @@
 using namespace Kelvo;
 
 namespace {
+
+using namedrows::PrintTo;
 
 // One text as its item draws it, in the control's coordinates.
 struct TextItem
@@ -259,6 +262,7 @@ TEST(ControlFont, IsTheTahomaMetricFaceWhereInstalled)
 {
   const QFont f = controlfont::face();
   EXPECT_EQ(f.pixelSize(), 11);
-  if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+  if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
     EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Tahoma"));
+  }
 }

@@ -296,3 +296,18 @@ TEST(FrequencyPlot, PaintShowsStoredChangesWithAutoRedrawOff)
   EXPECT_EQ(p.plot.screen().pixelColor(onLine), kBlue);
   EXPECT_EQ(p.plot.grab().toImage().pixelColor(onLine), kBlue);
 }
+
+// New points under the same plot number, even of the same count, are drawn anew; a redraw with
+// nothing new draws the same picture.
+TEST(FrequencyPlot, NewPointsReplaceTheDrawnCurve)
+{
+  PixelPlot p;
+  const double x[2] = {20, 120}, y1[2] = {100, 100}, y2[2] = {50, 50};
+  p.plot.FFTDraw(x, y1, 2, 1, tcolor::clRed, plot::Lines);
+  const QImage first = p.plot.page(PlotPage).Bitmap;
+  p.plot.Redraw();
+  EXPECT_EQ(p.plot.page(PlotPage).Bitmap, first);
+  p.plot.FFTDraw(x, y2, 2, 1, tcolor::clRed, plot::Lines);
+  EXPECT_EQ(p.at(70, p.h - 50), kRed);
+  EXPECT_EQ(p.at(70, p.h - 100), kBlack);
+}

@@ -30,6 +30,12 @@ struct PortCase
   int tag;
 };
 
+// A failing row names its module and port, not its bytes.
+void PrintTo(const PortCase &c, std::ostream *os)
+{
+  *os << c.kind->name << " port " << c.tag;
+}
+
 std::vector<PortCase> allPorts()
 {
   std::vector<PortCase> out;

@@ -2,6 +2,9 @@
 // backup and a restore: kelvo-cli ends by itself, names the step it was at, exits 1 and leaves
 // every file as it was. Interrupted after its last frame the processor has done the job, and
 // only then does the CLI report success.
+#include "link/Commands.h"
+#include "link/Frame.h"
+#include "support/FileBytes.h"
 #include "support/NamedRows.h"
 #include "support/QtPrinters.h"
 #include "support/SimProcess.h"
@@ -84,37 +87,12 @@ std::vector<Interruption> interruptions()
   return rows;
 }
 
-QByteArray readAll(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // A backup the processor could have sent: 16 preset frames for slots 0 to 15.
 QByteArray backupBytes()
 {
   QByteArray out = QByteArrayLiteral("**MemoryMXR406**");
-  for (int s = 0; s < 16; ++s) {
-    QByteArray f(301, '\0');
-    const char head[] = {0x01, 0x20, 0x03, 0x01, 0x2D, 0x00, 0x02, 0x00, 0x00, 0x00, 19};
-    f.replace(0, 11, QByteArray(head, 11));
-    f[11] = char(s);
-    for (int i = 12; i < 299; ++i)
-      f[i] = char(s * 16 + i % 16);
-    f[300] = 0x40;
-    quint8 sum = 0;
-    for (int i = 0; i < 301; ++i)
-      if (i != 299)
-        sum ^= quint8(f[i]);
-    f[299] = char(sum);
-    out += f;
-  }
+  for (int slot = 0; slot < 16; ++slot)
+    out += buildFrame(MEMEXPORT, QByteArray(1, char(slot)) + QByteArray(287, char(slot * 16)));
   return out;
 }
 
@@ -135,7 +113,7 @@ TEST_P(InterruptionTable, EndsNamingTheStepAndKeepsFiles)
   const QMap<QString, QByteArray> before = {
       {imagePath, image}, {backupPath, QByteArray(4832, 'o')}, {restorePath, backupBytes()}};
   for (auto it = before.begin(); it != before.end(); ++it)
-    ASSERT_TRUE(writeAll(it.key(), it.value()));
+    ASSERT_NO_FATAL_FAILURE(writeBytes(it.key(), it.value()));
 
   SimProcess sim(simFault(c) << "--trace" << dir.filePath("trace.txt"));
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
@@ -182,12 +160,12 @@ TEST_P(InterruptionTable, EndsNamingTheStepAndKeepsFiles)
   }
   for (auto it = before.begin(); it != before.end(); ++it) {
     if (completes && c.job == Job::Backup && it.key() == backupPath) {
-      const QByteArray written = readAll(backupPath);
+      const QByteArray written = bytesOf(backupPath);
       EXPECT_EQ(written.size(), 4832);
       EXPECT_TRUE(written.startsWith("**MemoryMXR406**"));
       continue;
     }
-    EXPECT_EQ(readAll(it.key()), it.value()) << it.key().toStdString() << " changed";
+    EXPECT_EQ(bytesOf(it.key()), it.value()) << it.key().toStdString() << " changed";
   }
   // No half-written file is left beside them.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),

@@ -1,6 +1,7 @@
 // kelvo-cli against kelvo-sim behind a real ser2net on 127.0.0.1, once through a raw TCP
 // accepter and once through a telnet RFC 2217 accepter: every flow as on a local port.
 #include "firmware/FirmwareImage.h"
+#include "support/FileBytes.h"
 #include "support/Ser2netProcess.h"
 #include "support/SimProcess.h"
 
@@ -38,19 +39,6 @@ CliRun cli(const QStringList &args, int timeoutMs = 60000)
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(timeoutMs)) << "kelvo-cli did not end";
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QByteArray bytesOf(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // An image whose blocks hold long runs of 0xFF (the telnet escape byte) beside other bytes,

@@ -9,6 +9,7 @@
 #include "presets/ui/BusyIndicator.h"
 #include "presets/ui/PresetManager.h"
 #include "presets/ui/SaveLoad_From.h"
+#include "session/ProcessorSession.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
@@ -39,13 +40,13 @@ struct SimWindow
 
   bool open()
   {
-    installPresetHandlers(link.dispatcher(), transfers);
+    port.route(transfers);
     QObject::connect(&link, &DeviceLink::frameSent, [this](const QByteArray &f) { sent << f; });
     if (!sim.start()) {
       ADD_FAILURE() << sim.errorText().toStdString();
       return false;
     }
-    return link.open(sim.portPath());
+    return link.open(sim.portPath()).ok;
   }
 
   QString file(const QString &name) const { return dir.filePath(name); }
@@ -263,10 +264,10 @@ TEST(SimPresets, ManageGlobalPresetsAsksForNamesOnlyWhenConnected)
   QTemporaryDir dir;
   SimProcess sim;
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
-  DeviceLink link;
-  TCoreData store;
-  bool connected = false;
-  PresetManager manager(store, link, [&] { return connected; });
+  ScriptedPrompter prompter;
+  ProcessorSession session(LinkSettings{}, prompter);
+  DeviceLink &link = session.link();
+  PresetManager manager(session, prompter);
   QList<QByteArray> sent;
   QObject::connect(&link, &DeviceLink::frameSent, [&](const QByteArray &f) { sent << f; });
   TFSaveLoad &w = manager.window();
@@ -279,8 +280,7 @@ TEST(SimPresets, ManageGlobalPresetsAsksForNamesOnlyWhenConnected)
   w.close();
   EXPECT_FALSE(w.isVisible());
 
-  ASSERT_TRUE(link.open(sim.portPath()));
-  connected = true;
+  ASSERT_TRUE(session.connectTo(sim.portPath()));
   manager.presetSaveLoadBtnClick();
   EXPECT_TRUE(w.isVisible());
   ASSERT_TRUE(waitUntil([&] { return w.lst1->count() == 16; }));

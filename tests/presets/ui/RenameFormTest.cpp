@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(RenameForm, LooksAsDesigned)
+TEST(RenameForm, NameFieldAndOkSitAtTheirPlaces)
 {
   TFRenameForm f;
   EXPECT_EQ(f.windowTitle(), "Rename");

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,9 +129,14 @@ TEST(SaveLoadWindow, PlaceholderListUntilTheFirstNamesReply)
   EXPECT_EQ(t.w.edt1->text(), "Please select a Global Preset from the List first.");
   EXPECT_TRUE(t.link.sent.isEmpty());
 
+  // The processor does not answer a reset: its indicator runs until the request is written.
+  QSignalSpy started(&t.transfers, &PresetTransfers::indicatorStarted);
   t.select(2);
   QTest::mouseClick(t.w.deleteBtn, Qt::LeftButton);
-  EXPECT_TRUE(t.w.deleteIndicator->isRunning());
+  ASSERT_EQ(started.count(), 1);
+  EXPECT_EQ(started[0][0].value<PresetTransfers::Indicator>(), PresetTransfers::Indicator::Delete);
+  EXPECT_EQ(t.link.sent.size(), 1);
+  EXPECT_FALSE(t.w.deleteIndicator->isRunning());
   t.transfers.presetNamesReceived(namesReply());
   const QStringList after = lines(t.w.lst1);
   ASSERT_EQ(after.size(), 16);
@@ -153,9 +159,21 @@ TEST(SaveLoadWindow, IndicatorsStopOnEveryStoppingReply)
       {"single preset reply",
        [](Window &t) { t.transfers.singlePresetReceived(makePresetFrame(1, 14)); }},
       {"upload reply", [](Window &t) { t.transfers.singlePresetUploaded(); }},
-      {"backup slot 15", [](Window &t) { t.transfers.memoryExportReceived(makePresetFrame(15)); }},
+      {"backup slot 15",
+       [](Window &t) {
+         t.transfers.exportAllPresets();
+         t.transfers.memoryExportReceived(makePresetFrame(15));
+       }},
       {"restore slot 15",
-       [](Window &t) { t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, 15))); }},
+       [](Window &t) {
+         QByteArray blocks;
+         for (int s = 0; s < 16; ++s)
+           blocks += makePresetFrame(s);
+         t.prompter.yesNo = {true};
+         t.transfers.restoreCheckedBackup(blocks);
+         for (int s = 0; s < 16; ++s)
+           t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(s))));
+       }},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
@@ -214,9 +232,11 @@ TEST(SaveLoadWindow, BackupAndRestoreShowTheirProgress)
   t.prompter.openFiles = {dir.filePath("all.ept")};
   QTest::mouseClick(t.w.loadMemoryFromPCToDevBtn, Qt::LeftButton);
   EXPECT_TRUE(t.w.meoryImportIndicator->isRunning());
-  t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, 6)));
+  for (int s = 0; s <= 6; ++s)
+    t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(s))));
   EXPECT_EQ(t.w.uploadLabel->text(), "43%");
-  t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, 15)));
+  for (int s = 7; s <= 15; ++s)
+    t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(s))));
   EXPECT_EQ(t.w.uploadLabel->text(), "Finish.");
   EXPECT_EQ(t.w.downLoadLabel->text(), "Finish.");
 }

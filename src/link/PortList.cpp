@@ -1,4 +1,4 @@
-#include "app/core/PortList.h"
+#include "link/PortList.h"
 
 #include <QFileInfo>
 #include <QSerialPortInfo>

@@ -1,4 +1,4 @@
-#include "firmware/LowLatency.h"
+#include "link/LowLatency.h"
 
 #if defined(__linux__)
 #include <linux/serial.h>

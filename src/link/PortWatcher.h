@@ -5,10 +5,13 @@
 #include <QTimer>
 
 class QSocketNotifier;
+class QThread;
 
-// Follows serial ports as they come and go. On Linux it listens to udev's tty events; where
-// udev is missing it polls the port list once a second. Ports named on the command line
-// (pseudo-terminals, which udev never reports) are checked by polling as well.
+// Follows serial ports as they come and go. On Linux it listens to udev's tty events and lists
+// the ports again only after one; where udev is missing it lists them once a second on a
+// thread of its own, since a listing costs tens of milliseconds. Ports named on the command
+// line (pseudo-terminals, which udev never reports) are looked at once a second with a stat.
+// The event loop it runs in is never held up by a listing except on a device event.
 class PortWatcher : public QObject
 {
   Q_OBJECT
@@ -18,11 +21,14 @@ public:
 
   // Starts watching; the current list is taken at once (no signal for it).
   void start();
+  // Starts watching from a list the caller has already shown, so a port that comes or goes
+  // in between is reported at the first look.
+  void start(QStringList known);
   QStringList ports() const { return m_ports; }
   const QStringList &namedPorts() const { return m_named; }
   bool usingUdev() const { return m_monitor != nullptr; }
 
-  // Compares the list with the one seen last and signals a difference.
+  // Lists the ports now, compares with the list seen last and signals a difference.
   void rescan();
 
 signals:
@@ -31,6 +37,10 @@ signals:
 private:
   bool startUdev();
   void drainUdev();
+  void poll();
+  void checkNamed();
+  void listInBackground();
+  void apply(const QStringList &now);
 
   QStringList m_named;
   QStringList m_ports;
@@ -39,4 +49,5 @@ private:
   void *m_udev = nullptr;
   void *m_monitor = nullptr;
   QSocketNotifier *m_notifier = nullptr;
+  QThread *m_listing = nullptr; // the listing under way without udev
 };

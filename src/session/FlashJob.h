@@ -3,17 +3,19 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
+#include "firmware/FirmwareImage.h"
 #include "firmware/FirmwareProgrammer.h"
 
 #include <memory>
 
 class DeviceLink;
+class ProcessorSession;
 
-// One unattended update of one processor, as the command line runs it: opens the port, runs
-// the programmer and gives up when an awaited reply does not come within the time-out or the
-// port goes away. Several jobs run side by side in one event loop.
+// One unattended update of one processor, as the command line runs it: a processor session
+// on the port that runs the programmer and gives up when the update makes no progress within
+// the time-out (a repeated request or other traffic is no progress) or the port goes away.
+// Several jobs run side by side in one event loop.
 class FlashJob : public QObject
 {
   Q_OBJECT
@@ -24,9 +26,10 @@ public:
   {
     QString port;
     qint32 baud = 57600;
-    QString imagePath;
+    QString imagePath; // read when `image` holds nothing
     FirmwareProgrammer::Type type = FirmwareProgrammer::Type::Firmware;
     int timeoutMs = 10000;
+    FirmwareImage image; // an image already read: these bytes are sent
   };
 
   explicit FlashJob(Settings settings, QObject *parent = nullptr);
@@ -35,13 +38,18 @@ public:
   // Opens the port and starts the update; false (and failed) when it cannot begin.
   bool start();
 
+  // Stops at this point (a signal): no further block is sent, the processor gets SIGNOFF and
+  // the port closes once it is written; the job fails with `why` and where it stopped.
+  void interrupt(const QString &why);
+
   Result result() const { return m_result; }
   bool isOver() const { return m_result == Result::Done || m_result == Result::Failed; }
   QString error() const { return m_error; }
   const Settings &settings() const { return m_settings; }
-  FirmwareProgrammer &programmer() { return *m_programmer; }
-  const FirmwareProgrammer &programmer() const { return *m_programmer; }
-  DeviceLink &link() { return *m_link; }
+  FirmwareProgrammer &programmer();
+  const FirmwareProgrammer &programmer() const;
+  DeviceLink &link();
+  ProcessorSession &session() { return *m_session; }
   QDateTime startTime() const { return m_startTime; }
   QDateTime endTime() const { return m_endTime; }
   // Milliseconds since the first block was asked for; -1 before.
@@ -56,12 +64,10 @@ signals:
 private:
   void fail(const QString &reason);
   void finish();
-  QString whereStopped() const;
 
   Settings m_settings;
-  std::unique_ptr<DeviceLink> m_link;
-  std::unique_ptr<FirmwareProgrammer> m_programmer;
-  QTimer m_watchdog;
+  std::unique_ptr<class QuietPrompter> m_prompter;
+  std::unique_ptr<ProcessorSession> m_session;
   QElapsedTimer m_transferClock;
   QDateTime m_startTime, m_endTime;
   Result m_result = Result::Pending;

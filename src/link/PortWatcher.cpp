@@ -1,8 +1,12 @@
-#include "app/core/PortWatcher.h"
+#include "link/PortWatcher.h"
 
-#include "app/core/PortList.h"
+#include "link/PortList.h"
 
+#include <QFileInfo>
 #include <QSocketNotifier>
+#include <QThread>
+
+#include <memory>
 
 #ifdef KELVO_HAVE_UDEV
 #include <libudev.h>
@@ -17,7 +21,7 @@ PortWatcher::PortWatcher(QStringList named, QObject *parent)
     : QObject(parent), m_named(std::move(named))
 {
   m_poll.setInterval(kPollMs);
-  connect(&m_poll, &QTimer::timeout, this, &PortWatcher::rescan);
+  connect(&m_poll, &QTimer::timeout, this, &PortWatcher::poll);
   m_settle.setSingleShot(true);
   m_settle.setInterval(kSettleMs);
   connect(&m_settle, &QTimer::timeout, this, &PortWatcher::rescan);
@@ -25,6 +29,11 @@ PortWatcher::PortWatcher(QStringList named, QObject *parent)
 
 PortWatcher::~PortWatcher()
 {
+  if (m_listing) {
+    m_listing->disconnect(this);
+    m_listing->wait();
+    delete m_listing;
+  }
 #ifdef KELVO_HAVE_UDEV
   if (m_monitor)
     udev_monitor_unref(static_cast<udev_monitor *>(m_monitor));
@@ -35,15 +44,66 @@ PortWatcher::~PortWatcher()
 
 void PortWatcher::start()
 {
-  m_ports = portlist::availablePaths(m_named);
+  start(portlist::availablePaths(m_named));
+}
+
+void PortWatcher::start(QStringList known)
+{
+  m_ports = std::move(known);
   const bool udev = startUdev();
   if (!udev || !m_named.isEmpty())
     m_poll.start();
+  // Whatever changed since the caller's list was taken shows at once, not after a poll.
+  QTimer::singleShot(0, this, &PortWatcher::rescan);
 }
 
 void PortWatcher::rescan()
 {
-  const QStringList now = portlist::availablePaths(m_named);
+  apply(portlist::availablePaths(m_named));
+}
+
+void PortWatcher::poll()
+{
+  if (usingUdev())
+    checkNamed();
+  else
+    listInBackground();
+}
+
+void PortWatcher::checkNamed()
+{
+  // The system's ports are as the last listing found them (udev tells of any change); the
+  // named ones are looked at directly, in the order a listing gives them.
+  QStringList now, named;
+  for (const QString &n : std::as_const(m_named)) {
+    const QString path = n.trimmed();
+    named << path;
+    if (!path.isEmpty() && !portlist::contains(now, path) && QFileInfo::exists(path))
+      now << path;
+  }
+  for (const QString &p : std::as_const(m_ports))
+    if (!portlist::contains(named, p) && !portlist::contains(now, p))
+      now << p;
+  apply(now);
+}
+
+void PortWatcher::listInBackground()
+{
+  if (m_listing)
+    return; // one listing at a time; a slow one skips a poll
+  auto result = std::make_shared<QStringList>();
+  m_listing =
+      QThread::create([result, named = m_named] { *result = portlist::availablePaths(named); });
+  connect(m_listing, &QThread::finished, this, [this, result] {
+    m_listing->deleteLater();
+    m_listing = nullptr;
+    apply(*result);
+  });
+  m_listing->start();
+}
+
+void PortWatcher::apply(const QStringList &now)
+{
   QStringList added, removed;
   for (const QString &p : now)
     if (!m_ports.contains(p))

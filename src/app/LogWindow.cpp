@@ -1,0 +1,101 @@
+#include "app/LogWindow.h"
+
+#include "app/core/LogBuffer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRefreshMs = 500;
+}
+
+LogWindow::LogWindow(QList<Log> logs, QWidget *parent)
+    : QDialog(parent), m_logs(std::move(logs)), m_tabs(new QTabWidget(this)),
+      m_refresh(new QTimer(this))
+{
+  setObjectName(QStringLiteral("LogWindow"));
+  setWindowTitle(QStringLiteral("Logs"));
+  for (const Log &log : std::as_const(m_logs)) {
+    auto *view = new QPlainTextEdit(m_tabs);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFont(QStringLiteral("monospace")));
+    m_tabs->addTab(view, log.title);
+    m_views << view;
+  }
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  QPushButton *save =
+      buttons->addButton(QStringLiteral("Save support log…"), QDialogButtonBox::ActionRole);
+  save->setObjectName(QStringLiteral("saveSupportLog"));
+  connect(save, &QPushButton::clicked, this, &LogWindow::saveSupportLogAs);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(m_tabs);
+  layout->addWidget(buttons);
+  resize(760, 420);
+
+  // The logs are plain buffers; while shown they are looked at twice a second.
+  m_refresh->setInterval(kRefreshMs);
+  connect(m_refresh, &QTimer::timeout, this, &LogWindow::refresh);
+  m_refresh->start();
+  refresh();
+}
+
+void LogWindow::refresh()
+{
+  if (!isVisible() && !m_views.isEmpty() && !m_views.first()->document()->isEmpty())
+    return;
+  for (qsizetype i = 0; i < m_logs.size(); ++i) {
+    const QString text = m_logs[i].buffer->text();
+    if (m_views[i]->toPlainText() != text) {
+      m_views[i]->setPlainText(text);
+      m_views[i]->moveCursor(QTextCursor::End);
+    }
+  }
+}
+
+QString LogWindow::supportLogText() const
+{
+  QString text =
+      QStringLiteral("%1 %2, support log of %3\n")
+          .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+               QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+  for (const Log &log : m_logs)
+    text += QStringLiteral("\n== %1 ==\n%2\n").arg(log.title, log.buffer->text());
+  return text;
+}
+
+QString LogWindow::saveSupportLog(const QString &path) const
+{
+  // Saving renames a new file over the old one, which must not replace a FIFO or a device.
+  if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+    return QStringLiteral("%1 is not a regular file.").arg(path);
+  QSaveFile file(path);
+  const QByteArray bytes = supportLogText().toUtf8();
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    return file.errorString();
+  return {};
+}
+
+void LogWindow::saveSupportLogAs()
+{
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save support log"),
+                                                    QStringLiteral("kelvo-support.log"),
+                                                    QStringLiteral("Logs (*.log *.txt)"));
+  if (path.isEmpty())
+    return;
+  const QString error = saveSupportLog(path);
+  if (!error.isEmpty())
+    QMessageBox::warning(this, QStringLiteral("Save support log"),
+                         QStringLiteral("The support log was not saved: ") + error);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "firmware/ProgrammerLink.h"
+
+class DeviceLink;
+class FirmwareProgrammer;
+
+// The programmer's view of a device link. While it exists the update replies (238 to 241)
+// reach the programmer; its destructor takes them back, so no reply reaches a programmer
+// that is gone.
+class DeviceLinkProgrammer : public ProgrammerLink
+{
+public:
+  explicit DeviceLinkProgrammer(DeviceLink &link) : m_link(link) {}
+  ~DeviceLinkProgrammer() override;
+  DeviceLinkProgrammer(const DeviceLinkProgrammer &) = delete;
+  DeviceLinkProgrammer &operator=(const DeviceLinkProgrammer &) = delete;
+
+  // Routes the update replies to `programmer`.
+  // Takes the replies back; they are ignored from then on.
+  void unroute();
+  void route(FirmwareProgrammer &programmer);
+
+  bool isConnected() const override;
+  bool send(const QByteArray &frame, const SendOptions &options) override;
+  void appendReceiveLog(const QString &line) override;
+  void appendSendLog(const QString &line) override;
+  void requestLowLatency() override;
+
+private:
+  DeviceLink &m_link;
+  bool m_routed = false;
+};

@@ -1,0 +1,201 @@
+// The processor session against kelvo-sim on a pseudo-terminal: one flow at a time, updates
+// that stall or lose their port, the PIN setting, and an end after which nothing is handled.
+#include "session/ProcessorSession.h"
+
+#include "link/Commands.h"
+#include "link/Frame.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SimProcess.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SimSession
+{
+  QTemporaryDir dir;
+  SimProcess sim;
+  ScriptedPrompter prompter;
+  ProcessorSession session;
+  QList<QByteArray> sent;
+
+  explicit SimSession(QStringList simArgs = {}, LinkSettings settings = {})
+      : sim(simArgs), session(std::move(settings), prompter)
+  {
+    QObject::connect(&session.link(), &DeviceLink::frameSent,
+                     [this](const QByteArray &f) { sent << f; });
+  }
+
+  bool connect()
+  {
+    if (!sim.start()) {
+      ADD_FAILURE() << sim.errorText().toStdString();
+      return false;
+    }
+    const DeviceLink::OpenResult opened = session.connectTo(sim.portPath());
+    if (!opened)
+      ADD_FAILURE() << opened.text().toStdString();
+    return opened.ok;
+  }
+
+  // Loads an image of `bytes` bytes.
+  bool loadImage(int bytes)
+  {
+    const QString path = dir.filePath(QStringLiteral("img.BIN"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+      return false;
+    f.write(QByteArray(bytes, 'k'));
+    f.close();
+    return session.programmer().loadImage(path).ok;
+  }
+
+  int sentWithCode(quint16 code) const
+  {
+    int n = 0;
+    for (const QByteArray &f : sent)
+      n += frameCode(f) == code;
+    return n;
+  }
+};
+
+QByteArray allPresets()
+{
+  QByteArray blocks;
+  for (int s = 0; s < 16; ++s) {
+    QByteArray body(287, char(s));
+    blocks += buildFrame(MEMEXPORT, QByteArray(1, char(s)) + body);
+  }
+  return blocks;
+}
+
+TEST(ProcessorSession, OneFlowAtATime)
+{
+  // A slow line keeps each flow running long enough to try the other one.
+  SimSession t({QStringLiteral("--wire-baud"), QStringLiteral("9600")});
+  ASSERT_TRUE(t.connect());
+  ASSERT_TRUE(t.loadImage(8 * 1024));
+  QSignalSpy info(&t.session, &ProcessorSession::infoLine);
+  QSignalSpy status(&t.session.presets(), &PresetTransfers::statusText);
+
+  // A backup runs: the update is refused and nothing of it is sent.
+  t.session.presets().exportAllPresets();
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::PresetTransfer);
+  EXPECT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Busy);
+  ASSERT_EQ(info.count(), 1);
+  EXPECT_TRUE(info[0][0].toString().contains("preset transfer is running"));
+  EXPECT_EQ(t.sentWithCode(UPDSTART), 0);
+  t.session.disconnectFrom();
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::Disconnected);
+
+  // An update runs: every preset transfer is refused with its reason.
+  ASSERT_TRUE(t.session.connectTo(t.sim.portPath()));
+  ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::Updating);
+  const int before = t.sent.size();
+  status.clear(); // the stopped backup's own line
+  t.session.presets().exportAllPresets();
+  t.session.presets().downloadSinglePreset(2);
+  t.session.presets().restoreCheckedBackup(allPresets());
+  ASSERT_EQ(status.count(), 3);
+  EXPECT_TRUE(status[0][0].toString().contains("firmware update is running"));
+  EXPECT_TRUE(t.prompter.asked.isEmpty());
+  waitUntil([] { return false; }, 200);
+  for (qsizetype i = before; i < t.sent.size(); ++i)
+    EXPECT_NE(frameCode(t.sent[i]), MEMEXPORT);
+}
+
+TEST(ProcessorSession, DisconnectStopsTheUpdateAndTheNextOneRunsWhole)
+{
+  SimSession t({QStringLiteral("--wire-baud"), QStringLiteral("9600")});
+  ASSERT_TRUE(t.connect());
+  ASSERT_TRUE(t.loadImage(3 * 1024));
+  QSignalSpy info(&t.session, &ProcessorSession::infoLine);
+  QSignalSpy finished(&t.session.programmer(), &FirmwareProgrammer::finished);
+  QSignalSpy busy(&t.session.programmer(), &FirmwareProgrammer::busyChanged);
+  ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+  ASSERT_TRUE(waitUntil([&] { return t.session.programmer().highestRequested() >= 1; }, 15000));
+  t.session.disconnectFrom();
+  ASSERT_EQ(info.count(), 1);
+  EXPECT_TRUE(info[0][0].toString().startsWith("update stopped at block "))
+      << info[0][0].toString().toStdString();
+  EXPECT_TRUE(info[0][0].toString().endsWith(" of 4"));
+  EXPECT_FALSE(t.session.programmer().isBusy());
+
+  ASSERT_TRUE(t.session.connectTo(t.sim.portPath()));
+  ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+  ASSERT_EQ(busy.count(), 3);
+  EXPECT_TRUE(busy[2][0].toBool());
+  ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }, 30000));
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::Idle);
+}
+
+TEST(ProcessorSession, SilentProcessorIsReportedAndNothingEnds)
+{
+  // The processor answers the update start and the first poll, then stays silent.
+  SimSession t({QStringLiteral("--silent-after"), QStringLiteral("2")});
+  ASSERT_TRUE(t.connect());
+  ASSERT_TRUE(t.loadImage(2048));
+  t.session.setStallTimeout(300);
+  QSignalSpy stalled(&t.session, &ProcessorSession::updateStalled);
+  ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+  ASSERT_TRUE(waitUntil([&] { return stalled.count() >= 1; }, 5000));
+  EXPECT_TRUE(t.session.programmer().isBusy());
+  EXPECT_TRUE(t.session.isConnected());
+  EXPECT_FALSE(stalled[0][0].toString().isEmpty());
+}
+
+TEST(ProcessorSession, PortLostDuringUpdateNamesTheBlock)
+{
+  // Gone after the start, the poll and two blocks.
+  SimSession t({QStringLiteral("--vanish-after"), QStringLiteral("4")});
+  ASSERT_TRUE(t.connect());
+  ASSERT_TRUE(t.loadImage(6 * 1024));
+  QSignalSpy lost(&t.session, &ProcessorSession::portLost);
+  QSignalSpy failed(&t.session.programmer(), &FirmwareProgrammer::failed);
+  ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+  ASSERT_TRUE(waitUntil([&] { return lost.count() == 1; }, 15000));
+  EXPECT_TRUE(lost[0][1].toString().startsWith("block ")) << lost[0][1].toString().toStdString();
+  EXPECT_TRUE(lost[0][1].toString().endsWith(" of 7"));
+  EXPECT_EQ(failed.count(), 1);
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::Disconnected);
+}
+
+TEST(ProcessorSession, UnusablePinSettingSendsNothing)
+{
+  LinkSettings settings;
+  settings.pinError = QStringLiteral("The setting settings/defaultPin in x.ini is \"12a\"; it must "
+                                     "be four decimal digits.");
+  SimSession t({}, settings);
+  ASSERT_TRUE(t.connect());
+  QSignalSpy info(&t.session, &ProcessorSession::infoLine);
+  EXPECT_FALSE(t.session.resetPin());
+  ASSERT_EQ(info.count(), 1);
+  EXPECT_TRUE(info[0][0].toString().contains("defaultPin"));
+  waitUntil([] { return false; }, 100);
+  EXPECT_EQ(t.sentWithCode(PINRESET), 0);
+}
+
+TEST(ProcessorSession, AfterCloseNoReplyReachesAFlow)
+{
+  SimSession t;
+  ASSERT_TRUE(t.connect());
+  auto *transfers = &t.session.presets();
+  bool touched = false;
+  QObject::connect(transfers, &PresetTransfers::presetListChanged, [&] { touched = true; });
+  QObject::connect(&t.session.connectionTest(), &ConnectionTest::answered, [&] { touched = true; });
+  t.session.close(200);
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::Closing);
+  // Frames that come in late still pass the receive path; no flow hears of them.
+  QByteArray names(16 * 13, 'A');
+  for (const QByteArray &f : {buildFrame(NAMELIST, names), buildFrame(USBTEST)})
+    t.session.link().assembler().feed(f, 0);
+  EXPECT_FALSE(touched);
+  EXPECT_FALSE(t.session.connectTo(t.sim.portPath()));
+}
+
+} // namespace
