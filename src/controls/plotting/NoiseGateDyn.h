@@ -45,7 +45,9 @@ class CLimitDGSlider : public QWidget
   Q_PROPERTY(int dp_gdGainPos READ gainPos WRITE setGdGainPos)
   Q_PROPERTY(QColor dp_sCircleColor READ circleColor WRITE setSCircleColor)
   Q_PROPERTY(int dp_sCircleRadius READ circleRadius WRITE setSCircleRadius)
-  Q_PROPERTY(gdslider::GDSliderType dp_GDSliderType READ sliderType WRITE setGDSliderType)
+  // Enum types by their full name: the meta-object finds an enum through the full name of
+  // the namespace that declares it, and property editors show only enums it finds.
+  Q_PROPERTY(Kelvo::gdslider::GDSliderType dp_GDSliderType READ sliderType WRITE setGDSliderType)
 
 public:
   explicit CLimitDGSlider(QWidget *parent = nullptr);
