@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace Kelvo;
+
 namespace {
 
 QTemporaryDir *workDir = nullptr;

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace Kelvo;
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
   static QCoreApplication app(*argc, *argv);

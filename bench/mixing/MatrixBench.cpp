@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace Kelvo;
+
 static void BM_MatrixConstruct(benchmark::State &state)
 {
   for (auto _ : state) {

@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
+using namespace Kelvo;
+
 namespace {
 
 constexpr int kPoints = 1'000'000, kW = 800, kH = 400;

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Kelvo;
+
 namespace {
 
 const QByteArray kPass = TopologyDatabase::kDefaultPassphrase;

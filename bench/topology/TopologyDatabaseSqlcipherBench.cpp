@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace Kelvo;
+
 namespace {
 
 const std::string kKeyPragma =

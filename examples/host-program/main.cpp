@@ -9,7 +9,7 @@
 int main(int argc, char **argv)
 {
   QApplication app(argc, argv);
-  XLed led;
+  Kelvo::XLed led;
   led.resize(43, 25);
   led.setActive(true);
   const QColor c = led.grab().toImage().pixelColor(21, 12);

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Kelvo;
+
 namespace {
 
 // The rates a serial port offers in the list; 57600 is the processor's.

@@ -24,7 +24,9 @@ class FirmwarePanel;
 class PortWatcher;
 class ProcessorSession;
 class Prompter;
+namespace Kelvo {
 class XLed;
+}
 
 // The updater's main window: connection controls, status LED, connection test and PIN
 // reset, the firmware controls and the preset manager button. Device work is done by the
@@ -96,7 +98,7 @@ public:
   QProgressBar *progres() const { return m_progres; }
   QPlainTextEdit *fileMemo() const { return m_fileMemo; }
   QLabel *lbclear() const { return m_lbclear; }
-  XLed *xled() const { return m_xled; }
+  Kelvo::XLed *xled() const { return m_xled; }
 
   // A line in the Info box.
   void addInfo(const QString &line);
@@ -137,7 +139,7 @@ private:
 
   QGroupBox *m_groupBox1 = nullptr;
   QLabel *m_label3 = nullptr;
-  XLed *m_xled = nullptr;
+  Kelvo::XLed *m_xled = nullptr;
   QComboBox *m_broudCbx = nullptr;
   QComboBox *m_comportCbx = nullptr;
   QPushButton *m_testSerialBtn = nullptr;

@@ -14,6 +14,8 @@
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
 
+using namespace Kelvo;
+
 namespace {
 const QString kGroup = QStringLiteral("Kelvo controls");
 

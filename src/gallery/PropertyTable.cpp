@@ -115,7 +115,7 @@ void PropertyTable::refresh()
       value->setData(Qt::EditRole, c.name());
       value->setData(Qt::DecorationRole, swatch(c));
     } else if (isTColor(p)) {
-      const QColor c = tcolor::toQColor(TColor(v.toUInt()), palette());
+      const QColor c = Kelvo::tcolor::toQColor(Kelvo::TColor(v.toUInt()), palette());
       value->setData(Qt::EditRole, c.name());
       value->setData(Qt::DecorationRole, swatch(c));
     } else if (v.metaType().id() == QMetaType::QFont) {
@@ -145,7 +145,8 @@ void PropertyTable::commit(QTableWidgetItem *item)
   } else if (isTColor(p)) {
     const QColor c = QColor::fromString(v.toString().trimmed());
     if (c.isValid())
-      p.write(m_target, QVariant::fromValue(uint(tcolor::fromRgb(c.red(), c.green(), c.blue()))));
+      p.write(m_target,
+              QVariant::fromValue(uint(Kelvo::tcolor::fromRgb(c.red(), c.green(), c.blue()))));
   } else if (p.metaType().id() == QMetaType::QFont) {
     if (const auto f = parseFont(v.toString(), p.read(m_target).value<QFont>()))
       p.write(m_target, *f);

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 QColor ledCentre(TMainForm &w)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 using namespace topologytest;
 
 namespace {

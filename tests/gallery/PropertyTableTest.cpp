@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Kelvo;
+
 namespace {
 
 QTableWidgetItem *valueOf(PropertyTable &table, const QString &name)

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+using namespace Kelvo;
+
 namespace {
 
 const QString kConfig = QStringLiteral("config");

@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QLabel>
 
+namespace Kelvo {
+
 namespace controlfont {
 
 namespace {
@@ -56,3 +58,5 @@ QFont face(int pixelSize)
 }
 
 } // namespace controlfont
+
+} // namespace Kelvo

@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace Kelvo {
+
 // The face the controls were laid out in: their boxes were measured in Tahoma 11 pixels high,
 // with 7-point (9-pixel) port and ID labels. A face with Tahoma's metrics is used where one is
 // installed, else a condensed sans face, so the designed boxes hold their texts.
@@ -26,3 +28,5 @@ QString family();
 void fitLabel(QLabel *label);
 
 } // namespace controlfont
+
+} // namespace Kelvo

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+namespace Kelvo {
+
 namespace tcolor {
 
 QPalette::ColorRole paletteRole(TColor c)
@@ -60,3 +62,5 @@ TColor fromQColor(const QColor &c)
 }
 
 } // namespace tcolor
+
+} // namespace Kelvo

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <cstdint>
 
+namespace Kelvo {
+
 // A colour as the controls store it: 0x00BBGGRR, or a system colour when the top byte is
 // 0xFF (the low byte then names a palette role, see toQColor).
 using TColor = std::uint32_t;
@@ -81,3 +83,5 @@ QColor toQColor(TColor c);
 TColor fromQColor(const QColor &c);
 
 } // namespace tcolor
+
+} // namespace Kelvo

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+namespace Kelvo {
+
 TShape::TShape(QWidget *parent) : QWidget(parent)
 {
   resize(65, 65);
@@ -101,3 +103,5 @@ void TShape::paintEvent(QPaintEvent *)
     renderCache();
   QPainter(this).drawPixmap(0, 0, m_cache);
 }
+
+} // namespace Kelvo

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace Kelvo {
+
 // A filled outline: the pen draws the outline, the brush fills the inside. The drawing is
 // composed in a cached pixmap that is rebuilt only when the shape, a colour or the size
 // changes, and copied to the screen in one piece.
@@ -50,3 +52,5 @@ private:
   int m_penWidth = 1;
   QPixmap m_cache;
 };
+
+} // namespace Kelvo

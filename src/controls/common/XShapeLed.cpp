@@ -1,5 +1,7 @@
 #include "controls/common/XShapeLed.h"
 
+namespace Kelvo {
+
 // The brush is left alone here: a new LED shows the shape's own brush until a status or a
 // colour is set.
 XLed::XLed(QWidget *parent) : TShape(parent) {}
@@ -38,3 +40,5 @@ void XLed::setActiveColor(TColor c)
   dp_ActiveColor = c;
   setLedStatus(dp_LedStatus);
 }
+
+} // namespace Kelvo

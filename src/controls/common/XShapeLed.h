@@ -2,6 +2,8 @@
 
 #include "controls/common/TShape.h"
 
+namespace Kelvo {
+
 // A status indicator: the shape's brush shows one of three colours by status
 // (0 inactive, 1 hover, 2 active).
 class XLed : public TShape
@@ -45,3 +47,5 @@ private:
   quint8 dp_LedStatus = 0;
   bool dp_active = false;
 };
+
+} // namespace Kelvo

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace Kelvo {
+
 namespace {
 constexpr TColor kGrey = tcolor::fromRgb(128, 128, 128);
 constexpr int kInputs = MatrixLayout::kInputs;
@@ -363,3 +365,5 @@ void CMatrix::setHeadlabel_backColor(TColor c)
     l->setBackColor(c);
   Repaint();
 }
+
+} // namespace Kelvo

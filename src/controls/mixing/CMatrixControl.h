@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace Kelvo {
+
 class CColorButton;
 class CMarkLabel;
 
@@ -139,3 +141,5 @@ private:
   int m_lastFbcTag = 0;
   int m_lastOutputTag = 0;
 };
+
+} // namespace Kelvo

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 
+namespace Kelvo {
+
 CPanel::CPanel(Border border, QWidget *parent) : QWidget(parent), m_border(border)
 {
   // The panels' boxes were measured in this face; a host can still set its own.
@@ -60,3 +62,5 @@ void CPanel::paintEvent(QPaintEvent *)
   }
   QPainter(this).drawImage(0, 0, m_face);
 }
+
+} // namespace Kelvo

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace Kelvo {
+
 // A bordered panel whose whole face (background, border, the subclass's own drawing) is
 // composed in an off-screen image and copied in one piece. Base of the mixing controls.
 class CPanel : public QWidget
@@ -28,3 +30,5 @@ private:
   Border m_border;
   QImage m_face;
 };
+
+} // namespace Kelvo

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace Kelvo {
+
 CColorButton::CColorButton(QWidget *parent) : QPushButton(parent)
 {
   setFocusPolicy(Qt::NoFocus);
@@ -48,3 +50,5 @@ void CColorButton::paintEvent(QPaintEvent *)
   }
   QPainter(this).drawImage(0, 0, m_face);
 }
+
+} // namespace Kelvo

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPushButton>
 
+namespace Kelvo {
+
 // A push button that shows its own colour: a bevelled face filled with `color`, no focus
 // frame. Disabled buttons keep their colour and grey their caption.
 class CColorButton : public QPushButton
@@ -31,3 +33,5 @@ private:
   QImage m_face;
   quint64 m_faceKey = ~0ull;
 };
+
+} // namespace Kelvo

@@ -1,5 +1,7 @@
 #include "controls/mixing/DuckerLayout.h"
 
+namespace Kelvo {
+
 DuckerLayout::DuckerLayout(int left, int gap, int buttonWidth, int rowPitch)
     : m_left(left), m_gap(gap), m_width(buttonWidth), m_pitch(rowPitch)
 {}
@@ -50,3 +52,5 @@ int DuckerLayout::dividerTop() const
 {
   return sectionLabelPos(0, 1).y() + 21 + buttonHeight() + 10;
 }
+
+} // namespace Kelvo

@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+namespace Kelvo {
+
 // Where the parts of the ducker selection control go. Both sections share one shape: a
 // heading, the "Local Input" and "Network Input" labels, and a row of channel buttons under
 // each. Plain geometry, usable without a window.
@@ -29,3 +31,5 @@ public:
 private:
   int m_left, m_gap, m_width, m_pitch;
 };
+
+} // namespace Kelvo

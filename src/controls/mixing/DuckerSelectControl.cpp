@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QLabel>
 
+namespace Kelvo {
+
 CDuckerControl::CDuckerControl(QWidget *parent) : CPanel(Grooved, parent)
 {
   resize(650, 370);
@@ -282,3 +284,5 @@ void CDuckerControl::setTittle(const QString &text)
   m_titleLabel->setText(text);
   controlfont::fitLabel(m_titleLabel);
 }
+
+} // namespace Kelvo

@@ -7,9 +7,12 @@
 #include <QFont>
 #include <array>
 
-class CSwitchButton;
 class QFrame;
 class QLabel;
+
+namespace Kelvo {
+
+class CSwitchButton;
 
 // Ducker set-up: which channels act as the ducker's source ("Source Select") and which carry
 // background music ("BGM Setting"). A channel is never both. The host reads the selection.
@@ -108,3 +111,5 @@ private:
   StatusArray sourceStatus{};
   StatusArray bgmStatus{};
 };
+
+} // namespace Kelvo

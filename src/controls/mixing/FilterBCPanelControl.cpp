@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+namespace Kelvo {
+
 CFilterBCPanel::CFilterBCPanel(QWidget *parent) : CPanel(Grooved, parent)
 {
   resize(980, 82);
@@ -259,3 +261,5 @@ void CFilterBCPanel::setDefaultBtnColor(TColor c)
   }
   Repaint();
 }
+
+} // namespace Kelvo

@@ -7,10 +7,13 @@
 #include <QFont>
 #include <array>
 
-class CSwitchButton;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+
+namespace Kelvo {
+
+class CSwitchButton;
 class XLed;
 
 // One feedback-canceller block: twelve indicators for the filters in use, a "BYPASS" switch,
@@ -130,3 +133,5 @@ private:
   QLabel *m_titleLabel = nullptr;
   QString dp_title = QStringLiteral("FBC_1_Filter");
 };
+
+} // namespace Kelvo

@@ -1,5 +1,7 @@
 #include "controls/mixing/FilterPanelLayout.h"
 
+namespace Kelvo {
+
 FilterPanelLayout::FilterPanelLayout(int left, int gap, int ledWidth, int groupWidth, int top)
     : m_left(left), m_gap(gap), m_width(ledWidth), m_groupWidth(groupWidth), m_top(top)
 {}
@@ -33,3 +35,5 @@ QRect FilterPanelLayout::qFactorGroup() const
   const QRect clear = clearButton();
   return {clear.left() + clear.width() + 2 * m_gap, m_top - 4, m_groupWidth, m_width};
 }
+
+} // namespace Kelvo

@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+namespace Kelvo {
+
 // Where the parts of the feedback-canceller filter panel go, in one row: twelve numbered
 // indicators, the two buttons and the Q-factor group. Plain geometry, usable without a window.
 class FilterPanelLayout
@@ -22,3 +24,5 @@ public:
 private:
   int m_left, m_gap, m_width, m_groupWidth, m_top;
 };
+
+} // namespace Kelvo

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+namespace Kelvo {
+
 CMarkLabel::CMarkLabel(const QString &text, QWidget *parent) : QWidget(parent), m_text(text) {}
 
 void CMarkLabel::setBackColor(TColor c)
@@ -61,3 +63,5 @@ void CMarkLabel::paintEvent(QPaintEvent *)
   }
   QPainter(this).drawImage(0, 0, m_face);
 }
+
+} // namespace Kelvo

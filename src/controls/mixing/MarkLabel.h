@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace Kelvo {
+
 // A name tag: text centred on a filled background, optionally at an angle (degrees,
 // counter-clockwise; 270 reads top to bottom), inside a grooved frame.
 class CMarkLabel : public QWidget
@@ -33,3 +35,5 @@ private:
   int m_angle = 0;
   QImage m_face;
 };
+
+} // namespace Kelvo

@@ -1,5 +1,7 @@
 #include "controls/mixing/MatrixLayout.h"
 
+namespace Kelvo {
+
 namespace {
 constexpr int kPitch = 17;     // button height plus a one-pixel gap
 constexpr int kColPitch = 27;  // button width plus a one-pixel gap
@@ -108,3 +110,5 @@ QVector<QLine> MatrixLayout::lines() const
   out.append(QLine(noise.left(), y, outputLeft(kInputs - 1), y));
   return out;
 }
+
+} // namespace Kelvo

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QVector>
 
+namespace Kelvo {
+
 // Where every part of the routing matrix goes, from the indentations, the row-group gap
 // and the compact mode. Plain geometry, usable without a window.
 class MatrixLayout
@@ -44,3 +46,5 @@ private:
   int m_left, m_top, m_gap;
   bool m_compact;
 };
+
+} // namespace Kelvo

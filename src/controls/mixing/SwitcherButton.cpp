@@ -1,5 +1,7 @@
 #include "controls/mixing/SwitcherButton.h"
 
+namespace Kelvo {
+
 CSwitchButton::CSwitchButton(QWidget *parent) : CColorButton(parent)
 {
   showState();
@@ -33,3 +35,5 @@ void CSwitchButton::setSelected(bool on)
   dp_isSelected = on;
   showState();
 }
+
+} // namespace Kelvo

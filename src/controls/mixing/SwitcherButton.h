@@ -2,6 +2,8 @@
 
 #include "controls/mixing/ColorButton.h"
 
+namespace Kelvo {
+
 // A two-state button: it shows `dp_selectColor` while selected and `dp_unSelectColor`
 // otherwise. A press does not toggle it; its owner decides.
 class CSwitchButton : public CColorButton
@@ -30,3 +32,5 @@ private:
   TColor dp_selectColor = tcolor::clRed;
   bool dp_isSelected = false;
 };
+
+} // namespace Kelvo

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Kelvo {
+
 namespace axis {
 
 namespace {
@@ -145,3 +147,5 @@ std::vector<Label> levelAxisLabels(const ScaleMap &yMap, plot::TAxisFormat forma
 }
 
 } // namespace axis
+
+} // namespace Kelvo

@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+namespace Kelvo {
+
 class ScaleMap;
 
 // Where the frequency plot puts its grid lines, ticks and labels: pure functions of the
@@ -55,3 +57,5 @@ std::vector<Label> levelAxisLabels(const ScaleMap &yMap, plot::TAxisFormat forma
                                    int digits, const QFontMetrics &fm, int pageWidth);
 
 } // namespace axis
+
+} // namespace Kelvo

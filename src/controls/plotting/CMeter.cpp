@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace Kelvo {
+
 CMeter::CMeter(QWidget *parent) : QWidget(parent)
 {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -130,3 +132,5 @@ void CMeter::paintEvent(QPaintEvent *)
 {
   QPainter(this).drawImage(0, 0, render());
 }
+
+} // namespace Kelvo

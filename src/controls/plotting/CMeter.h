@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace Kelvo {
+
 // A vertical level meter of equal segments: the lowest lit segments show the normal colour,
 // the next ones the limit colour and the top ones the clip colour; unlit segments show the
 // unlit colour.
@@ -89,3 +91,5 @@ private:
   int m_storedNormal = 11; // written for hosts, never read back
   int m_meterHeight = 15;  // kept for hosts; the drawing follows the widget height
 };
+
+} // namespace Kelvo

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace Kelvo {
+
 namespace {
 
 struct Decimal
@@ -135,3 +137,5 @@ QString floatToStrF(double value, plot::TStringFloatFormat format, int precision
     text.insert(0, "-");
   return QString::fromStdString(text);
 }
+
+} // namespace Kelvo

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Kelvo {
+
 PlotBlockSlots::PlotBlockSlots()
 {
   kind.fill(1);
@@ -908,3 +910,5 @@ void CLFFt::paintEvent(QPaintEvent *)
   }
   QPainter(this).drawImage(0, 0, m_screen);
 }
+
+} // namespace Kelvo

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+namespace Kelvo {
+
 // One plot of the frequency plot: its points and how they are drawn.
 struct TPlotListMember
 {
@@ -56,9 +58,11 @@ class CLFFt : public QWidget
   Q_PROPERTY(QColor Color READ color WRITE setColor)
   Q_PROPERTY(bool AutoRedraw READ autoRedraw WRITE SetAutoRedraw)
   Q_PROPERTY(QColor AxisColor READ axisColor WRITE SetAxisColor)
-  Q_PROPERTY(plot::TAxisStyle AxisStyle READ axisStyle WRITE SetAxisStyle)
-  Q_PROPERTY(plot::TAxisFormat XAxisFormat READ xAxisFormat WRITE SetXAxisFormat)
-  Q_PROPERTY(plot::TAxisFormat YAxisFormat READ yAxisFormat WRITE SetYAxisFormat)
+  // Enum types by their full name: the meta-object finds an enum through the full name of
+  // the namespace that declares it, and property editors show only enums it finds.
+  Q_PROPERTY(Kelvo::plot::TAxisStyle AxisStyle READ axisStyle WRITE SetAxisStyle)
+  Q_PROPERTY(Kelvo::plot::TAxisFormat XAxisFormat READ xAxisFormat WRITE SetXAxisFormat)
+  Q_PROPERTY(Kelvo::plot::TAxisFormat YAxisFormat READ yAxisFormat WRITE SetYAxisFormat)
   Q_PROPERTY(bool ShowXLabel READ showXLabel WRITE SetShowXLabel)
   Q_PROPERTY(bool ShowYLabel READ showYLabel WRITE SetShowYLabel)
   Q_PROPERTY(bool YAutoScale READ yAutoScale WRITE SetYAutoScale)
@@ -72,8 +76,8 @@ class CLFFt : public QWidget
   Q_PROPERTY(int XLabelPrecision READ xLabelPrecision WRITE SetXLabelPrecision)
   Q_PROPERTY(int XLabelDigits READ xLabelDigits WRITE SetXLabelDigits)
   Q_PROPERTY(int YLabelDigits READ yLabelDigits WRITE SetYLabelDigits)
-  Q_PROPERTY(plot::TStringFloatFormat YLabelFormat READ yLabelFormat WRITE SetYLabelFormat)
-  Q_PROPERTY(plot::TStringFloatFormat XLabelFormat READ xLabelFormat WRITE SetXLabelFormat)
+  Q_PROPERTY(Kelvo::plot::TStringFloatFormat YLabelFormat READ yLabelFormat WRITE SetYLabelFormat)
+  Q_PROPERTY(Kelvo::plot::TStringFloatFormat XLabelFormat READ xLabelFormat WRITE SetXLabelFormat)
   Q_PROPERTY(int PointSize READ pointSize WRITE SetPointSize)
   Q_PROPERTY(bool MouseControl MEMBER MouseControl)
   Q_PROPERTY(bool ShowVertGrid READ showVertGrid WRITE SetShowVertGrid)
@@ -97,8 +101,8 @@ class CLFFt : public QWidget
   Q_PROPERTY(QFont AxisTitleFont READ axisTitleQFont WRITE setAxisTitleQFont)
   Q_PROPERTY(QFont AxisLabelFont READ axisLabelQFont WRITE setAxisLabelQFont)
   Q_PROPERTY(QFont MouseCoordFont READ mouseCoordQFont WRITE setMouseCoordQFont)
-  Q_PROPERTY(plot::TFFTNumber FFTNuimber MEMBER FFTNuimber)
-  Q_PROPERTY(plot::TSampleRate SampleRate MEMBER SampleRate)
+  Q_PROPERTY(Kelvo::plot::TFFTNumber FFTNuimber MEMBER FFTNuimber)
+  Q_PROPERTY(Kelvo::plot::TSampleRate SampleRate MEMBER SampleRate)
   Q_PROPERTY(int dp_BlockNum READ blockNum WRITE setBlockNum)
   Q_PROPERTY(int dp_ActiveBlock READ activeBlock WRITE setActiveBlockindex)
   Q_PROPERTY(int dp_mon_OffsetX READ monOffsetX WRITE setMon_OffsetX)
@@ -395,3 +399,5 @@ private:
   bool m_plotBrushClear = false; // text on the plot page without background, after drawTextA
   QImage m_screen;
 };
+
+} // namespace Kelvo

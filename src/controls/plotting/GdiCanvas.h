@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRect>
 
+namespace Kelvo {
+
 // Drawing helpers with the edge rules of the controls' off-screen canvases: a rectangle
 // (l, t, r, b) covers the pixels l .. r-1 and t .. b-1, its outline drawn with the pen and
 // its inside filled with the brush.
@@ -71,3 +73,5 @@ inline QColor solid(TColor c, const QPalette &pal)
 }
 
 } // namespace gdi
+
+} // namespace Kelvo

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+namespace Kelvo {
+
 namespace {
 
 constexpr std::array<double, 25> kExpander = {1.0, 1.2, 1.3, 1.5, 1.7, 2.0, 2.2, 2.3, 2.5,
@@ -214,3 +216,5 @@ void CLimitDGSlider::paintEvent(QPaintEvent *)
 {
   QPainter(this).drawImage(0, 0, render());
 }
+
+} // namespace Kelvo

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace Kelvo {
+
 namespace gdslider {
 Q_NAMESPACE
 enum GDSliderType { GDSLIDER_GATE = 0, GDSLIDER_EXP = 1, GDSLIDER_DYN = 2 };
@@ -43,7 +45,9 @@ class CLimitDGSlider : public QWidget
   Q_PROPERTY(int dp_gdGainPos READ gainPos WRITE setGdGainPos)
   Q_PROPERTY(QColor dp_sCircleColor READ circleColor WRITE setSCircleColor)
   Q_PROPERTY(int dp_sCircleRadius READ circleRadius WRITE setSCircleRadius)
-  Q_PROPERTY(gdslider::GDSliderType dp_GDSliderType READ sliderType WRITE setGDSliderType)
+  // Enum types by their full name: the meta-object finds an enum through the full name of
+  // the namespace that declares it, and property editors show only enums it finds.
+  Q_PROPERTY(Kelvo::gdslider::GDSliderType dp_GDSliderType READ sliderType WRITE setGDSliderType)
 
 public:
   explicit CLimitDGSlider(QWidget *parent = nullptr);
@@ -109,3 +113,5 @@ private:
   QImage m_backImage;
   DynamicsCurve m_curve;
 };
+
+} // namespace Kelvo

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace Kelvo {
+
 void CLFFt::DrawAxis()
 {
   TPaintPage &page = m_pages[PlotPage];
@@ -148,3 +150,5 @@ void CLFFt::DrawTitles()
   fillPage(m_pages[RightMarginPage]);
   UpdatePaintPage(m_pages[RightMarginPage]);
 }
+
+} // namespace Kelvo

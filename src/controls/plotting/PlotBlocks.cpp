@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <QPainter>
 
+namespace Kelvo {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcPlotDebug, "kelvo.controls.plotting", QtInfoMsg)
@@ -219,3 +221,5 @@ void CLFFt::drawTextA(int fontSize, int x, int y, TColor color, const char *text
     m_blocks.hidden[index] = false;
   UpdatePaintPage(page);
 }
+
+} // namespace Kelvo

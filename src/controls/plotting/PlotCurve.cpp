@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace Kelvo {
+
 namespace {
 
 constexpr int kPenWidth = 3;
@@ -348,3 +350,5 @@ void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const do
   }
   flush();
 }
+
+} // namespace Kelvo

@@ -9,6 +9,9 @@
 #include <vector>
 
 class QPainter;
+
+namespace Kelvo {
+
 class ScaleMap;
 
 // How one plot is drawn.
@@ -44,3 +47,5 @@ void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor
 
 // Whether x[0] .. x[n-1] never decrease (NaN counts as a decrease).
 bool isAscending(const double *x, int n);
+
+} // namespace Kelvo

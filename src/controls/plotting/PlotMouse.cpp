@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace Kelvo {
+
 namespace {
 
 plot::TShiftState shiftOf(const QMouseEvent *e)
@@ -207,3 +209,5 @@ void CLFFt::mouseDoubleClickEvent(QMouseEvent *e)
   MouseDown1(buttonOf(e), shiftOf(e) | plot::ssDouble, int(e->position().x()),
              int(e->position().y()));
 }
+
+} // namespace Kelvo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Kelvo {
+
 void TPaintPage::place(int l, int t, int r, int b)
 {
   ScreenRect = edges(l, t, r, b);
@@ -65,3 +67,5 @@ LayoutResult computePageLayout(const LayoutInput &input)
   out.showPlotTitle = in.showPlotTitle;
   return out;
 }
+
+} // namespace Kelvo

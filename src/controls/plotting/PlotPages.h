@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+namespace Kelvo {
+
 // One off-screen page of the plot: its picture, its place on the control and its own
 // rectangle (0, 0, width, height).
 struct TPaintPage
@@ -65,3 +67,5 @@ inline QRect edges(int l, int t, int r, int b)
 {
   return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
 }
+
+} // namespace Kelvo

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace Kelvo {
+
 // The value types shared by the frequency plot and its parts.
 namespace plot {
 Q_NAMESPACE
@@ -33,3 +35,5 @@ enum ShiftBit : unsigned {
 using TShiftState = unsigned;
 
 } // namespace plot
+
+} // namespace Kelvo

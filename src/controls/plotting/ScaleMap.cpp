@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Kelvo {
+
 ScaleMap::ScaleMap(plot::TAxisFormat format, double min, double max, double logMin, double logMax,
                    int extent, bool inverted)
     : m_format(format), m_min(min), m_max(max), m_extent(extent), m_inverted(inverted)
@@ -25,3 +27,5 @@ double ScaleMap::toValue(double pixel) const
   const double lv = m_lo + along * m_span / m_extent;
   return m_format == plot::Log ? std::pow(10.0, lv) : lv;
 }
+
+} // namespace Kelvo

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace Kelvo {
+
 // Maps the values of one axis to page pixels and back, on a linear or a log10 scale.
 // Vertical maps are inverted (larger values higher up). Results stay finite: equal bounds
 // or an empty page map to the page origin instead of dividing by zero.
@@ -52,3 +54,5 @@ inline int toPixelInt(double v)
     return -int(limit);
   return int(v);
 }
+
+} // namespace Kelvo

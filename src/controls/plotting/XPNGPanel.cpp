@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+namespace Kelvo {
+
 TPNGPanel::TPNGPanel(QWidget *parent) : QWidget(parent)
 {
   resize(185, 41);
@@ -112,3 +114,5 @@ void TPNGPanel::paintEvent(QPaintEvent *)
     Paint();
   QPainter(this).drawPixmap(0, 0, m_face);
 }
+
+} // namespace Kelvo

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace Kelvo {
+
 // A panel that shows one of two pictures stretched over its whole area, chosen by its
 // selected state, with an outline in a border colour (or in its own colour when unbordered).
 class TPNGPanel : public QWidget
@@ -72,3 +74,5 @@ private:
   TColor m_color = tcolor::clBtnFace;
   QPixmap m_face;
 };
+
+} // namespace Kelvo

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+namespace Kelvo {
+
 namespace {
 
 const char *const kTagProperty = "kelvoPortTag";
@@ -648,3 +650,5 @@ CDeveRouter::CDeveRouter(QWidget *parent) : CDeveModule(parent)
   setIdLbHiden(true);
   moduleKind = 100;
 }
+
+} // namespace Kelvo

@@ -9,6 +9,9 @@
 
 class QComboBox;
 class QListWidget;
+
+namespace Kelvo {
+
 class ModuleLabel;
 class XLed;
 
@@ -209,3 +212,5 @@ class CDeveRouter : public CDeveModule
 public:
   explicit CDeveRouter(QWidget *parent = nullptr);
 };
+
+} // namespace Kelvo

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+namespace Kelvo {
+
 QPoint CLineDrawer::markerPos;
 
 CLineDrawer::CLineDrawer(QWidget *parent) : QWidget(parent)
@@ -482,3 +484,5 @@ void CLineDrawer::printPointInfo(const QString &prefix, const PtInfo *info) cons
                  .arg(info->point.y())
                  .arg(info->isHit ? QStringLiteral("True") : QStringLiteral("False"));
 }
+
+} // namespace Kelvo

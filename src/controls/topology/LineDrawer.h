@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace Kelvo {
+
 class CDeveModule;
 class TopologyDatabase;
 struct TopologyLineRow;
@@ -196,3 +198,5 @@ private:
   std::function<void(TopologyDatabase &)> m_storeHook;
   QString m_storeError;
 };
+
+} // namespace Kelvo

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QMouseEvent>
 
+namespace Kelvo {
+
 void CLineDrawer::mousePressEvent(QMouseEvent *e)
 {
   OnLineMouseDown(e->position().toPoint());
@@ -268,3 +270,5 @@ void CLineDrawer::cancel()
   points.fill(QPoint());
   Paint();
 }
+
+} // namespace Kelvo

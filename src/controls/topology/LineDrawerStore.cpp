@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+namespace Kelvo {
+
 namespace {
 
 Liner lineFromRow(const TopologyLineRow &row, const LineDoter &points)
@@ -258,3 +260,5 @@ bool CLineDrawer::readModLineInfo()
     return false;
   return readLineInfo();
 }
+
+} // namespace Kelvo

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace Kelvo {
+
 namespace linegeom {
 
 namespace {
@@ -105,3 +107,5 @@ std::pair<QLine, QLine> crossStrokes(int x, int y, int r)
 }
 
 } // namespace linegeom
+
+} // namespace Kelvo

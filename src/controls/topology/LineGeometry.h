@@ -8,6 +8,8 @@
 #include <QRect>
 #include <optional>
 
+namespace Kelvo {
+
 // Geometry of the topology editor without a window: on which side of its module a port LED
 // sits, the port's anchor points and hot zone, the line hit test, line colours and IDs.
 namespace linegeom {
@@ -53,3 +55,5 @@ inline constexpr int kLineIdLength = 15;
 std::pair<QLine, QLine> crossStrokes(int x, int y, int r);
 
 } // namespace linegeom
+
+} // namespace Kelvo

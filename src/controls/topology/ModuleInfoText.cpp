@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace Kelvo {
+
 namespace moduleinfo {
 
 namespace {
@@ -174,3 +176,5 @@ int dtoHex(const QString &text)
 }
 
 } // namespace moduleinfo
+
+} // namespace Kelvo

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+namespace Kelvo {
+
 // The texts in which a module's port records and head records are stored, and the hex
 // helpers of the device ID. Plain functions: no widget needed.
 namespace moduleinfo {
@@ -35,3 +37,5 @@ bool isHexText(const QString &text);
 int dtoHex(const QString &text);
 
 } // namespace moduleinfo
+
+} // namespace Kelvo

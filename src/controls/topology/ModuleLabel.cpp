@@ -1,5 +1,7 @@
 #include "controls/topology/ModuleLabel.h"
 
+namespace Kelvo {
+
 ModuleLabel::ModuleLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
   applyPalette();
@@ -41,3 +43,5 @@ void ModuleLabel::applyPalette()
   setPalette(pal);
   setAutoFillBackground(!m_transparent);
 }
+
+} // namespace Kelvo

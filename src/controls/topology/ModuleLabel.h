@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace Kelvo {
+
 // A label of a device module: text on its own background colour (or transparent), with a
 // font colour, as the module's name, ID, type and port labels need.
 class ModuleLabel : public QLabel
@@ -28,3 +30,5 @@ private:
   TColor m_fontColor = tcolor::clWindowText;
   bool m_transparent = false;
 };
+
+} // namespace Kelvo

@@ -1,5 +1,7 @@
 #include "controls/topology/ModuleLayout.h"
 
+namespace Kelvo {
+
 namespace modulelayout {
 
 int moduleType(int appID)
@@ -136,3 +138,5 @@ std::vector<LedSpec> ledLayout(int type, const QSize &module)
 }
 
 } // namespace modulelayout
+
+} // namespace Kelvo

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+namespace Kelvo {
+
 // The device families a module can stand for: module type by application code, port
 // counts, port type codes, colour groups and the port LED layout of each type.
 namespace modulelayout {
@@ -41,3 +43,5 @@ struct LedSpec
 std::vector<LedSpec> ledLayout(int moduleType, const QSize &module);
 
 } // namespace modulelayout
+
+} // namespace Kelvo

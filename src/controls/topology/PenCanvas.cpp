@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace Kelvo {
+
 void PenCanvas::resize(const QSize &size, TColor fill)
 {
   if (m_image.size() == size)
@@ -78,3 +80,5 @@ void PenCanvas::rectangle(const QRect &bounds)
   painter.setBrush(tcolor::toQColor(brushColor));
   painter.drawRect(bounds.adjusted(0, 0, -1, -1));
 }
+
+} // namespace Kelvo

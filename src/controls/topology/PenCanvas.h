@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QRect>
 
+namespace Kelvo {
+
 // An off-screen image drawn with a pen and a brush that keep their state between calls and
 // a current pen position (move-to / line-to), as the line drawer composes its picture.
 class PenCanvas
@@ -39,3 +41,5 @@ private:
   QImage m_image;
   QPoint m_pos;
 };
+
+} // namespace Kelvo

@@ -3,6 +3,8 @@
 #include <QInputDialog>
 #include <QPointer>
 
+namespace Kelvo {
+
 TopologyTextQuery dialogTextQuery(QWidget *parent)
 {
   QPointer<QWidget> owner(parent);
@@ -15,3 +17,5 @@ TopologyTextQuery dialogTextQuery(QWidget *parent)
     return ok;
   };
 }
+
+} // namespace Kelvo

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+using namespace Kelvo;
+
 namespace {
 
 QString statusText(const CDuckerControl::StatusArray &a)

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSlider>
 
+using namespace Kelvo;
+
 namespace {
 
 // A faint level grid as the background image, as a host would give one.

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+using namespace Kelvo;
+
 namespace {
 
 QWidget *makeFilterPanelPage(GalleryPageContext &ctx)

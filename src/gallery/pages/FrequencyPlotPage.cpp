@@ -12,6 +12,8 @@
 #include <complex>
 #include <random>
 
+using namespace Kelvo;
+
 namespace {
 
 constexpr double kRate = 48000;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSpinBox>
 
+using namespace Kelvo;
+
 namespace {
 
 // A generated face: a gradient with a caption.

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 
+using namespace Kelvo;
+
 namespace {
 
 QWidget *makeLedPage(GalleryPageContext &ctx)

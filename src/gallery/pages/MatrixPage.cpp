@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+using namespace Kelvo;
+
 namespace {
 
 QWidget *makeMatrixPage(GalleryPageContext &ctx)

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <random>
 
+using namespace Kelvo;
+
 namespace {
 
 // A level that swings like programme material: a slow envelope with quick jitter and an

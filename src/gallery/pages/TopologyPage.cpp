@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Kelvo;
+
 namespace {
 
 enum class Make { Module, Hvx, Router };

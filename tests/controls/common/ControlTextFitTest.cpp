@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Kelvo;
+
 namespace {
 
 using namedrows::PrintTo;

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 QColor centrePixel(XLed &led)

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 using namedrows::PrintTo;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 using namedrows::PrintTo;

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 using namedrows::PrintTo;

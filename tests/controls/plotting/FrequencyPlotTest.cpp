@@ -5,6 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 // A laid-out plot whose values equal plot page pixels: x = value, y = H - value.

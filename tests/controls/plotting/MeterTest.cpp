@@ -5,6 +5,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 using namedrows::PrintTo;

@@ -10,6 +10,8 @@
 #include <limits>
 #include <random>
 
+using namespace Kelvo;
+
 namespace {
 
 using namedrows::PrintTo;

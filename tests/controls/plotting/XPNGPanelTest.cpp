@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 QImage picture(Qt::GlobalColor c)

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 using namedrows::PrintTo;

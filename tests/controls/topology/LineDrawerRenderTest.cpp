@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 using namespace topologytest;
 
 namespace {

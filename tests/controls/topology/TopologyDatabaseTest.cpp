@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 using namespace topologytest;
 
 namespace {

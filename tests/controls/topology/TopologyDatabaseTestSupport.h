@@ -11,6 +11,8 @@
 
 namespace topologytest {
 
+using namespace Kelvo;
+
 inline const QByteArray kPassphrase = TopologyDatabase::kDefaultPassphrase;
 
 inline QList<DevsmodInfo> sampleModules(int count, const QString &tag = QStringLiteral("dev"))

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Kelvo;
+
 namespace {
 
 class SerialServerWindow : public ::testing::Test

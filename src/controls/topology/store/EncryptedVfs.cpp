@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+namespace Kelvo {
+
 namespace {
 
 constexpr sqlite3_int64 kBlock = sqlite3_int64(PageCipher::kBlockSize);
@@ -380,3 +382,5 @@ int EncryptedVfs::xCurrentTimeInt64(sqlite3_vfs *vfs, sqlite3_int64 *out)
   *out = sqlite3_int64(now * 86400000.0);
   return rc;
 }
+
+} // namespace Kelvo

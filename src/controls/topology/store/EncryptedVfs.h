@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace Kelvo {
+
 class EncryptedVfs
 {
 public:
@@ -64,3 +66,5 @@ private:
   bool registered_ = false;
   std::atomic<int> writesLeft_{-1};
 };
+
+} // namespace Kelvo

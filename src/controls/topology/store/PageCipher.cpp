@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace Kelvo {
+
 PageCipher::PageCipher(QByteArrayView passphrase)
 {
   unsigned char key[kKeySize] = {};
@@ -60,3 +62,5 @@ bool PageCipher::run(EVP_CIPHER_CTX *ctx, void *data, std::size_t size)
   }
   return true;
 }
+
+} // namespace Kelvo

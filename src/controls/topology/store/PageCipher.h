@@ -9,6 +9,8 @@
 
 typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
 
+namespace Kelvo {
+
 class PageCipher
 {
 public:
@@ -33,3 +35,5 @@ private:
   EVP_CIPHER_CTX *enc_ = nullptr;
   EVP_CIPHER_CTX *dec_ = nullptr;
 };
+
+} // namespace Kelvo

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+namespace Kelvo {
+
 namespace {
 
 constexpr char kSqliteHeader[16] = "SQLite format 3"; // with its terminating zero
@@ -722,3 +724,5 @@ QString TopologyDatabase::pointsText(const QList<QPoint> &points)
   }
   return out;
 }
+
+} // namespace Kelvo

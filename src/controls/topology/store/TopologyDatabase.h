@@ -21,6 +21,8 @@ class QSettings;
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace Kelvo {
+
 class TopologyDatabase
 {
 public:
@@ -154,3 +156,5 @@ private:
   QString path_;
   QString error_;
 };
+
+} // namespace Kelvo

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace Kelvo {
+
 // A row of the line table; booleans are 0 or 1, linePters is the point list text.
 struct TopologyLineRow
 {
@@ -37,3 +39,5 @@ struct TopologyTableNames
   QString moduleTable = QString::fromLatin1(topologysql::kDefaultModuleTable.data(),
                                             qsizetype(topologysql::kDefaultModuleTable.size()));
 };
+
+} // namespace Kelvo

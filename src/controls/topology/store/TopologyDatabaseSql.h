@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace Kelvo {
+
 namespace topologysql {
 
 inline constexpr std::string_view kDefaultLineTable = "LineTable";
@@ -107,3 +109,5 @@ inline std::string dropTable(std::string_view table)
 }
 
 } // namespace topologysql
+
+} // namespace Kelvo

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+namespace Kelvo {
+
 // The records of a topology drawing: port and line records of a module, the lines of the
 // canvas, the module rows the store writes, and the result of a port hit test.
 
@@ -101,3 +103,5 @@ struct PtInfo
 
   bool operator==(const PtInfo &) const = default;
 };
+
+} // namespace Kelvo
