@@ -8,50 +8,48 @@
 
 namespace {
 
-bool touch(const QString &path)
+// A watcher of one named port in a folder of its own, with every change it reported.
+struct WatchedPort
 {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly);
-}
+  QTemporaryDir dir;
+  QString port = dir.filePath(QStringLiteral("processor"));
+  PortWatcher watcher{{port}};
+  QStringList added, removed;
+
+  WatchedPort()
+  {
+    QObject::connect(&watcher, &PortWatcher::portsChanged,
+                     [this](const QStringList &, const QStringList &a, const QStringList &r) {
+                       added += a;
+                       removed += r;
+                     });
+  }
+};
 
 TEST(PortWatcher, NamedPortThatGoesBeforeTheWatchStartsIsReportedGone)
 {
   // A caller lists the ports, shows them, then starts watching: a port that vanished in
   // between must still be reported, or the watch would wait for it for ever.
-  QTemporaryDir dir;
-  const QString port = dir.filePath(QStringLiteral("processor"));
-  PortWatcher watcher({port});
-  QStringList added, removed;
-  QObject::connect(&watcher, &PortWatcher::portsChanged,
-                   [&](const QStringList &, const QStringList &a, const QStringList &r) {
-                     added += a;
-                     removed += r;
-                   });
-  watcher.start({port});
-  EXPECT_TRUE(waitUntil([&] { return removed.contains(port); }));
-  EXPECT_FALSE(added.contains(port));
-  EXPECT_FALSE(watcher.ports().contains(port));
+  WatchedPort w;
+  w.watcher.start({w.port});
+  EXPECT_TRUE(waitUntil([&] { return w.removed.contains(w.port); }));
+  EXPECT_FALSE(w.added.contains(w.port));
+  EXPECT_FALSE(w.watcher.ports().contains(w.port));
 }
 
 TEST(PortWatcher, NamedPortComesAndGoes)
 {
-  QTemporaryDir dir;
-  const QString port = dir.filePath(QStringLiteral("processor"));
-  PortWatcher watcher({port});
-  QStringList added, removed;
-  QObject::connect(&watcher, &PortWatcher::portsChanged,
-                   [&](const QStringList &, const QStringList &a, const QStringList &r) {
-                     added += a;
-                     removed += r;
-                   });
-  watcher.start();
-  ASSERT_FALSE(watcher.ports().contains(port));
-  ASSERT_TRUE(touch(port));
-  EXPECT_TRUE(waitUntil([&] { return added.contains(port); }));
-  ASSERT_TRUE(QFile::remove(port));
-  EXPECT_TRUE(waitUntil([&] { return removed.contains(port); }));
-  EXPECT_EQ(added.count(port), 1);
-  EXPECT_EQ(removed.count(port), 1);
+  WatchedPort w;
+  w.watcher.start();
+  ASSERT_FALSE(w.watcher.ports().contains(w.port));
+  QFile file(w.port);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_TRUE(waitUntil([&] { return w.added.contains(w.port); }));
+  ASSERT_TRUE(QFile::remove(w.port));
+  EXPECT_TRUE(waitUntil([&] { return w.removed.contains(w.port); }));
+  EXPECT_EQ(w.added.count(w.port), 1);
+  EXPECT_EQ(w.removed.count(w.port), 1);
 }
 
 } // namespace
