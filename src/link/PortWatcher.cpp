@@ -44,17 +44,23 @@ PortWatcher::~PortWatcher()
 
 void PortWatcher::start()
 {
-  start(portlist::availablePaths(m_named));
+  m_ports = portlist::availablePaths(m_named);
+  watch();
 }
 
 void PortWatcher::start(QStringList known)
 {
   m_ports = std::move(known);
+  watch();
+  // Whatever changed since the caller's list was taken shows at once, not after a poll.
+  QTimer::singleShot(0, this, &PortWatcher::rescan);
+}
+
+void PortWatcher::watch()
+{
   const bool udev = startUdev();
   if (!udev || !m_named.isEmpty())
     m_poll.start();
-  // Whatever changed since the caller's list was taken shows at once, not after a poll.
-  QTimer::singleShot(0, this, &PortWatcher::rescan);
 }
 
 void PortWatcher::rescan()

@@ -35,6 +35,7 @@ signals:
   void portsChanged(const QStringList &ports, const QStringList &added, const QStringList &removed);
 
 private:
+  void watch();
   bool startUdev();
   void drainUdev();
   void poll();

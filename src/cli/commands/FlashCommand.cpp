@@ -306,16 +306,10 @@ int runFlash(CliContext &ctx)
       },
       -1);
   const bool interrupted = ctx.interrupted();
-  if (interrupted) {
+  // Each job's SIGNOFF is on the wire and its port closed when interrupt returns.
+  if (interrupted)
     for (auto &job : jobs)
       job->interrupt(QStringLiteral("stopped by ") + clisignals::signalName());
-    ctx.settle(
-        [&jobs] {
-          return std::none_of(jobs.begin(), jobs.end(),
-                              [](const auto &j) { return j->link().isConnected(); });
-        },
-        2000);
-  }
   view.draw();
 
   int failed = 0;
