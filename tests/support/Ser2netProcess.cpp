@@ -51,13 +51,18 @@ bool Ser2netProcess::start(int timeoutMs)
   QString yaml = QStringLiteral("%YAML 1.1\n---\n");
   for (std::size_t i = 0; i < m_accepters.size(); ++i) {
     const Accepter &a = m_accepters[i];
-    const QString accepter =
-        a.kind == Kind::Rfc2217 ? QStringLiteral("telnet(rfc2217),tcp") : QStringLiteral("tcp");
+    // Without these ser2net holds what it reads from the processor for two character times
+    // (1 ms at least) and Nagle holds small packets back: each acknowledgement would arrive
+    // late, and an update is a long chain of them.
+    const QString accepter = a.kind == Kind::Rfc2217
+                                 ? QStringLiteral("telnet(rfc2217),tcp(nodelay)")
+                                 : QStringLiteral("tcp(nodelay)");
     yaml += QStringLiteral("connection: &kelvo%1\n"
                            "  accepter: %2,127.0.0.1,%3\n"
                            "  connector: serialdev,%4,57600n81,local\n"
                            "  options:\n"
-                           "    kickolduser: false\n")
+                           "    kickolduser: false\n"
+                           "    chardelay: false\n")
                 .arg(i)
                 .arg(accepter)
                 .arg(a.port)
