@@ -18,7 +18,9 @@ namespace Kelvo {
 // A frequency plot: curves of X/Y points on linear or log scales, with a frame of grid,
 // ticks, frequency and dB labels and titles, filter blocks with Q squares, user marks, and
 // mouse pan, stretch, zoom box and a coordinates read-out. Everything is drawn on off-screen
-// pages that are copied onto the control when they change.
+// pages that are copied onto the control when they change. A property set to a new value is
+// drawn once for any number of changes in a row: on the next paint, from the event loop, or
+// when the pages or the screen image are read; the drawing calls draw at once.
 class CLFFt : public QWidget
 {
   Q_OBJECT

@@ -48,8 +48,6 @@ struct PlotAxis
   // Everything of `other` but the log bounds, which stay until they are worked out again.
   void copySettings(const PlotAxis &other);
 
-  bool upward() const { return m_upward; }
-
 private:
   PlotAxis(bool upward, double lowFraction) : m_upward(upward), m_lowFraction(lowFraction) {}
 

@@ -46,35 +46,50 @@ void PlotPainter::invalidate(unsigned redo, bool always)
     return;
   const bool idle = m_pending == 0;
   m_pending |= due;
+  for (Redo r : {RedoCoordClear, RedoPlots, RedoAxis, RedoBlocks, RedoLabels, RedoTitles}) {
+    if (due & r) {
+      std::erase(m_drawOrder, r);
+      m_drawOrder.push_back(r);
+    }
+  }
   if (idle && m_host.schedule)
     m_host.schedule();
 }
 
 void PlotPainter::settle(unsigned covered)
 {
-  const unsigned redo = m_pending & ~(covered & ~unsigned(RedoLayout));
+  if (!m_pending)
+    return;
+  const unsigned pending = m_pending;
+  std::vector<Redo> order;
+  order.swap(m_drawOrder);
   m_pending = 0;
-  if (redo & RedoLayout)
+  if (pending & RedoLayout)
     layoutPages();
-  if ((redo & RedoCoordClear) && shown()) {
-    fillPage(m_pages[CoordPage]);
-    presentDirect(m_pages[CoordPage]);
+  unsigned done = 0;
+  for (Redo r : order) {
+    if (covered & r)
+      continue;
+    switch (r) {
+    case RedoCoordClear:
+      if (shown()) {
+        fillPage(m_pages[CoordPage]);
+        presentDirect(m_pages[CoordPage]);
+      }
+      break;
+    case RedoPlots: drawAllPlots(); break;
+    case RedoAxis: drawAxis(); break;
+    case RedoBlocks: updatePaintPage(m_pages[PlotPage]); break;
+    case RedoLabels:
+      drawAxisLabels(XAxis);
+      drawAxisLabels(YAxis);
+      break;
+    case RedoTitles: drawTitles(); break;
+    default: break;
+    }
+    done |= r;
   }
-  if (redo & RedoPlots) {
-    drawAllPlots();
-  } else {
-    if (redo & RedoAxis)
-      drawAxis();
-    if (redo & RedoBlocks)
-      updatePaintPage(m_pages[PlotPage]);
-  }
-  if (redo & RedoLabels) {
-    drawAxisLabels(XAxis);
-    drawAxisLabels(YAxis);
-  }
-  if (redo & RedoTitles)
-    drawTitles();
-  if ((redo & RedoAll) == RedoAll)
+  if ((done & RedoAll) == RedoAll)
     m_stale = false;
 }
 

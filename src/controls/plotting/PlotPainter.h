@@ -129,7 +129,6 @@ public:
 
   // --- pages
   const TPaintPage &page(PageId id) const { return m_pages[id]; }
-  TPaintPage &page(PageId id) { return m_pages[id]; }
   const QImage &screen() const { return m_screen; }
 
   // --- look
@@ -232,7 +231,11 @@ private:
   std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
   QImage m_screen;
   QSize m_laidOutSize{0, 0};
-  unsigned m_pending = 0;        // Redo bits to be done by settle()
+  // What settle() has to do: the layout first, then the drawing in the order it was last asked
+  // for, so that overlapping pages end up over each other as if each change had been drawn at
+  // once.
+  unsigned m_pending = 0;
+  std::vector<Redo> m_drawOrder;
   bool m_coordShown = false;     // the read-out page holds a drawn read-out
   bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
   bool m_plotBrushClear = false; // text on the plot page without background, after drawText

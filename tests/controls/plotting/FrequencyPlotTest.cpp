@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMetaProperty>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Kelvo;
@@ -384,4 +385,58 @@ TEST(FrequencyPlot, ChangesInARowDrawOnce)
   const QImage once = blocksAfter({{40}});
   EXPECT_NE(blocksAfter({{40}, {41}}), once);
   EXPECT_EQ(blocksAfter({{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}}), once);
+}
+
+// Changes drawn together give the picture of the same changes drawn one by one.
+TEST(FrequencyPlot, ChangesDrawnTogetherMatchChangesDrawnInTurn)
+{
+  using Change = std::function<void(CLFFt &)>;
+  struct Batch
+  {
+    const char *name;
+    std::vector<Change> changes;
+  };
+  const Batch batches[] = {
+      {"titles and scale",
+       {[](CLFFt &p) { p.SetXTitle("Frequency"); }, [](CLFFt &p) { p.SetYTitle("Level"); },
+        [](CLFFt &p) { p.SetPlotTitle("Spectrum"); }, [](CLFFt &p) { p.SetNumHorzGrid(7); },
+        [](CLFFt &p) { p.SetYMin(-45); }}},
+      {"layout",
+       {[](CLFFt &p) { p.SetShowYLabel(false); },
+        [](CLFFt &p) {
+          p.SetAxisLabelFont({QFont("DejaVu Sans", 11), tcolor::clWhite});
+        },
+        [](CLFFt &p) { p.SetShowYLabel(true); }, [](CLFFt &p) { p.SetXLabelPrecision(6); },
+        [](CLFFt &p) { p.SetShowPlotTitle(false); }}},
+      {"look",
+       {[](CLFFt &p) { p.setColor(tcolor::clNavy); },
+        [](CLFFt &p) { p.SetGridColor(tcolor::clGray); },
+        [](CLFFt &p) { p.SetAxisStyle(plot::Box); }, [](CLFFt &p) { p.SetPointSize(3); },
+        [](CLFFt &p) { p.SetShowVertTicks(false); }}},
+      {"log axes and blocks",
+       {[](CLFFt &p) { p.SetXAxisFormat(plot::Log); },
+        [](CLFFt &p) { p.SetYAxisFormat(plot::Log); }, [](CLFFt &p) { p.SetVertTickLength(12); },
+        [](CLFFt &p) { p.setActiveBlockindex(1); },
+        [](CLFFt &p) { p.setIsDrawLRSmallBlock(false); },
+        [](CLFFt &p) { p.SetShowCoordinates(false); }}},
+  };
+  for (const Batch &b : batches) {
+    const auto picture = [&b](bool readEach) {
+      CLFFt p;
+      p.resize(500, 320);
+      p.grab();
+      const double x[4] = {300, 500, 700, 900}, y[4] = {20, 5, 40, 10};
+      p.FFTDraw(x, y, 4, 1, tcolor::clLime, plot::LinesFilledPoints);
+      p.DrawBlock(10, 400, tcolor::clBlack, tcolor::clBlue, tcolor::clWhite, 0, 1, false);
+      p.DrawBlock(25, 800, tcolor::clBlack, tcolor::clBlue, tcolor::clWhite, 1, 0, false);
+      p.MouseMove1(0, 200, 100);
+      for (const Change &change : b.changes) {
+        change(p);
+        if (readEach)
+          p.screen();
+      }
+      return p.screen();
+    };
+    EXPECT_EQ(picture(false), picture(true)) << b.name;
+  }
 }
