@@ -1,57 +1,26 @@
 #pragma once
 
 #include "controls/common/TColor.h"
-#include "controls/plotting/PlotPages.h"
+#include "controls/plotting/PlotMouse.h"
+#include "controls/plotting/PlotPainter.h"
 #include "controls/plotting/PlotTypes.h"
 #include "controls/plotting/ScaleMap.h"
 
 #include <QFont>
 #include <QImage>
-#include <QLine>
 #include <QWidget>
-#include <array>
-#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Kelvo {
 
-// One plot of the frequency plot: its points and how they are drawn.
-struct TPlotListMember
-{
-  std::vector<double> X, Y;
-  TColor Color = tcolor::clLime;
-  plot::TPlotStyle Style = plot::Lines;
-  int NumPoints = 0;
-  int PlotNumber = 0;
-  bool xAscending = false; // X never decreases: the drawing finds pixel columns by search
-};
-
-// A font with its colour, as the plot's pages use it.
-struct TFontSpec
-{
-  QFont font;
-  TColor color = tcolor::clLime;
-};
-
-// The 15 filter block slots of the plot.
-struct PlotBlockSlots
-{
-  static constexpr int Count = 15;
-  std::array<quint8, Count> kind;
-  std::array<double, Count> X{}, Y{};
-  std::array<bool, Count> hidden{};
-  std::array<quint8, Count> q;
-  std::array<TColor, Count> fill, text, frame;
-
-  PlotBlockSlots();
-  static bool valid(int i) { return i >= 0 && i < Count; }
-};
-
 // A frequency plot: curves of X/Y points on linear or log scales, with a frame of grid,
 // ticks, frequency and dB labels and titles, filter blocks with Q squares, user marks, and
 // mouse pan, stretch, zoom box and a coordinates read-out. Everything is drawn on off-screen
-// pages that are copied onto the control when they change.
+// pages that are copied onto the control when they change. A property set to a new value is
+// drawn once for any number of changes in a row: on the next paint, from the event loop, or
+// when the pages or the screen image are read; the drawing calls draw at once.
 class CLFFt : public QWidget
 {
   Q_OBJECT
@@ -134,7 +103,7 @@ public:
   void AppendPlotData(const CLFFt *src);
   void AssignPlotProperties(const CLFFt *src);
   // The plots from the head (the latest added first).
-  const std::vector<TPlotListMember> &plots() const { return m_plots; }
+  const std::vector<TPlotListMember> &plots() const { return m_painter->plots(); }
 
   // --- scales ---
   void SetXYMinMax(double xMin, double xMax, double yMin, double yMax);
@@ -161,9 +130,9 @@ public:
   void ClearPlot();
   void UpdatePaintPage(TPaintPage &page);
   void ResizePaintPage();
-  void SetFwaveType(unsigned char waveType) { m_waveType = waveType; }
-  int GetPlotWidth() const { return m_pages[PlotPage].width(); }
-  int GetPlotHeight() const { return m_pages[PlotPage].height(); }
+  void SetFwaveType(unsigned char waveType);
+  int GetPlotWidth() const { return page(PlotPage).width(); }
+  int GetPlotHeight() const { return page(PlotPage).height(); }
   bool SetPlotWidth(int w);
 
   // --- frame ---
@@ -189,7 +158,7 @@ public:
   double getQBlock_leftX(int index) const;
   double getQBlock_RightX(int index) const;
   QPoint GetBlockPos(int index) const;
-  const PlotBlockSlots &blocks() const { return m_blocks; }
+  const PlotBlockSlots &blocks() const { return m_painter->blocks(); }
   void DrawUserGrid(double x, TColor color);
   void DrawUserGrid(double x, double y, TColor color);
   void DrawUserGrid(double y, double x, TColor color, int index, bool hidden);
@@ -202,74 +171,77 @@ public:
   virtual void DblClick1();
   void DrawMouseCoord();
   // The zoom box while one is dragged; left(), top(), right(), bottom() are its edges.
-  std::optional<QRect> zoomBox() const { return m_zoomRect; }
+  std::optional<QRect> zoomBox() const { return m_mouse.zoomBox(); }
 
   // --- pages ---
-  const TPaintPage &page(PageId id) const { return m_pages[id]; }
+  // Reading the pages or the screen image first draws the changes still due.
+  const TPaintPage &page(PageId id) const { return settled().page(id); }
   // What the control shows: the presented pages.
-  const QImage &screen() const { return m_screen; }
+  const QImage &screen() const { return settled().screen(); }
 
   // --- properties ---
-  QColor color() const { return tcolor::toQColor(m_color, palette()); }
+  QColor color() const { return tcolor::toQColor(m_painter->color(), palette()); }
   void setColor(TColor c);
   void setColor(const QColor &c) { setColor(tcolor::fromQColor(c)); }
-  bool autoRedraw() const { return m_autoRedraw; }
-  QColor axisColor() const { return tcolor::toQColor(m_axisColor, palette()); }
-  plot::TAxisStyle axisStyle() const { return m_axisStyle; }
-  plot::TAxisFormat xAxisFormat() const { return m_xFormat; }
-  plot::TAxisFormat yAxisFormat() const { return m_yFormat; }
-  bool showXLabel() const { return m_showXLabel; }
-  bool showYLabel() const { return m_showYLabel; }
-  bool yAutoScale() const { return m_yAutoScale; }
-  bool xAutoScale() const { return m_xAutoScale; }
-  double yMax() const { return m_yMax; }
-  double yMin() const { return m_yMin; }
-  double xMax() const { return m_xMax; }
-  double xMin() const { return m_xMin; }
-  bool showCoordinates() const { return m_showCoordinates; }
-  int yLabelPrecision() const { return m_yLabelPrecision; }
-  int xLabelPrecision() const { return m_xLabelPrecision; }
-  int xLabelDigits() const { return m_xLabelDigits; }
-  int yLabelDigits() const { return m_yLabelDigits; }
-  plot::TStringFloatFormat yLabelFormat() const { return m_yLabelFormat; }
-  plot::TStringFloatFormat xLabelFormat() const { return m_xLabelFormat; }
-  int pointSize() const { return m_pointSize; }
-  bool showVertGrid() const { return m_showVertGrid; }
-  bool showHorzGrid() const { return m_showHorzGrid; }
-  bool showVertTicks() const { return m_showVertTicks; }
-  bool showHorzTicks() const { return m_showHorzTicks; }
-  int vertTickLength() const { return m_vertTickLength; }
-  int horzTickLength() const { return m_horzTickLength; }
-  int numVertGrid() const { return m_numVertGrid; }
-  int numHorzGrid() const { return m_numHorzGrid; }
-  QColor gridColor() const { return tcolor::toQColor(m_gridColor, palette()); }
-  double mouseX() const { return m_mouseX; }
-  double mouseY() const { return m_mouseY; }
-  bool showXTitle() const { return m_showXTitle; }
-  bool showYTitle() const { return m_showYTitle; }
-  bool showPlotTitle() const { return m_showPlotTitle; }
-  QString xTitle() const { return m_xTitle; }
-  QString yTitle() const { return m_yTitle; }
-  QString plotTitle() const { return m_plotTitle; }
-  const TFontSpec &plotTitleFont() const { return m_fonts[FontPlotTitle]; }
-  const TFontSpec &axisTitleFont() const { return m_fonts[FontAxisTitle]; }
-  const TFontSpec &axisLabelFont() const { return m_fonts[FontAxisLabel]; }
-  const TFontSpec &mouseCoordFont() const { return m_fonts[FontMouseCoord]; }
+  bool autoRedraw() const { return m_painter->autoRedraw(); }
+  QColor axisColor() const { return tcolor::toQColor(m_painter->axisColor(), palette()); }
+  plot::TAxisStyle axisStyle() const { return m_painter->axisStyle(); }
+  plot::TAxisFormat xAxisFormat() const { return xAxis().format; }
+  plot::TAxisFormat yAxisFormat() const { return yAxis().format; }
+  // The switches of the texts around the plot are turned off by the layout when there is no
+  // room: they are read after it.
+  bool showXLabel() const { return settled().axis(XAxis).showLabel; }
+  bool showYLabel() const { return settled().axis(YAxis).showLabel; }
+  bool yAutoScale() const { return yAxis().autoScale; }
+  bool xAutoScale() const { return xAxis().autoScale; }
+  double yMax() const { return yAxis().max; }
+  double yMin() const { return yAxis().min; }
+  double xMax() const { return xAxis().max; }
+  double xMin() const { return xAxis().min; }
+  bool showCoordinates() const { return m_painter->showCoordinates(); }
+  int yLabelPrecision() const { return yAxis().labelPrecision; }
+  int xLabelPrecision() const { return xAxis().labelPrecision; }
+  int xLabelDigits() const { return xAxis().labelDigits; }
+  int yLabelDigits() const { return yAxis().labelDigits; }
+  plot::TStringFloatFormat yLabelFormat() const { return yAxis().labelFormat; }
+  plot::TStringFloatFormat xLabelFormat() const { return xAxis().labelFormat; }
+  int pointSize() const { return m_painter->pointSize(); }
+  bool showVertGrid() const { return xAxis().showGrid; }
+  bool showHorzGrid() const { return yAxis().showGrid; }
+  bool showVertTicks() const { return xAxis().showTicks; }
+  bool showHorzTicks() const { return yAxis().showTicks; }
+  int vertTickLength() const { return xAxis().tickLength; }
+  int horzTickLength() const { return yAxis().tickLength; }
+  int numVertGrid() const { return xAxis().gridCount; }
+  int numHorzGrid() const { return yAxis().gridCount; }
+  QColor gridColor() const { return tcolor::toQColor(m_painter->gridColor(), palette()); }
+  double mouseX() const { return m_mouse.valueX(); }
+  double mouseY() const { return m_mouse.valueY(); }
+  bool showXTitle() const { return settled().axis(XAxis).showTitle; }
+  bool showYTitle() const { return settled().axis(YAxis).showTitle; }
+  bool showPlotTitle() const { return settled().showPlotTitle(); }
+  QString xTitle() const { return xAxis().title; }
+  QString yTitle() const { return yAxis().title; }
+  QString plotTitle() const { return m_painter->plotTitle(); }
+  const TFontSpec &plotTitleFont() const { return m_painter->font(PlotPainter::FontPlotTitle); }
+  const TFontSpec &axisTitleFont() const { return m_painter->font(PlotPainter::FontAxisTitle); }
+  const TFontSpec &axisLabelFont() const { return m_painter->font(PlotPainter::FontAxisLabel); }
+  const TFontSpec &mouseCoordFont() const { return m_painter->font(PlotPainter::FontMouseCoord); }
   // The faces of the four fonts as properties; their colours stay as they are.
-  QFont plotTitleQFont() const { return m_fonts[FontPlotTitle].font; }
-  QFont axisTitleQFont() const { return m_fonts[FontAxisTitle].font; }
-  QFont axisLabelQFont() const { return m_fonts[FontAxisLabel].font; }
-  QFont mouseCoordQFont() const { return m_fonts[FontMouseCoord].font; }
+  QFont plotTitleQFont() const { return plotTitleFont().font; }
+  QFont axisTitleQFont() const { return axisTitleFont().font; }
+  QFont axisLabelQFont() const { return axisLabelFont().font; }
+  QFont mouseCoordQFont() const { return mouseCoordFont().font; }
   void setPlotTitleQFont(const QFont &f) { SetPlotTitleFont({f, plotTitleFont().color}); }
   void setAxisTitleQFont(const QFont &f) { SetAxisTitleFont({f, axisTitleFont().color}); }
   void setAxisLabelQFont(const QFont &f) { SetAxisLabelFont({f, axisLabelFont().color}); }
   void setMouseCoordQFont(const QFont &f) { SetMouseCoordFont({f, mouseCoordFont().color}); }
-  uchar blockNum() const { return m_blockNum; }
-  uchar activeBlock() const { return m_activeBlock; }
-  uchar monOffsetX() const { return m_monOffsetX; }
-  uchar monOffsetY() const { return m_monOffsetY; }
-  bool isNeedLRSmallBlock() const { return m_needLRSmallBlock; }
-  unsigned char waveType() const { return m_waveType; }
+  uchar blockNum() const { return m_painter->blockNum(); }
+  uchar activeBlock() const { return m_painter->activeBlock(); }
+  uchar monOffsetX() const { return m_painter->monOffsetX(); }
+  uchar monOffsetY() const { return m_painter->monOffsetY(); }
+  bool isNeedLRSmallBlock() const { return m_painter->drawLRSmallBlock(); }
+  unsigned char waveType() const { return m_painter->waveType(); }
 
   virtual void SetAutoRedraw(bool on);
   virtual void SetAxisColor(TColor c);
@@ -336,68 +308,22 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *) override;
 
 private:
-  enum FontId { FontPlotTitle, FontAxisTitle, FontAxisLabel, FontMouseCoord, FontCount };
-
+  PlotPainter::Host host();
   void SetProperties();
   void Initialize();
   void CleanUp();
+  // A control that was not hidden on purpose draws, as a component does before its window
+  // shows.
   bool shown() const;
-  bool addOrReplace(const double *x, const double *y, int n, int plotNumber, TColor color,
-                    plot::TPlotStyle style);
-  TPlotListMember *find(int plotNumber);
-  const TPlotListMember *find(int plotNumber) const;
-  void afterBoundsChange();
-  void refresh(void (CLFFt::*draw)());
-  void fillPage(TPaintPage &page);
-  void presentDirect(const TPaintPage &page);
-  void drawZoomBox(const QRect &edges);
-  QColor qcolor(TColor c) const;
+  // The painter, told the frequency grid as the public fields hold it now.
+  PlotPainter &painter() const;
+  // The painter after the changes still due are drawn; `covered`: what the caller draws next.
+  PlotPainter &settled(unsigned covered = 0) const;
+  const PlotAxis &xAxis() const { return m_painter->axis(XAxis); }
+  const PlotAxis &yAxis() const { return m_painter->axis(YAxis); }
 
-  TColor m_color = tcolor::clBlack;
-  bool m_autoRedraw = true;
-  TColor m_axisColor = tcolor::clLime;
-  plot::TAxisStyle m_axisStyle = plot::CenteredBox;
-  plot::TAxisFormat m_xFormat = plot::Linear, m_yFormat = plot::Linear;
-  bool m_showXLabel = true, m_showYLabel = true;
-  bool m_yAutoScale = false, m_xAutoScale = false;
-  double m_yMax = 30, m_yMin = -30, m_xMax = 1024, m_xMin = 278;
-  bool m_showCoordinates = true;
-  int m_yLabelPrecision = 3, m_xLabelPrecision = 4, m_xLabelDigits = 2, m_yLabelDigits = 8;
-  plot::TStringFloatFormat m_yLabelFormat = plot::sffGeneral, m_xLabelFormat = plot::sffGeneral;
-  int m_pointSize = 1;
-  bool m_showVertGrid = true, m_showHorzGrid = true, m_showVertTicks = true, m_showHorzTicks = true;
-  int m_vertTickLength = 6, m_horzTickLength = 6, m_numVertGrid = 10, m_numHorzGrid = 5;
-  TColor m_gridColor = tcolor::clGreen;
-  double m_mouseX = 0, m_mouseY = 0;
-  bool m_showXTitle = true, m_showYTitle = true, m_showPlotTitle = true;
-  QString m_xTitle, m_yTitle, m_plotTitle;
-  uchar m_blockNum = 10, m_activeBlock = 0, m_monOffsetX = 35, m_monOffsetY = 26;
-  bool m_needLRSmallBlock = true;
-
-  std::vector<TPlotListMember> m_plots; // front is the head
-  QSize m_laidOutSize{0, 0};
-  std::array<TFontSpec, FontCount> m_fonts;
-  double m_logXMin = 0, m_logXMax = 0, m_logYMin = 0, m_logYMax = 0;
-  // mouse
-  QPoint m_last{0, 0}, m_anchor{0, 0};
-  bool m_pan = false, m_stretch = false, m_zoom = false;
-  std::optional<QRect> m_zoomRect; // left(), top(), right(), bottom() are the box edges
-  std::array<TPaintPage, PageCount> m_pages;
-  unsigned char m_waveType = 0;
-  PlotBlockSlots m_blocks;
-  // The reduced segments of each Lines plot, for the maps and page they were made for: a
-  // redraw without new data or a new scale (blocks, labels, titles) reuses them.
-  struct CurveCache
-  {
-    ScaleMap xMap, yMap;
-    QSize page;
-    std::vector<QLine> segments;
-  };
-  std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
-  bool m_coordShown = false;              // the read-out page holds a drawn read-out
-  bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
-  bool m_plotBrushClear = false; // text on the plot page without background, after drawTextA
-  QImage m_screen;
+  std::unique_ptr<PlotPainter> m_painter;
+  PlotMouse m_mouse;
 };
 
 } // namespace Kelvo

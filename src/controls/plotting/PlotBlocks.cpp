@@ -1,6 +1,8 @@
 // Filter blocks, their Q squares and the user marks of the frequency plot.
-#include "controls/plotting/FrequencyPlot.h"
+#include "controls/plotting/PlotBlocks.h"
+
 #include "controls/plotting/GdiCanvas.h"
+#include "controls/plotting/PlotPainter.h"
 
 #include <QLoggingCategory>
 #include <QPainter>
@@ -19,13 +21,22 @@ double qSpread(quint8 q)
 
 } // namespace
 
-void CLFFt::BlockPaint()
+PlotBlockSlots::PlotBlockSlots()
+{
+  kind.fill(1);
+  q.fill(35);
+  fill.fill(tcolor::clBlack);
+  text.fill(tcolor::clWhite);
+  frame.fill(tcolor::clBlue);
+}
+
+void PlotPainter::blockPaint()
 {
   TPaintPage &page = m_pages[PlotPage];
   if (page.Bitmap.isNull())
     return;
   QPainter p(&page.Bitmap);
-  const ScaleMap xm = xMap(), ym = yMap();
+  const ScaleMap xm = map(XAxis), ym = map(YAxis);
   const int count = std::min<int>(m_blockNum, PlotBlockSlots::Count);
   for (int i = 0; i < count; ++i) {
     if (m_blocks.hidden[i])
@@ -51,13 +62,13 @@ void CLFFt::BlockPaint()
   }
 }
 
-void CLFFt::DrawQBlock(int i)
+void PlotPainter::drawQBlock(int i)
 {
   TPaintPage &page = m_pages[PlotPage];
   if (!PlotBlockSlots::valid(i) || page.Bitmap.isNull() || m_blocks.hidden[i])
     return;
   QPainter p(&page.Bitmap);
-  const double sx = ScreenX(m_blocks.X[i]), sy = ScreenY(m_blocks.Y[i]);
+  const double sx = screenPos(XAxis, m_blocks.X[i]), sy = screenPos(YAxis, m_blocks.Y[i]);
   const int a = m_blocks.q[i] / 5;
   const int left = toPixelInt(sx - 15 - a - 2), right = toPixelInt(sx + 5 + a + 2);
   const int top = toPixelInt(sy - 5), bottom = toPixelInt(sy + 5);
@@ -70,8 +81,8 @@ void CLFFt::DrawQBlock(int i)
   qCDebug(lcPlotDebug).noquote().nospace() << "draw qblock  with qindex " << i;
 }
 
-void CLFFt::DrawBlock(double y, double x, TColor fillColor, TColor frameColor, TColor textColor,
-                      int index, int kind, bool hidden)
+void PlotPainter::drawBlock(double y, double x, TColor fillColor, TColor frameColor,
+                            TColor textColor, int index, int kind, bool hidden)
 {
   if (!PlotBlockSlots::valid(index))
     return;
@@ -82,108 +93,110 @@ void CLFFt::DrawBlock(double y, double x, TColor fillColor, TColor frameColor, T
   m_blocks.fill[index] = fillColor;
   m_blocks.frame[index] = frameColor;
   m_blocks.text[index] = textColor;
-  UpdatePaintPage(m_pages[PlotPage]);
+  updatePaintPage(m_pages[PlotPage]);
 }
 
-void CLFFt::SetFBlockType(unsigned char kind, int index)
+void PlotPainter::setBlockKind(unsigned char kind, int index)
 {
   if (PlotBlockSlots::valid(index))
     m_blocks.kind[index] = kind;
 }
 
-void CLFFt::setQIndex(unsigned char q, int index)
+void PlotPainter::setQIndex(unsigned char q, int index)
 {
   if (PlotBlockSlots::valid(index))
     m_blocks.q[index] = q;
 }
 
-void CLFFt::setBlockNum(unsigned char n)
+// The block settings below are painted whatever AutoRedraw is: the blocks over the plot page
+// as it is, a new active block with the whole plot page.
+void PlotPainter::setBlockNum(unsigned char n)
 {
   if (n == m_blockNum || n > PlotBlockSlots::Count)
     return;
   m_blockNum = n;
-  UpdatePaintPage(m_pages[PlotPage]);
+  invalidate(RedoBlocks, true);
 }
 
-void CLFFt::setActiveBlockindex(unsigned char index)
+void PlotPainter::setActiveBlock(unsigned char index)
 {
   if (index == m_activeBlock || index >= m_blockNum)
     return;
   m_activeBlock = index;
-  DrawAllPlots();
+  invalidate(RedoPlots, true);
 }
 
-void CLFFt::setIsDrawLRSmallBlock(bool on)
+void PlotPainter::setDrawLRSmallBlock(bool on)
 {
   if (on == m_needLRSmallBlock)
     return;
   m_needLRSmallBlock = on;
-  UpdatePaintPage(m_pages[PlotPage]);
+  invalidate(RedoBlocks, true);
 }
 
-void CLFFt::setMon_OffsetX(unsigned char v)
+void PlotPainter::setMonOffsetX(unsigned char v)
 {
   if (v == m_monOffsetX || v == 0)
     return;
   m_monOffsetX = v;
-  UpdatePaintPage(m_pages[PlotPage]);
+  invalidate(RedoBlocks, true);
 }
 
-void CLFFt::setMon_OffsetY(unsigned char v)
+void PlotPainter::setMonOffsetY(unsigned char v)
 {
   if (v == m_monOffsetY || v == 0)
     return;
   m_monOffsetY = v;
-  UpdatePaintPage(m_pages[PlotPage]);
+  invalidate(RedoBlocks, true);
 }
 
-double CLFFt::getQBlock_leftX(int i) const
+double PlotPainter::qBlockLeftX(int i) const
 {
   return PlotBlockSlots::valid(i) ? m_blocks.X[i] - 15 - qSpread(m_blocks.q[i]) - 2 : 0.0;
 }
 
-double CLFFt::getQBlock_RightX(int i) const
+double PlotPainter::qBlockRightX(int i) const
 {
   return PlotBlockSlots::valid(i) ? m_blocks.X[i] + 5 + qSpread(m_blocks.q[i]) + 2 : 0.0;
 }
 
-QPoint CLFFt::GetBlockPos(int i) const
+QPoint PlotPainter::blockPos(int i) const
 {
   if (!PlotBlockSlots::valid(i))
     return {};
   return {toPixelInt(m_blocks.X[i]), toPixelInt(m_blocks.Y[i])};
 }
 
-void CLFFt::DrawUserGrid(double x, TColor color)
+void PlotPainter::drawUserGrid(double x, TColor color)
 {
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull()) {
     QPainter p(&page.Bitmap);
     p.setPen(qcolor(color));
-    const int px = toPixelInt(ScreenX(x));
+    const int px = toPixelInt(screenPos(XAxis, x));
     gdi::hvLine(p, px, 0, px, page.height());
   }
-  UpdatePaintPage(page);
+  updatePaintPage(page);
 }
 
-void CLFFt::DrawUserGrid(double x, double y, TColor color)
+void PlotPainter::drawUserGrid(double x, double y, TColor color)
 {
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull()) {
     QPainter p(&page.Bitmap);
     p.setPen(qcolor(color));
     const int mid = page.height() / 2;
-    const int px = toPixelInt(ScreenX(x));
-    const double sy = ScreenY(y);
+    const int px = toPixelInt(screenPos(XAxis, x));
+    const double sy = screenPos(YAxis, y);
     if (sy <= mid)
       gdi::hvLine(p, px, toPixelInt(sy), px, mid);
     else
       gdi::hvLine(p, px, mid, px, toPixelInt(sy));
   }
-  UpdatePaintPage(page);
+  updatePaintPage(page);
 }
 
-void CLFFt::DrawUserGrid(double y, double x, TColor color, int index, bool hidden)
+void PlotPainter::drawUserMark(double y, double x, TColor color, int index, bool hidden)
 {
   if (!PlotBlockSlots::valid(index))
     return;
@@ -195,15 +208,15 @@ void CLFFt::DrawUserGrid(double y, double x, TColor color, int index, bool hidde
     QPainter p(&page.Bitmap);
     p.setPen(QPen(qcolor(color), 1));
     p.setBrush(m_plotBrushClear ? QBrush(Qt::NoBrush) : QBrush(qcolor(m_color)));
-    const double sx = ScreenX(x), sy = ScreenY(y);
+    const double sx = screenPos(XAxis, x), sy = screenPos(YAxis, y);
     gdi::rectangle(p, toPixelInt(sx - 3), toPixelInt(sy - 3), toPixelInt(sx + 4),
                    toPixelInt(sy + 4));
   }
   m_blocks.hidden[index] = hidden;
-  UpdatePaintPage(page);
+  updatePaintPage(page);
 }
 
-void CLFFt::drawTextA(int fontSize, int x, int y, TColor color, const char *text, int index)
+void PlotPainter::drawText(int fontSize, int x, int y, TColor color, const char *text, int index)
 {
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull() && text) {
@@ -212,14 +225,14 @@ void CLFFt::drawTextA(int fontSize, int x, int y, TColor color, const char *text
     if (fontSize > 0)
       f.setPointSize(fontSize);
     p.setFont(f);
-    gdi::textOut(p, toPixelInt(ScreenX(x)), toPixelInt(ScreenY(y)), QString::fromLocal8Bit(text),
-                 qcolor(color), nullptr);
+    gdi::textOut(p, toPixelInt(screenPos(XAxis, x)), toPixelInt(screenPos(YAxis, y)),
+                 QString::fromLocal8Bit(text), qcolor(color), nullptr);
   }
   // Later block labels are written without background until the page is filled again.
   m_plotBrushClear = true;
   if (PlotBlockSlots::valid(index))
     m_blocks.hidden[index] = false;
-  UpdatePaintPage(page);
+  updatePaintPage(page);
 }
 
 } // namespace Kelvo

@@ -2,7 +2,9 @@
 #include "controls/plotting/FrequencyPlot.h"
 
 #include <QImage>
+#include <QMetaProperty>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Kelvo;
@@ -310,4 +312,131 @@ TEST(FrequencyPlot, NewPointsReplaceTheDrawnCurve)
   p.plot.FFTDraw(x, y2, 2, 1, tcolor::clRed, plot::Lines);
   EXPECT_EQ(p.at(70, p.h - 50), kRed);
   EXPECT_EQ(p.at(70, p.h - 100), kBlack);
+}
+
+// Every property written with the value it has leaves the pictures alone: a mark drawn over the
+// plot page is still there, on the page and, after a paint, on the control. One real change
+// draws the page again.
+TEST(FrequencyPlot, PropertiesSetToTheirValuesDrawNothing)
+{
+  for (const bool autoRedraw : {true, false}) {
+    SCOPED_TRACE(autoRedraw ? "AutoRedraw on" : "AutoRedraw off");
+    PixelPlot p;
+    p.plot.grab();
+    p.plot.SetAutoRedraw(autoRedraw);
+    p.plot.DrawUserGrid(100.0, tcolor::clRed);
+    const QPoint onMark = p.plot.page(PlotPage).ScreenRect.topLeft() + QPoint(100, 10);
+    ASSERT_EQ(p.at(100, 10), kRed);
+
+    const QMetaObject *mo = p.plot.metaObject();
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+      const QMetaProperty prop = mo->property(i);
+      if (!prop.isWritable())
+        continue;
+      ASSERT_TRUE(prop.write(&p.plot, prop.read(&p.plot))) << prop.name();
+      EXPECT_EQ(p.at(100, 10), kRed) << prop.name();
+    }
+    EXPECT_EQ(p.plot.grab().toImage().pixelColor(onMark), kRed);
+
+    p.plot.SetPointSize(p.plot.pointSize() + 1);
+    EXPECT_EQ(p.plot.grab().toImage().pixelColor(onMark), kBlack);
+  }
+}
+
+// A change is on the pages and the screen image as soon as they are read, without the event
+// loop having run.
+TEST(FrequencyPlot, ChangesShowWhenThePagesAreRead)
+{
+  PixelPlot p;
+  p.plot.grab();
+  const QPoint inside = p.plot.page(PlotPage).ScreenRect.topLeft() + QPoint(50, 50);
+  p.plot.setColor(tcolor::clNavy);
+  EXPECT_EQ(p.plot.screen().pixelColor(inside), QColor(0, 0, 128));
+
+  const int width = p.plot.GetPlotWidth();
+  p.plot.SetShowYLabel(false);
+  EXPECT_GT(p.plot.GetPlotWidth(), width);
+  p.plot.SetShowYLabel(true);
+  EXPECT_EQ(p.plot.GetPlotWidth(), width);
+
+  // The layout turns the texts below the plot off when the control is too low for them.
+  p.plot.resize(60, 40);
+  p.plot.SetShowYTitle(false);
+  EXPECT_FALSE(p.plot.showXLabel());
+}
+
+// Block labels written without a background (after drawTextA) grow bolder with every paint of
+// the blocks, so the page tells how often they were painted: changes in a row paint once.
+TEST(FrequencyPlot, ChangesInARowDrawOnce)
+{
+  const auto blocksAfter = [](const std::vector<std::vector<int>> &batches) {
+    PixelPlot p;
+    p.plot.DrawBlock(150, 200, tcolor::clBlack, tcolor::clBlue, tcolor::clWhite, 0, 1, false);
+    p.plot.drawTextA(8, 20, 20, tcolor::clRed, "x", 1);
+    for (const std::vector<int> &batch : batches) {
+      for (int v : batch) {
+        p.plot.setMon_OffsetX(uchar(v));
+        p.plot.setMon_OffsetY(uchar(v));
+      }
+      p.plot.page(PlotPage);
+    }
+    return p.plot.page(PlotPage).Bitmap;
+  };
+  const QImage once = blocksAfter({{40}});
+  EXPECT_NE(blocksAfter({{40}, {41}}), once);
+  EXPECT_EQ(blocksAfter({{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}}), once);
+}
+
+// Changes drawn together give the picture of the same changes drawn one by one.
+TEST(FrequencyPlot, ChangesDrawnTogetherMatchChangesDrawnInTurn)
+{
+  using Change = std::function<void(CLFFt &)>;
+  struct Batch
+  {
+    const char *name;
+    std::vector<Change> changes;
+  };
+  const Batch batches[] = {
+      {"titles and scale",
+       {[](CLFFt &p) { p.SetXTitle("Frequency"); }, [](CLFFt &p) { p.SetYTitle("Level"); },
+        [](CLFFt &p) { p.SetPlotTitle("Spectrum"); }, [](CLFFt &p) { p.SetNumHorzGrid(7); },
+        [](CLFFt &p) { p.SetYMin(-45); }}},
+      {"layout",
+       {[](CLFFt &p) { p.SetShowYLabel(false); },
+        [](CLFFt &p) {
+          p.SetAxisLabelFont({QFont("DejaVu Sans", 11), tcolor::clWhite});
+        },
+        [](CLFFt &p) { p.SetShowYLabel(true); }, [](CLFFt &p) { p.SetXLabelPrecision(6); },
+        [](CLFFt &p) { p.SetShowPlotTitle(false); }}},
+      {"look",
+       {[](CLFFt &p) { p.setColor(tcolor::clNavy); },
+        [](CLFFt &p) { p.SetGridColor(tcolor::clGray); },
+        [](CLFFt &p) { p.SetAxisStyle(plot::Box); }, [](CLFFt &p) { p.SetPointSize(3); },
+        [](CLFFt &p) { p.SetShowVertTicks(false); }}},
+      {"log axes and blocks",
+       {[](CLFFt &p) { p.SetXAxisFormat(plot::Log); },
+        [](CLFFt &p) { p.SetYAxisFormat(plot::Log); }, [](CLFFt &p) { p.SetVertTickLength(12); },
+        [](CLFFt &p) { p.setActiveBlockindex(1); },
+        [](CLFFt &p) { p.setIsDrawLRSmallBlock(false); },
+        [](CLFFt &p) { p.SetShowCoordinates(false); }}},
+  };
+  for (const Batch &b : batches) {
+    const auto picture = [&b](bool readEach) {
+      CLFFt p;
+      p.resize(500, 320);
+      p.grab();
+      const double x[4] = {300, 500, 700, 900}, y[4] = {20, 5, 40, 10};
+      p.FFTDraw(x, y, 4, 1, tcolor::clLime, plot::LinesFilledPoints);
+      p.DrawBlock(10, 400, tcolor::clBlack, tcolor::clBlue, tcolor::clWhite, 0, 1, false);
+      p.DrawBlock(25, 800, tcolor::clBlack, tcolor::clBlue, tcolor::clWhite, 1, 0, false);
+      p.MouseMove1(0, 200, 100);
+      for (const Change &change : b.changes) {
+        change(p);
+        if (readEach)
+          p.screen();
+      }
+      return p.screen();
+    };
+    EXPECT_EQ(picture(false), picture(true)) << b.name;
+  }
 }

@@ -1,13 +1,13 @@
 // The frame of the frequency plot: axis lines, grid, ticks, labels and titles.
 #include "controls/plotting/AxisTicks.h"
-#include "controls/plotting/FrequencyPlot.h"
 #include "controls/plotting/GdiCanvas.h"
+#include "controls/plotting/PlotPainter.h"
 
 #include <QPainter>
 
 namespace Kelvo {
 
-void CLFFt::DrawAxis()
+void PlotPainter::drawAxis()
 {
   TPaintPage &page = m_pages[PlotPage];
   if (!shown() || page.Bitmap.isNull())
@@ -16,17 +16,18 @@ void CLFFt::DrawAxis()
   const QColor c = qcolor(m_axisColor);
   p.setPen(c);
   const int w = page.width(), h = page.height();
+  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
   const auto box = [&] {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(0, 0, w - 1, h - 1));
   };
   const auto centred = [&] {
-    if (m_yMax != m_yMin) {
-      const int y0 = toPixelInt(ScreenY(0));
+    if (y.max != y.min) {
+      const int y0 = toPixelInt(screenPos(YAxis, 0));
       gdi::hvLine(p, 0, y0, w, y0);
     }
-    if (m_xMax != m_xMin) {
-      const int x0 = toPixelInt(ScreenX(0));
+    if (x.max != x.min) {
+      const int x0 = toPixelInt(screenPos(XAxis, 0));
       gdi::hvLine(p, x0, 0, x0, h);
     }
   };
@@ -45,7 +46,24 @@ void CLFFt::DrawAxis()
   }
 }
 
-void CLFFt::DrawGrid()
+namespace {
+
+// The vertical lines of the grid and ticks: the frequency grid on a linear axis, decades
+// otherwise.
+std::vector<int> verticalLines(const PlotAxis &x, const ScaleMap &xm, plot::TFFTNumber fft,
+                               plot::TSampleRate rate)
+{
+  return axis::verticalLinePixels(xm, x.format, x.min, x.max, x.gridCount, fft, rate);
+}
+
+std::vector<int> horizontalLines(const PlotAxis &y, const ScaleMap &ym)
+{
+  return axis::horizontalLinePixels(ym, y.format, y.min, y.max, y.gridCount);
+}
+
+} // namespace
+
+void PlotPainter::drawGrid()
 {
   TPaintPage &page = m_pages[PlotPage];
   if (page.Bitmap.isNull())
@@ -53,16 +71,16 @@ void CLFFt::DrawGrid()
   QPainter p(&page.Bitmap);
   p.setPen(qcolor(m_gridColor));
   const int w = page.width(), h = page.height();
-  if (m_showHorzGrid)
-    for (int y : axis::horizontalLinePixels(yMap(), m_yFormat, m_yMin, m_yMax, m_numHorzGrid))
-      gdi::hvLine(p, 0, y, w, y);
-  if (m_showVertGrid)
-    for (int x : axis::verticalLinePixels(xMap(), m_xFormat, m_xMin, m_xMax, m_numVertGrid,
-                                          FFTNuimber, SampleRate))
-      gdi::hvLine(p, x, 0, x, h);
+  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  if (y.showGrid)
+    for (int py : horizontalLines(y, map(YAxis)))
+      gdi::hvLine(p, 0, py, w, py);
+  if (x.showGrid)
+    for (int px : verticalLines(x, map(XAxis), m_fft, m_rate))
+      gdi::hvLine(p, px, 0, px, h);
 }
 
-void CLFFt::DrawTicks()
+void PlotPainter::drawTicks()
 {
   TPaintPage &page = m_pages[PlotPage];
   if (page.Bitmap.isNull())
@@ -70,53 +88,42 @@ void CLFFt::DrawTicks()
   QPainter p(&page.Bitmap);
   p.setPen(qcolor(m_axisColor));
   const int h = page.height();
-  if (m_showHorzTicks)
-    for (int y : axis::horizontalLinePixels(yMap(), m_yFormat, m_yMin, m_yMax, m_numHorzGrid))
-      gdi::hvLine(p, 0, y, m_horzTickLength, y);
-  if (m_showVertTicks) {
+  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  if (y.showTicks)
+    for (int py : horizontalLines(y, map(YAxis)))
+      gdi::hvLine(p, 0, py, y.tickLength, py);
+  if (x.showTicks) {
     // Ticks of the frequency grid reach two pixels further than those of a log axis.
-    const int reach = m_vertTickLength + (m_xFormat == plot::Linear ? 2 : 0);
-    for (int x : axis::verticalLinePixels(xMap(), m_xFormat, m_xMin, m_xMax, m_numVertGrid,
-                                          FFTNuimber, SampleRate))
-      gdi::hvLine(p, x, h, x, h - reach);
+    const int reach = x.tickLength + (x.format == plot::Linear ? 2 : 0);
+    for (int px : verticalLines(x, map(XAxis), m_fft, m_rate))
+      gdi::hvLine(p, px, h, px, h - reach);
   }
 }
 
-void CLFFt::DrawXAxisLabels()
+// Frequencies below the plot, levels left of it.
+void PlotPainter::drawAxisLabels(AxisId id)
 {
-  TPaintPage &page = m_pages[XLabelPage];
-  if (!m_showXLabel || page.Bitmap.isNull())
+  const PlotAxis &a = m_axes[id];
+  TPaintPage &page = m_pages[id == XAxis ? XLabelPage : YLabelPage];
+  if (!a.showLabel || page.Bitmap.isNull())
     return;
   fillPage(page);
   {
     QPainter p(&page.Bitmap);
     p.setFont(page.font);
     const QColor back = qcolor(m_color);
-    for (const axis::Label &l : axis::frequencyAxisLabels(xMap(), p.fontMetrics()))
+    const std::vector<axis::Label> labels =
+        id == XAxis
+            ? axis::frequencyAxisLabels(map(XAxis), p.fontMetrics())
+            : axis::levelAxisLabels(map(YAxis), a.format, a.min, a.max, a.gridCount, a.labelFormat,
+                                    a.labelPrecision, a.labelDigits, p.fontMetrics(), page.width());
+    for (const axis::Label &l : labels)
       gdi::textOut(p, l.pos.x(), l.pos.y(), l.text, page.fontColor, &back);
   }
-  UpdatePaintPage(page);
+  updatePaintPage(page);
 }
 
-void CLFFt::DrawYAxisLabels()
-{
-  TPaintPage &page = m_pages[YLabelPage];
-  if (!m_showYLabel || page.Bitmap.isNull())
-    return;
-  fillPage(page);
-  {
-    QPainter p(&page.Bitmap);
-    p.setFont(page.font);
-    const QColor back = qcolor(m_color);
-    for (const axis::Label &l :
-         axis::levelAxisLabels(yMap(), m_yFormat, m_yMin, m_yMax, m_numHorzGrid, m_yLabelFormat,
-                               m_yLabelPrecision, m_yLabelDigits, p.fontMetrics(), page.width()))
-      gdi::textOut(p, l.pos.x(), l.pos.y(), l.text, page.fontColor, &back);
-  }
-  UpdatePaintPage(page);
-}
-
-void CLFFt::DrawTitles()
+void PlotPainter::drawTitles()
 {
   const QColor back = qcolor(m_color);
   // Fills the page, writes one text placed by `at` (given the text's width and height) and
@@ -131,24 +138,25 @@ void CLFFt::DrawTitles()
       const QPoint pos = at(fm.horizontalAdvance(text), fm.height());
       gdi::textOut(p, pos.x(), pos.y(), text, page.fontColor, &back);
     }
-    UpdatePaintPage(page);
+    updatePaintPage(page);
   };
   const TPaintPage &plotPage = m_pages[PlotPage];
+  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
   if (m_showPlotTitle)
     title(PlotTitlePage, m_plotTitle, [&](int tw, int th) {
       return QPoint((plotPage.width() - tw) / 2 + plotPage.ScreenRect.left(),
                     m_pages[PlotTitlePage].height() - (3 * th) / 2);
     });
-  if (m_showXTitle)
-    title(XTitlePage, m_xTitle, [&](int tw, int th) {
+  if (x.showTitle)
+    title(XTitlePage, x.title, [&](int tw, int th) {
       const TPaintPage &page = m_pages[XTitlePage];
       return QPoint((page.width() - tw) / 2, page.height() - (3 * th) / 2);
     });
-  if (m_showYTitle)
-    title(YTitlePage, m_yTitle,
+  if (y.showTitle)
+    title(YTitlePage, y.title,
           [&](int tw, int th) { return QPoint(th / 2, (plotPage.height() - tw) / 2); });
   fillPage(m_pages[RightMarginPage]);
-  UpdatePaintPage(m_pages[RightMarginPage]);
+  updatePaintPage(m_pages[RightMarginPage]);
 }
 
 } // namespace Kelvo

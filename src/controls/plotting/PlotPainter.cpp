@@ -1,0 +1,783 @@
+#include "controls/plotting/PlotPainter.h"
+
+#include "controls/common/ControlFont.h"
+#include "controls/plotting/FloatFormat.h"
+#include "controls/plotting/GdiCanvas.h"
+#include "controls/plotting/PlotCurve.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace Kelvo {
+
+PlotPainter::PlotPainter(Host host) : m_host(std::move(host))
+{
+  initialize();
+}
+
+void PlotPainter::initialize()
+{
+  m_plots.clear();
+  m_curveCache.clear();
+  m_pages = {};
+  for (TFontSpec &f : m_fonts)
+    f = TFontSpec{controlfont::face(), tcolor::clLime};
+}
+
+void PlotPainter::cleanUp()
+{
+  m_plots.clear();
+  m_curveCache.clear();
+  m_pages = {};
+}
+
+// ---------------------------------------------------------------- changes
+
+void PlotPainter::invalidate(unsigned redo, bool always)
+{
+  unsigned due = redo & RedoLayout;
+  if (m_autoRedraw || always)
+    due = redo;
+  else if (redo & ~unsigned(RedoLayout))
+    m_stale = true;
+  if (!due)
+    return;
+  const bool idle = m_pending == 0;
+  m_pending |= due;
+  for (Redo r : {RedoCoordClear, RedoPlots, RedoAxis, RedoBlocks, RedoLabels, RedoTitles}) {
+    if (due & r) {
+      std::erase(m_drawOrder, r);
+      m_drawOrder.push_back(r);
+    }
+  }
+  if (idle && m_host.schedule)
+    m_host.schedule();
+}
+
+void PlotPainter::settle(unsigned covered)
+{
+  if (!m_pending)
+    return;
+  const unsigned pending = m_pending;
+  std::vector<Redo> order;
+  order.swap(m_drawOrder);
+  m_pending = 0;
+  if (pending & RedoLayout)
+    layoutPages();
+  unsigned done = 0;
+  for (Redo r : order) {
+    if (covered & r)
+      continue;
+    switch (r) {
+    case RedoCoordClear:
+      if (shown()) {
+        fillPage(m_pages[CoordPage]);
+        presentDirect(m_pages[CoordPage]);
+      }
+      break;
+    case RedoPlots: drawAllPlots(); break;
+    case RedoAxis: drawAxis(); break;
+    case RedoBlocks: updatePaintPage(m_pages[PlotPage]); break;
+    case RedoLabels:
+      drawAxisLabels(XAxis);
+      drawAxisLabels(YAxis);
+      break;
+    case RedoTitles: drawTitles(); break;
+    default: break;
+    }
+    done |= r;
+  }
+  if ((done & RedoAll) == RedoAll)
+    m_stale = false;
+}
+
+// With AutoRedraw off a change is only stored; the next paint draws it.
+void PlotPainter::refresh(void (PlotPainter::*draw)())
+{
+  if (m_autoRedraw)
+    (this->*draw)();
+  else
+    m_stale = true;
+}
+
+void PlotPainter::resizeScreen(QSize size)
+{
+  // A resize can be told again with the same size (a hidden control being grabbed); the
+  // picture on screen stays then.
+  if (m_screen.size() == size)
+    return;
+  QImage screen(size, QImage::Format_RGB32);
+  screen.fill(qcolor(m_color));
+  m_screen = screen;
+  m_laidOutSize = QSize(0, 0);
+}
+
+// Lays the pages out again when the size changed since the last time and draws them again
+// when something changed without being drawn (AutoRedraw off); otherwise the presented pages
+// are already on the screen image.
+const QImage &PlotPainter::paint()
+{
+  const QSize size = m_host.size();
+  if (m_screen.size() != size) {
+    m_screen = QImage(size, QImage::Format_RGB32);
+    m_screen.fill(qcolor(m_color));
+  }
+  const bool resized = m_laidOutSize != size;
+  if (resized) {
+    m_laidOutSize = size;
+    m_pending |= RedoLayout;
+  }
+  if (resized || m_stale) {
+    settle(RedoAll | RedoAxis | RedoBlocks);
+    redraw();
+    blockPaint();
+  } else {
+    settle();
+  }
+  return m_screen;
+}
+
+// ---------------------------------------------------------------- plot data
+
+TPlotListMember *PlotPainter::findPlot(int plotNumber)
+{
+  for (TPlotListMember &p : m_plots)
+    if (p.PlotNumber == plotNumber)
+      return &p;
+  return nullptr;
+}
+
+const TPlotListMember *PlotPainter::find(int plotNumber) const
+{
+  return const_cast<PlotPainter *>(this)->findPlot(plotNumber);
+}
+
+bool PlotPainter::addOrReplace(const double *x, const double *y, int n, int plotNumber,
+                               TColor color, plot::TPlotStyle style)
+{
+  m_curveCache.erase(plotNumber);
+  if (TPlotListMember *p = findPlot(plotNumber)) {
+    p->X.assign(x, x + n);
+    p->Y.assign(y, y + n);
+    p->NumPoints = n;
+    p->xAscending = isAscending(x, n);
+    return true;
+  }
+  TPlotListMember m;
+  m.X.assign(x, x + n);
+  m.Y.assign(y, y + n);
+  m.Color = color;
+  m.Style = style;
+  m.NumPoints = n;
+  m.PlotNumber = plotNumber;
+  m.xAscending = isAscending(x, n);
+  m_plots.insert(m_plots.begin(), std::move(m));
+  return false;
+}
+
+bool PlotPainter::setPlotData(const double *x, const double *y, int n, int plotNumber, TColor color,
+                              plot::TPlotStyle style)
+{
+  const bool replaced = addOrReplace(x, y, n, plotNumber, color, style);
+  findMaxMin(XAxis);
+  findMaxMin(YAxis);
+  refresh(&PlotPainter::drawPlotsAndLabels);
+  return replaced;
+}
+
+bool PlotPainter::removePlot(int plotNumber)
+{
+  const auto it = std::find_if(m_plots.begin(), m_plots.end(),
+                               [&](const auto &p) { return p.PlotNumber == plotNumber; });
+  if (it == m_plots.end())
+    return false;
+  m_plots.erase(it);
+  m_curveCache.erase(plotNumber);
+  findMaxMin(XAxis);
+  findMaxMin(YAxis);
+  refresh(&PlotPainter::drawPlotsAndLabels);
+  return true;
+}
+
+bool PlotPainter::setPlotColor(TColor color, int plotNumber)
+{
+  TPlotListMember *p = findPlot(plotNumber);
+  if (!p)
+    return false;
+  p->Color = color;
+  drawOnePlot(*p);
+  redrawScreen();
+  return true;
+}
+
+bool PlotPainter::setPlotStyle(plot::TPlotStyle style, int plotNumber)
+{
+  TPlotListMember *p = findPlot(plotNumber);
+  if (!p)
+    return false;
+  p->Style = style;
+  refresh(&PlotPainter::drawAllPlots);
+  return true;
+}
+
+namespace {
+
+// Copying walks the source from its head and puts each copy at the head: the order reverses.
+std::vector<TPlotListMember> copiedList(const std::vector<TPlotListMember> &src)
+{
+  return {src.rbegin(), src.rend()};
+}
+
+} // namespace
+
+void PlotPainter::assignPlot(const PlotPainter &src)
+{
+  const std::vector<TPlotListMember> list = copiedList(src.m_plots);
+  cleanUp();
+  initialize();
+  m_plots = list;
+  assignProperties(src);
+  findMaxMin(XAxis);
+  findMaxMin(YAxis);
+  layoutPages();
+  refresh(&PlotPainter::redraw);
+}
+
+void PlotPainter::assignPlotData(const PlotPainter &src)
+{
+  m_plots = copiedList(src.m_plots);
+  m_curveCache.clear();
+  findMaxMin(XAxis);
+  findMaxMin(YAxis);
+  layoutPages();
+  refresh(&PlotPainter::redraw);
+}
+
+void PlotPainter::appendPlotData(const PlotPainter &src)
+{
+  const std::vector<TPlotListMember> list = src.m_plots;
+  for (const TPlotListMember &p : list)
+    addOrReplace(p.X.data(), p.Y.data(), p.NumPoints, p.PlotNumber, p.Color, p.Style);
+  findMaxMin(XAxis);
+  findMaxMin(YAxis);
+  layoutPages();
+  refresh(&PlotPainter::redraw);
+}
+
+// The background colour, the sample rate and the blocks but their kinds stay as they are.
+void PlotPainter::assignProperties(const PlotPainter &src)
+{
+  m_autoRedraw = src.m_autoRedraw;
+  m_axisColor = src.m_axisColor;
+  m_axisStyle = src.m_axisStyle;
+  for (AxisId id : {XAxis, YAxis})
+    m_axes[id].copySettings(src.m_axes[id]);
+  m_showCoordinates = src.m_showCoordinates;
+  m_pointSize = src.m_pointSize;
+  m_gridColor = src.m_gridColor;
+  m_showPlotTitle = src.m_showPlotTitle;
+  m_plotTitle = src.m_plotTitle;
+  m_fonts = src.m_fonts;
+  m_fft = src.m_fft;
+  m_waveType = 0;
+  m_blocks.kind.fill(2);
+  refresh(&PlotPainter::redraw);
+}
+
+// ---------------------------------------------------------------- scales
+
+ScaleMap PlotPainter::map(AxisId id) const
+{
+  const TPaintPage &page = m_pages[PlotPage];
+  return m_axes[id].map(id == XAxis ? page.width() : page.height());
+}
+
+double PlotPainter::valueAt(AxisId id, double controlPixel) const
+{
+  const QRect &r = m_pages[PlotPage].ScreenRect;
+  return map(id).toValue(controlPixel - (id == XAxis ? r.left() : r.top()));
+}
+
+void PlotPainter::calculateLogMaxMin()
+{
+  m_axes[XAxis].applyLogBounds();
+  m_axes[YAxis].applyLogBounds();
+}
+
+void PlotPainter::compareMaxMin()
+{
+  m_axes[YAxis].separate();
+  m_axes[XAxis].separate();
+}
+
+// Both axes get their corrections afterwards, not only the one that was fitted.
+void PlotPainter::findMaxMin(AxisId id)
+{
+  if (!m_axes[id].autoScale)
+    return;
+  m_axes[id].fitTo(m_plots);
+  compareMaxMin();
+  calculateLogMaxMin();
+}
+
+void PlotPainter::setXYMinMax(double xMin, double xMax, double yMin, double yMax)
+{
+  m_axes[XAxis].min = xMin;
+  m_axes[XAxis].max = xMax;
+  m_axes[YAxis].min = yMin;
+  m_axes[YAxis].max = yMax;
+  calculateLogMaxMin();
+  compareMaxMin();
+  refresh(&PlotPainter::drawPlotsAndLabels);
+}
+
+void PlotPainter::afterBoundsChange()
+{
+  compareMaxMin();
+  calculateLogMaxMin();
+  invalidate(RedoPlotsAndLabels);
+}
+
+// ---------------------------------------------------------------- look
+
+void PlotPainter::setColor(TColor c)
+{
+  if (c == m_color)
+    return;
+  m_color = c;
+  invalidate(RedoAll);
+}
+
+void PlotPainter::setAutoRedraw(bool on)
+{
+  if (on == m_autoRedraw)
+    return;
+  m_autoRedraw = on;
+  if (on)
+    invalidate(RedoAll);
+}
+
+// The axis lines are drawn again over the plot page as it is, whatever AutoRedraw is.
+void PlotPainter::setAxisColor(TColor c)
+{
+  if (c == m_axisColor)
+    return;
+  m_axisColor = c;
+  invalidate(RedoAxis, true);
+}
+
+void PlotPainter::setAxisStyle(plot::TAxisStyle s)
+{
+  if (s == m_axisStyle)
+    return;
+  m_axisStyle = s;
+  invalidate(RedoPlotsAndLabels);
+}
+
+void PlotPainter::setAxisFormat(AxisId id, plot::TAxisFormat f)
+{
+  PlotAxis &a = m_axes[id];
+  if (f == a.format)
+    return;
+  a.format = f;
+  findMaxMin(id);
+  if (f == plot::Log)
+    a.switchToLog();
+  invalidate(RedoPlotsAndLabels);
+}
+
+// Label texts decide the width of the label page: the pages are laid out again.
+void PlotPainter::setLabelFormat(AxisId id, plot::TStringFloatFormat f)
+{
+  if (f == m_axes[id].labelFormat)
+    return;
+  m_axes[id].labelFormat = f;
+  invalidate(RedoLayout | RedoAll);
+}
+
+void PlotPainter::setLabelPrecision(AxisId id, int v)
+{
+  if (v == m_axes[id].labelPrecision)
+    return;
+  m_axes[id].labelPrecision = v;
+  invalidate(RedoLayout | RedoAll);
+}
+
+void PlotPainter::setLabelDigits(AxisId id, int v)
+{
+  if (v == m_axes[id].labelDigits)
+    return;
+  m_axes[id].labelDigits = v;
+  invalidate(RedoLayout | RedoAll);
+}
+
+void PlotPainter::setShowLabel(AxisId id, bool on)
+{
+  if (on == m_axes[id].showLabel)
+    return;
+  m_axes[id].showLabel = on;
+  invalidate(RedoLayout | RedoAll);
+}
+
+void PlotPainter::setShowTitle(AxisId id, bool on)
+{
+  if (on == m_axes[id].showTitle)
+    return;
+  m_axes[id].showTitle = on;
+  invalidate(RedoLayout | RedoAll);
+}
+
+void PlotPainter::setShowPlotTitle(bool on)
+{
+  if (on == m_showPlotTitle)
+    return;
+  m_showPlotTitle = on;
+  invalidate(RedoLayout | RedoAll);
+}
+
+void PlotPainter::setShowCoordinates(bool on)
+{
+  if (on == m_showCoordinates)
+    return;
+  m_showCoordinates = on;
+  invalidate(RedoCoordClear | RedoPlots);
+}
+
+void PlotPainter::setAutoScale(AxisId id, bool on)
+{
+  if (on == m_axes[id].autoScale)
+    return;
+  m_axes[id].autoScale = on;
+  findMaxMin(id);
+  invalidate(RedoPlotsAndLabels);
+}
+
+void PlotPainter::setMin(AxisId id, double v)
+{
+  if (v == m_axes[id].min)
+    return;
+  m_axes[id].min = v;
+  afterBoundsChange();
+}
+
+void PlotPainter::setMax(AxisId id, double v)
+{
+  if (v == m_axes[id].max)
+    return;
+  m_axes[id].max = v;
+  afterBoundsChange();
+}
+
+void PlotPainter::setPointSize(int v)
+{
+  v = std::clamp(v, 1, 10);
+  if (v == m_pointSize)
+    return;
+  m_pointSize = v;
+  invalidate(RedoPlots);
+}
+
+void PlotPainter::setShowGrid(AxisId id, bool on)
+{
+  if (on == m_axes[id].showGrid)
+    return;
+  m_axes[id].showGrid = on;
+  invalidate(RedoPlots);
+}
+
+void PlotPainter::setShowTicks(AxisId id, bool on)
+{
+  if (on == m_axes[id].showTicks)
+    return;
+  m_axes[id].showTicks = on;
+  invalidate(RedoPlots);
+}
+
+// Ticks along X stand up from the bottom, no longer than the control is high; those along Y
+// no longer than it is wide.
+void PlotPainter::setTickLength(AxisId id, int v)
+{
+  const QSize size = m_host.size();
+  v = std::clamp(v, 0, std::max(0, id == XAxis ? size.height() : size.width()));
+  if (v == m_axes[id].tickLength)
+    return;
+  m_axes[id].tickLength = v;
+  invalidate(RedoPlots);
+}
+
+void PlotPainter::setGridCount(AxisId id, int v)
+{
+  v = std::max(v, 0);
+  if (v == m_axes[id].gridCount)
+    return;
+  m_axes[id].gridCount = v;
+  invalidate(RedoPlotsAndLabels);
+}
+
+void PlotPainter::setGridColor(TColor c)
+{
+  if (c == m_gridColor)
+    return;
+  m_gridColor = c;
+  invalidate(RedoPlots);
+}
+
+// A new Y title also lays the pages out again.
+void PlotPainter::setTitle(AxisId id, const QString &t)
+{
+  if (t == m_axes[id].title)
+    return;
+  m_axes[id].title = t;
+  invalidate(id == YAxis ? RedoLayout | RedoTitles : RedoTitles);
+}
+
+void PlotPainter::setPlotTitle(const QString &t)
+{
+  if (t == m_plotTitle)
+    return;
+  m_plotTitle = t;
+  invalidate(RedoTitles);
+}
+
+// The read-out font changes the plot page and the labels only: the titles keep their pages.
+void PlotPainter::setFont(FontId id, const TFontSpec &f)
+{
+  if (f == m_fonts[id])
+    return;
+  m_fonts[id] = f;
+  invalidate(RedoLayout | (id == FontMouseCoord ? RedoPlotsAndLabels : RedoAll));
+}
+
+void PlotPainter::setFrequencyGrid(plot::TFFTNumber fft, plot::TSampleRate rate)
+{
+  m_fft = fft;
+  m_rate = rate;
+}
+
+// ---------------------------------------------------------------- layout
+
+void PlotPainter::layoutPages()
+{
+  PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  const QFontMetrics label(m_fonts[FontAxisLabel].font), title(m_fonts[FontAxisTitle].font),
+      plotTitle(m_fonts[FontPlotTitle].font), coord(m_fonts[FontMouseCoord].font);
+  const QSize size = m_host.size();
+  LayoutInput in;
+  in.width = size.width();
+  in.height = size.height();
+  in.showXLabel = x.showLabel;
+  in.showXTitle = x.showTitle;
+  in.showYLabel = y.showLabel;
+  in.showYTitle = y.showTitle;
+  in.showPlotTitle = m_showPlotTitle;
+  in.showCoordinates = m_showCoordinates;
+  in.xLabelHeight = label.height();
+  in.xTitleHeight = title.height();
+  in.yTitleHeight = title.height();
+  in.plotTitleHeight = plotTitle.height();
+  // The widest label any value could get, so the plot does not move as the range changes.
+  // The vertical labels are measured in the X label format with the larger precision and
+  // digits of both axes, the read-out in the Y label format.
+  const int precision = std::max(x.labelPrecision, y.labelPrecision);
+  const int digits = std::max(x.labelDigits, y.labelDigits);
+  for (int i = -100; i <= 100; ++i) {
+    const double v = std::pow(10.0, i) * M_PI;
+    in.yLabelWidth = std::max(
+        in.yLabelWidth, label.horizontalAdvance(floatToStrF(v, x.labelFormat, precision, digits)));
+    in.coordWidth = std::max(
+        in.coordWidth,
+        coord.horizontalAdvance(QStringLiteral("x = ") +
+                                floatToStrF(v, y.labelFormat, y.labelPrecision, y.labelDigits)));
+  }
+  in.coordHeight = coord.height();
+
+  const LayoutResult out = computePageLayout(in);
+  x.showLabel = out.showXLabel;
+  x.showTitle = out.showXTitle;
+  y.showLabel = out.showYLabel;
+  y.showTitle = out.showYTitle;
+  m_showPlotTitle = out.showPlotTitle;
+  m_coordShown = false; // the read-out page gets a new picture
+  for (int id = 0; id < PageCount; ++id)
+    if (const auto &r = out.rects[std::size_t(id)])
+      m_pages[std::size_t(id)].place(r->left(), r->top(), r->right() + 1, r->bottom() + 1);
+
+  const std::pair<PageId, FontId> fonts[] = {
+      {XLabelPage, FontAxisLabel}, {YLabelPage, FontAxisLabel},    {XTitlePage, FontAxisTitle},
+      {YTitlePage, FontAxisTitle}, {PlotTitlePage, FontPlotTitle}, {CoordPage, FontMouseCoord}};
+  for (const auto &[page, font] : fonts) {
+    m_pages[page].font = m_fonts[font].font;
+    m_pages[page].fontColor = qcolor(m_fonts[font].color);
+  }
+}
+
+bool PlotPainter::setPlotWidth(int w)
+{
+  TPaintPage &p = m_pages[PlotPage];
+  const int h = p.height();
+  p.Bitmap = (w > 0 && h > 0) ? QImage(w, h, QImage::Format_RGB32) : QImage();
+  return true;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void PlotPainter::fillPage(TPaintPage &page)
+{
+  if (!page.Bitmap.isNull())
+    page.Bitmap.fill(qcolor(m_color));
+  if (&page == &m_pages[PlotPage])
+    m_plotBrushClear = false;
+}
+
+void PlotPainter::presentDirect(const TPaintPage &page)
+{
+  if (page.Bitmap.isNull() || m_screen.isNull())
+    return;
+  QPainter(&m_screen).drawImage(page.ScreenRect.topLeft(), page.Bitmap);
+  m_host.update(page.ScreenRect);
+}
+
+void PlotPainter::updatePaintPage(TPaintPage &page)
+{
+  blockPaint();
+  if (m_needLRSmallBlock)
+    drawQBlock(m_activeBlock);
+  presentDirect(page);
+  // The read-out lies over the plot page; it is put back on top so a redraw (a live plot)
+  // does not wipe it until the mouse moves again.
+  if (&page == &m_pages[PlotPage] && m_showCoordinates && m_coordShown)
+    presentDirect(m_pages[CoordPage]);
+}
+
+void PlotPainter::drawOnePlot(const TPlotListMember &plot)
+{
+  TPaintPage &page = m_pages[PlotPage];
+  if (!shown() || page.Bitmap.isNull() || plot.NumPoints <= 0)
+    return;
+  QPainter p(&page.Bitmap);
+  CurveStyle style;
+  style.pen = qcolor(plot.Color);
+  const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
+  style.brush = filled ? style.pen : qcolor(m_color);
+  style.style = plot.Style;
+  style.pointSize = m_pointSize;
+  style.waveType = m_waveType;
+  const ScaleMap xm = map(XAxis), ym = map(YAxis);
+  if (plot.Style == plot::Lines && m_waveType == 0) {
+    CurveCache &c = m_curveCache[plot.PlotNumber];
+    if (c.segments.empty() || !(c.xMap == xm) || !(c.yMap == ym) || c.page != page.Bitmap.size())
+      c = {xm, ym, page.Bitmap.size(),
+           lineSegments(xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, page.Bitmap.size(),
+                        true, plot.xAscending)};
+    drawLineSegments(p, c.segments, style.pen, page.Bitmap.size());
+    return;
+  }
+  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.Bitmap.size(),
+            true, plot.xAscending);
+}
+
+void PlotPainter::drawAllPlots()
+{
+  if (!shown())
+    return;
+  TPaintPage &page = m_pages[PlotPage];
+  fillPage(page);
+  drawGrid();
+  drawTicks();
+  drawAxis();
+  for (const TPlotListMember &p : m_plots)
+    drawOnePlot(p);
+  updatePaintPage(page);
+}
+
+void PlotPainter::drawPlotsAndLabels()
+{
+  drawAllPlots();
+  drawAxisLabels(XAxis);
+  drawAxisLabels(YAxis);
+}
+
+void PlotPainter::redraw()
+{
+  m_stale = false;
+  drawPlotsAndLabels();
+  drawTitles();
+}
+
+void PlotPainter::redrawScreen()
+{
+  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  if (x.showLabel)
+    updatePaintPage(m_pages[XLabelPage]);
+  if (x.showTitle)
+    updatePaintPage(m_pages[XTitlePage]);
+  if (y.showLabel)
+    updatePaintPage(m_pages[YLabelPage]);
+  if (y.showTitle)
+    updatePaintPage(m_pages[YTitlePage]);
+  if (m_showPlotTitle)
+    updatePaintPage(m_pages[PlotTitlePage]);
+  updatePaintPage(m_pages[RightMarginPage]);
+  updatePaintPage(m_pages[PlotPage]);
+}
+
+void PlotPainter::clearPlot()
+{
+  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  if (x.showLabel)
+    fillPage(m_pages[XLabelPage]);
+  if (x.showTitle)
+    fillPage(m_pages[XTitlePage]);
+  if (y.showLabel)
+    fillPage(m_pages[YLabelPage]);
+  if (y.showTitle)
+    fillPage(m_pages[YTitlePage]);
+  if (m_showPlotTitle)
+    fillPage(m_pages[PlotTitlePage]);
+  fillPage(m_pages[RightMarginPage]);
+  fillPage(m_pages[PlotPage]);
+}
+
+// ---------------------------------------------------------------- read-out and zoom box
+
+void PlotPainter::drawMouseCoord(double x, double y)
+{
+  TPaintPage &page = m_pages[CoordPage];
+  if (!m_showCoordinates || !shown() || page.Bitmap.isNull())
+    return;
+  fillPage(page);
+  {
+    QPainter p(&page.Bitmap);
+    p.setFont(page.font);
+    const QColor back = qcolor(m_color);
+    const PlotAxis &ax = m_axes[XAxis], &ay = m_axes[YAxis];
+    const QString xs =
+        QStringLiteral("x = ") + floatToStrF(x, ax.labelFormat, ax.labelPrecision, ax.labelDigits);
+    const QString ys =
+        QStringLiteral("y = ") + floatToStrF(y, ay.labelFormat, ay.labelPrecision, ay.labelDigits);
+    gdi::textOut(p, 0, 0, xs, page.fontColor, &back);
+    gdi::textOut(p, 0, p.fontMetrics().height() + 3, ys, page.fontColor, &back);
+  }
+  m_coordShown = true;
+  updatePaintPage(page);
+}
+
+// The box is drawn straight onto the screen image, inverting the pixels under a dotted pen.
+void PlotPainter::drawZoomBox(const QRect &e)
+{
+  if (m_screen.isNull())
+    return;
+  {
+    QPainter p(&m_screen);
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    if (e.right() - e.left() > 1 && e.bottom() - e.top() > 1)
+      p.drawRect(QRect(e.left(), e.top(), e.right() - e.left() - 1, e.bottom() - e.top() - 1));
+  }
+  m_host.update(m_screen.rect());
+}
+
+} // namespace Kelvo

@@ -1,0 +1,244 @@
+#pragma once
+
+#include "controls/common/TColor.h"
+#include "controls/plotting/PlotAxis.h"
+#include "controls/plotting/PlotBlocks.h"
+#include "controls/plotting/PlotData.h"
+#include "controls/plotting/PlotPages.h"
+#include "controls/plotting/PlotTypes.h"
+#include "controls/plotting/ScaleMap.h"
+
+#include <QImage>
+#include <QLine>
+#include <QSize>
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace Kelvo {
+
+// All the drawing of the frequency plot, apart from the control that shows it: the off-screen
+// pages and the screen image they are presented on, the plots, the two axes, the filter
+// blocks, the fonts and the look. A change of the look is stored at once and drawn later, once
+// for any number of changes (see settle()); the drawing calls draw at once.
+class PlotPainter
+{
+public:
+  enum FontId { FontPlotTitle, FontAxisTitle, FontAxisLabel, FontMouseCoord, FontCount };
+
+  // What a change leaves to be redone.
+  enum Redo : unsigned {
+    RedoLayout = 1u << 0,     // place the pages again
+    RedoCoordClear = 1u << 1, // blank the read-out
+    RedoPlots = 1u << 2,      // the plot page: frame, plots and blocks
+    RedoLabels = 1u << 3,     // both label pages
+    RedoTitles = 1u << 4,     // the title pages and the right margin
+    RedoAxis = 1u << 5,       // the axis lines over the plot page, not presented
+    RedoBlocks = 1u << 6,     // the blocks over the plot page, presented
+    RedoPlotsAndLabels = RedoPlots | RedoLabels,
+    RedoAll = RedoPlots | RedoLabels | RedoTitles,
+  };
+
+  // What the painter asks of the control showing it.
+  struct Host
+  {
+    std::function<QSize()> size;               // the control's size
+    std::function<bool()> shown;               // false: the plot page and read-out are not drawn
+    std::function<QColor(TColor)> colour;      // an opaque colour of the control's palette
+    std::function<void(const QRect &)> update; // control pixels of the screen image changed
+    std::function<void()> schedule;            // something is due: call settle() soon
+  };
+
+  explicit PlotPainter(Host host);
+
+  // --- changes and when they are drawn
+  // Does what changes left to be redone, except what `covered` says the caller draws next.
+  void settle(unsigned covered = 0);
+  // The screen image for a paint of the control: laid out again after a resize, drawn again
+  // after changes stored while AutoRedraw was off.
+  const QImage &paint();
+  // A new screen image when the control's size changed.
+  void resizeScreen(QSize size);
+
+  // --- plot data
+  // Adds the plot or gives an existing one of that number new points; true when it existed.
+  bool setPlotData(const double *x, const double *y, int n, int plotNumber, TColor color,
+                   plot::TPlotStyle style);
+  bool removePlot(int plotNumber);
+  bool setPlotColor(TColor color, int plotNumber);
+  bool setPlotStyle(plot::TPlotStyle style, int plotNumber);
+  const TPlotListMember *find(int plotNumber) const;
+  const std::vector<TPlotListMember> &plots() const { return m_plots; }
+  void assignPlot(const PlotPainter &src);
+  void assignPlotData(const PlotPainter &src);
+  void appendPlotData(const PlotPainter &src);
+  void assignProperties(const PlotPainter &src);
+  // Empty plots, pages and curve cache; the default fonts.
+  void initialize();
+  void cleanUp();
+
+  // --- scales
+  const PlotAxis &axis(AxisId id) const { return m_axes[id]; }
+  void setXYMinMax(double xMin, double xMax, double yMin, double yMax);
+  void calculateLogMaxMin();
+  void compareMaxMin();
+  // Bounds of the axis from the plots, when it scales itself.
+  void findMaxMin(AxisId id);
+  // The map of the axis onto the plot page.
+  ScaleMap map(AxisId id) const;
+  double screenPos(AxisId id, double v) const { return map(id).toPixel(v); }
+  // The value at a control pixel.
+  double valueAt(AxisId id, double controlPixel) const;
+
+  // --- drawing
+  void redraw();
+  void drawPlotsAndLabels();
+  void drawAllPlots();
+  void drawOnePlot(const TPlotListMember &plot);
+  void redrawScreen();
+  void clearPlot();
+  void updatePaintPage(TPaintPage &page);
+  void layoutPages();
+  bool setPlotWidth(int w);
+  void drawAxis();
+  void drawGrid();
+  void drawTicks();
+  void drawAxisLabels(AxisId id);
+  void drawTitles();
+  // The read-out of the values under the mouse, on its page.
+  void drawMouseCoord(double x, double y);
+  // Inverts the outline of the box on the screen image: drawn twice it is gone.
+  void drawZoomBox(const QRect &edges);
+
+  // --- blocks and user marks
+  void drawBlock(double y, double x, TColor fillColor, TColor frameColor, TColor textColor,
+                 int index, int kind, bool hidden);
+  void setBlockKind(unsigned char kind, int index);
+  void setQIndex(unsigned char q, int index);
+  void blockPaint();
+  void drawQBlock(int index);
+  double qBlockLeftX(int index) const;
+  double qBlockRightX(int index) const;
+  QPoint blockPos(int index) const;
+  const PlotBlockSlots &blocks() const { return m_blocks; }
+  void drawUserGrid(double x, TColor color);
+  void drawUserGrid(double x, double y, TColor color);
+  void drawUserMark(double y, double x, TColor color, int index, bool hidden);
+  void drawText(int fontSize, int x, int y, TColor color, const char *text, int index);
+
+  // --- pages
+  const TPaintPage &page(PageId id) const { return m_pages[id]; }
+  const QImage &screen() const { return m_screen; }
+
+  // --- look
+  TColor color() const { return m_color; }
+  bool autoRedraw() const { return m_autoRedraw; }
+  TColor axisColor() const { return m_axisColor; }
+  plot::TAxisStyle axisStyle() const { return m_axisStyle; }
+  bool showCoordinates() const { return m_showCoordinates; }
+  int pointSize() const { return m_pointSize; }
+  TColor gridColor() const { return m_gridColor; }
+  bool showPlotTitle() const { return m_showPlotTitle; }
+  const QString &plotTitle() const { return m_plotTitle; }
+  const TFontSpec &font(FontId id) const { return m_fonts[id]; }
+  uchar blockNum() const { return m_blockNum; }
+  uchar activeBlock() const { return m_activeBlock; }
+  uchar monOffsetX() const { return m_monOffsetX; }
+  uchar monOffsetY() const { return m_monOffsetY; }
+  bool drawLRSmallBlock() const { return m_needLRSmallBlock; }
+  unsigned char waveType() const { return m_waveType; }
+
+  // Setters given the value there is do nothing; a change is drawn by the next settle().
+  void setColor(TColor c);
+  void setAutoRedraw(bool on);
+  void setAxisColor(TColor c);
+  void setAxisStyle(plot::TAxisStyle s);
+  void setAxisFormat(AxisId id, plot::TAxisFormat f);
+  void setLabelFormat(AxisId id, plot::TStringFloatFormat f);
+  void setLabelPrecision(AxisId id, int v);
+  void setLabelDigits(AxisId id, int v);
+  void setShowLabel(AxisId id, bool on);
+  void setShowTitle(AxisId id, bool on);
+  void setShowPlotTitle(bool on);
+  void setShowCoordinates(bool on);
+  void setAutoScale(AxisId id, bool on);
+  void setMin(AxisId id, double v);
+  void setMax(AxisId id, double v);
+  void setPointSize(int v);
+  void setShowGrid(AxisId id, bool on);
+  void setShowTicks(AxisId id, bool on);
+  void setTickLength(AxisId id, int v);
+  void setGridCount(AxisId id, int v);
+  void setGridColor(TColor c);
+  void setTitle(AxisId id, const QString &t);
+  void setPlotTitle(const QString &t);
+  void setFont(FontId id, const TFontSpec &f);
+  void setBlockNum(unsigned char n);
+  void setActiveBlock(unsigned char index);
+  void setDrawLRSmallBlock(bool on);
+  void setMonOffsetX(unsigned char v);
+  void setMonOffsetY(unsigned char v);
+  // Applies to plots drawn from now on.
+  void setWaveType(unsigned char waveType) { m_waveType = waveType; }
+  // The frequency grid of a linear X axis follows the FFT size and the sample rate.
+  void setFrequencyGrid(plot::TFFTNumber fft, plot::TSampleRate rate);
+
+private:
+  // Marks work to be redone. Layout is redone whatever AutoRedraw is; drawing only with
+  // AutoRedraw on (or `always`), else the next paint redraws everything.
+  void invalidate(unsigned redo, bool always = false);
+  // Draws now with AutoRedraw on; otherwise the next paint does.
+  void refresh(void (PlotPainter::*draw)());
+  TPlotListMember *findPlot(int plotNumber);
+  bool addOrReplace(const double *x, const double *y, int n, int plotNumber, TColor color,
+                    plot::TPlotStyle style);
+  void afterBoundsChange();
+  void fillPage(TPaintPage &page);
+  void presentDirect(const TPaintPage &page);
+  QColor qcolor(TColor c) const { return m_host.colour(c); }
+  bool shown() const { return m_host.shown(); }
+
+  Host m_host;
+  std::array<PlotAxis, 2> m_axes{PlotAxis::horizontal(), PlotAxis::vertical()};
+  TColor m_color = tcolor::clBlack;
+  bool m_autoRedraw = true;
+  TColor m_axisColor = tcolor::clLime;
+  plot::TAxisStyle m_axisStyle = plot::CenteredBox;
+  bool m_showCoordinates = true;
+  int m_pointSize = 1;
+  TColor m_gridColor = tcolor::clGreen;
+  bool m_showPlotTitle = true;
+  QString m_plotTitle;
+  uchar m_blockNum = 10, m_activeBlock = 0, m_monOffsetX = 35, m_monOffsetY = 26;
+  bool m_needLRSmallBlock = true;
+  unsigned char m_waveType = 0;
+  plot::TFFTNumber m_fft = plot::n2048;
+  plot::TSampleRate m_rate = plot::n48000;
+
+  std::vector<TPlotListMember> m_plots; // front is the head
+  std::array<TFontSpec, FontCount> m_fonts;
+  std::array<TPaintPage, PageCount> m_pages;
+  PlotBlockSlots m_blocks;
+  // The reduced segments of each Lines plot, for the maps and page they were made for: a
+  // redraw without new data or a new scale (blocks, labels, titles) reuses them.
+  struct CurveCache
+  {
+    ScaleMap xMap, yMap;
+    QSize page;
+    std::vector<QLine> segments;
+  };
+  std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
+  QImage m_screen;
+  QSize m_laidOutSize{0, 0};
+  // What settle() has to do: the layout first, then the drawing in the order it was last asked
+  // for, so that overlapping pages end up over each other as if each change had been drawn at
+  // once.
+  unsigned m_pending = 0;
+  std::vector<Redo> m_drawOrder;
+  bool m_coordShown = false;     // the read-out page holds a drawn read-out
+  bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
+  bool m_plotBrushClear = false; // text on the plot page without background, after drawText
+};
+
+} // namespace Kelvo
