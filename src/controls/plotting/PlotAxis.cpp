@@ -95,12 +95,4 @@ void PlotAxis::switchToLog()
   logMax = std::log10(max);
 }
 
-void PlotAxis::copySettings(const PlotAxis &other)
-{
-  const double keptMin = logMin, keptMax = logMax;
-  *this = other;
-  logMin = keptMin;
-  logMax = keptMax;
-}
-
 } // namespace Kelvo

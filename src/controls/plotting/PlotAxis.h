@@ -45,8 +45,6 @@ struct PlotAxis
   // The bounds of an axis just turned to log: a lower bound <= 0 becomes a tenth of the upper
   // one, an upper bound <= 0 gives 1 .. 10.
   void switchToLog();
-  // Everything of `other` but the log bounds, which stay until they are worked out again.
-  void copySettings(const PlotAxis &other);
 
 private:
   PlotAxis(bool upward, double lowFraction) : m_upward(upward), m_lowFraction(lowFraction) {}

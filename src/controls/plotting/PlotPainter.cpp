@@ -272,8 +272,8 @@ void PlotPainter::assignProperties(const PlotPainter &src)
   m_autoRedraw = src.m_autoRedraw;
   m_axisColor = src.m_axisColor;
   m_axisStyle = src.m_axisStyle;
-  for (AxisId id : {XAxis, YAxis})
-    m_axes[id].copySettings(src.m_axes[id]);
+  // Log bounds included: without them a copied log axis maps every value to one edge.
+  m_axes = src.m_axes;
   m_showCoordinates = src.m_showCoordinates;
   m_pointSize = src.m_pointSize;
   m_gridColor = src.m_gridColor;

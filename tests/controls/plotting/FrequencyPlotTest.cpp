@@ -74,6 +74,24 @@ TEST(FrequencyPlot, AssignPlotReversesTheListSoTheFirstPlotDrawsLast)
     EXPECT_EQ(slotKind, 2);
 }
 
+TEST(FrequencyPlot, CopyMapsValuesAsTheOriginalOnEitherScale)
+{
+  for (const plot::TAxisFormat format : {plot::Linear, plot::Log}) {
+    SCOPED_TRACE(format == plot::Log ? "log" : "linear");
+    CLFFt src;
+    src.SetXAxisFormat(format);
+    src.SetYAxisFormat(format);
+    src.SetXYMinMax(10, 10000, 1, 100);
+    src.ResizePaintPage();
+    CLFFt copy(src);
+    for (const double v : {20.0, 50.0, 900.0}) {
+      EXPECT_DOUBLE_EQ(copy.ScreenX(v), src.ScreenX(v));
+      EXPECT_DOUBLE_EQ(copy.ScreenY(v), src.ScreenY(v));
+    }
+    EXPECT_GT(copy.ScreenX(900), copy.ScreenX(20)) << "values spread over the page";
+  }
+}
+
 TEST(FrequencyPlot, BoundsCorrections)
 {
   CLFFt plot;
