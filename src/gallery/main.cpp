@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +29,17 @@ void describe(QCommandLineParser &parser)
   parser.addVersionOption();
   parser.addOption(kPage);
   parser.addOption(kScreenshot);
+}
+
+// How much wider the window must be for the current page to show its controls whole.
+int missingWidth(const QTabWidget &window)
+{
+  int missing = 0;
+  if (QWidget *page = window.currentWidget())
+    for (const QScrollArea *area : page->findChildren<QScrollArea *>())
+      if (area->isVisible() && area->widget())
+        missing = std::max(missing, area->widget()->width() - area->viewport()->width());
+  return missing;
 }
 
 } // namespace
@@ -63,8 +75,12 @@ int main(int argc, char **argv)
   window.show();
   if (parser.isSet(kScreenshot)) {
     const QString file = parser.value(kScreenshot);
-    QTimer::singleShot(200, &window,
-                       [&window, file] { QApplication::exit(window.grab().save(file) ? 0 : 1); });
+    // A picture shows each control whole: the window grows instead of scrolling it away.
+    QTimer::singleShot(200, &window, [&window, file] {
+      window.resize(window.width() + missingWidth(window), window.height());
+      QTimer::singleShot(200, &window,
+                         [&window, file] { QApplication::exit(window.grab().save(file) ? 0 : 1); });
+    });
   }
   return app.exec();
 }
