@@ -344,10 +344,7 @@ void PlotPainter::afterBoundsChange()
 
 void PlotPainter::setColor(TColor c)
 {
-  if (c == m_color)
-    return;
-  m_color = c;
-  invalidate(RedoAll);
+  change(m_color, c, RedoAll);
 }
 
 void PlotPainter::setAutoRedraw(bool on)
@@ -362,18 +359,12 @@ void PlotPainter::setAutoRedraw(bool on)
 // The axis lines are drawn again over the plot page as it is, whatever AutoRedraw is.
 void PlotPainter::setAxisColor(TColor c)
 {
-  if (c == m_axisColor)
-    return;
-  m_axisColor = c;
-  invalidate(RedoAxis, true);
+  change(m_axisColor, c, RedoAxis, true);
 }
 
 void PlotPainter::setAxisStyle(plot::TAxisStyle s)
 {
-  if (s == m_axisStyle)
-    return;
-  m_axisStyle = s;
-  invalidate(RedoPlotsAndLabels);
+  change(m_axisStyle, s, RedoPlotsAndLabels);
 }
 
 void PlotPainter::setAxisFormat(AxisId id, plot::TAxisFormat f)
@@ -391,58 +382,37 @@ void PlotPainter::setAxisFormat(AxisId id, plot::TAxisFormat f)
 // Label texts decide the width of the label page: the pages are laid out again.
 void PlotPainter::setLabelFormat(AxisId id, plot::TStringFloatFormat f)
 {
-  if (f == m_axes[id].labelFormat)
-    return;
-  m_axes[id].labelFormat = f;
-  invalidate(RedoLayout | RedoAll);
+  change(m_axes[id].labelFormat, f, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setLabelPrecision(AxisId id, int v)
 {
-  if (v == m_axes[id].labelPrecision)
-    return;
-  m_axes[id].labelPrecision = v;
-  invalidate(RedoLayout | RedoAll);
+  change(m_axes[id].labelPrecision, v, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setLabelDigits(AxisId id, int v)
 {
-  if (v == m_axes[id].labelDigits)
-    return;
-  m_axes[id].labelDigits = v;
-  invalidate(RedoLayout | RedoAll);
+  change(m_axes[id].labelDigits, v, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setShowLabel(AxisId id, bool on)
 {
-  if (on == m_axes[id].showLabel)
-    return;
-  m_axes[id].showLabel = on;
-  invalidate(RedoLayout | RedoAll);
+  change(m_axes[id].showLabel, on, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setShowTitle(AxisId id, bool on)
 {
-  if (on == m_axes[id].showTitle)
-    return;
-  m_axes[id].showTitle = on;
-  invalidate(RedoLayout | RedoAll);
+  change(m_axes[id].showTitle, on, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setShowPlotTitle(bool on)
 {
-  if (on == m_showPlotTitle)
-    return;
-  m_showPlotTitle = on;
-  invalidate(RedoLayout | RedoAll);
+  change(m_showPlotTitle, on, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setShowCoordinates(bool on)
 {
-  if (on == m_showCoordinates)
-    return;
-  m_showCoordinates = on;
-  invalidate(RedoCoordClear | RedoPlots);
+  change(m_showCoordinates, on, RedoCoordClear | RedoPlots);
 }
 
 void PlotPainter::setAutoScale(AxisId id, bool on)
@@ -473,26 +443,17 @@ void PlotPainter::setMax(AxisId id, double v)
 void PlotPainter::setPointSize(int v)
 {
   v = std::clamp(v, 1, 10);
-  if (v == m_pointSize)
-    return;
-  m_pointSize = v;
-  invalidate(RedoPlots);
+  change(m_pointSize, v, RedoPlots);
 }
 
 void PlotPainter::setShowGrid(AxisId id, bool on)
 {
-  if (on == m_axes[id].showGrid)
-    return;
-  m_axes[id].showGrid = on;
-  invalidate(RedoPlots);
+  change(m_axes[id].showGrid, on, RedoPlots);
 }
 
 void PlotPainter::setShowTicks(AxisId id, bool on)
 {
-  if (on == m_axes[id].showTicks)
-    return;
-  m_axes[id].showTicks = on;
-  invalidate(RedoPlots);
+  change(m_axes[id].showTicks, on, RedoPlots);
 }
 
 // Ticks along X stand up from the bottom, no longer than the control is high; those along Y
@@ -501,53 +462,35 @@ void PlotPainter::setTickLength(AxisId id, int v)
 {
   const QSize size = m_host.size();
   v = std::clamp(v, 0, std::max(0, id == XAxis ? size.height() : size.width()));
-  if (v == m_axes[id].tickLength)
-    return;
-  m_axes[id].tickLength = v;
-  invalidate(RedoPlots);
+  change(m_axes[id].tickLength, v, RedoPlots);
 }
 
 void PlotPainter::setGridCount(AxisId id, int v)
 {
   v = std::max(v, 0);
-  if (v == m_axes[id].gridCount)
-    return;
-  m_axes[id].gridCount = v;
-  invalidate(RedoPlotsAndLabels);
+  change(m_axes[id].gridCount, v, RedoPlotsAndLabels);
 }
 
 void PlotPainter::setGridColor(TColor c)
 {
-  if (c == m_gridColor)
-    return;
-  m_gridColor = c;
-  invalidate(RedoPlots);
+  change(m_gridColor, c, RedoPlots);
 }
 
 // A new Y title also lays the pages out again.
 void PlotPainter::setTitle(AxisId id, const QString &t)
 {
-  if (t == m_axes[id].title)
-    return;
-  m_axes[id].title = t;
-  invalidate(id == YAxis ? RedoLayout | RedoTitles : RedoTitles);
+  change(m_axes[id].title, t, id == YAxis ? RedoLayout | RedoTitles : RedoTitles);
 }
 
 void PlotPainter::setPlotTitle(const QString &t)
 {
-  if (t == m_plotTitle)
-    return;
-  m_plotTitle = t;
-  invalidate(RedoTitles);
+  change(m_plotTitle, t, RedoTitles);
 }
 
 // The read-out font changes the plot page and the labels only: the titles keep their pages.
 void PlotPainter::setFont(FontId id, const TFontSpec &f)
 {
-  if (f == m_fonts[id])
-    return;
-  m_fonts[id] = f;
-  invalidate(RedoLayout | (id == FontMouseCoord ? RedoPlotsAndLabels : RedoAll));
+  change(m_fonts[id], f, RedoLayout | (id == FontMouseCoord ? RedoPlotsAndLabels : RedoAll));
 }
 
 void PlotPainter::setFrequencyGrid(plot::TFFTNumber fft, plot::TSampleRate rate)

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 namespace Kelvo {
@@ -188,6 +189,15 @@ private:
   // Marks work to be redone. Layout is redone whatever AutoRedraw is; drawing only with
   // AutoRedraw on (or `always`), else the next paint redraws everything.
   void invalidate(unsigned redo, bool always = false);
+  // Stores a new value and asks for `redo`; a value that is there already asks for nothing.
+  template <typename T>
+  void change(T &field, const std::type_identity_t<T> &value, unsigned redo, bool always = false)
+  {
+    if (field == value)
+      return;
+    field = value;
+    invalidate(redo, always);
+  }
   // Draws now with AutoRedraw on; otherwise the next paint does.
   void refresh(void (PlotPainter::*draw)());
   TPlotListMember *findPlot(int plotNumber);
