@@ -58,7 +58,7 @@ void PortWatcher::start(QStringList known)
 
 void PortWatcher::watch()
 {
-  const bool udev = startUdev();
+  const bool udev = m_udevAllowed && startUdev();
   if (!udev || !m_named.isEmpty())
     m_poll.start();
 }

@@ -27,6 +27,8 @@ public:
   QStringList ports() const { return m_ports; }
   const QStringList &namedPorts() const { return m_named; }
   bool usingUdev() const { return m_monitor != nullptr; }
+  // Before start(): false watches as on a machine without udev (listings on a thread).
+  void setUdevAllowed(bool allowed) { m_udevAllowed = allowed; }
 
   // Lists the ports now, compares with the list seen last and signals a difference.
   void rescan();
@@ -51,4 +53,5 @@ private:
   void *m_monitor = nullptr;
   QSocketNotifier *m_notifier = nullptr;
   QThread *m_listing = nullptr; // the listing under way without udev
+  bool m_udevAllowed = true;
 };

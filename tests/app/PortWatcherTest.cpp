@@ -37,10 +37,19 @@ TEST(PortWatcher, NamedPortThatGoesBeforeTheWatchStartsIsReportedGone)
   EXPECT_FALSE(w.watcher.ports().contains(w.port));
 }
 
-TEST(PortWatcher, NamedPortComesAndGoes)
+// Named ports are followed alike whether udev reports the system's ports or a thread
+// lists them once a second.
+class PortWatcherEvents : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(PortWatcherEvents, NamedPortComesAndGoes)
 {
   WatchedPort w;
+  w.watcher.setUdevAllowed(GetParam());
   w.watcher.start();
+  if (!GetParam())
+    EXPECT_FALSE(w.watcher.usingUdev());
   ASSERT_FALSE(w.watcher.ports().contains(w.port));
   QFile file(w.port);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -51,5 +60,9 @@ TEST(PortWatcher, NamedPortComesAndGoes)
   EXPECT_EQ(w.added.count(w.port), 1);
   EXPECT_EQ(w.removed.count(w.port), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PortWatcherEvents, ::testing::Values(true, false), [](const auto &info) {
+  return info.param ? "UdevWhereThere" : "ListingOnAThread";
+});
 
 } // namespace
