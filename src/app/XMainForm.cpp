@@ -105,14 +105,11 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   connect(link, &DeviceLink::closed, this, [this] {
     m_btnConnect->setEnabled(true);
     m_xled->setActive(false);
-    m_groupBox1->setEnabled(!m_session->programmer().isBusy());
   });
   // A failed port operation: caption and LED stay as they are; the next click looks at the
   // port itself.
-  connect(link, &DeviceLink::errorOccurred, this, [this](const QString &reason) {
-    m_groupBox1->setEnabled(!m_session->programmer().isBusy());
-    m_memReceive.append(reason);
-  });
+  connect(link, &DeviceLink::errorOccurred, this,
+          [this](const QString &reason) { m_memReceive.append(reason); });
   connect(link, &DeviceLink::receiveLogLine, this,
           [this](const QString &line) { m_memReceive.append(line); });
   connect(link, &DeviceLink::sendLogLine, this,
@@ -149,16 +146,6 @@ TMainForm::~TMainForm() = default;
 DeviceLink &TMainForm::link()
 {
   return m_session->link();
-}
-
-ConnectionTest &TMainForm::connectionTest()
-{
-  return m_session->connectionTest();
-}
-
-bool TMainForm::connected() const
-{
-  return m_session->isConnected();
 }
 
 void TMainForm::buildControls()
@@ -271,7 +258,6 @@ void TMainForm::btnConnectClick()
   if (m_session->link().isConnected()) {
     m_session->disconnectFrom();
     m_btnConnect->setText(QStringLiteral("Connect"));
-    m_groupBox1->setEnabled(true);
     return;
   }
   connectLink();
@@ -328,7 +314,7 @@ void TMainForm::pwdBtnClick()
 void TMainForm::portGone(const QString &reason, const QString &unfinishedUpdate)
 {
   m_memReceive.append(reason);
-  shutdownLink();
+  m_session->disconnectFrom();
   // The program ends at once; an update cut short is told first, and the status says so.
   if (!unfinishedUpdate.isEmpty())
     m_prompter.showMessage(applicationTitle(),
@@ -353,24 +339,13 @@ void TMainForm::portsChanged(const QStringList &ports)
     m_comportCbx->setCurrentIndex(0);
   DeviceLink &link = m_session->link();
   // A port on a serial server is never listed here: its closed connection tells it is gone.
-  if (link.isPortOpen() && !NetworkPortName::isUrl(link.portName()) &&
+  if (link.isConnected() && !NetworkPortName::isUrl(link.portName()) &&
       !portlist::contains(ports, link.portName())) {
     // The processor's port is gone: this instance ends; no other process is touched.
     const QString unfinished =
         m_session->programmer().isBusy() ? m_session->programmer().position() : QString();
     portGone(QStringLiteral("port %1 removed").arg(link.portName()), unfinished);
   }
-}
-
-void TMainForm::shutdownLink()
-{
-  m_session->disconnectFrom();
-}
-
-void TMainForm::sendSignOff()
-{
-  if (m_session->isConnected())
-    m_session->link().sendSignOff();
 }
 
 void TMainForm::showEvent(QShowEvent *event)

@@ -18,7 +18,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class ConnectionTest;
 class DeviceLink;
 class FirmwarePanel;
 class PortWatcher;
@@ -53,11 +52,6 @@ public:
   bool isDeviceConnected() const;
   // Re-reads the port list and selects its first entry (also while connected).
   void refreshPorts();
-  // Stops every flow and closes the link and its port.
-  void shutdownLink();
-  // Sends SIGNOFF when connected.
-  void sendSignOff();
-  bool connected() const;
 
   // What the buttons and the port box do.
   void btnConnectClick();
@@ -78,7 +72,6 @@ public:
   ProcessorSession &session() { return *m_session; }
   DeviceLink &link();
   const DeviceSettings &settings() const { return m_settings; }
-  ConnectionTest &connectionTest();
   // Browse, start, update type and password, progress: the firmware controls' handlers.
   FirmwarePanel &firmwarePanel() { return *m_firmware; }
 

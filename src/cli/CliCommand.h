@@ -85,6 +85,8 @@ struct CliContext
   QString word(int i) const { return i < words.size() ? words.at(i) : QString(); }
   bool isSet(const QString &option) const { return parser.isSet(option); }
   QString value(const QString &option) const { return parser.value(option); }
+  // The settings file: --config FILE for a command that takes it, else the standard config.ini.
+  QString configPath() const;
 
   // Prints the message and the command's usage line; returns cliexit::kUsage.
   int usageError(const QString &message);

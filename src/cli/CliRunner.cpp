@@ -4,6 +4,7 @@
 #include "cli/CliPrompter.h"
 #include "cli/CliSignals.h"
 #include "cli/CliTrace.h"
+#include "link/ConfigLocation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -150,6 +151,12 @@ QString cliNearest(const QString &word, const QStringList &candidates)
     }
   }
   return best;
+}
+
+QString CliContext::configPath() const
+{
+  return isSet(QStringLiteral("config")) ? value(QStringLiteral("config"))
+                                         : ConfigLocation::standard().iniPath();
 }
 
 int CliContext::usageError(const QString &message)

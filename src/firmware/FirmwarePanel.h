@@ -46,8 +46,6 @@ public:
                 DeviceSettings settings, QObject *parent = nullptr);
 
   FirmwareProgrammer &programmer();
-  // The "First browse for update file." notice while it is shown, else null.
-  QWidget *noImageNotice() const { return m_noImageNotice; }
 
   // The password dialog; replaceable so a host can supply its own.
   std::function<std::optional<QString>()> askPassword;

@@ -95,8 +95,7 @@ void FirmwareProgrammer::stop()
   if (!m_busy)
     return;
   const QString where = position();
-  end();
-  setStage(Stage::Idle);
+  end(Stage::Idle);
   emit stopped(where);
 }
 
@@ -104,16 +103,16 @@ void FirmwareProgrammer::fail(const QString &reason)
 {
   if (!m_busy)
     return;
-  end();
-  setStage(Stage::Idle);
+  end(Stage::Idle);
   emit failed(reason);
 }
 
-void FirmwareProgrammer::end()
+void FirmwareProgrammer::end(Stage next)
 {
   m_ntimer.stop();
   setBusy(false);
   emit typePanelEnabledChanged(true);
+  setStage(next);
 }
 
 QString FirmwareProgrammer::stageName(Stage stage)
@@ -222,12 +221,9 @@ void FirmwareProgrammer::updateFinished()
              .arg(position(), whereStopped()));
     return;
   }
-  m_ntimer.stop();
   emit infoLine(QStringLiteral("Update finished,please select Disconnect and close software. "
                                "Please restart device after 2 minutes"));
-  emit typePanelEnabledChanged(true);
-  setBusy(false);
-  setStage(Stage::Finished);
+  end(Stage::Finished);
   emit finished();
 }
 

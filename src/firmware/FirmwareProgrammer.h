@@ -98,7 +98,8 @@ private:
   void sendBlock(int k);
   void setBusy(bool busy);
   void setStage(Stage stage);
-  void end();
+  // Leaves the update: timer stopped, not busy, the type panel usable again.
+  void end(Stage next);
 
   ProgrammerLink &m_link;
   FirmwareImage m_image;

@@ -68,11 +68,7 @@ void DeviceLink::useClient(PacedClient *client)
   // The serial port reports through its own signals (handlePortError); a server's port
   // through its client.
   connect(client, &PacedClient::readyRead, this, &DeviceLink::readWaiting);
-  connect(client, &PacedClient::lost, this, [this](const QString &reason) {
-    m_addrAnswer.stop();
-    emit closed();
-    emit portLost(reason);
-  });
+  connect(client, &PacedClient::lost, this, &DeviceLink::reportLost);
 }
 
 QString DeviceLink::OpenResult::text() const
@@ -135,11 +131,6 @@ DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate
   return result;
 }
 
-bool DeviceLink::isPortOpen() const
-{
-  return m_client->isConnected();
-}
-
 void DeviceLink::requestLowLatency()
 {
   if (m_client == &m_comClient && m_port.isOpen())
@@ -180,6 +171,13 @@ void DeviceLink::close()
     return;
   m_client->close();
   emit closed();
+}
+
+void DeviceLink::reportLost(const QString &reason)
+{
+  m_addrAnswer.stop();
+  emit closed();
+  emit portLost(reason);
 }
 
 bool DeviceLink::isConnected() const
@@ -245,10 +243,8 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
     m_addrAnswer.stop();
     m_comClient.close();
     m_port.clearError();
-    if (wasOpen) {
-      emit closed();
-      emit portLost(reason);
-    }
+    if (wasOpen)
+      reportLost(reason);
     return;
   }
   default: {

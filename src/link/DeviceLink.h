@@ -52,7 +52,6 @@ public:
   bool setBaudRate(qint32 baudRate);
   void close();
   bool isConnected() const;
-  bool isPortOpen() const;
   QString portName() const;
   // Lets a serial driver pass short replies on at once (best effort).
   void requestLowLatency();
@@ -99,6 +98,7 @@ signals:
 private:
   void readWaiting();
   void handlePortError(QSerialPort::SerialPortError error);
+  void reportLost(const QString &reason);
   void installLinkHandlers();
   void answerAddress();
   void useClient(PacedClient *client);

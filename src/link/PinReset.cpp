@@ -1,5 +1,6 @@
 #include "link/PinReset.h"
 
+#include "link/AppTitle.h"
 #include "link/Commands.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
@@ -10,7 +11,7 @@ PinReset::PinReset(DeviceLink &link, Prompter &prompter, QObject *parent)
 {
   m_link.dispatcher().setHandler(PINRESET, [this](const QByteArray &) {
     emit answered();
-    m_prompter.showMessage(QString::fromLatin1(kMessageTitle), QStringLiteral("PIN reset OK!"),
+    m_prompter.showMessage(applicationTitle(), QStringLiteral("PIN reset OK!"),
                            Prompter::Icon::Information);
   });
 }

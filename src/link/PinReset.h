@@ -11,8 +11,6 @@ class PinReset : public QObject
 {
   Q_OBJECT
 public:
-  static constexpr const char *kMessageTitle = "Kelvo updater";
-
   // Takes over the link's handler for code 8.
   PinReset(DeviceLink &link, Prompter &prompter, QObject *parent = nullptr);
   // Gives the handler back; the link must outlive this.

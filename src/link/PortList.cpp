@@ -5,19 +5,26 @@
 
 namespace portlist {
 
+QStringList presentNamed(const QStringList &named)
+{
+  QStringList out;
+  for (const QString &n : named) {
+    const QString path = n.trimmed();
+    if (!path.isEmpty() && !contains(out, path) && QFileInfo::exists(path))
+      out << path;
+  }
+  return out;
+}
+
 QList<PortEntry> available(const QStringList &named)
 {
   QList<PortEntry> out;
-  QStringList seen;
-  for (const QString &n : named) {
-    const QString path = n.trimmed();
-    if (path.isEmpty() || contains(seen, path) || !QFileInfo::exists(path))
-      continue;
+  QStringList seen = presentNamed(named);
+  for (const QString &path : std::as_const(seen)) {
     PortEntry e;
     e.path = path;
     e.named = true;
     out << e;
-    seen << path;
   }
   for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
     const QString path = info.systemLocation();

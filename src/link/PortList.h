@@ -19,6 +19,8 @@ struct PortEntry
 
 namespace portlist {
 
+// The named ports whose device file exists now, trimmed, each once.
+QStringList presentNamed(const QStringList &named);
 // Every port present now; named ports are listed only while their device file exists.
 QList<PortEntry> available(const QStringList &named);
 QStringList paths(const QList<PortEntry> &entries);

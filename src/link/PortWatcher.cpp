@@ -2,7 +2,6 @@
 
 #include "link/PortList.h"
 
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -80,13 +79,9 @@ void PortWatcher::checkNamed()
 {
   // The system's ports are as the last listing found them (udev tells of any change); the
   // named ones are looked at directly, in the order a listing gives them.
-  QStringList now, named;
-  for (const QString &n : std::as_const(m_named)) {
-    const QString path = n.trimmed();
-    named << path;
-    if (!path.isEmpty() && !portlist::contains(now, path) && QFileInfo::exists(path))
-      now << path;
-  }
+  QStringList now = portlist::presentNamed(m_named), named;
+  for (const QString &n : std::as_const(m_named))
+    named << n.trimmed();
   for (const QString &p : std::as_const(m_ports))
     if (!portlist::contains(named, p) && !portlist::contains(now, p))
       now << p;

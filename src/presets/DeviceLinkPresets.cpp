@@ -24,7 +24,7 @@ void DeviceLinkPresets::route(PresetTransfers &transfers)
 
 bool DeviceLinkPresets::isPortOpen() const
 {
-  return link.isPortOpen();
+  return link.isConnected();
 }
 
 bool DeviceLinkPresets::isDeviceConnected() const
@@ -44,7 +44,7 @@ void DeviceLinkPresets::appendSendLog(const QString &line)
 
 void DeviceLinkPresets::afterWritten(QObject *context, std::function<void()> done)
 {
-  if (!link.isPortOpen() || link.transport().isIdle()) {
+  if (!link.isConnected() || link.transport().isIdle()) {
     done();
     return;
   }

@@ -13,7 +13,6 @@
 #include "presets/PresetFrame.h"
 #include "presets/PresetLink.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,11 +21,6 @@ namespace {
 bool isSlot(int slot)
 {
   return slot >= 0 && slot < presetframe::PresetCount;
-}
-
-QString appTitle()
-{
-  return applicationTitle();
 }
 
 } // namespace
@@ -91,7 +85,7 @@ void PresetTransfers::uploadSinglePresetFile()
     emit statusText(QStringLiteral("Upload cancelled."));
     return;
   }
-  beginUpload(loaded);
+  beginUpload();
 }
 
 void PresetTransfers::uploadCheckedPreset(const QByteArray &frame)
@@ -103,12 +97,11 @@ void PresetTransfers::uploadCheckedPreset(const QByteArray &frame)
     return;
   }
   loaded = frame;
-  beginUpload(frame);
+  beginUpload();
 }
 
-void PresetTransfers::beginUpload(const QByteArray &frame)
+void PresetTransfers::beginUpload()
 {
-  Q_UNUSED(frame);
   if (link.isDeviceConnected())
     emit indicatorStarted(Indicator::Import);
   uploadSinglePreset();
@@ -327,10 +320,10 @@ bool PresetTransfers::readSinglePresetFile()
     return false;
   const presetfile::ReadResult r = presetfile::read(path);
   // Every refusal is told: a silent one would look like an upload that never started.
-  if (r.status != presetfile::ReadResult::Ok)
-    prompter.showMessage(appTitle(), r.reason, Prompter::Icon::Warning);
-  if (r.status != presetfile::ReadResult::Ok)
+  if (r.status != presetfile::ReadResult::Ok) {
+    prompter.showMessage(applicationTitle(), r.reason, Prompter::Icon::Warning);
     return false;
+  }
   loaded = r.frame;
   return true;
 }
@@ -338,7 +331,7 @@ bool PresetTransfers::readSinglePresetFile()
 void PresetTransfers::saveSinglePresetFile(const QByteArray &frame)
 {
   if (frame.size() != presetframe::FrameSize) {
-    prompter.showMessage(appTitle(), QStringLiteral("Not right preset file to exported~!"),
+    prompter.showMessage(applicationTitle(), QStringLiteral("Not right preset file to exported~!"),
                          Prompter::Icon::Information);
     emit singlePresetSaveFinished(false, {});
     return;
@@ -358,7 +351,7 @@ void PresetTransfers::saveSinglePresetFile(const QByteArray &frame)
   }
   const QString error = filewriting::writeWholeFile(path, presetfile::contents(frame));
   if (!error.isEmpty()) {
-    prompter.showMessage(appTitle(), error, Prompter::Icon::Error);
+    prompter.showMessage(applicationTitle(), error, Prompter::Icon::Error);
     emit singlePresetSaveFinished(false, path);
     return;
   }
@@ -374,10 +367,10 @@ bool PresetTransfers::readMemoryFile()
   if (path.isEmpty())
     return false;
   const backupfile::ReadResult r = backupfile::read(path);
-  if (r.status != backupfile::ReadResult::Ok)
-    prompter.showMessage(appTitle(), r.reason, Prompter::Icon::Warning);
-  if (r.status != backupfile::ReadResult::Ok)
+  if (r.status != backupfile::ReadResult::Ok) {
+    prompter.showMessage(applicationTitle(), r.reason, Prompter::Icon::Warning);
     return false;
+  }
   return data.setAllBlocks(r.blocks);
 }
 
@@ -438,7 +431,7 @@ void PresetTransfers::saveMemoryFile()
   }
   const QString error = filewriting::writeWholeFile(path, backupfile::contents(data.allBlocks()));
   if (!error.isEmpty()) {
-    prompter.showMessage(appTitle(), error, Prompter::Icon::Error);
+    prompter.showMessage(applicationTitle(), error, Prompter::Icon::Error);
     emit backupSaveFinished(false, path);
     return;
   }

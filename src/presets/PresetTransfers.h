@@ -116,7 +116,7 @@ private:
   void setRun(Run run);
   void failRun(const QString &reason);
   bool confirmUpload();
-  void beginUpload(const QByteArray &frame);
+  void beginUpload();
   bool confirmRestore();
   void beginRestore();
   QString chosenSaveName(const QString &title, const QString &filter, const QString &suffix);

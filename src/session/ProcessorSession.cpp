@@ -78,7 +78,7 @@ DeviceLink::OpenResult ProcessorSession::connectTo(const QString &port, qint32 b
     refused.reason = QStringLiteral("the session is closing");
     return refused;
   }
-  if (m_link.isPortOpen())
+  if (m_link.isConnected())
     disconnectFrom();
   return m_link.open(port, baudRate);
 }

@@ -148,7 +148,7 @@ TEST(MainWindow, ProcessorVanishingWhileConnectedEndsTheProgram)
   ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }));
   EXPECT_EQ(ended.count(), 1);
   EXPECT_EQ(ended.at(0).at(0).toInt(), 0);
-  EXPECT_FALSE(w.form->link().isPortOpen());
+  EXPECT_FALSE(w.form->link().isConnected());
   EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
 }
 

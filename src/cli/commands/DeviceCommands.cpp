@@ -42,11 +42,7 @@ int runPinReset(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("pin-reset takes no words"));
-  const std::optional<LinkSettings> settings =
-      ctx.isSet(QStringLiteral("config"))
-          ? std::optional(DeviceSettings(ctx.value(QStringLiteral("config"))).linkSettings())
-          : std::nullopt;
-  CliLink session(ctx, {}, nullptr, settings);
+  CliLink session(ctx, {}, nullptr, DeviceSettings(ctx.configPath()).linkSettings());
   // An unusable setting is never replaced by another PIN: nothing is sent.
   const QString settingError = session.session().pinReset().settingError();
   if (!settingError.isEmpty())

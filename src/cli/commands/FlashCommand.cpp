@@ -5,7 +5,6 @@
 #include "cli/CliSignals.h"
 #include "firmware/FirmwareImage.h"
 #include "firmware/ServicePassword.h"
-#include "link/ConfigLocation.h"
 #include "link/DeviceLink.h"
 #include "link/Prompter.h"
 #include "session/FlashJob.h"
@@ -29,12 +28,6 @@ namespace {
 
 constexpr int kDefaultTimeoutMs = 10000;
 constexpr int kRedrawMs = 100;
-
-QString configPath(const CliContext &ctx)
-{
-  return ctx.isSet(QStringLiteral("config")) ? ctx.value(QStringLiteral("config"))
-                                             : ConfigLocation::standard().iniPath();
-}
 
 // The password from --password-file (its first line) or asked on the terminal without echo.
 std::optional<QString> readPassword(CliContext &ctx, const QString &label, QString *error)
@@ -270,7 +263,7 @@ int runFlash(CliContext &ctx)
     const auto entered = readPassword(ctx, QStringLiteral("Service password: "), &error);
     if (!entered)
       return ctx.out.fail(cliexit::kUsage, error);
-    if (!ServicePassword(DeviceSettings(configPath(ctx))).check(*entered))
+    if (!ServicePassword(DeviceSettings(ctx.configPath())).check(*entered))
       return ctx.out.fail(cliexit::kUsage, QStringLiteral("Password is incorrect"));
     type = FirmwareProgrammer::Type::ServiceOnly;
   } else if (ctx.isSet(QStringLiteral("password-file"))) {
@@ -382,7 +375,7 @@ int runSetServicePassword(CliContext &ctx)
   if (first->trimmed().size() > 16)
     return ctx.out.fail(cliexit::kUsage,
                         QStringLiteral("the password dialog takes at most 16 characters"));
-  const QString config = configPath(ctx);
+  const QString config = ctx.configPath();
   if (!ServicePassword(DeviceSettings(config)).set(*first))
     return ctx.out.fail(cliexit::kFailed, QStringLiteral("cannot store the password in ") + config);
   return ctx.out.done({{"config", config}});

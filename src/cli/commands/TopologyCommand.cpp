@@ -1,7 +1,6 @@
 // kelvo-cli topology dump|check|rekey: the topology editor's encrypted drawing file.
 #include "cli/CliCommand.h"
 #include "controls/topology/store/TopologyDatabase.h"
-#include "link/ConfigLocation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,9 +25,7 @@ const QString kModuleTable = QStringLiteral("module-table");
 std::optional<QByteArray> passphrase(CliContext &ctx, const QString &fileOption)
 {
   if (!ctx.isSet(fileOption)) {
-    const QString config =
-        ctx.isSet(kConfig) ? ctx.value(kConfig) : ConfigLocation::standard().iniPath();
-    return TopologyDatabase::passphraseSetting(QSettings(config, QSettings::IniFormat));
+    return TopologyDatabase::passphraseSetting(QSettings(ctx.configPath(), QSettings::IniFormat));
   }
   if (!ctx.checkInputFile(ctx.value(fileOption), QStringLiteral("the passphrase file")))
     return std::nullopt;
