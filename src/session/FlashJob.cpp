@@ -3,6 +3,8 @@
 #include "link/Prompter.h"
 #include "session/ProcessorSession.h"
 
+#include <algorithm>
+
 // An update asks nothing; what the flows would show goes to no one.
 class QuietPrompter : public Prompter
 {
@@ -74,7 +76,8 @@ bool FlashJob::start()
     return false;
   }
   programmer().setProgrammingType(m_settings.type);
-  m_session->setStallTimeout(m_settings.timeoutMs);
+  // --timeout 0 gives up at once, as it does for the answers of the other commands.
+  m_session->setStallTimeout(std::max(m_settings.timeoutMs, 1));
   if (m_session->startUpdate() != FirmwareProgrammer::StartResult::Started) {
     fail(QStringLiteral("the update could not start"));
     return false;

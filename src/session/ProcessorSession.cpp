@@ -26,22 +26,17 @@ ProcessorSession::ProcessorSession(LinkSettings settings, Prompter &prompter, QO
 
   connect(&m_programmer, &FirmwareProgrammer::busyChanged, this, [this](bool busy) {
     if (busy)
-      m_stall.start();
+      armStall();
     else
       m_stall.stop();
     updateState();
   });
-  connect(&m_programmer, &FirmwareProgrammer::progressed, this, [this] {
-    if (m_programmer.isBusy() && m_stall.interval() > 0)
-      m_stall.start();
-  });
+  connect(&m_programmer, &FirmwareProgrammer::progressed, this, &ProcessorSession::armStall);
   connect(&m_programmer, &FirmwareProgrammer::stopped, this, [this](const QString &position) {
     emit infoLine(QStringLiteral("update stopped at ") + position);
   });
   connect(&m_presets, &PresetTransfers::busyChanged, this, &ProcessorSession::updateState);
 
-  m_stall.setSingleShot(false);
-  m_stall.setInterval(0);
   connect(&m_stall, &QTimer::timeout, this, [this] {
     if (m_programmer.isBusy())
       emit updateStalled(m_programmer.whereStopped());
@@ -142,7 +137,14 @@ void ProcessorSession::setStallTimeout(int ms)
   m_stall.setInterval(std::max(ms, 0));
   if (ms <= 0)
     m_stall.stop();
-  else if (m_programmer.isBusy())
+  else
+    armStall();
+}
+
+void ProcessorSession::armStall()
+{
+  // Interval 0 is "off": a repeating timer of 0 would fire on every pass of the event loop.
+  if (m_programmer.isBusy() && m_stall.interval() > 0)
     m_stall.start();
 }
 

@@ -77,6 +77,7 @@ private:
   void setConnected(bool connected);
   void stopFlows(const QString &why);
   void handlePortLost(const QString &reason);
+  void armStall();
 
   TCoreData m_store;
   DeviceLink m_link;

@@ -117,6 +117,8 @@ TEST(ProcessorSession, DisconnectStopsTheUpdateAndTheNextOneRunsWhole)
   QSignalSpy info(&t.session, &ProcessorSession::infoLine);
   QSignalSpy finished(&t.session.programmer(), &FirmwareProgrammer::finished);
   QSignalSpy busy(&t.session.programmer(), &FirmwareProgrammer::busyChanged);
+  // No stall time-out is set here: none may be reported.
+  QSignalSpy stalled(&t.session, &ProcessorSession::updateStalled);
   ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
   ASSERT_TRUE(waitUntil([&] { return t.session.programmer().highestRequested() >= 1; }, 15000));
   t.session.disconnectFrom();
@@ -132,6 +134,7 @@ TEST(ProcessorSession, DisconnectStopsTheUpdateAndTheNextOneRunsWhole)
   EXPECT_TRUE(busy[2][0].toBool());
   ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }, 30000));
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Idle);
+  EXPECT_EQ(stalled.count(), 0);
 }
 
 TEST(ProcessorSession, SilentProcessorIsReportedAndNothingEnds)
