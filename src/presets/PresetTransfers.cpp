@@ -126,12 +126,14 @@ void PresetTransfers::resetSelectedPreset(int slot)
   });
 }
 
-void PresetTransfers::renameSelectedPreset(int slot)
+void PresetTransfers::renameSelectedPreset(int slot, const NameQuery &askName)
 {
   if (!isSlot(slot) || refused())
     return;
-  const auto text =
-      prompter.inputText(QStringLiteral("Rename"), QString(), data.presetLabel(slot, false), false);
+  const QString current = data.presetLabel(slot, false);
+  const auto text = askName
+                        ? askName(current)
+                        : prompter.inputText(QStringLiteral("Rename"), QString(), current, false);
   if (!text)
     return;
   renamePresetTo(slot, *text);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Prompter;
 class PresetLink;
@@ -59,7 +60,10 @@ public:
   void downloadSinglePreset(int slot);
   void uploadSinglePresetFile();
   void resetSelectedPreset(int slot);
-  void renameSelectedPreset(int slot);
+  // Asks for the new name (`askName`, else the prompter's text input) once the rename may
+  // start, then renames.
+  using NameQuery = std::function<std::optional<QString>(const QString &current)>;
+  void renameSelectedPreset(int slot, const NameQuery &askName = {});
   void exportAllPresets();
   void importAllPresets();
   // The same flows for a file the caller has already read and checked: the bytes checked are

@@ -215,15 +215,15 @@ void TFSaveLoad::deleteBtnClick()
 
 void TFSaveLoad::lst1DblClick()
 {
-  const int slot = selectedLine();
-  if (!renamePrompter || slot < 0 || slot >= presetframe::PresetCount) {
-    transfers.renameSelectedPreset(slot);
+  if (!renamePrompter) {
+    transfers.renameSelectedPreset(selectedLine());
     return;
   }
-  TFRenameForm dlg(this, renamePrompter);
-  dlg.edt1->setText(transfers.store().presetLabel(slot, false));
-  if (dlg.exec() == QDialog::Accepted)
-    transfers.renamePresetTo(slot, dlg.edt1->text());
+  transfers.renameSelectedPreset(selectedLine(), [this](const QString &current) {
+    TFRenameForm dlg(this, renamePrompter);
+    dlg.edt1->setText(current);
+    return dlg.exec() == QDialog::Accepted ? std::optional(dlg.edt1->text()) : std::nullopt;
+  });
 }
 
 void TFSaveLoad::exportMemoryFromDevBtnClick()

@@ -2,10 +2,12 @@
 #include "presets/PresetFixtures.h"
 #include "presets/PresetTransfers.h"
 #include "presets/ui/BusyIndicator.h"
+#include "presets/ui/Rename_From.h"
 #include "presets/ui/SaveLoad_From.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -250,4 +253,51 @@ TEST(SaveLoadWindow, UploadWithoutAFileSaysCancelled)
   EXPECT_EQ(t.w.edt1->text(), "Upload cancelled.");
   EXPECT_EQ(t.running(), 0);
   EXPECT_TRUE(t.link.sent.isEmpty());
+}
+
+// A double click renames through the rename form, and only when a rename may start: a refused
+// one opens no form, so nothing typed there is thrown away.
+TEST(SaveLoadWindow, DoubleClickRenamesThroughTheFormOnlyWhenAllowed)
+{
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "refused" : "allowed");
+    Window t;
+    t.w.setRenamePrompter(&t.prompter);
+    t.transfers.setStartGuard([refused] {
+      return refused ? QStringLiteral("A firmware update is running.") : QString();
+    });
+    t.w.show();
+    t.transfers.presetNamesReceived(namesReply());
+    t.link.sent.clear();
+
+    QString shownName;
+    bool formOpened = false;
+    QTimer::singleShot(0, [&] {
+      auto *form = qobject_cast<TFRenameForm *>(QApplication::activeModalWidget());
+      if (!form)
+        return;
+      formOpened = true;
+      shownName = form->edt1->text();
+      form->edt1->setText(QStringLiteral("Stage left"));
+      QTest::mouseClick(form->btn1, Qt::LeftButton);
+    });
+    QListWidgetItem *item = t.w.lst1->item(2);
+    const QRect box = t.w.lst1->visualItemRect(item);
+    // As a mouse sends it: a click, then the second press that makes it double.
+    QTest::mouseClick(t.w.lst1->viewport(), Qt::LeftButton, {}, box.center());
+    QTest::mouseDClick(t.w.lst1->viewport(), Qt::LeftButton, {}, box.center());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(formOpened, !refused);
+    if (refused) {
+      EXPECT_EQ(t.w.edt1->text(), "A firmware update is running.");
+      EXPECT_TRUE(t.link.sent.isEmpty());
+    } else {
+      EXPECT_EQ(shownName.trimmed(), "P2");
+      ASSERT_EQ(t.link.sent.size(), 1);
+      EXPECT_EQ(frameCode(t.link.sent.first()), 22);
+      EXPECT_TRUE(t.store.presetLabel(2, false).startsWith("STAGE LEF"))
+          << t.store.presetLabel(2, false).toStdString();
+    }
+  }
 }
