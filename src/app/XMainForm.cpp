@@ -341,10 +341,9 @@ void TMainForm::portsChanged(const QStringList &ports)
   // A port on a serial server is never listed here: its closed connection tells it is gone.
   if (link.isConnected() && !NetworkPortName::isUrl(link.portName()) &&
       !portlist::contains(ports, link.portName())) {
-    // The processor's port is gone: this instance ends; no other process is touched.
-    const QString unfinished =
-        m_session->programmer().isBusy() ? m_session->programmer().position() : QString();
-    portGone(QStringLiteral("port %1 removed").arg(link.portName()), unfinished);
+    // The processor's port is gone: lost as if the port had said so, which ends this instance
+    // (portGone); no other process is touched.
+    link.markLost(QStringLiteral("port %1 removed").arg(link.portName()));
   }
 }
 
@@ -354,7 +353,6 @@ void TMainForm::showEvent(QShowEvent *event)
   if (event->spontaneous())
     return;
   setWindowIcon(QApplication::windowIcon());
-  m_rdpaneL->setEnabled(true);
   emit formShown();
   const ConfigFile::Title title = ConfigFile::configTitle(m_setup.config);
   if (title.ok)

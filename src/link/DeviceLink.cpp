@@ -173,6 +173,14 @@ void DeviceLink::close()
   emit closed();
 }
 
+void DeviceLink::markLost(const QString &reason)
+{
+  if (!isConnected())
+    return;
+  m_client->close();
+  reportLost(reason);
+}
+
 void DeviceLink::reportLost(const QString &reason)
 {
   m_addrAnswer.stop();

@@ -51,6 +51,9 @@ public:
   // Changes the rate of an open port; false when closed or refused.
   bool setBaudRate(qint32 baudRate);
   void close();
+  // The port is known to be gone (its device left the system) while open: closed, and told
+  // as lost, as when the port reports it itself.
+  void markLost(const QString &reason);
   bool isConnected() const;
   QString portName() const;
   // Lets a serial driver pass short replies on at once (best effort).

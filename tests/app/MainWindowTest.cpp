@@ -3,6 +3,7 @@
 #include "controls/common/XShapeLed.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
+#include "link/PortWatcher.h"
 #include "support/EventLoopGaps.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
@@ -232,6 +233,50 @@ TEST(MainWindow, PortLostDuringUpdateIsToldAndEndsWithStatus1)
       << w.prompter.asked.join('\n').toStdString();
   EXPECT_TRUE(w.prompter.asked.filter("did not finish (block").first().contains(" of 7)"));
 }
+
+// The device file of the port in use goes away while its descriptor still works (the device
+// left the system): the program ends as for a lost port, told the same whether idle or mid-update.
+class MainWindowPortRemoved : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(MainWindowPortRemoved, EndsTheProgramAsALostPortDoes)
+{
+  const bool updating = GetParam();
+  QTemporaryDir links;
+  const QString port = links.filePath(QStringLiteral("processor"));
+  Window w({QStringLiteral("--wire-baud"), QStringLiteral("9600")}, {port});
+  QSignalSpy ended(w.form.get(), &TMainForm::endProgram);
+  ASSERT_TRUE(QFile::link(w.sim.portPath(), port));
+  ASSERT_TRUE(waitUntil([&] { return w.form->portWatcher().ports().contains(port); }));
+  if (updating)
+    browseImage(w, 6 * 1024);
+  w.form->comportCbx()->setCurrentText(port);
+  QTest::mouseClick(w.form->btnConnect(), Qt::LeftButton);
+  ASSERT_TRUE(w.form->isDeviceConnected());
+  if (updating) {
+    QTest::mouseClick(w.form->programBTN(), Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return w.form->session().programmer().highestRequested() >= 1; }, 15000));
+  }
+
+  ASSERT_TRUE(QFile::remove(port));
+  ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }));
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(ended.at(0).at(0).toInt(), updating ? 1 : 0);
+  EXPECT_FALSE(w.form->link().isConnected());
+  EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
+  EXPECT_EQ(w.prompter.asked.filter("did not finish (block").size(), updating ? 1 : 0)
+      << w.prompter.asked.join('\n').toStdString();
+  if (updating) {
+    EXPECT_TRUE(
+        w.form->fileMemo()->toPlainText().contains(QStringLiteral("port %1 removed").arg(port)))
+        << w.form->fileMemo()->toPlainText().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MainWindowPortRemoved, ::testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "MidUpdate" : "Idle"; });
 
 TEST(MainWindow, UnusablePinSettingIsToldAndNothingSent)
 {
