@@ -5,30 +5,18 @@
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
 
-DeviceLinkProgrammer::~DeviceLinkProgrammer()
-{
-  unroute();
-}
-
-void DeviceLinkProgrammer::unroute()
-{
-  if (!m_routed)
-    return;
-  for (quint16 code : {UPDSTART, UPDREADY, UPDBLOCK, UPDDONE})
-    m_link.dispatcher().setHandler(code, {});
-  m_routed = false;
-}
+DeviceLinkProgrammer::DeviceLinkProgrammer(DeviceLink &link)
+    : m_link(link), m_routes(link.dispatcher())
+{}
 
 void DeviceLinkProgrammer::route(FirmwareProgrammer &programmer)
 {
-  Dispatcher &d = m_link.dispatcher();
   FirmwareProgrammer *p = &programmer;
-  d.setHandler(UPDSTART, [p](const QByteArray &) { p->updateStartAnswered(); });
-  d.setHandler(UPDREADY, [p](const QByteArray &) { p->updateReadyAnswered(); });
-  d.setHandler(UPDBLOCK,
+  m_routes.set(UPDSTART, [p](const QByteArray &) { p->updateStartAnswered(); });
+  m_routes.set(UPDREADY, [p](const QByteArray &) { p->updateReadyAnswered(); });
+  m_routes.set(UPDBLOCK,
                [p](const QByteArray &f) { p->blockAcknowledged(quint8(f.at(kFrameHeaderSize))); });
-  d.setHandler(UPDDONE, [p](const QByteArray &) { p->updateFinished(); });
-  m_routed = true;
+  m_routes.set(UPDDONE, [p](const QByteArray &) { p->updateFinished(); });
 }
 
 bool DeviceLinkProgrammer::isConnected() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "firmware/ProgrammerLink.h"
+#include "link/Dispatcher.h"
 
 class DeviceLink;
 class FirmwareProgrammer;
@@ -11,15 +12,12 @@ class FirmwareProgrammer;
 class DeviceLinkProgrammer : public ProgrammerLink
 {
 public:
-  explicit DeviceLinkProgrammer(DeviceLink &link) : m_link(link) {}
-  ~DeviceLinkProgrammer() override;
-  DeviceLinkProgrammer(const DeviceLinkProgrammer &) = delete;
-  DeviceLinkProgrammer &operator=(const DeviceLinkProgrammer &) = delete;
+  explicit DeviceLinkProgrammer(DeviceLink &link);
 
   // Routes the update replies to `programmer`.
-  // Takes the replies back; they are ignored from then on.
-  void unroute();
   void route(FirmwareProgrammer &programmer);
+  // Takes the replies back; they are ignored from then on.
+  void unroute() { m_routes.clear(); }
 
   bool isConnected() const override;
   bool send(const QByteArray &frame, const SendOptions &options) override;
@@ -29,5 +27,5 @@ public:
 
 private:
   DeviceLink &m_link;
-  bool m_routed = false;
+  DispatcherRoutes m_routes;
 };

@@ -4,12 +4,26 @@
 #include "link/DebugLog.h"
 #include "link/Frame.h"
 
+#include <utility>
+
 void Dispatcher::setHandler(quint16 code, Handler handler)
 {
   if (handler)
     m_handlers[code] = std::move(handler);
   else
     m_handlers.erase(code);
+}
+
+void DispatcherRoutes::set(quint16 code, Dispatcher::Handler handler)
+{
+  m_dispatcher.setHandler(code, std::move(handler));
+  m_codes.push_back(code);
+}
+
+void DispatcherRoutes::clear()
+{
+  for (quint16 code : std::exchange(m_codes, {}))
+    m_dispatcher.setHandler(code, {});
 }
 
 int Dispatcher::leastReplyLength(quint16 code)

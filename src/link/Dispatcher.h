@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 // Routes each checked frame by command code to the handler registered for it, after the
 // trace line and the check that the frame is long enough for what its handler reads.
@@ -23,4 +24,22 @@ public:
 
 private:
   std::map<quint16, Handler> m_handlers;
+};
+
+// The handlers one flow sets on a dispatcher, removed again by clear() or when this goes, so
+// no reply reaches a flow that has given its replies back or is gone.
+class DispatcherRoutes
+{
+public:
+  explicit DispatcherRoutes(Dispatcher &dispatcher) : m_dispatcher(dispatcher) {}
+  ~DispatcherRoutes() { clear(); }
+  DispatcherRoutes(const DispatcherRoutes &) = delete;
+  DispatcherRoutes &operator=(const DispatcherRoutes &) = delete;
+
+  void set(quint16 code, Dispatcher::Handler handler);
+  void clear();
+
+private:
+  Dispatcher &m_dispatcher;
+  std::vector<quint16> m_codes;
 };

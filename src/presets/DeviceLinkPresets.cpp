@@ -4,22 +4,13 @@
 #include "link/DeviceLink.h"
 #include "presets/PresetTransfers.h"
 
-DeviceLinkPresets::~DeviceLinkPresets()
-{
-  unroute();
-}
-
-void DeviceLinkPresets::unroute()
-{
-  if (routed)
-    removePresetHandlers(link.dispatcher());
-  routed = false;
-}
+DeviceLinkPresets::DeviceLinkPresets(DeviceLink &link, std::function<bool()> deviceConnected)
+    : link(link), deviceConnected(std::move(deviceConnected)), routes(link.dispatcher())
+{}
 
 void DeviceLinkPresets::route(PresetTransfers &transfers)
 {
-  installPresetHandlers(link.dispatcher(), transfers);
-  routed = true;
+  installPresetHandlers(routes, transfers);
 }
 
 bool DeviceLinkPresets::isPortOpen() const
@@ -52,22 +43,12 @@ void DeviceLinkPresets::afterWritten(QObject *context, std::function<void()> don
                    Qt::SingleShotConnection);
 }
 
-void installPresetHandlers(Dispatcher &dispatcher, PresetTransfers &transfers)
+void installPresetHandlers(DispatcherRoutes &routes, PresetTransfers &transfers)
 {
-  dispatcher.setHandler(PRESETGET,
-                        [&transfers](const QByteArray &f) { transfers.singlePresetReceived(f); });
-  dispatcher.setHandler(PRESETPUT,
-                        [&transfers](const QByteArray &) { transfers.singlePresetUploaded(); });
-  dispatcher.setHandler(MEMEXPORT,
-                        [&transfers](const QByteArray &f) { transfers.memoryExportReceived(f); });
-  dispatcher.setHandler(
-      MEMIMPORT, [&transfers](const QByteArray &f) { transfers.memoryImportAcknowledged(f); });
-  dispatcher.setHandler(NAMELIST,
-                        [&transfers](const QByteArray &f) { transfers.presetNamesReceived(f); });
-}
-
-void removePresetHandlers(Dispatcher &dispatcher)
-{
-  for (quint16 code : {PRESETGET, PRESETPUT, MEMEXPORT, MEMIMPORT, NAMELIST})
-    dispatcher.setHandler(code, {});
+  routes.set(PRESETGET, [&transfers](const QByteArray &f) { transfers.singlePresetReceived(f); });
+  routes.set(PRESETPUT, [&transfers](const QByteArray &) { transfers.singlePresetUploaded(); });
+  routes.set(MEMEXPORT, [&transfers](const QByteArray &f) { transfers.memoryExportReceived(f); });
+  routes.set(MEMIMPORT,
+             [&transfers](const QByteArray &f) { transfers.memoryImportAcknowledged(f); });
+  routes.set(NAMELIST, [&transfers](const QByteArray &f) { transfers.presetNamesReceived(f); });
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "link/Dispatcher.h"
 #include "presets/PresetLink.h"
 
 #include <functional>
 
 class DeviceLink;
-class Dispatcher;
 class PresetTransfers;
 
 // The preset transfers' view of a device link session. While it routes, the preset replies
@@ -15,17 +15,12 @@ class DeviceLinkPresets : public PresetLink
 {
 public:
   // `deviceConnected` replaces the link's own connected state where the owner keeps one.
-  explicit DeviceLinkPresets(DeviceLink &link, std::function<bool()> deviceConnected = {})
-      : link(link), deviceConnected(std::move(deviceConnected))
-  {}
-  ~DeviceLinkPresets() override;
-  DeviceLinkPresets(const DeviceLinkPresets &) = delete;
-  DeviceLinkPresets &operator=(const DeviceLinkPresets &) = delete;
+  explicit DeviceLinkPresets(DeviceLink &link, std::function<bool()> deviceConnected = {});
 
   // Routes the preset replies of the link to `transfers`.
-  // Takes the replies back; they are ignored from then on.
-  void unroute();
   void route(PresetTransfers &transfers);
+  // Takes the replies back; they are ignored from then on.
+  void unroute() { routes.clear(); }
 
   bool isPortOpen() const override;
   bool isDeviceConnected() const override;
@@ -36,9 +31,8 @@ public:
 private:
   DeviceLink &link;
   std::function<bool()> deviceConnected;
-  bool routed = false;
+  DispatcherRoutes routes;
 };
 
-// Routes the preset replies (codes 14, 17, 19, 20 and 21) to the transfers, and takes them back.
-void installPresetHandlers(Dispatcher &dispatcher, PresetTransfers &transfers);
-void removePresetHandlers(Dispatcher &dispatcher);
+// Routes the preset replies (codes 14, 17, 19, 20 and 21) to the transfers.
+void installPresetHandlers(DispatcherRoutes &routes, PresetTransfers &transfers);

@@ -17,7 +17,8 @@ TEST(PresetDispatch, RoutesPresetRepliesByCode)
   prompter.yesNo = {true, false, false};
   PresetTransfers transfers(store, link, prompter);
   Dispatcher d;
-  installPresetHandlers(d, transfers);
+  DispatcherRoutes routes(d);
+  installPresetHandlers(routes, transfers);
   QSignalSpy names(&transfers, &PresetTransfers::presetListChanged);
   QSignalSpy stops(&transfers, &PresetTransfers::indicatorsStopped);
   QSignalSpy exported(&transfers, &PresetTransfers::exportProgress);
