@@ -10,8 +10,6 @@ namespace Kelvo {
 
 namespace {
 
-using Redo = PlotPainter::Redo;
-
 plot::TShiftState shiftOf(const QMouseEvent *e)
 {
   plot::TShiftState s = 0;
@@ -46,21 +44,16 @@ plot::TMouseButton buttonOf(const QMouseEvent *e)
 CLFFt::CLFFt(QWidget *parent) : QWidget(parent), m_painter(std::make_unique<PlotPainter>(host()))
 {
   SetProperties();
-  Initialize();
 }
 
 CLFFt::CLFFt(const CLFFt &other)
     : QWidget(other.parentWidget()), m_painter(std::make_unique<PlotPainter>(host()))
 {
   SetProperties();
-  Initialize();
   AssignPlot(&other);
 }
 
-CLFFt::~CLFFt()
-{
-  CleanUp();
-}
+CLFFt::~CLFFt() = default;
 
 // Changes are drawn from the event loop once, however many came in a row; a paint or a read of
 // the pages draws them sooner.
@@ -75,6 +68,7 @@ PlotPainter::Host CLFFt::host()
     QMetaObject::invokeMethod(
         this, [this] { settled(); }, Qt::QueuedConnection);
   };
+  h.frequencyGrid = [this] { return PlotPainter::FrequencyGrid{FFTNuimber, SampleRate}; };
   return h;
 }
 
@@ -85,32 +79,15 @@ void CLFFt::SetProperties()
   resize(300, 250);
 }
 
-void CLFFt::Initialize()
-{
-  painter().initialize();
-}
-
-void CLFFt::CleanUp()
-{
-  painter().cleanUp();
-}
-
 bool CLFFt::shown() const
 {
   return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
-PlotPainter &CLFFt::painter() const
+PlotPainter &CLFFt::settled() const
 {
-  m_painter->setFrequencyGrid(FFTNuimber, SampleRate);
+  m_painter->settle();
   return *m_painter;
-}
-
-PlotPainter &CLFFt::settled(unsigned covered) const
-{
-  PlotPainter &p = painter();
-  p.settle(covered);
-  return p;
 }
 
 void CLFFt::Change()
@@ -291,17 +268,17 @@ void CLFFt::FindYMaxMin()
 
 void CLFFt::Redraw()
 {
-  settled(Redo::RedoAll | Redo::RedoAxis | Redo::RedoBlocks).redraw();
+  m_painter->redraw();
 }
 
 void CLFFt::DrawPlotsAndLabels()
 {
-  settled(Redo::RedoPlotsAndLabels | Redo::RedoAxis | Redo::RedoBlocks).drawPlotsAndLabels();
+  m_painter->drawPlotsAndLabels();
 }
 
 void CLFFt::DrawAllPlots()
 {
-  settled(Redo::RedoPlots | Redo::RedoAxis | Redo::RedoBlocks).drawAllPlots();
+  m_painter->drawAllPlots();
 }
 
 void CLFFt::DrawOnePlot(const TPlotListMember &plot)
@@ -366,7 +343,7 @@ void CLFFt::DrawYAxisLabels()
 
 void CLFFt::DrawTitles()
 {
-  settled(Redo::RedoTitles).drawTitles();
+  m_painter->drawTitles();
 }
 
 // ---------------------------------------------------------------- blocks and user marks
@@ -399,27 +376,27 @@ void CLFFt::DrawQBlock(int index)
 
 void CLFFt::setBlockNum(unsigned char n)
 {
-  painter().setBlockNum(n);
+  m_painter->setBlockNum(n);
 }
 
 void CLFFt::setActiveBlockindex(unsigned char index)
 {
-  painter().setActiveBlock(index);
+  m_painter->setActiveBlock(index);
 }
 
 void CLFFt::setIsDrawLRSmallBlock(bool on)
 {
-  painter().setDrawLRSmallBlock(on);
+  m_painter->setDrawLRSmallBlock(on);
 }
 
 void CLFFt::setMon_OffsetX(unsigned char v)
 {
-  painter().setMonOffsetX(v);
+  m_painter->setMonOffsetX(v);
 }
 
 void CLFFt::setMon_OffsetY(unsigned char v)
 {
-  painter().setMonOffsetY(v);
+  m_painter->setMonOffsetY(v);
 }
 
 double CLFFt::getQBlock_leftX(int index) const
@@ -514,220 +491,220 @@ void CLFFt::mouseDoubleClickEvent(QMouseEvent *e)
 
 void CLFFt::setColor(TColor c)
 {
-  painter().setColor(c);
+  m_painter->setColor(c);
 }
 
 void CLFFt::SetAutoRedraw(bool on)
 {
-  painter().setAutoRedraw(on);
+  m_painter->setAutoRedraw(on);
 }
 
 void CLFFt::SetAxisColor(TColor c)
 {
-  painter().setAxisColor(c);
+  m_painter->setAxisColor(c);
 }
 
 void CLFFt::SetAxisStyle(plot::TAxisStyle s)
 {
-  painter().setAxisStyle(s);
+  m_painter->setAxisStyle(s);
 }
 
 void CLFFt::SetYAxisFormat(plot::TAxisFormat f)
 {
-  painter().setAxisFormat(YAxis, f);
+  m_painter->setAxisFormat(YAxis, f);
 }
 
 void CLFFt::SetXAxisFormat(plot::TAxisFormat f)
 {
-  painter().setAxisFormat(XAxis, f);
+  m_painter->setAxisFormat(XAxis, f);
 }
 
 void CLFFt::SetYLabelFormat(plot::TStringFloatFormat f)
 {
-  painter().setLabelFormat(YAxis, f);
+  m_painter->setLabelFormat(YAxis, f);
 }
 
 void CLFFt::SetXLabelFormat(plot::TStringFloatFormat f)
 {
-  painter().setLabelFormat(XAxis, f);
+  m_painter->setLabelFormat(XAxis, f);
 }
 
 void CLFFt::SetYLabelPrecision(int v)
 {
-  painter().setLabelPrecision(YAxis, v);
+  m_painter->setLabelPrecision(YAxis, v);
 }
 
 void CLFFt::SetXLabelPrecision(int v)
 {
-  painter().setLabelPrecision(XAxis, v);
+  m_painter->setLabelPrecision(XAxis, v);
 }
 
 void CLFFt::SetYLabelDigits(int v)
 {
-  painter().setLabelDigits(YAxis, v);
+  m_painter->setLabelDigits(YAxis, v);
 }
 
 void CLFFt::SetXLabelDigits(int v)
 {
-  painter().setLabelDigits(XAxis, v);
+  m_painter->setLabelDigits(XAxis, v);
 }
 
 void CLFFt::SetShowXLabel(bool on)
 {
-  painter().setShowLabel(XAxis, on);
+  m_painter->setShowLabel(XAxis, on);
 }
 
 void CLFFt::SetShowYLabel(bool on)
 {
-  painter().setShowLabel(YAxis, on);
+  m_painter->setShowLabel(YAxis, on);
 }
 
 void CLFFt::SetShowCoordinates(bool on)
 {
-  painter().setShowCoordinates(on);
+  m_painter->setShowCoordinates(on);
 }
 
 void CLFFt::SetYAutoScale(bool on)
 {
-  painter().setAutoScale(YAxis, on);
+  m_painter->setAutoScale(YAxis, on);
 }
 
 void CLFFt::SetXAutoScale(bool on)
 {
-  painter().setAutoScale(XAxis, on);
+  m_painter->setAutoScale(XAxis, on);
 }
 
 void CLFFt::SetYMax(double v)
 {
-  painter().setMax(YAxis, v);
+  m_painter->setMax(YAxis, v);
 }
 
 void CLFFt::SetYMin(double v)
 {
-  painter().setMin(YAxis, v);
+  m_painter->setMin(YAxis, v);
 }
 
 void CLFFt::SetXMax(double v)
 {
-  painter().setMax(XAxis, v);
+  m_painter->setMax(XAxis, v);
 }
 
 void CLFFt::SetXMin(double v)
 {
-  painter().setMin(XAxis, v);
+  m_painter->setMin(XAxis, v);
 }
 
 void CLFFt::SetPointSize(int v)
 {
-  painter().setPointSize(v);
+  m_painter->setPointSize(v);
 }
 
 void CLFFt::SetShowHorzGrid(bool on)
 {
-  painter().setShowGrid(YAxis, on);
+  m_painter->setShowGrid(YAxis, on);
 }
 
 void CLFFt::SetShowVertGrid(bool on)
 {
-  painter().setShowGrid(XAxis, on);
+  m_painter->setShowGrid(XAxis, on);
 }
 
 void CLFFt::SetShowHorzTicks(bool on)
 {
-  painter().setShowTicks(YAxis, on);
+  m_painter->setShowTicks(YAxis, on);
 }
 
 void CLFFt::SetShowVertTicks(bool on)
 {
-  painter().setShowTicks(XAxis, on);
+  m_painter->setShowTicks(XAxis, on);
 }
 
 void CLFFt::SetHorzTickLength(int v)
 {
-  painter().setTickLength(YAxis, v);
+  m_painter->setTickLength(YAxis, v);
 }
 
 void CLFFt::SetVertTickLength(int v)
 {
-  painter().setTickLength(XAxis, v);
+  m_painter->setTickLength(XAxis, v);
 }
 
 void CLFFt::SetNumHorzGrid(int v)
 {
-  painter().setGridCount(YAxis, v);
+  m_painter->setGridCount(YAxis, v);
 }
 
 void CLFFt::SetNumVertGrid(int v)
 {
-  painter().setGridCount(XAxis, v);
+  m_painter->setGridCount(XAxis, v);
 }
 
 void CLFFt::SetGridColor(TColor c)
 {
-  painter().setGridColor(c);
+  m_painter->setGridColor(c);
 }
 
 void CLFFt::SetShowXTitle(bool on)
 {
-  painter().setShowTitle(XAxis, on);
+  m_painter->setShowTitle(XAxis, on);
 }
 
 void CLFFt::SetShowYTitle(bool on)
 {
-  painter().setShowTitle(YAxis, on);
+  m_painter->setShowTitle(YAxis, on);
 }
 
 void CLFFt::SetShowPlotTitle(bool on)
 {
-  painter().setShowPlotTitle(on);
+  m_painter->setShowPlotTitle(on);
 }
 
 void CLFFt::SetXTitle(const QString &t)
 {
-  painter().setTitle(XAxis, t);
+  m_painter->setTitle(XAxis, t);
 }
 
 void CLFFt::SetYTitle(const QString &t)
 {
-  painter().setTitle(YAxis, t);
+  m_painter->setTitle(YAxis, t);
 }
 
 void CLFFt::SetPlotTitle(const QString &t)
 {
-  painter().setPlotTitle(t);
+  m_painter->setPlotTitle(t);
 }
 
 void CLFFt::SetPlotTitleFont(const TFontSpec &f)
 {
-  painter().setFont(PlotPainter::FontPlotTitle, f);
+  m_painter->setFont(PlotPainter::FontPlotTitle, f);
 }
 
 void CLFFt::SetAxisTitleFont(const TFontSpec &f)
 {
-  painter().setFont(PlotPainter::FontAxisTitle, f);
+  m_painter->setFont(PlotPainter::FontAxisTitle, f);
 }
 
 void CLFFt::SetAxisLabelFont(const TFontSpec &f)
 {
-  painter().setFont(PlotPainter::FontAxisLabel, f);
+  m_painter->setFont(PlotPainter::FontAxisLabel, f);
 }
 
 void CLFFt::SetMouseCoordFont(const TFontSpec &f)
 {
-  painter().setFont(PlotPainter::FontMouseCoord, f);
+  m_painter->setFont(PlotPainter::FontMouseCoord, f);
 }
 
 // ---------------------------------------------------------------- events
 
 void CLFFt::resizeEvent(QResizeEvent *e)
 {
-  painter().resizeScreen(e->size());
+  m_painter->resizeScreen(e->size());
   QWidget::resizeEvent(e);
 }
 
 void CLFFt::paintEvent(QPaintEvent *)
 {
-  const QImage &screen = painter().paint();
+  const QImage &screen = m_painter->paint();
   QPainter(this).drawImage(0, 0, screen);
 }
 

@@ -310,15 +310,11 @@ protected:
 private:
   PlotPainter::Host host();
   void SetProperties();
-  void Initialize();
-  void CleanUp();
   // A control that was not hidden on purpose draws, as a component does before its window
   // shows.
   bool shown() const;
-  // The painter, told the frequency grid as the public fields hold it now.
-  PlotPainter &painter() const;
-  // The painter after the changes still due are drawn; `covered`: what the caller draws next.
-  PlotPainter &settled(unsigned covered = 0) const;
+  // The painter after the changes still due are drawn.
+  PlotPainter &settled() const;
   const PlotAxis &xAxis() const { return m_painter->axis(XAxis); }
   const PlotAxis &yAxis() const { return m_painter->axis(YAxis); }
 

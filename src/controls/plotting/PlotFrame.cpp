@@ -50,10 +50,10 @@ namespace {
 
 // The vertical lines of the grid and ticks: the frequency grid on a linear axis, decades
 // otherwise.
-std::vector<int> verticalLines(const PlotAxis &x, const ScaleMap &xm, plot::TFFTNumber fft,
-                               plot::TSampleRate rate)
+std::vector<int> verticalLines(const PlotAxis &x, const ScaleMap &xm,
+                               const PlotPainter::FrequencyGrid &grid)
 {
-  return axis::verticalLinePixels(xm, x.format, x.min, x.max, x.gridCount, fft, rate);
+  return axis::verticalLinePixels(xm, x.format, x.min, x.max, x.gridCount, grid.fft, grid.rate);
 }
 
 std::vector<int> horizontalLines(const PlotAxis &y, const ScaleMap &ym)
@@ -76,7 +76,7 @@ void PlotPainter::drawGrid()
     for (int py : horizontalLines(y, map(YAxis)))
       gdi::hvLine(p, 0, py, w, py);
   if (x.showGrid)
-    for (int px : verticalLines(x, map(XAxis), m_fft, m_rate))
+    for (int px : verticalLines(x, map(XAxis), m_host.frequencyGrid()))
       gdi::hvLine(p, px, 0, px, h);
 }
 
@@ -95,7 +95,7 @@ void PlotPainter::drawTicks()
   if (x.showTicks) {
     // Ticks of the frequency grid reach two pixels further than those of a log axis.
     const int reach = x.tickLength + (x.format == plot::Linear ? 2 : 0);
-    for (int px : verticalLines(x, map(XAxis), m_fft, m_rate))
+    for (int px : verticalLines(x, map(XAxis), m_host.frequencyGrid()))
       gdi::hvLine(p, px, h, px, h - reach);
   }
 }
@@ -125,6 +125,7 @@ void PlotPainter::drawAxisLabels(AxisId id)
 
 void PlotPainter::drawTitles()
 {
+  settleExcept(RedoTitles);
   const QColor back = qcolor(m_color);
   // Fills the page, writes one text placed by `at` (given the text's width and height) and
   // presents the page.

@@ -65,11 +65,8 @@ void PlotMouse::move(PlotPainter &painter, int x, int y, bool control)
       }
       painter.setXYMinMax(x0, x1, y0, y1);
       // Without AutoRedraw the drag still shows the moved ranges.
-      if (!painter.autoRedraw()) {
-        painter.drawAllPlots();
-        painter.drawAxisLabels(XAxis);
-        painter.drawAxisLabels(YAxis);
-      }
+      if (!painter.autoRedraw())
+        painter.drawPlotsAndLabels();
     }
     if (m_zoom && m_zoomRect) {
       painter.drawZoomBox(*m_zoomRect);
@@ -103,8 +100,7 @@ void PlotMouse::doubleClick(PlotPainter &painter, bool control)
 {
   if (!control)
     return;
-  painter.findMaxMin(YAxis);
-  painter.findMaxMin(XAxis);
+  painter.fitToPlots();
   painter.drawPlotsAndLabels();
 }
 

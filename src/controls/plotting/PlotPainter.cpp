@@ -26,13 +26,6 @@ void PlotPainter::initialize()
     f = TFontSpec{controlfont::face(), tcolor::clLime};
 }
 
-void PlotPainter::cleanUp()
-{
-  m_plots.clear();
-  m_curveCache.clear();
-  m_pages = {};
-}
-
 // ---------------------------------------------------------------- changes
 
 void PlotPainter::invalidate(unsigned redo, bool always)
@@ -44,8 +37,9 @@ void PlotPainter::invalidate(unsigned redo, bool always)
     m_stale = true;
   if (!due)
     return;
-  const bool idle = m_pending == 0;
-  m_pending |= due;
+  const bool idle = !pending();
+  if (due & RedoLayout)
+    m_layoutDue = true;
   for (Redo r : {RedoCoordClear, RedoPlots, RedoAxis, RedoBlocks, RedoLabels, RedoTitles}) {
     if (due & r) {
       std::erase(m_drawOrder, r);
@@ -56,15 +50,16 @@ void PlotPainter::invalidate(unsigned redo, bool always)
     m_host.schedule();
 }
 
-void PlotPainter::settle(unsigned covered)
+void PlotPainter::settleExcept(unsigned covered)
 {
-  if (!m_pending)
+  if (!pending())
     return;
-  const unsigned pending = m_pending;
+  // Taken before anything is drawn: the drawing calls below find nothing due.
+  const bool layout = m_layoutDue;
   std::vector<Redo> order;
   order.swap(m_drawOrder);
-  m_pending = 0;
-  if (pending & RedoLayout)
+  m_layoutDue = false;
+  if (layout)
     layoutPages();
   unsigned done = 0;
   for (Redo r : order) {
@@ -127,10 +122,9 @@ const QImage &PlotPainter::paint()
   const bool resized = m_laidOutSize != size;
   if (resized) {
     m_laidOutSize = size;
-    m_pending |= RedoLayout;
+    m_layoutDue = true;
   }
   if (resized || m_stale) {
-    settle(RedoAll | RedoAxis | RedoBlocks);
     redraw();
     blockPaint();
   } else {
@@ -181,8 +175,7 @@ bool PlotPainter::setPlotData(const double *x, const double *y, int n, int plotN
                               plot::TPlotStyle style)
 {
   const bool replaced = addOrReplace(x, y, n, plotNumber, color, style);
-  findMaxMin(XAxis);
-  findMaxMin(YAxis);
+  fitToPlots();
   refresh(&PlotPainter::drawPlotsAndLabels);
   return replaced;
 }
@@ -195,8 +188,7 @@ bool PlotPainter::removePlot(int plotNumber)
     return false;
   m_plots.erase(it);
   m_curveCache.erase(plotNumber);
-  findMaxMin(XAxis);
-  findMaxMin(YAxis);
+  fitToPlots();
   refresh(&PlotPainter::drawPlotsAndLabels);
   return true;
 }
@@ -235,12 +227,10 @@ std::vector<TPlotListMember> copiedList(const std::vector<TPlotListMember> &src)
 void PlotPainter::assignPlot(const PlotPainter &src)
 {
   const std::vector<TPlotListMember> list = copiedList(src.m_plots);
-  cleanUp();
   initialize();
   m_plots = list;
   assignProperties(src);
-  findMaxMin(XAxis);
-  findMaxMin(YAxis);
+  fitToPlots();
   layoutPages();
   refresh(&PlotPainter::redraw);
 }
@@ -249,8 +239,7 @@ void PlotPainter::assignPlotData(const PlotPainter &src)
 {
   m_plots = copiedList(src.m_plots);
   m_curveCache.clear();
-  findMaxMin(XAxis);
-  findMaxMin(YAxis);
+  fitToPlots();
   layoutPages();
   refresh(&PlotPainter::redraw);
 }
@@ -260,8 +249,7 @@ void PlotPainter::appendPlotData(const PlotPainter &src)
   const std::vector<TPlotListMember> list = src.m_plots;
   for (const TPlotListMember &p : list)
     addOrReplace(p.X.data(), p.Y.data(), p.NumPoints, p.PlotNumber, p.Color, p.Style);
-  findMaxMin(XAxis);
-  findMaxMin(YAxis);
+  fitToPlots();
   layoutPages();
   refresh(&PlotPainter::redraw);
 }
@@ -280,7 +268,6 @@ void PlotPainter::assignProperties(const PlotPainter &src)
   m_showPlotTitle = src.m_showPlotTitle;
   m_plotTitle = src.m_plotTitle;
   m_fonts = src.m_fonts;
-  m_fft = src.m_fft;
   m_waveType = 0;
   m_blocks.kind.fill(2);
   refresh(&PlotPainter::redraw);
@@ -318,6 +305,21 @@ void PlotPainter::findMaxMin(AxisId id)
   if (!m_axes[id].autoScale)
     return;
   m_axes[id].fitTo(m_plots);
+  compareMaxMin();
+  calculateLogMaxMin();
+}
+
+void PlotPainter::fitToPlots()
+{
+  bool fitted = false;
+  for (PlotAxis &a : m_axes) {
+    if (a.autoScale) {
+      a.fitTo(m_plots);
+      fitted = true;
+    }
+  }
+  if (!fitted)
+    return;
   compareMaxMin();
   calculateLogMaxMin();
 }
@@ -493,12 +495,6 @@ void PlotPainter::setFont(FontId id, const TFontSpec &f)
   change(m_fonts[id], f, RedoLayout | (id == FontMouseCoord ? RedoPlotsAndLabels : RedoAll));
 }
 
-void PlotPainter::setFrequencyGrid(plot::TFFTNumber fft, plot::TSampleRate rate)
-{
-  m_fft = fft;
-  m_rate = rate;
-}
-
 // ---------------------------------------------------------------- layout
 
 void PlotPainter::layoutPages()
@@ -623,6 +619,7 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
 
 void PlotPainter::drawAllPlots()
 {
+  settleExcept(RedoPlots | RedoAxis | RedoBlocks);
   if (!shown())
     return;
   TPaintPage &page = m_pages[PlotPage];
@@ -637,6 +634,7 @@ void PlotPainter::drawAllPlots()
 
 void PlotPainter::drawPlotsAndLabels()
 {
+  settleExcept(RedoPlotsAndLabels | RedoAxis | RedoBlocks);
   drawAllPlots();
   drawAxisLabels(XAxis);
   drawAxisLabels(YAxis);
@@ -644,6 +642,7 @@ void PlotPainter::drawPlotsAndLabels()
 
 void PlotPainter::redraw()
 {
+  settleExcept(RedoAll | RedoAxis | RedoBlocks);
   m_stale = false;
   drawPlotsAndLabels();
   drawTitles();

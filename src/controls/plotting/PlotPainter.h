@@ -22,7 +22,8 @@ namespace Kelvo {
 // All the drawing of the frequency plot, apart from the control that shows it: the off-screen
 // pages and the screen image they are presented on, the plots, the two axes, the filter
 // blocks, the fonts and the look. A change of the look is stored at once and drawn later, once
-// for any number of changes (see settle()); the drawing calls draw at once.
+// for any number of changes (see settle()); the drawing calls draw at once, after what is due
+// that they do not draw themselves.
 class PlotPainter
 {
 public:
@@ -41,21 +42,29 @@ public:
     RedoAll = RedoPlots | RedoLabels | RedoTitles,
   };
 
+  // The FFT size and the sample rate that the frequency grid of a linear X axis follows.
+  struct FrequencyGrid
+  {
+    plot::TFFTNumber fft = plot::n2048;
+    plot::TSampleRate rate = plot::n48000;
+  };
+
   // What the painter asks of the control showing it.
   struct Host
   {
-    std::function<QSize()> size;               // the control's size
-    std::function<bool()> shown;               // false: the plot page and read-out are not drawn
-    std::function<QColor(TColor)> colour;      // an opaque colour of the control's palette
-    std::function<void(const QRect &)> update; // control pixels of the screen image changed
-    std::function<void()> schedule;            // something is due: call settle() soon
+    std::function<QSize()> size;                  // the control's size
+    std::function<bool()> shown;                  // false: the plot page and read-out are not drawn
+    std::function<QColor(TColor)> colour;         // an opaque colour of the control's palette
+    std::function<void(const QRect &)> update;    // control pixels of the screen image changed
+    std::function<void()> schedule;               // something is due: call settle() soon
+    std::function<FrequencyGrid()> frequencyGrid; // read whenever the grid is drawn
   };
 
   explicit PlotPainter(Host host);
 
   // --- changes and when they are drawn
-  // Does what changes left to be redone, except what `covered` says the caller draws next.
-  void settle(unsigned covered = 0);
+  // Does what changes left to be redone.
+  void settle() { settleExcept(0); }
   // The screen image for a paint of the control: laid out again after a resize, drawn again
   // after changes stored while AutoRedraw was off.
   const QImage &paint();
@@ -77,7 +86,6 @@ public:
   void assignProperties(const PlotPainter &src);
   // Empty plots, pages and curve cache; the default fonts.
   void initialize();
-  void cleanUp();
 
   // --- scales
   const PlotAxis &axis(AxisId id) const { return m_axes[id]; }
@@ -86,6 +94,8 @@ public:
   void compareMaxMin();
   // Bounds of the axis from the plots, when it scales itself.
   void findMaxMin(AxisId id);
+  // The same for every axis that scales itself, with the corrections made once after.
+  void fitToPlots();
   // The map of the axis onto the plot page.
   ScaleMap map(AxisId id) const;
   double screenPos(AxisId id, double v) const { return map(id).toPixel(v); }
@@ -93,6 +103,8 @@ public:
   double valueAt(AxisId id, double controlPixel) const;
 
   // --- drawing
+  // redraw(), drawPlotsAndLabels(), drawAllPlots() and drawTitles() first do what is due but
+  // what they draw themselves.
   void redraw();
   void drawPlotsAndLabels();
   void drawAllPlots();
@@ -182,13 +194,15 @@ public:
   void setMonOffsetY(unsigned char v);
   // Applies to plots drawn from now on.
   void setWaveType(unsigned char waveType) { m_waveType = waveType; }
-  // The frequency grid of a linear X axis follows the FFT size and the sample rate.
-  void setFrequencyGrid(plot::TFFTNumber fft, plot::TSampleRate rate);
 
 private:
   // Marks work to be redone. Layout is redone whatever AutoRedraw is; drawing only with
   // AutoRedraw on (or `always`), else the next paint redraws everything.
   void invalidate(unsigned redo, bool always = false);
+  // Something is left to be redone.
+  bool pending() const { return m_layoutDue || !m_drawOrder.empty(); }
+  // Does what changes left to be redone, except what `covered` says the caller draws next.
+  void settleExcept(unsigned covered);
   // Stores a new value and asks for `redo`; a value that is there already asks for nothing.
   template <typename T>
   void change(T &field, const std::type_identity_t<T> &value, unsigned redo, bool always = false)
@@ -223,8 +237,6 @@ private:
   uchar m_blockNum = 10, m_activeBlock = 0, m_monOffsetX = 35, m_monOffsetY = 26;
   bool m_needLRSmallBlock = true;
   unsigned char m_waveType = 0;
-  plot::TFFTNumber m_fft = plot::n2048;
-  plot::TSampleRate m_rate = plot::n48000;
 
   std::vector<TPlotListMember> m_plots; // front is the head
   std::array<TFontSpec, FontCount> m_fonts;
@@ -244,7 +256,7 @@ private:
   // What settle() has to do: the layout first, then the drawing in the order it was last asked
   // for, so that overlapping pages end up over each other as if each change had been drawn at
   // once.
-  unsigned m_pending = 0;
+  bool m_layoutDue = false;
   std::vector<Redo> m_drawOrder;
   bool m_coordShown = false;     // the read-out page holds a drawn read-out
   bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
