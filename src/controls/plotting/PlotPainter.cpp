@@ -648,38 +648,33 @@ void PlotPainter::redraw()
   drawTitles();
 }
 
-void PlotPainter::redrawScreen()
+QList<PageId> PlotPainter::shownPages() const
 {
   const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  QList<PageId> pages;
   if (x.showLabel)
-    updatePaintPage(m_pages[XLabelPage]);
+    pages << XLabelPage;
   if (x.showTitle)
-    updatePaintPage(m_pages[XTitlePage]);
+    pages << XTitlePage;
   if (y.showLabel)
-    updatePaintPage(m_pages[YLabelPage]);
+    pages << YLabelPage;
   if (y.showTitle)
-    updatePaintPage(m_pages[YTitlePage]);
+    pages << YTitlePage;
   if (m_showPlotTitle)
-    updatePaintPage(m_pages[PlotTitlePage]);
-  updatePaintPage(m_pages[RightMarginPage]);
-  updatePaintPage(m_pages[PlotPage]);
+    pages << PlotTitlePage;
+  return pages << RightMarginPage << PlotPage;
+}
+
+void PlotPainter::redrawScreen()
+{
+  for (PageId id : shownPages())
+    updatePaintPage(m_pages[id]);
 }
 
 void PlotPainter::clearPlot()
 {
-  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
-  if (x.showLabel)
-    fillPage(m_pages[XLabelPage]);
-  if (x.showTitle)
-    fillPage(m_pages[XTitlePage]);
-  if (y.showLabel)
-    fillPage(m_pages[YLabelPage]);
-  if (y.showTitle)
-    fillPage(m_pages[YTitlePage]);
-  if (m_showPlotTitle)
-    fillPage(m_pages[PlotTitlePage]);
-  fillPage(m_pages[RightMarginPage]);
-  fillPage(m_pages[PlotPage]);
+  for (PageId id : shownPages())
+    fillPage(m_pages[id]);
 }
 
 // ---------------------------------------------------------------- read-out and zoom box

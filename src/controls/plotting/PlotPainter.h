@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QLine>
+#include <QList>
 #include <QSize>
 #include <array>
 #include <functional>
@@ -109,6 +110,8 @@ public:
   void drawPlotsAndLabels();
   void drawAllPlots();
   void drawOnePlot(const TPlotListMember &plot);
+  // The pages shown, the read-out aside, in the order they are copied to the screen.
+  QList<PageId> shownPages() const;
   void redrawScreen();
   void clearPlot();
   void updatePaintPage(TPaintPage &page);
