@@ -14,8 +14,8 @@
 //  parallel     four processors behind one ser2net flashed at once, wall time divided by that
 //               of one alone.
 // Usage: bench_firmware [blocks (200)] [repeats (3)]
+#include "app/FirmwarePanel.h"
 #include "app/XMainForm.h"
-#include "firmware/FirmwarePanel.h"
 #include "link/DeviceLink.h"
 #include "link/PortWatcher.h"
 #include "link/Prompter.h"

@@ -1,6 +1,6 @@
 #include "app/LogWindow.h"
 
-#include "app/core/LogBuffer.h"
+#include "app/LogBuffer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

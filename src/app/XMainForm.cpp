@@ -2,15 +2,15 @@
 
 #include <QAction>
 
-#include "app/core/RecentPorts.h"
+#include "app/FirmwarePanel.h"
 #include "controls/common/XShapeLed.h"
-#include "firmware/FirmwarePanel.h"
 #include "link/AppTitle.h"
 #include "link/NetworkPortName.h"
 #include "link/PortList.h"
 #include "link/PortWatcher.h"
 #include "link/Prompter.h"
 #include "session/ProcessorSession.h"
+#include "settings/RecentPorts.h"
 
 #include <QApplication>
 #include <QButtonGroup>

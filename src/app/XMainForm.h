@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/LogBuffer.h"
 #include "app/LogWindow.h"
-#include "app/core/ConfigFile.h"
-#include "app/core/LogBuffer.h"
-#include "link/DeviceSettings.h"
+#include "settings/ConfigFile.h"
+#include "settings/DeviceSettings.h"
 
 #include <QStringList>
 

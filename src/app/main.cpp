@@ -1,8 +1,8 @@
 // kelvo-updater: services the processor through its USB serial port.
 #include "app/DialogPrompter.h"
+#include "app/PresetManager.h"
 #include "app/XMainForm.h"
 #include "link/AppTitle.h"
-#include "presets/ui/PresetManager.h"
 #include "session/ProcessorSession.h"
 
 #include <QApplication>

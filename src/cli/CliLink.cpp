@@ -2,8 +2,8 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliSignals.h"
-#include "link/DeviceSettings.h"
 #include "link/Frame.h"
+#include "settings/DeviceSettings.h"
 
 #include <QJsonObject>
 

@@ -4,7 +4,7 @@
 #include "cli/CliPrompter.h"
 #include "cli/CliSignals.h"
 #include "cli/CliTrace.h"
-#include "link/ConfigLocation.h"
+#include "settings/ConfigLocation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/DeviceSettings.h"
+#include "settings/DeviceSettings.h"
 
 #include <QString>
 

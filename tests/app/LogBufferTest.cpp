@@ -1,4 +1,4 @@
-#include "app/core/LogBuffer.h"
+#include "app/LogBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
 #include "link/ConnectionTest.h"
-#include "link/DeviceSettings.h"
 #include "link/PinReset.h"
+#include "settings/DeviceSettings.h"
 
 #include <QJsonObject>
 

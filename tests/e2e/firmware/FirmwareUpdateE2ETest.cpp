@@ -1,7 +1,7 @@
 // Firmware updates from the main window and from kelvo-cli into kelvo-sim on a real
 // pseudo-terminal: what the simulator received must be the file padded to whole blocks.
+#include "app/CPwdForm.h"
 #include "app/XMainForm.h"
-#include "firmware/CPwdForm.h"
 #include "firmware/FirmwareImage.h"
 #include "link/DeviceLink.h"
 #include "support/NamedRows.h"

@@ -1,4 +1,4 @@
-#include "presets/ui/WrapButton.h"
+#include "app/WrapButton.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "app/core/LogBuffer.h"
+#include "app/LogBuffer.h"
 
 LogBuffer::LogBuffer(QString firstLine, int limit) : m_limit(limit)
 {

@@ -1,4 +1,4 @@
-#include "link/ConfigLocation.h"
+#include "settings/ConfigLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "presets/ui/Rename_From.h"
+#include "app/Rename_From.h"
 
 #include "link/Prompter.h"
 #include "presets/FileWriting.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/ConfigLocation.h"
+#include "settings/ConfigLocation.h"
 
 #include <QString>
 

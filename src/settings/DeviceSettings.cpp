@@ -1,4 +1,4 @@
-#include "link/DeviceSettings.h"
+#include "settings/DeviceSettings.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "firmware/NoticeBox.h"
+#include "app/NoticeBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

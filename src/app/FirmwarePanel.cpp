@@ -1,7 +1,7 @@
-#include "firmware/FirmwarePanel.h"
+#include "app/FirmwarePanel.h"
 
-#include "firmware/CPwdForm.h"
-#include "firmware/NoticeBox.h"
+#include "app/CPwdForm.h"
+#include "app/NoticeBox.h"
 #include "firmware/ServicePassword.h"
 #include "link/AppTitle.h"
 #include "link/DebugLog.h"

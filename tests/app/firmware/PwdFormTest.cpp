@@ -1,5 +1,5 @@
 // The password dialog: masking, length limit, Enter, focus, cancel.
-#include "firmware/CPwdForm.h"
+#include "app/CPwdForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "presets/ui/SaveLoad_From.h"
+#include "app/SaveLoad_From.h"
 
+#include "app/BusyIndicator.h"
+#include "app/Rename_From.h"
+#include "app/WrapButton.h"
 #include "presets/CData.h"
 #include "presets/PresetFrame.h"
-#include "presets/ui/BusyIndicator.h"
-#include "presets/ui/Rename_From.h"
-#include "presets/ui/WrapButton.h"
 
 #include "link/DebugLog.h"
 #include <QApplication>

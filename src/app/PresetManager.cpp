@@ -1,4 +1,4 @@
-#include "presets/ui/PresetManager.h"
+#include "app/PresetManager.h"
 
 #include "session/ProcessorSession.h"
 
@@ -6,11 +6,10 @@ PresetManager::PresetManager(ProcessorSession &session, Prompter &prompter)
     : session(session), fSaveLoad(session.presets())
 {
   fSaveLoad.setRenamePrompter(&prompter);
-  QObject::connect(&session.presets(), &PresetTransfers::namesMayHaveChanged, &fSaveLoad,
-                   [this] {
-                     if (this->session.isConnected())
-                       this->session.presets().requestPresetNames();
-                   });
+  QObject::connect(&session.presets(), &PresetTransfers::namesMayHaveChanged, &fSaveLoad, [this] {
+    if (this->session.isConnected())
+      this->session.presets().requestPresetNames();
+  });
 }
 
 PresetTransfers &PresetManager::transfers()

@@ -1,4 +1,4 @@
-#include "presets/ui/BusyIndicator.h"
+#include "app/BusyIndicator.h"
 
 #include <QEvent>
 #include <QPainter>

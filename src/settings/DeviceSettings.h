@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/ConfigLocation.h"
 #include "link/LinkSettings.h"
+#include "settings/ConfigLocation.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "firmware/CPwdForm.h"
+#include "app/CPwdForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

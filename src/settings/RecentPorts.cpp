@@ -1,4 +1,4 @@
-#include "app/core/RecentPorts.h"
+#include "settings/RecentPorts.h"
 
 #include "link/NetworkPortName.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "firmware/FirmwareProgrammer.h"
-#include "link/DeviceSettings.h"
+#include "settings/DeviceSettings.h"
 
 class ProcessorSession;
 class Prompter;

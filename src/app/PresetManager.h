@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presets/ui/SaveLoad_From.h"
+#include "app/SaveLoad_From.h"
 
 class Prompter;
 class ProcessorSession;

@@ -1,5 +1,5 @@
 // config.ini: where it lives and the caption it gives.
-#include "app/core/ConfigFile.h"
+#include "settings/ConfigFile.h"
 #include "support/NamedRows.h"
 
 #include <QDir>

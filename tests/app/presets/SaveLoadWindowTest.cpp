@@ -1,9 +1,9 @@
+#include "app/BusyIndicator.h"
+#include "app/Rename_From.h"
+#include "app/SaveLoad_From.h"
 #include "presets/CData.h"
 #include "presets/PresetFixtures.h"
 #include "presets/PresetTransfers.h"
-#include "presets/ui/BusyIndicator.h"
-#include "presets/ui/Rename_From.h"
-#include "presets/ui/SaveLoad_From.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 

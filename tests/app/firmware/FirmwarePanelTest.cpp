@@ -1,8 +1,8 @@
 // The firmware controls without a processor: browsing, starting without image or link, the
 // update type and its password.
-#include "firmware/FirmwarePanel.h"
-#include "firmware/CPwdForm.h"
-#include "firmware/NoticeBox.h"
+#include "app/FirmwarePanel.h"
+#include "app/CPwdForm.h"
+#include "app/NoticeBox.h"
 #include "firmware/ServicePassword.h"
 #include "session/ProcessorSession.h"
 #include "support/ScriptedPrompter.h"
