@@ -184,7 +184,7 @@ int Module::download()
             QFile f(metaPath);
             return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
           }();
-      !meta.isEmpty()) {
+      !meta.isEmpty() && meta != "null") { // mender-artifact writes null when given none
     const QJsonDocument doc = QJsonDocument::fromJson(meta);
     const QJsonObject o = doc.object();
     const QString type = o.value("type").toString(QStringLiteral("firmware"));
@@ -218,10 +218,14 @@ int Module::download()
   // Each read of stream-next names the next file of the payload; an empty one ends them.
   QString image;
   for (int n = 0;; ++n) {
-    QFile next(QDir(m_files).filePath(QStringLiteral("stream-next")));
-    if (!next.open(QIODevice::ReadOnly))
-      return fail(QStringLiteral("cannot read %1: %2").arg(next.fileName(), next.errorString()));
-    const QString stream = QString::fromUtf8(next.readAll()).trimmed();
+    // Closed at once: Mender's end-of-streams write must not meet this reader.
+    QString stream;
+    {
+      QFile next(QDir(m_files).filePath(QStringLiteral("stream-next")));
+      if (!next.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(next.fileName(), next.errorString()));
+      stream = QString::fromUtf8(next.readAll()).trimmed();
+    }
     if (stream.isEmpty())
       break;
     if (n > 0 || !stream.startsWith(QLatin1String("streams/")) ||

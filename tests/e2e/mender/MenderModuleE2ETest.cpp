@@ -24,7 +24,10 @@
 
 namespace {
 
-struct Run
+// Frames a processor receives for a preset backup: one request, answered by all 16 presets.
+constexpr int kBackupFrames = 1;
+
+struct ToolRun
 {
   int exit = -1;
   QString output; // stdout and stderr together, as a person would read them
@@ -114,7 +117,7 @@ protected:
     return env;
   }
 
-  Run run(const QString &program, const QStringList &args, int timeoutMs = 120000) const
+  ToolRun run(const QString &program, const QStringList &args, int timeoutMs = 120000) const
   {
     QProcess p;
     p.setProcessEnvironment(environment());
@@ -129,7 +132,7 @@ protected:
   }
 
   // `mender ARGS` with the test's module folder, artifact_info, configuration and data.
-  Run mender(const QStringList &args) const
+  ToolRun mender(const QStringList &args) const
   {
     const QString script = QStringLiteral(
         "set -e\n"
@@ -155,7 +158,7 @@ protected:
       writeBytes(path("meta.json"), meta);
       args << "-m" << path("meta.json");
     }
-    const Run made = run(QStringLiteral("mender-artifact"), args);
+    const ToolRun made = run(QStringLiteral("mender-artifact"), args);
     EXPECT_EQ(made.exit, 0) << made.output.toStdString();
     return out;
   }
@@ -199,7 +202,7 @@ protected:
   void deployFirst(const QByteArray &image)
   {
     ASSERT_EQ(supportsRollback(), "No\n");
-    const Run installed = mender({"install", artifact("v1", image)});
+    const ToolRun installed = mender({"install", artifact("v1", image)});
     ASSERT_EQ(installed.exit, 0) << installed.output.toStdString();
     ASSERT_EQ(shownArtifact(), "v1");
     for (int n = 0; n < 2; ++n) {
@@ -222,7 +225,7 @@ TEST_F(MenderModule, FirstDeploymentHasNoRollbackAndIsCommittedAtOnce)
   EXPECT_FALSE(QFileInfo::exists(path("state/deployment"))) << "Cleanup left the deployment";
 
   // The inventory names each processor, that it answers, and its committed image.
-  const Run inventory = run(KELVO_SOURCE_DIR "/packaging/mender/mender-inventory-kelvo", {});
+  const ToolRun inventory = run(KELVO_SOURCE_DIR "/packaging/mender/mender-inventory-kelvo", {});
   ASSERT_EQ(inventory.exit, 0) << inventory.output.toStdString();
   for (const QString &port : ports) {
     EXPECT_TRUE(inventory.output.contains("kelvo_processor=" + port + "\n"))
@@ -241,7 +244,7 @@ TEST_F(MenderModule, BothProcessorsUpdatedCommittedAndRolledBackOnRequest)
   deployFirst(v1);
 
   // GIVEN a committed v1, WHEN v2 is installed and committed THEN both hold v2 byte-exact.
-  Run r = mender({"install", artifact("v2", v2)});
+  ToolRun r = mender({"install", artifact("v2", v2)});
   ASSERT_EQ(r.exit, 0) << r.output.toStdString();
   for (int n = 0; n < 2; ++n)
     EXPECT_EQ(firmware(n, padded(v2)), padded(v2)) << "processor " << n;
@@ -269,7 +272,7 @@ TEST_F(MenderModule, SecondProcessorSilentMidUpdateRollsTheFirstBack)
 {
   const QByteArray v1 = imageOf(5000, 1), v2 = imageOf(20000, 2);
   deployFirst(v1);
-  const Run renamed = run(QStringLiteral(KELVO_BIN_DIR "/kelvo-cli"),
+  const ToolRun renamed = run(QStringLiteral(KELVO_BIN_DIR "/kelvo-cli"),
                           {"--port", ports[0], "presets", "rename", "4", "Lobby"});
   ASSERT_EQ(renamed.exit, 0) << renamed.output.toStdString();
   const QByteArray presetsBefore = bytesOf(simFile("presets", 0));
@@ -277,10 +280,10 @@ TEST_F(MenderModule, SecondProcessorSilentMidUpdateRollsTheFirstBack)
 
   // The second processor answers its preset backup and a few blocks, then nothing more.
   sims[1].reset();
-  startSim(1, {"--silent-after", QString::number(kBackupFrames + 4)});
+  startSim(1, {"--silent-after", QString::number(kBackupFrames + 8)});
   ASSERT_FALSE(HasFailure());
 
-  const Run r = mender({"install", artifact("v2", v2)});
+  const ToolRun r = mender({"install", artifact("v2", v2)});
   EXPECT_NE(r.exit, 0) << r.output.toStdString();
   EXPECT_TRUE(r.output.contains(ports[0] + ": rolled back: committed image and presets"))
       << r.output.toStdString();
@@ -309,7 +312,7 @@ TEST_F(MenderModule, ImageOf256BlocksFailsAtDownloadWithNothingSent)
   deployFirst(imageOf(5000, 1));
   const int before[2] = {receivedFrames(simFile("trace", 0)), receivedFrames(simFile("trace", 1))};
 
-  const Run r = mender({"install", artifact("big", imageOf(255 * 1024, 4))});
+  const ToolRun r = mender({"install", artifact("big", imageOf(255 * 1024, 4))});
   EXPECT_NE(r.exit, 0) << r.output.toStdString();
   EXPECT_TRUE(r.output.contains("256 blocks")) << r.output.toStdString();
   EXPECT_EQ(receivedFrames(simFile("trace", 0)), before[0]);
