@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "service-password-file = pw.txt\n/dev/ttyUSB0\n",
                     {},
                     "",
-                    "absolute path"}));
+                    "absolute path"}),
+    [](const ::testing::TestParamInfo<GatewayCase> &info) { return std::string(info.param.name); });
 
 TEST(MenderGatewayFile, MissingFileIsAnErrorNamingIt)
 {

@@ -52,6 +52,12 @@ QString sha256(const QByteArray &bytes)
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+// Updates the simulator took whole, from its trace.
+int completedUpdatesIn(const QString &trace)
+{
+  return int(bytesOf(trace).count("firmware complete"));
+}
+
 int receivedFrames(const QString &trace)
 {
   return int(bytesOf(trace).count(" rx "));
@@ -163,6 +169,8 @@ protected:
     return out;
   }
 
+  int completedUpdates(int n) const { return completedUpdatesIn(simFile("trace", n)); }
+
   QString shownArtifact() const
   {
     return mender({"show-artifact"}).output.trimmed().split(u'\n').last();
@@ -273,7 +281,7 @@ TEST_F(MenderModule, SecondProcessorSilentMidUpdateRollsTheFirstBack)
   const QByteArray v1 = imageOf(5000, 1), v2 = imageOf(20000, 2);
   deployFirst(v1);
   const ToolRun renamed = run(QStringLiteral(KELVO_BIN_DIR "/kelvo-cli"),
-                          {"--port", ports[0], "presets", "rename", "4", "Lobby"});
+                              {"--port", ports[0], "presets", "rename", "4", "Lobby"});
   ASSERT_EQ(renamed.exit, 0) << renamed.output.toStdString();
   const QByteArray presetsBefore = bytesOf(simFile("presets", 0));
   ASSERT_FALSE(presetsBefore.isEmpty());
@@ -283,8 +291,12 @@ TEST_F(MenderModule, SecondProcessorSilentMidUpdateRollsTheFirstBack)
   startSim(1, {"--silent-after", QString::number(kBackupFrames + 8)});
   ASSERT_FALSE(HasFailure());
 
+  const int updatesBefore = completedUpdates(0);
   const ToolRun r = mender({"install", artifact("v2", v2)});
   EXPECT_NE(r.exit, 0) << r.output.toStdString();
+  // The simulator notes an update in its trace as it ends, possibly after kelvo-cli has ended.
+  EXPECT_TRUE(waitUntil([&] { return completedUpdates(0) == updatesBefore + 2; }, 10000))
+      << "v2, then v1 again; seen " << completedUpdates(0) - updatesBefore;
   EXPECT_TRUE(r.output.contains(ports[0] + ": rolled back: committed image and presets"))
       << r.output.toStdString();
   // The first took v2, then got v1 and its presets back.
