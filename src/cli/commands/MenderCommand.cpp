@@ -455,6 +455,10 @@ int Module::commit()
   for (const auto &[port, r] : flashResults(ports, install))
     if (r.value("result").toString() != QLatin1String("ok"))
       return fail(QStringLiteral("%1 did not take the image; nothing is committed").arg(port));
+  if (menderFileSha256(m_store.deploymentFile(kImage)) != deployment.value("sha256").toString())
+    return fail(QStringLiteral("the downloaded image %1 has changed since it was flashed; nothing "
+                               "is committed")
+                    .arg(m_store.deploymentFile(kImage)));
   const QJsonObject record{{"sha256", deployment.value("sha256")},
                            {"size", deployment.value("size")},
                            {"artifact", deployment.value("artifact")},

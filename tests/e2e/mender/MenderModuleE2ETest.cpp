@@ -333,4 +333,74 @@ TEST_F(MenderModule, ImageOf256BlocksFailsAtDownloadWithNothingSent)
   EXPECT_FALSE(QFileInfo::exists(path("state/deployment")));
 }
 
+TEST_F(MenderModule, ServiceArtifactTakesThePasswordFromTheGatewayOnly)
+{
+  deployFirst(imageOf(5000, 1));
+  writeBytes(path("password"), "s3rvice\n");
+  const ToolRun set = run(QStringLiteral(KELVO_BIN_DIR "/kelvo-cli"),
+                          {"set-service-password", "--password-file", path("password"), "--config",
+                           path("config.ini")});
+  ASSERT_EQ(set.exit, 0) << set.output.toStdString();
+  const QByteArray service = imageOf(4000, 5);
+  const QString artifactPath = artifact("svc", service, "{\"type\": \"service\"}");
+  const QByteArray portLines = (ports.join(u'\n') + "\n").toUtf8();
+
+  struct Row
+  {
+    const char *name;
+    QByteArray settings; // gateway lines besides the ports
+    const char *refusal; // in Mender's log; nullptr: installed
+  };
+  writeBytes(path("wrong"), "guess\n");
+  const Row rows[] = {
+      {"NoPasswordFileNamed", "", "needs service-password-file"},
+      {"WrongPassword",
+       ("service-password-file = " + path("wrong") + "\nsettings = " + path("config.ini") + "\n")
+           .toUtf8(),
+       "is incorrect"},
+      {"PasswordOfTheGateway",
+       ("service-password-file = " + path("password") + "\nsettings = " + path("config.ini") + "\n")
+           .toUtf8(),
+       nullptr},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    writeBytes(path("gateway"), row.settings + portLines);
+    const int before[2] = {receivedFrames(simFile("trace", 0)),
+                           receivedFrames(simFile("trace", 1))};
+    const ToolRun r = mender({"install", artifactPath});
+    if (row.refusal) {
+      EXPECT_NE(r.exit, 0) << r.output.toStdString();
+      EXPECT_TRUE(r.output.contains(row.refusal)) << r.output.toStdString();
+      EXPECT_EQ(receivedFrames(simFile("trace", 0)), before[0]) << "sent despite the refusal";
+      EXPECT_EQ(receivedFrames(simFile("trace", 1)), before[1]) << "sent despite the refusal";
+      EXPECT_EQ(shownArtifact(), "v1");
+      continue;
+    }
+    ASSERT_EQ(r.exit, 0) << r.output.toStdString();
+    ASSERT_EQ(mender({"commit"}).exit, 0);
+    EXPECT_EQ(shownArtifact(), "svc");
+    for (int n = 0; n < 2; ++n)
+      EXPECT_EQ(firmware(n, padded(service)), padded(service)) << "processor " << n;
+  }
+  // The password never went into Mender's data or the module's state.
+  for (const char *folder : {"data", "state"}) {
+    QProcess grep;
+    grep.start("grep", {"-rl", "s3rvice", path(folder)});
+    ASSERT_TRUE(grep.waitForFinished(10000));
+    EXPECT_EQ(grep.readAllStandardOutput(), QByteArray()) << folder;
+  }
+}
+
+TEST_F(MenderModule, ArtifactOfAnUnknownTypeFailsAtDownload)
+{
+  deployFirst(imageOf(5000, 1));
+  const ToolRun r =
+      mender({"install", artifact("odd", imageOf(4000, 6), "{\"type\": \"bootloader\"}")});
+  EXPECT_NE(r.exit, 0) << r.output.toStdString();
+  EXPECT_TRUE(r.output.contains("meta-data must be")) << r.output.toStdString();
+  EXPECT_EQ(shownArtifact(), "v1");
+  EXPECT_FALSE(QFileInfo::exists(path("state/deployment")));
+}
+
 } // namespace
