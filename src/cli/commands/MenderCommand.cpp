@@ -524,6 +524,14 @@ int Module::cleanup()
       !menderjson::read(m_store.deploymentFile(kDeploymentJson), &deployment, &m_error) ||
       deployment.value("id").toString() != mark)
     return cliexit::kDone; // not this payload's folder
+  // The flash report of the last deployment stays, for whoever asks how it went.
+  const QString lastReport =
+      QDir(m_store.root()).filePath(QStringLiteral("last-flash-report.json"));
+  if (QFileInfo::exists(m_store.deploymentFile(kFlashReport))) {
+    QFile::remove(lastReport);
+    if (!QFile::rename(m_store.deploymentFile(kFlashReport), lastReport))
+      say(QStringLiteral("cannot keep the flash report as %1").arg(lastReport));
+  }
   if (!QDir(m_store.deploymentDir()).removeRecursively())
     return fail(QStringLiteral("cannot remove %1").arg(m_store.deploymentDir()));
   return cliexit::kDone;

@@ -30,6 +30,7 @@ struct MenderGateway
 // The module's state folder ($KELVO_MENDER_STATE, else /var/lib/kelvo-mender):
 //   processors/KEY/image.bin, image.json  the image each processor was last committed with
 //   deployment/                           what Download and ArtifactInstall leave until Cleanup
+//   last-flash-report.json                the flash report of the last deployment
 //   last-failure.json                     each processor's state after the last failed one
 class MenderStore
 {

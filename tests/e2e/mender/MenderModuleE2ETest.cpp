@@ -262,6 +262,12 @@ TEST_F(MenderModule, BothProcessorsUpdatedCommittedAndRolledBackOnRequest)
   EXPECT_EQ(shownArtifact(), "v2");
   EXPECT_EQ(committedSha(0), sha256(v2));
   EXPECT_EQ(committedSha(1), sha256(v2));
+  // The flash report of the deployment is kept after Cleanup.
+  const QJsonObject report =
+      QJsonDocument::fromJson(bytesOf(path("state/last-flash-report.json"))).object();
+  EXPECT_EQ(report.value("result").toString(), "ok");
+  EXPECT_EQ(report.value("sha256").toString(), sha256(v2));
+  EXPECT_EQ(report.value("processors").toArray().size(), 2);
 
   // WHEN v3 is installed and rolled back THEN both hold v2 again.
   r = mender({"install", artifact("v3", v3)});
