@@ -7,7 +7,7 @@
 #include "cli/commands/MenderGateway.h"
 #include "firmware/FirmwareImage.h"
 #include "firmware/ServicePassword.h"
-#include "link/DeviceSettings.h"
+#include "settings/DeviceSettings.h"
 
 #include <QDateTime>
 #include <QDir>
