@@ -70,6 +70,13 @@ void ReplayPlayer::hostFrame(const QByteArray &frame)
   const int number = ++m_hostFrames;
   if (m_finished || m_failed)
     return;
+  if (m_leaving && !ReplayScript::isAnswer(frame)) {
+    // The recorded processor is gone from here on; what the host still sends is not heard.
+    emit note(QStringLiteral("replay: host frame %1 comes after the recorded processor left; "
+                             "not heard")
+                  .arg(number));
+    return;
+  }
   if (ReplayScript::isAnswer(frame)) {
     takeAnswer(frame, number);
     return;
@@ -186,6 +193,7 @@ int ReplayPlayer::pendingAnswers() const
 
 void ReplayPlayer::vanishWhenAnswered()
 {
+  m_leaving = true;
   emit note(QStringLiteral("replay: the recorded processor leaves the line here"));
   if (pendingAnswers() == 0) {
     emit vanish();

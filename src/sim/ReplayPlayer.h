@@ -67,6 +67,7 @@ private:
   QTimer m_due;
   QTimer m_answerWait;
   bool m_failed = false;
-  bool m_vanishing = false;
+  bool m_vanishing = false; // waiting for the host's answers before leaving
+  bool m_leaving = false;   // the recorded processor left the line
   bool m_finished = false;
 };
