@@ -385,3 +385,49 @@ TEST(TraceInWireshark, EveryFrameOfAnUpdateAndABackupDecodedByName)
 }
 
 } // namespace
+
+namespace {
+
+// Milliseconds from the host's first request to the last reply it received, in its trace.
+qint64 replySpan(const QString &trace)
+{
+  TraceReader reader;
+  QString error;
+  if (!reader.read(trace, &error))
+    return -1;
+  qint64 first = -1, last = -1;
+  for (const TraceReader::Entry &e : reader.frames()) {
+    if (e.line.kind == TraceLine::Kind::Tx && first < 0)
+      first = e.line.ms;
+    if (e.line.kind == TraceLine::Kind::Rx)
+      last = e.line.ms;
+  }
+  return first < 0 || last < 0 ? -1 : last - first;
+}
+
+} // namespace
+
+TEST(ReplayTiming, RecordedDelaysAreKeptWhenAsked)
+{
+  // GIVEN a backup from a processor on a slow line: its sixteen presets take about half a
+  // second to arrive
+  QTemporaryDir dir;
+  const QString recorded = dir.filePath("cli.trace");
+  {
+    SimProcess sim({"--wire-baud", "9600"});
+    ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+    ASSERT_EQ(
+        cli(sim.portPath(), {"backup", "-o", dir.filePath("a.ept"), "--trace", recorded}).exit, 0);
+  }
+  const qint64 span = replySpan(recorded);
+  ASSERT_GT(span, 300);
+
+  // WHEN it is replayed with --replay-timing THEN the presets come no faster than recorded
+  const QString replayed = dir.filePath("replayed.trace");
+  const Replayed r =
+      replay(recorded, {"--replay-timing"},
+             {"backup", "-o", dir.filePath("b.ept"), "--trace", replayed}, dir.filePath("r.trace"));
+  EXPECT_EQ(r.host.exit, 0) << r.host.err.toStdString();
+  EXPECT_EQ(r.replayExit, 0) << r.replayErr.toStdString();
+  EXPECT_GE(replySpan(replayed), span - 20);
+}
