@@ -144,6 +144,8 @@ TEST_P(ReplayFaults, EndsAsTheRecordedRunFromEitherTrace)
   }
 }
 
+// GETADDR comes early in the update, so that its answer, a second later, is on the wire well
+// before the update ends and the recording stops.
 INSTANTIATE_TEST_SUITE_P(
     Recorded, ReplayFaults,
     ::testing::Values(
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CorruptReply", {"--corrupt-reply", "6"}, {"flash", "IMAGE"}},
         FaultCase{"CorruptPresetInBackup", {"--corrupt-reply", "4"}, {"backup", "-o", "x.ept"}},
         FaultCase{"Vanish", {"--vanish-after", "5"}, {"flash", "IMAGE"}},
-        FaultCase{"GetAddrDuringUpdate", {"--send-getaddr-after", "1"}, {"flash", "IMAGE"}}),
+        FaultCase{"GetAddrDuringUpdate", {"--send-getaddr-after", "0.3"}, {"flash", "IMAGE"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- mismatches: a changed host is caught at the first differing frame ----------------------
