@@ -433,3 +433,39 @@ TEST(ReplayTiming, RecordedDelaysAreKeptWhenAsked)
   EXPECT_EQ(r.replayExit, 0) << r.replayErr.toStdString();
   EXPECT_GE(replySpan(replayed), span - 20);
 }
+
+TEST(ReplaySeveralPorts, EachLineNamesItsPortAndOneIsPicked)
+{
+  // GIVEN one kelvo-cli update of two processors, traced into one file
+  QTemporaryDir dir;
+  ASSERT_TRUE(writeAll(dir.filePath("a.BIN"), image(3 * 1024, 5)));
+  const QString trace = dir.filePath("two.trace");
+  QString second;
+  {
+    SimProcess one, two;
+    ASSERT_TRUE(one.start() && two.start());
+    second = two.portPath();
+    ASSERT_EQ(
+        cli(one.portPath(), {"--port", second, "flash", dir.filePath("a.BIN"), "--trace", trace})
+            .exit,
+        0);
+  }
+  TraceReader reader;
+  QString error;
+  ASSERT_TRUE(reader.read(trace, &error)) << error.toStdString();
+  ASSERT_EQ(reader.ports().size(), 2);
+  EXPECT_EQ(reader.frames(reader.ports()[0]).size(), reader.frames(second).size());
+
+  // WHEN it is replayed without a port THEN the replay refuses it, naming the ports
+  QProcess refused;
+  refused.start(SimProcess::executable(), {"--replay", trace});
+  ASSERT_TRUE(refused.waitForFinished(10000));
+  EXPECT_EQ(refused.exitCode(), 2);
+  EXPECT_TRUE(refused.readAllStandardError().contains("--replay-port")) << "no hint";
+
+  // WHEN one port is picked THEN its processor is played to the same update
+  const Replayed r = replay(trace, {"--replay-port", second}, {"flash", dir.filePath("a.BIN")},
+                            dir.filePath("r.trace"));
+  EXPECT_EQ(r.host.exit, 0) << r.host.err.toStdString();
+  EXPECT_EQ(r.replayExit, 0) << r.replayErr.toStdString();
+}
