@@ -15,6 +15,7 @@ bool CliTrace::open(const QString &path, QString *error)
   g_file = &m_file;
   QLoggingCategory::setFilterRules(QStringLiteral("kelvo.*.debug=true"));
   m_previous = qInstallMessageHandler(&CliTrace::handle);
+  m_file.writeSide(TraceSide::Host, QStringLiteral("kelvo-cli"));
   m_installed = true;
   return true;
 }
@@ -37,8 +38,10 @@ void CliTrace::handle(QtMsgType type, const QMessageLogContext &context, const Q
       g_trace->m_previous(type, context, text);
     return;
   }
-  if (category == QLatin1String("kelvo.link.frames") &&
-      (text.startsWith(QLatin1String("rx ")) || text.startsWith(QLatin1String("tx "))))
+  // The link writes frames and port events as trace lines already ("PORT rx HEX").
+  const TraceParse parsed =
+      category == QLatin1String("kelvo.link.frames") ? TraceLine::parseBody(text) : TraceParse{};
+  if (parsed.status == TraceParse::Status::Line && !parsed.line.port.isEmpty())
     g_file->line(text);
   else
     g_file->note(category.sliced(6).toString() + QStringLiteral(": ") + text);

@@ -5,9 +5,9 @@
 #include <QString>
 
 // kelvo-cli --trace FILE and -v: switches the kelvo.* debug categories on and writes their
-// lines with milliseconds since start, in the shape of kelvo-sim --trace: "rx HEX", "tx HEX"
-// for every frame, "note CATEGORY: TEXT" for stages, checks and the rest. Lasts as long as
-// the object; one at a time.
+// lines as trace lines (link/TraceLine.h), as kelvo-sim --trace does: "PORT rx HEX",
+// "PORT tx HEX" for every frame, "- note CATEGORY: TEXT" for stages, checks and the rest.
+// Lasts as long as the object; one at a time.
 class CliTrace
 {
 public:

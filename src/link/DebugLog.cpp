@@ -1,5 +1,7 @@
 #include "link/DebugLog.h"
 
+#include "link/TraceLine.h"
+
 // Names without a level at the end, so that "kelvo.link.debug=true" means what it says.
 Q_LOGGING_CATEGORY(lcLink, "kelvo.link", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcFrames, "kelvo.link.frames", QtInfoMsg)
@@ -27,9 +29,16 @@ void debugTextNumber(const QString &text, qint64 number)
   debugTextNumber(lcLink(), text, number);
 }
 
-void debugFrame(const char *direction, QByteArrayView frame)
+void debugFrame(const QString &port, const char *direction, QByteArrayView frame)
 {
   if (lcFrames().isDebugEnabled())
-    debugText(lcFrames(), QString::fromLatin1(direction) + u' ' +
-                              QString::fromLatin1(frame.toByteArray().toHex(' ').toUpper()));
+    debugText(lcFrames(),
+              TraceLine::frameBody(
+                  port, direction[0] == 't' ? TraceLine::Kind::Tx : TraceLine::Kind::Rx, frame));
+}
+
+void debugPortNote(const QString &port, const QString &text)
+{
+  if (lcFrames().isDebugEnabled())
+    debugText(lcFrames(), TraceLine::noteBody(port, text));
 }

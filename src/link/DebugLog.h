@@ -20,6 +20,9 @@ void debugText(const QLoggingCategory &category, const QString &text);
 // The text, two blanks and the number in decimal.
 void debugTextNumber(const QString &text, qint64 number);
 void debugTextNumber(const QLoggingCategory &category, const QString &text, qint64 number);
-// "tx 01 20 ..." or "rx 01 20 ...": a whole frame as it crossed the wire (hexed only when the
-// frames category is on).
-void debugFrame(const char *direction, QByteArrayView frame);
+// "PORT tx 01 20 ..." or "PORT rx 01 20 ...": a whole frame as it crossed the wire, in the
+// shape of a trace line after its milliseconds (hexed only when the frames category is on).
+void debugFrame(const QString &port, const char *direction, QByteArrayView frame);
+// "PORT note TEXT" in the frames category: an event of one port that a trace reader needs
+// (the port was lost).
+void debugPortNote(const QString &port, const QString &text);

@@ -50,7 +50,7 @@ DeviceLink::~DeviceLink()
 
 void DeviceLink::frameWritten(const QByteArray &frame)
 {
-  debugFrame("tx", frame);
+  debugFrame(portName(), "tx", frame);
   emit frameSent(frame);
 }
 
@@ -106,6 +106,7 @@ DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate
     m_port.setBaudRate(baudRate);
   }
   m_client->setPort(portName);
+  m_assembler.setPortName(portName);
   m_opening = true;
   const bool ok = m_client->open();
   m_opening = false;
@@ -183,6 +184,7 @@ void DeviceLink::markLost(const QString &reason)
 
 void DeviceLink::reportLost(const QString &reason)
 {
+  debugPortNote(portName(), QStringLiteral("port lost: ") + reason);
   m_addrAnswer.stop();
   emit closed();
   emit portLost(reason);

@@ -43,7 +43,7 @@ void ReceiveAssembler::assembleByte(quint8 b)
     m_rx.clear();
     return;
   }
-  debugFrame("rx", m_rx);
+  debugFrame(m_portName, "rx", m_rx);
   if (m_logSink)
     m_logSink(QStringLiteral(" receive---- :") + hexText(m_rx, QStringLiteral(" ")));
   if (frameChecksum(m_rx) != quint8(m_rx[length - 2])) {

@@ -27,6 +27,8 @@ public:
 
   void setFrameSink(FrameSink sink) { m_frameSink = std::move(sink); }
   void setReceiveLogSink(LineSink sink) { m_logSink = std::move(sink); }
+  // The port named in the frame traces.
+  void setPortName(const QString &port) { m_portName = port; }
   // 0 turns the silence rule off.
   void setSilenceTimeout(qint64 ms) { m_silenceMs = ms; }
   qint64 silenceTimeout() const { return m_silenceMs; }
@@ -43,4 +45,5 @@ private:
   LineSink m_logSink;
   qint64 m_silenceMs = kSilenceMs;
   qint64 m_lastByteMs = 0;
+  QString m_portName;
 };

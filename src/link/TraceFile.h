@@ -1,21 +1,43 @@
 #pragma once
 
+#include "link/TraceLine.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
-// Trace lines of the simulator and of kelvo-cli --trace ("<ms> rx|tx|note ..."), to a file or
-// to stderr, flushed line by line so a reader can follow them while the program runs.
+// Which end of the line wrote a trace: its "tx" lines are what that end sent.
+enum class TraceSide { Host, Processor };
+
+// Writes trace lines (see TraceLine: "<ms> PORT tx|rx HEX", "<ms> PORT note TEXT") to a file
+// or to stderr, flushed line by line so a reader can follow them while the program runs. The
+// simulator, kelvo-cli --trace and the window's support log write the same lines, so any of
+// them can be replayed (kelvo-sim --replay) or converted for a protocol analyser.
 class TraceFile
 {
 public:
   bool open(const QString &path, QString *error);
+  // The port of frame() and note() lines that name none; empty: "-".
+  void setPort(const QString &port) { m_port = port; }
+  // A note saying which end writes the trace, so a reader knows what tx means.
+  void writeSide(TraceSide side, const QString &program);
+
+  // direction "tx" or "rx".
   void frame(const char *direction, const QByteArray &bytes);
+  void frame(const QString &port, const char *direction, QByteArrayView bytes);
   void note(const QString &text);
-  // A line as given ("rx 01 20 ...", "note ..."), after the milliseconds.
-  void line(const QString &text);
+  void note(const QString &port, const QString &text);
+  // A line as given after the milliseconds ("PORT rx 01 20 ...", "PORT note ...").
+  void line(const QString &body);
+
+  // Whole lines, for logs kept elsewhere (the window's support log).
+  static QString frameLine(qint64 ms, const QString &port, const char *direction,
+                           QByteArrayView bytes);
+  static QString noteLine(qint64 ms, const QString &port, const QString &text);
+  static QString sideText(TraceSide side, const QString &program);
 
 private:
   QFile m_file;
   QElapsedTimer m_clock;
+  QString m_port;
 };

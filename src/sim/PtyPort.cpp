@@ -127,8 +127,24 @@ void PtyPort::readMaster()
     }
     if (n < 0 && errno == EINTR)
       continue;
+    // Without the hold, the last close of the other end reads as an error (EIO): the host
+    // has gone. What it wrote before is read first.
+    if (m_slaveHold < 0 && m_held && (n == 0 || errno == EIO)) {
+      m_readNotifier->setEnabled(false);
+      m_peerGone = true;
+      deliver(bytes);
+      // Paced bytes still on their way are passed on first.
+      if (m_in.empty())
+        emit peerClosed();
+      return;
+    }
     break;
   }
+  deliver(bytes);
+}
+
+void PtyPort::deliver(const QByteArray &bytes)
+{
   if (bytes.isEmpty())
     return;
   if (m_baud <= 0) {
@@ -170,12 +186,32 @@ void PtyPort::passOnArrived()
   }
   if (!arrived.isEmpty())
     emit bytesReceived(arrived);
+  if (m_peerGone && m_in.empty() && !arrived.isEmpty())
+    emit peerClosed();
 }
 
 int PtyPort::unreadByPeer() const
 {
   int waiting = 0;
-  if (m_slaveHold < 0 || ::ioctl(m_slaveHold, FIONREAD, &waiting) != 0)
+  if (m_slaveHold >= 0)
+    return ::ioctl(m_slaveHold, FIONREAD, &waiting) == 0 ? waiting : 0;
+  if (m_master < 0)
     return 0;
+  // Held no more: look through a short-lived descriptor of the other end.
+  const int probe = ::open(::ptsname(m_master), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (probe < 0)
+    return 0;
+  if (::ioctl(probe, FIONREAD, &waiting) != 0)
+    waiting = 0;
+  ::close(probe);
   return waiting;
+}
+
+void PtyPort::releaseHold()
+{
+  if (m_slaveHold < 0)
+    return;
+  ::close(m_slaveHold);
+  m_slaveHold = -1;
+  m_held = true;
 }

@@ -31,18 +31,26 @@ public:
   bool isDrained() const { return m_out.isEmpty(); }
   // Bytes written but not yet read by the process on the other end.
   int unreadByPeer() const;
+  // Once a host has the port open: lets go of the simulator's own hold on the other end, so
+  // that the host closing it is seen (peerClosed). Only for a run that ends with its host.
+  void releaseHold();
 
 signals:
   void bytesReceived(const QByteArray &bytes);
   void drained();
+  // After releaseHold: no process has the port open any more.
+  void peerClosed();
 
 private:
   void readMaster();
+  void deliver(const QByteArray &bytes);
   void pushOut();
   void passOnArrived();
 
   int m_master = -1;
   int m_slaveHold = -1;
+  bool m_held = false;     // the hold was let go (releaseHold)
+  bool m_peerGone = false; // seen after the hold was let go
   QString m_path;
   std::unique_ptr<QSocketNotifier> m_readNotifier;
   std::unique_ptr<QSocketNotifier> m_writeNotifier;

@@ -65,6 +65,15 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
       {"silent-after-reply", "Send no frame after the Nth frame sent.", "N"},
       {"vanish-after-reply", "After sending the Nth frame, close the port and exit.", "N"},
       {"wire-baud", "Send and take in at most N/10 bytes a second, as a real line at N baud.", "N"},
+      {"replay",
+       "Play the processor recorded in TRACE (of kelvo-cli --trace, kelvo-sim --trace or a "
+       "support log): check each request of the host against the recorded one and send the "
+       "frames recorded after it. Ends when the host closes the port: 0 when all matched, 1 at "
+       "the first mismatch (told on stderr and in the trace).",
+       "TRACE"},
+      {"replay-loose", "A request matches by its command alone (block contents may differ)."},
+      {"replay-timing", "Send the recorded frames with their recorded delays (else at once)."},
+      {"replay-port", "Play the frames of port NAME of a trace of several ports.", "NAME"},
   });
   if (!p.parse(arguments)) {
     *error = p.errorText();
@@ -84,6 +93,33 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
   o->statePath = p.value("state");
   o->firmwareOut = p.value("firmware-out");
   o->tracePath = p.value("trace");
+  o->replayPath = p.value("replay");
+  o->replayPort = p.value("replay-port");
+  o->replayLoose = p.isSet("replay-loose");
+  o->replayTiming = p.isSet("replay-timing");
+  if (p.isSet("replay") && o->replayPath.isEmpty()) {
+    *error = QStringLiteral("--replay needs a trace file");
+    return false;
+  }
+  if (o->replayPath.isEmpty()) {
+    for (const char *name : {"replay-loose", "replay-timing", "replay-port"})
+      if (p.isSet(name)) {
+        *error = QStringLiteral("--%1 goes with --replay TRACE").arg(name);
+        return false;
+      }
+  } else {
+    // The recorded processor answers; nothing of the simulated one is played with it.
+    for (const char *name :
+         {"state", "firmware-out", "send-getaddr-after", "send-signoff-after", "send-170-after",
+          "corrupt-reply", "drop-reply", "garbage-every", "garbage", "silent-after", "vanish-after",
+          "silent-after-reply", "vanish-after-reply"})
+      if (p.isSet(name)) {
+        *error = QStringLiteral("--%1 cannot be used with --replay: the trace says what the "
+                                "processor does")
+                     .arg(name);
+        return false;
+      }
+  }
   if (p.isSet("garbage")) {
     o->faults.garbage = QByteArray::fromHex(p.value("garbage").toLatin1());
     if (o->faults.garbage.isEmpty()) {

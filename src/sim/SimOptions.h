@@ -16,6 +16,11 @@ struct SimOptions
   double quietAfter = -1;
   int wireBaud = 0;
   FaultOptions faults;
+  // --replay TRACE: plays the processor recorded there instead of the simulated one.
+  QString replayPath;
+  QString replayPort;
+  bool replayLoose = false;
+  bool replayTiming = false;
 };
 
 // Parses the arguments (argv[0] first); on failure returns false with the message in error.

@@ -32,6 +32,7 @@ bool SimSession::start(QString *error)
 {
   if (!m_trace.open(m_options.tracePath, error))
     return false;
+  m_trace.writeSide(TraceSide::Processor, QStringLiteral("kelvo-sim"));
   if (!m_options.statePath.isEmpty() && QFileInfo::exists(m_options.statePath) &&
       !m_bank.load(m_options.statePath, error))
     return false;
@@ -48,6 +49,7 @@ bool SimSession::start(QString *error)
     }
     m_linkMade = true;
   }
+  m_trace.setPort(m_port.path());
   m_trace.note(QStringLiteral("port %1").arg(m_port.path()));
 
   auto after = [this](double seconds, auto action) {

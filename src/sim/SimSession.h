@@ -2,13 +2,13 @@
 
 #include <QObject>
 
+#include "link/TraceFile.h"
 #include "sim/FaultPlan.h"
 #include "sim/PresetBank.h"
 #include "sim/PtyPort.h"
 #include "sim/SimFrameReader.h"
 #include "sim/SimOptions.h"
 #include "sim/SimProcessor.h"
-#include "link/TraceFile.h"
 
 // One run of the simulator: the pty, the reader, the processor, the faults and the trace,
 // wired together as the options say.

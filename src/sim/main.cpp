@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "sim/ReplaySession.h"
 #include "sim/SimOptions.h"
 #include "sim/SimSession.h"
 
@@ -39,11 +40,25 @@ int main(int argc, char **argv)
   if (::pipe(g_signalPipe) != 0)
     return 1;
   QSocketNotifier signalNotifier(g_signalPipe[0], QSocketNotifier::Read);
-  QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app,
-                   [] { QCoreApplication::quit(); });
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);
 
+  if (!options.replayPath.isEmpty()) {
+    ReplaySession replay(options);
+    if (!replay.start(&error)) {
+      std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(error));
+      return 2;
+    }
+    // A signal ends the replay as the host closing would: what has not come is missing.
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &replay, &ReplaySession::stop);
+    QObject::connect(&replay, &ReplaySession::finished, &app, &QCoreApplication::exit);
+    std::printf("%s\n", qPrintable(replay.portPath()));
+    std::fflush(stdout);
+    return app.exec();
+  }
+
+  QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app,
+                   [] { QCoreApplication::quit(); });
   SimSession session(options);
   if (!session.start(&error)) {
     std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(error));

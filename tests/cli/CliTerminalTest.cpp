@@ -54,7 +54,7 @@ CliResult cli(const QStringList &args, int timeoutMs = 20000)
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
-// Frames the simulator received, from its trace ("<ms> rx 01 20 ...").
+// Frames the simulator received, from its trace ("<ms> PORT rx 01 20 ...").
 QStringList received(const QString &tracePath)
 {
   QStringList frames;
@@ -539,14 +539,18 @@ TEST(CliTrace, EveryFrameInHexWithMillisecondsAndTheChecks)
   // The second reply arrives damaged: the trace shows it and the check that dropped it.
   const CliResult r = cli({"test", "-v", "--timeout", "0.5", "--port", sim.portPath()});
   const QStringList lines = QString::fromLatin1(bytesOf(trace)).split('\n', Qt::SkipEmptyParts);
-  const QRegularExpression shape("^ *\\d+ (tx|rx|note) ");
+  // "<ms> PORT tx|rx HEX", "<ms> PORT note TEXT"; frames name their port.
+  const QRegularExpression shape("^ *\\d+ \\S+ (tx|rx|note) ");
   for (const QString &line : lines)
     EXPECT_TRUE(shape.match(line).hasMatch()) << line.toStdString();
-  EXPECT_EQ(
-      lines.filter(QRegularExpression("^ *\\d+ tx 01 20 03 00 0E 00 00 00 00 00 10 00 7C 40$"))
-          .size(),
-      1);
-  EXPECT_EQ(lines.filter(QRegularExpression("^ *\\d+ rx 01 20 03 ")).size(), 1);
+  const QString port = QRegularExpression::escape(sim.portPath());
+  EXPECT_EQ(lines
+                .filter(QRegularExpression("^ *\\d+ " + port +
+                                           " tx 01 20 03 00 0E 00 00 00 00 00 10 00 7C 40$"))
+                .size(),
+            1);
+  EXPECT_EQ(lines.filter(QRegularExpression("^ *\\d+ " + port + " rx 01 20 03 ")).size(), 1);
+  EXPECT_EQ(lines.filter(QRegularExpression("^ *\\d+ - note side: host")).size(), 1);
   EXPECT_EQ(lines.filter("check checksum: ok").size(), 1);
   EXPECT_TRUE(r.err.contains("check checksum: FAILED")) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(" tx 01 20 03 00 0E")) << r.err.toStdString();

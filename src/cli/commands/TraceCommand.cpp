@@ -1,0 +1,79 @@
+// kelvo-cli trace to-pcapng TRACE OUT: a trace as a capture for Wireshark and tshark.
+#include "cli/CliCommand.h"
+#include "link/PcapngWriter.h"
+#include "link/TraceReader.h"
+
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The same file under another name (a link, a hard link) counts as the same.
+bool sameFile(const QString &a, const QString &b)
+{
+  struct stat sa
+  {
+  }, sb{};
+  if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
+      ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+    return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+int runTrace(CliContext &ctx)
+{
+  if (ctx.word(0) != QLatin1String("to-pcapng"))
+    return ctx.usageError(ctx.word(0).isEmpty()
+                              ? QStringLiteral("trace needs what to do: to-pcapng")
+                              : QStringLiteral("unknown trace action \"%1\"").arg(ctx.word(0)));
+  const QString input = ctx.word(1);
+  const QString output = ctx.word(2);
+  if (input.isEmpty() || output.isEmpty() || ctx.words.size() > 3)
+    return ctx.usageError(QStringLiteral("to-pcapng takes a trace and an output file"));
+  if (!ctx.checkInputFile(input, QStringLiteral("the trace")))
+    return cliexit::kUsage;
+  if (sameFile(input, output) ||
+      QFileInfo(input).absoluteFilePath() == QFileInfo(output).absoluteFilePath())
+    return ctx.usageError(
+        QStringLiteral("%1 is the trace being read; write the capture elsewhere").arg(output));
+  if (!ctx.claimOutput(output))
+    return cliexit::kUsage;
+
+  TraceReader trace;
+  QString error;
+  if (!trace.read(input, &error))
+    return ctx.usageError(error);
+  pcapng::Summary summary;
+  const QByteArray capture = pcapng::fromTrace(trace, &summary);
+  if (summary.packets == 0)
+    return ctx.usageError(QStringLiteral("%1 holds no frame").arg(input));
+
+  QSaveFile file(output);
+  if (!file.open(QIODevice::WriteOnly) || file.write(capture) != capture.size() || !file.commit())
+    return ctx.out.fail(cliexit::kFailed,
+                        QStringLiteral("cannot write %1: %2").arg(output, file.errorString()));
+  ctx.out.say(QStringLiteral("%1: %2 frames of %3 port(s)")
+                  .arg(output)
+                  .arg(summary.packets)
+                  .arg(summary.interfaces));
+  return ctx.out.done({{"frames", summary.packets}, {"ports", summary.interfaces}});
+}
+
+CliCommandRegistration trace(
+    {QStringLiteral("trace"),
+     QStringLiteral("trace to-pcapng TRACE OUT"),
+     QStringLiteral("Converts a trace into a capture for Wireshark and tshark."),
+     QStringLiteral(
+         "TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window's support log. "
+         "OUT gets a pcapng capture: one interface per port (link type USER0, named after the "
+         "port), one packet per frame, outbound when the host sent it and inbound when the "
+         "processor did, time from the trace's milliseconds. An existing OUT is replaced only "
+         "with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools "
+         "(kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT."),
+     {},
+     runTrace});
+
+} // namespace
