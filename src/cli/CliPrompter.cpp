@@ -60,11 +60,14 @@ bool CliPrompter::askYesNo(const QString &title, const QString &text)
   if (m_yes)
     return true;
   if (!interactive()) {
-    m_out.say(QStringLiteral("%1: %2 -- answered No (give --yes to answer Yes)").arg(title, text));
+    m_out.say((title.isEmpty() ? QString() : title + u'\n') + text +
+              QStringLiteral(" -- answered No (give --yes to answer Yes)"));
     return false;
   }
-  std::fprintf(stderr, "%s: %s [y/N] ", qPrintable(cliescape::text(title, cliescape::Lines::Keep)),
-               qPrintable(cliescape::text(text, cliescape::Lines::Keep)));
+  // The title on a line of its own: a window's caption joined to its question reads badly.
+  if (!title.isEmpty())
+    std::fprintf(stderr, "%s\n", qPrintable(cliescape::text(title, cliescape::Lines::Keep)));
+  std::fprintf(stderr, "%s [y/N] ", qPrintable(cliescape::text(text, cliescape::Lines::Keep)));
   std::fflush(stderr);
   const QString answer = readLine(false).trimmed().toLower();
   if (clisignals::interrupted())
@@ -88,8 +91,9 @@ std::optional<QString> CliPrompter::inputText(const QString &title, const QStrin
 {
   if (!interactive())
     return std::nullopt;
-  std::fprintf(stderr, "%s: %s ", qPrintable(cliescape::text(title, cliescape::Lines::Keep)),
-               qPrintable(cliescape::text(label, cliescape::Lines::Keep)));
+  if (!title.isEmpty())
+    std::fprintf(stderr, "%s\n", qPrintable(cliescape::text(title, cliescape::Lines::Keep)));
+  std::fprintf(stderr, "%s ", qPrintable(cliescape::text(label, cliescape::Lines::Keep)));
   std::fflush(stderr);
   const QString line = readLine(secret);
   if (clisignals::interrupted())
