@@ -196,7 +196,8 @@ QString CliContext::sameFileAs(const QString &path, const QString &option) const
     // A word that names no file ("list", a slot number) is never a clash.
     const auto facts = filecheck::inspect(n.path);
     const bool exists = facts.kind != filecheck::Kind::Missing;
-    if ((exists || !n.option.startsWith(QLatin1String("word"))) && filecheck::sameFile(path, n.path))
+    if ((exists || !n.option.startsWith(QLatin1String("word"))) &&
+        filecheck::sameFile(path, n.path))
       return n.option.startsWith(QLatin1String("word"))
                  ? n.path
                  : QStringLiteral("--%1 %2").arg(n.option, n.path);
@@ -444,8 +445,8 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   }
   if (!trace.writeError().isEmpty()) {
     if (status == cliexit::kDone)
-      return out.fail(cliexit::kFailed, trace.writeError() +
-                                            QStringLiteral(" (the command itself was done)"));
+      return out.fail(cliexit::kFailed,
+                      trace.writeError() + QStringLiteral(" (the command itself was done)"));
     out.say(QStringLiteral("kelvo-cli: ") + trace.writeError());
   }
   return status;

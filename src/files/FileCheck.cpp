@@ -44,8 +44,8 @@ Facts inspect(const QString &path)
   };
   if (path.isEmpty() || ::lstat(name.constData(), &st) != 0) {
     f.error = errno;
-    f.kind = path.isEmpty() || f.error == ENOENT || f.error == ENOTDIR ? Kind::Missing
-                                                                       : Kind::Unknown;
+    f.kind =
+        path.isEmpty() || f.error == ENOENT || f.error == ENOTDIR ? Kind::Missing : Kind::Unknown;
     return f;
   }
   f.symlink = S_ISLNK(st.st_mode);
@@ -82,8 +82,8 @@ QString checkInput(const QString &path, const QString &what)
   if (f.kind == Kind::Unknown)
     return QStringLiteral("%1 %2 cannot be read: %3").arg(what, path, systemError(f.error));
   if (f.kind != Kind::Regular)
-    return QStringLiteral("%1 %2 is %3; only a regular file is read").arg(what, path,
-                                                                           kindName(f.kind));
+    return QStringLiteral("%1 %2 is %3; only a regular file is read")
+        .arg(what, path, kindName(f.kind));
   // Opened for real: permission bits say nothing of ACLs, and root is refused on some mounts.
   // Non-blocking, should the file have been swapped for a FIFO since the look above.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -112,13 +112,13 @@ QString checkOutput(const QString &path, const QString &what)
   if (f.kind == Kind::Unknown)
     return QStringLiteral("cannot write %1 %2: %3").arg(what, path, systemError(f.error));
   if (f.kind != Kind::Missing && f.kind != Kind::Regular)
-    return QStringLiteral("%1 %2 is %3; only a regular file is written").arg(what, path,
-                                                                              kindName(f.kind));
+    return QStringLiteral("%1 %2 is %3; only a regular file is written")
+        .arg(what, path, kindName(f.kind));
   const QString folder = QFileInfo(path).absolutePath();
   const Facts d = inspect(folder);
   if (d.kind != Kind::Directory)
-    return QStringLiteral("cannot write %1 %2: the folder %3 does not exist").arg(what, path,
-                                                                                  folder);
+    return QStringLiteral("cannot write %1 %2: the folder %3 does not exist")
+        .arg(what, path, folder);
   if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
     return QStringLiteral("cannot write %1 %2: the folder %3 cannot be written (%4)")
         .arg(what, path, folder, systemError(errno));

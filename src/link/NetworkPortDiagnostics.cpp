@@ -1,11 +1,11 @@
-#include "link/StopRequest.h"
 #include "link/NetworkPortName.h"
 #include "link/PortDiagnostics.h"
+#include "link/StopRequest.h"
 
-#include <QHostInfo>
 #include <QEventLoop>
-#include <QTimer>
+#include <QHostInfo>
 #include <QTcpSocket>
+#include <QTimer>
 
 PortDiagnosis diagnoseNetworkPort(const QString &url, int probeTimeoutMs)
 {

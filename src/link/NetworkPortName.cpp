@@ -40,8 +40,8 @@ std::optional<NetworkPortName> NetworkPortName::parse(const QString &name, QStri
       if (!ok)
         return fail(QStringLiteral("%1: the TCP port \"%2\" is not a number").arg(text, portText));
       if (port < 1 || port > 65535)
-        return fail(QStringLiteral("%1: the TCP port %2 is out of range (1 to 65535)")
-                        .arg(text, portText));
+        return fail(
+            QStringLiteral("%1: the TCP port %2 is out of range (1 to 65535)").arg(text, portText));
     }
   }
   const QUrl url(text, QUrl::StrictMode);

@@ -84,7 +84,7 @@ QString DeviceSettings::problem() const
   if (ini.status() != QSettings::NoError)
     return QStringLiteral("The settings file %1 cannot be %2.")
         .arg(m_iniPath, ini.status() == QSettings::FormatError ? QStringLiteral("parsed")
-                                                                : QStringLiteral("read"));
+                                                               : QStringLiteral("read"));
   const QString pin = pinError();
   if (!pin.isEmpty())
     return pin;

@@ -182,20 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
         ClashRow{"ReportThroughALink",
                  {"flash", "$D/image.bin", "--report", "$D/link-to-image", "--port", "$P"},
                  "symbolic link"},
-        ClashRow{"GetOutputIsTheTrace",
-                 {"--trace", "$D/x.preset", "presets", "get", "3", "-o", "$D/x.preset", "--port",
-                  "$P"},
-                 "same file as"},
+        ClashRow{
+            "GetOutputIsTheTrace",
+            {"--trace", "$D/x.preset", "presets", "get", "3", "-o", "$D/x.preset", "--port", "$P"},
+            "same file as"},
         ClashRow{"GetOutputThroughALink",
                  {"presets", "get", "3", "-o", "$D/link-to-image", "--port", "$P"},
                  "symbolic link"},
-        ClashRow{"RekeyOutIsIn",
-                 {"topology", "rekey", "$D/drawing", "$D/drawing", "--new-passphrase-file",
-                  "$D/pass"},
-                 "same file as"},
+        ClashRow{
+            "RekeyOutIsIn",
+            {"topology", "rekey", "$D/drawing", "$D/drawing", "--new-passphrase-file", "$D/pass"},
+            "same file as"},
         ClashRow{"RekeyOutIsThePassphraseFile",
-                 {"topology", "rekey", "$D/drawing", "$D/pass", "--new-passphrase-file",
-                  "$D/pass"},
+                 {"topology", "rekey", "$D/drawing", "$D/pass", "--new-passphrase-file", "$D/pass"},
                  "same file as"},
         ClashRow{"RekeyOutThroughALink",
                  {"topology", "rekey", "$D/drawing", "$D/link-to-image", "--new-passphrase-file",
@@ -263,15 +262,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, FileKinds,
     testing::Values(
         KindRow{"TraceIntoAFifo", {"--trace", "$D/fifo", "test", "--port", "$P"}, 2, "a FIFO"},
-        KindRow{"TraceIntoDevFull", {"--trace", "/dev/full", "test", "--port", "$P"}, 2,
-                "a device"},
-        KindRow{"TraceIntoAFolder", {"--trace", "$D/folder", "test", "--port", "$P"}, 2,
-                "a folder"},
-        KindRow{"TraceThroughALink", {"--trace", "$D/link", "test", "--port", "$P", "--yes"}, 2,
+        KindRow{
+            "TraceIntoDevFull", {"--trace", "/dev/full", "test", "--port", "$P"}, 2, "a device"},
+        KindRow{
+            "TraceIntoAFolder", {"--trace", "$D/folder", "test", "--port", "$P"}, 2, "a folder"},
+        KindRow{"TraceThroughALink",
+                {"--trace", "$D/link", "test", "--port", "$P", "--yes"},
+                2,
                 "symbolic link"},
-        KindRow{"TraceExistingWithoutYes", {"--trace", "$D/kept", "test", "--port", "$P"}, 2,
+        KindRow{"TraceExistingWithoutYes",
+                {"--trace", "$D/kept", "test", "--port", "$P"},
+                2,
                 "give --yes"},
-        KindRow{"TraceInAMissingFolder", {"--trace", "$D/none/t", "test", "--port", "$P"}, 2,
+        KindRow{"TraceInAMissingFolder",
+                {"--trace", "$D/none/t", "test", "--port", "$P"},
+                2,
                 "does not exist"},
         KindRow{"ReportExistingWithoutYes",
                 {"flash", "$D/image.bin", "--report", "$D/kept", "--port", "$P"},
@@ -281,9 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"flash", "$D/image.bin", "--report", "$D/folder", "--port", "$P"},
                 2,
                 "a folder"},
-        KindRow{"SettingsAFifo", {"pin-reset", "--config", "$D/fifo", "--port", "$P"}, 2,
-                "a FIFO"},
-        KindRow{"SettingsAFolder", {"pin-reset", "--config", "$D/folder", "--port", "$P"}, 2,
+        KindRow{"SettingsAFifo", {"pin-reset", "--config", "$D/fifo", "--port", "$P"}, 2, "a FIFO"},
+        KindRow{"SettingsAFolder",
+                {"pin-reset", "--config", "$D/folder", "--port", "$P"},
+                2,
                 "a folder"},
         KindRow{"ServiceSettingsAFifo",
                 {"flash", "$D/image.bin", "--service", "--password-file", "$D/kept", "--config",
@@ -294,11 +300,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"set-service-password", "--password-file", "$D/kept", "--config", "$D/fifo"},
                 2,
                 "a FIFO"},
-        KindRow{"PasswordFileAFolder",
-                {"flash", "$D/image.bin", "--service", "--password-file", "$D/folder", "--port",
-                 "$P"},
-                2,
-                "a folder"},
+        KindRow{
+            "PasswordFileAFolder",
+            {"flash", "$D/image.bin", "--service", "--password-file", "$D/folder", "--port", "$P"},
+            2,
+            "a folder"},
         KindRow{"ImageAFolder", {"flash", "$D/folder", "--port", "$P"}, 2, "a folder"}),
     [](const testing::TestParamInfo<KindRow> &info) { return std::string(info.param.name); });
 
@@ -315,8 +321,8 @@ TEST(CliFiles, AFailedTraceWriteIsAnErrorWithItsReason)
   ASSERT_TRUE(shell.waitForFinished(20000));
   const QByteArray err = shell.readAllStandardError();
   EXPECT_EQ(shell.exitCode(), 1) << err.toStdString();
-  EXPECT_TRUE(err.contains("the trace " + QFile::encodeName(dir.filePath("t")) +
-                           " could not be written"))
+  EXPECT_TRUE(
+      err.contains("the trace " + QFile::encodeName(dir.filePath("t")) + " could not be written"))
       << err.toStdString();
 }
 
@@ -363,13 +369,13 @@ TEST_P(UnusableSettings, StopEveryCommandThatReadsThemBeforeAnythingIsSent)
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, UnusableSettings,
-    testing::Values(
-        SettingRow{"EmptyPasswordHash", "[settings]\nservicePasswordHash=\n",
-                   "servicePasswordHash"},
-        SettingRow{"MalformedPasswordHash", "[settings]\nservicePasswordHash=pbkdf2-sha256$x\n",
-                   "servicePasswordHash"},
-        SettingRow{"PinOfLetters", "[settings]\ndefaultPin=abcd\n", "defaultPin"},
-        SettingRow{"PinTooShort", "[settings]\ndefaultPin=471\n", "defaultPin"}),
+    testing::Values(SettingRow{"EmptyPasswordHash", "[settings]\nservicePasswordHash=\n",
+                               "servicePasswordHash"},
+                    SettingRow{"MalformedPasswordHash",
+                               "[settings]\nservicePasswordHash=pbkdf2-sha256$x\n",
+                               "servicePasswordHash"},
+                    SettingRow{"PinOfLetters", "[settings]\ndefaultPin=abcd\n", "defaultPin"},
+                    SettingRow{"PinTooShort", "[settings]\ndefaultPin=471\n", "defaultPin"}),
     [](const testing::TestParamInfo<SettingRow> &info) { return std::string(info.param.name); });
 
 // Root reads every file: the unreadable case runs as an ordinary user.
@@ -386,8 +392,8 @@ TEST(CliSettings, AnUnreadableSettingsFileIsAnErrorNotTheDefaults)
   EXPECT_TRUE(r.err.contains("cannot be read")) << r.err.toStdString();
   // set-service-password does not write a new file over the one it cannot read.
   writeBytes(dir.filePath("pw"), "newpass\n");
-  const Run s = cli({"set-service-password", "--password-file", dir.filePath("pw"), "--config",
-                     ini});
+  const Run s =
+      cli({"set-service-password", "--password-file", dir.filePath("pw"), "--config", ini});
   EXPECT_EQ(s.exit, 2) << s.err.toStdString();
   ASSERT_EQ(chmod(QFile::encodeName(ini).constData(), 0600), 0);
   EXPECT_EQ(bytesOf(ini), "[settings]\ndefaultPin=4711\n");
@@ -399,8 +405,8 @@ TEST(CliSettings, ANewUsersFirstPasswordCreatesTheFolder)
   QTemporaryDir dir;
   const QString ini = dir.filePath("home/.config/kelvo-updater/config.ini");
   writeBytes(dir.filePath("pw"), "newpass\n");
-  const Run r = cli({"set-service-password", "--password-file", dir.filePath("pw"), "--config",
-                     ini});
+  const Run r =
+      cli({"set-service-password", "--password-file", dir.filePath("pw"), "--config", ini});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
   struct stat st
   {
@@ -423,8 +429,8 @@ TEST(CliPorts, APortHeldUnderOneNameIsRefusedUnderAnother)
   // GIVEN an update under way through the by-id link
   QProcess holder;
   holder.start(cliPath(), {"--json", "flash", dir.filePath("image.bin"), "--port", byId});
-  ASSERT_TRUE(waitUntil([&] { return holder.readAllStandardOutput().contains("\"opened\""); },
-                        20000));
+  ASSERT_TRUE(
+      waitUntil([&] { return holder.readAllStandardOutput().contains("\"opened\""); }, 20000));
   const int sentBefore = received(simTrace).size();
   // WHEN a second program names the device itself
   const Run r = cli({"test", "--port", QFileInfo(byId).canonicalFilePath()});
@@ -432,8 +438,8 @@ TEST(CliPorts, APortHeldUnderOneNameIsRefusedUnderAnother)
   EXPECT_EQ(r.exit, 1) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(QStringLiteral("held by process %1").arg(holder.processId()).toUtf8()))
       << r.err.toStdString();
-  EXPECT_TRUE(received(simTrace).mid(sentBefore).filter(QRegularExpression("^01 20 03 00 0E"))
-                  .isEmpty());
+  EXPECT_TRUE(
+      received(simTrace).mid(sentBefore).filter(QRegularExpression("^01 20 03 00 0E")).isEmpty());
   holder.kill();
   holder.waitForFinished();
 }
@@ -476,7 +482,7 @@ struct SilentPort
 struct StageRow
 {
   const char *name;
-  QStringList args; // $P a silent port, $S a server that never negotiates, $D a folder
+  QStringList args;    // $P a silent port, $S a server that never negotiates, $D a folder
   const char *waitFor; // on stdout (JSON) before the signal
   int signal;
   const char *stage; // in the one message
@@ -525,8 +531,7 @@ TEST_P(SignalStages, EndWith130NamingTheSignalAndTheStageOnce)
   EXPECT_EQ(QString::fromUtf8(err).count("stopped by " + name), 1) << err.toStdString();
   EXPECT_TRUE(err.contains(row.stage)) << err.toStdString();
   EXPECT_FALSE(err.contains("FAILED")) << err.toStdString();
-  const QJsonObject result =
-      QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
+  const QJsonObject result = QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
   EXPECT_EQ(result.value("result").toString(), "interrupted") << out.toStdString();
   if (row.signsOff)
     EXPECT_TRUE(port.written().contains("01 20 03 00 0D 00 02 00 00 00 E0"))
@@ -537,18 +542,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, SignalStages,
     testing::Values(
         StageRow{"NegotiatingSigint", {"test", "--port", "$S"}, "", SIGINT, "RFC 2217", false},
-        StageRow{"NegotiatingSigterm", {"presets", "list", "--port", "$S"}, "", SIGTERM,
-                 "RFC 2217", false},
-        StageRow{"TestReplySighup", {"test", "--port", "$P"}, "\"opened\"", SIGHUP,
-                 "USB test", true},
-        StageRow{"PresetListReplySigterm", {"presets", "list", "--port", "$P"}, "\"opened\"",
-                 SIGTERM, "preset names", true},
-        StageRow{"PresetGetReplySigint", {"presets", "get", "2", "-o", "$D/x", "--port", "$P"},
-                 "\"opened\"", SIGINT, "slot 2", true},
-        StageRow{"BackupReplySigterm", {"backup", "-o", "$D/all.ept", "--port", "$P"},
-                 "\"opened\"", SIGTERM, "slot", true},
-        StageRow{"PinResetReplySigint", {"pin-reset", "--port", "$P"}, "\"opened\"", SIGINT,
-                 "PIN reset", true}),
+        StageRow{"NegotiatingSigterm",
+                 {"presets", "list", "--port", "$S"},
+                 "",
+                 SIGTERM,
+                 "RFC 2217",
+                 false},
+        StageRow{
+            "TestReplySighup", {"test", "--port", "$P"}, "\"opened\"", SIGHUP, "USB test", true},
+        StageRow{"PresetListReplySigterm",
+                 {"presets", "list", "--port", "$P"},
+                 "\"opened\"",
+                 SIGTERM,
+                 "preset names",
+                 true},
+        StageRow{"PresetGetReplySigint",
+                 {"presets", "get", "2", "-o", "$D/x", "--port", "$P"},
+                 "\"opened\"",
+                 SIGINT,
+                 "slot 2",
+                 true},
+        StageRow{"BackupReplySigterm",
+                 {"backup", "-o", "$D/all.ept", "--port", "$P"},
+                 "\"opened\"",
+                 SIGTERM,
+                 "slot",
+                 true},
+        StageRow{"PinResetReplySigint",
+                 {"pin-reset", "--port", "$P"},
+                 "\"opened\"",
+                 SIGINT,
+                 "PIN reset",
+                 true}),
     [](const testing::TestParamInfo<StageRow> &info) { return std::string(info.param.name); });
 
 // ---- malformed port names -------------------------------------------------------------------

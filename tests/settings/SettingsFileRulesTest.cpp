@@ -56,7 +56,7 @@ TEST(DeviceSettings, AFileOrSettingThatCannotBeUsedIsAProblemNamingBoth)
   const struct
   {
     const char *name;
-    QByteArray file; // "FIFO" and "FOLDER" make one
+    QByteArray file;  // "FIFO" and "FOLDER" make one
     const char *says; // empty: no problem
   } rows[] = {
       {"Missing", {}, ""},

@@ -78,7 +78,8 @@ CliCommandRegistration pinReset(
      QStringLiteral(
          "Sends PINRESET with the digits of the defaultPin setting (config.ini, "
          "section [settings], 6874 when not set; any other value than four digits, or a settings "
-         "file that cannot be read, is refused with exit status 2, nothing sent) and waits for the answer, 5 s "
+         "file that cannot be read, is refused with exit status 2, nothing sent) and waits for the "
+         "answer, 5 s "
          "unless --timeout S says otherwise. --config FILE reads the settings from FILE."),
      {QCommandLineOption(QStringLiteral("config"),
                          QStringLiteral("Settings file (default: config.ini)."),

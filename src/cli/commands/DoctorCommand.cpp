@@ -28,9 +28,9 @@ int runDoctor(CliContext &ctx)
   for (const QString &port : all) {
     const PortDiagnosis d = diagnostics.diagnose(port);
     if (ctx.interrupted())
-      return ctx.out.fail(cliexit::kInterrupted,
-                          QStringLiteral("stopped by %1 while looking at %2")
-                              .arg(clisignals::signalName(), port));
+      return ctx.out.fail(
+          cliexit::kInterrupted,
+          QStringLiteral("stopped by %1 while looking at %2").arg(clisignals::signalName(), port));
     if (d.hasProblem())
       ++withProblems;
     anyInterferer |= !d.interferers.isEmpty();

@@ -44,11 +44,11 @@ std::optional<QString> readPassword(CliContext &ctx, const QString &label, QStri
   // The label is the whole prompt: a title before it would read as a second question.
   auto answer = ctx.prompter.inputText({}, label, {}, true);
   if (!answer)
-    *error = ctx.interrupted()
-                 ? QStringLiteral("stopped by %1 at the password prompt")
-                       .arg(clisignals::signalName())
-                 : QStringLiteral("no password given (no terminal to ask on; use "
-                                  "--password-file)");
+    *error =
+        ctx.interrupted()
+            ? QStringLiteral("stopped by %1 at the password prompt").arg(clisignals::signalName())
+            : QStringLiteral("no password given (no terminal to ask on; use "
+                             "--password-file)");
   return answer;
 }
 
@@ -159,7 +159,8 @@ public:
     if (job.result() == FlashJob::Result::Done)
       tail += QStringLiteral("  done");
     else if (job.result() == FlashJob::Result::Failed)
-      tail += clisignals::interrupted() ? QStringLiteral("  interrupted") : QStringLiteral("  FAILED");
+      tail +=
+          clisignals::interrupted() ? QStringLiteral("  interrupted") : QStringLiteral("  FAILED");
     else if (r.done == 0)
       tail += QStringLiteral("  ") + FirmwareProgrammer::stageName(job.programmer().stage());
 
