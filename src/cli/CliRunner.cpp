@@ -218,8 +218,8 @@ bool CliContext::claimOutput(const QString &path, const QString &what, const QSt
   }
   const QString input = sameFileAs(path, option);
   if (!input.isEmpty()) {
-    usageError(QStringLiteral("%1 %2 is the same file as %3; an output never replaces what "
-                              "the command reads or writes besides")
+    usageError(QStringLiteral("%1 %2 is the same file as %3; an output is never a file "
+                              "the command reads or writes otherwise")
                    .arg(what, path, input));
     return false;
   }
@@ -412,7 +412,7 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
 
   words.removeFirst();
   CliPrompter prompter(out, options.yes);
-  CliContext ctx{options, words, out, prompter, parser, command->synopsis};
+  CliContext ctx{options, words, out, prompter, parser, command->synopsis, {}};
   // Every path on the command line, for the rule that an output is none of them.
   for (const auto *list : {&common, &command->options})
     for (const QCommandLineOption &o : *list)

@@ -17,10 +17,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -33,13 +36,13 @@ QString cliPath()
   return QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli"));
 }
 
-struct Run
+struct CliOutcome
 {
   int exit = -1;
   QByteArray out, err;
 };
 
-Run cli(const QStringList &args, int timeoutMs = 20000)
+CliOutcome cli(const QStringList &args, int timeoutMs = 20000)
 {
   QProcess p;
   p.start(cliPath(), args);
@@ -118,7 +121,7 @@ TEST_P(OutputAgainstInputs, IsRefusedBeforeAnythingIsOpenedOrSent)
   for (QString a : row.args)
     args << a.replace("$D", d).replace("$P", sim.portPath());
   // WHEN the command is run, with --yes, so that only the rule can refuse it
-  const Run r = cli(args + QStringList{"--yes"});
+  const CliOutcome r = cli(args + QStringList{"--yes"});
   // THEN it is refused as a usage error, every file is as it was, nothing reached the port
   EXPECT_EQ(r.exit, 2) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(row.says)) << r.err.toStdString();
@@ -211,7 +214,7 @@ TEST(CliFiles, PinResetSendsTheConfiguredPinWithATraceBeside)
   SimProcess sim({"--trace", simTrace});
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   writeBytes(dir.filePath("set.ini"), "[settings]\ndefaultPin=4711\n");
-  const Run r = cli({"--json", "--trace", dir.filePath("cli.trace"), "pin-reset", "--config",
+  const CliOutcome r = cli({"--json", "--trace", dir.filePath("cli.trace"), "pin-reset", "--config",
                      dir.filePath("set.ini"), "--port", sim.portPath()});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.contains("\"pin\":\"4711\"")) << r.out.toStdString();
@@ -251,7 +254,7 @@ TEST_P(FileKinds, AreRefusedAtOnceWithoutWaitingOnThem)
   for (QString a : row.args)
     args << a.replace("$D", d).replace("$P", sim.portPath());
   // A FIFO nobody writes or reads would hold the command for ever: the bound says it does not.
-  const Run r = cli(args, 10000);
+  const CliOutcome r = cli(args, 10000);
   EXPECT_EQ(r.exit, row.exit) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(row.says)) << r.err.toStdString();
   EXPECT_EQ(bytesOf(d + "/kept"), "kept");
@@ -358,7 +361,7 @@ TEST_P(UnusableSettings, StopEveryCommandThatReadsThemBeforeAnythingIsSent)
   };
   for (const QStringList &command : commands) {
     SCOPED_TRACE(command.first().toStdString());
-    const Run r = cli(command + QStringList{"--config", ini});
+    const CliOutcome r = cli(command + QStringList{"--config", ini});
     EXPECT_EQ(r.exit, 2) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(row.says)) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(ini.toUtf8())) << r.err.toStdString();
@@ -387,12 +390,12 @@ TEST(CliSettings, AnUnreadableSettingsFileIsAnErrorNotTheDefaults)
   const QString ini = dir.filePath("set.ini");
   writeBytes(ini, "[settings]\ndefaultPin=4711\n");
   ASSERT_EQ(chmod(QFile::encodeName(ini).constData(), 0), 0);
-  const Run r = cli({"pin-reset", "--config", ini, "--port", "/nonexistent/port"});
+  const CliOutcome r = cli({"pin-reset", "--config", ini, "--port", "/nonexistent/port"});
   EXPECT_EQ(r.exit, 2) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains("cannot be read")) << r.err.toStdString();
   // set-service-password does not write a new file over the one it cannot read.
   writeBytes(dir.filePath("pw"), "newpass\n");
-  const Run s =
+  const CliOutcome s =
       cli({"set-service-password", "--password-file", dir.filePath("pw"), "--config", ini});
   EXPECT_EQ(s.exit, 2) << s.err.toStdString();
   ASSERT_EQ(chmod(QFile::encodeName(ini).constData(), 0600), 0);
@@ -405,7 +408,7 @@ TEST(CliSettings, ANewUsersFirstPasswordCreatesTheFolder)
   QTemporaryDir dir;
   const QString ini = dir.filePath("home/.config/kelvo-updater/config.ini");
   writeBytes(dir.filePath("pw"), "newpass\n");
-  const Run r =
+  const CliOutcome r =
       cli({"set-service-password", "--password-file", dir.filePath("pw"), "--config", ini});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
   struct stat st
@@ -433,7 +436,7 @@ TEST(CliPorts, APortHeldUnderOneNameIsRefusedUnderAnother)
       waitUntil([&] { return holder.readAllStandardOutput().contains("\"opened\""); }, 20000));
   const int sentBefore = received(simTrace).size();
   // WHEN a second program names the device itself
-  const Run r = cli({"test", "--port", QFileInfo(byId).canonicalFilePath()});
+  const CliOutcome r = cli({"test", "--port", QFileInfo(byId).canonicalFilePath()});
   // THEN it is refused and names the holder, and nothing of its reached the processor
   EXPECT_EQ(r.exit, 1) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(QStringLiteral("held by process %1").arg(holder.processId()).toUtf8()))
@@ -477,6 +480,53 @@ struct SilentPort
   QByteArray bytes;
 };
 
+// A listener whose queue is full: a connection to it stays in SYN_SENT, as to a host that
+// does not answer.
+class BlackHole
+{
+public:
+  BlackHole()
+  {
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(m_listener, reinterpret_cast<sockaddr *>(&addr), len);
+    ::listen(m_listener, 0);
+    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&addr), &len);
+    m_port = ntohs(addr.sin_port);
+    for (int &fill : m_fill) {
+      fill = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      ::connect(fill, reinterpret_cast<sockaddr *>(&addr), len);
+    }
+  }
+  ~BlackHole()
+  {
+    for (int fill : m_fill)
+      ::close(fill);
+    ::close(m_listener);
+  }
+  quint16 port() const { return m_port; }
+  // How many connections to it wait in SYN_SENT (the kernel's table).
+  int waiting() const
+  {
+    int count = 0;
+    const QString remote = QStringLiteral(":%1 ").arg(m_port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QByteArray &line : bytesOf(QStringLiteral("/proc/net/tcp")).split('\n')) {
+      const QList<QByteArray> f = line.simplified().split(' ');
+      if (f.size() > 3 && (f[2] + ' ').endsWith(remote.toLatin1()) && f[3] == "02")
+        ++count;
+    }
+    return count;
+  }
+
+private:
+  int m_listener = -1;
+  int m_fill[3] = {-1, -1, -1};
+  quint16 m_port = 0;
+};
+
 } // namespace
 
 struct StageRow
@@ -500,10 +550,13 @@ TEST_P(SignalStages, EndWith130NamingTheSignalAndTheStageOnce)
   SilentPort port;
   QTcpServer server; // accepts in the kernel, never answers the negotiation
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  BlackHole hole;
+  const int holeBusy = hole.waiting();
   QStringList args;
   for (QString a : row.args)
     args << a.replace("$P", port.path)
                 .replace("$S", QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.serverPort()))
+                .replace("$H", QStringLiteral("socket://127.0.0.1:%1").arg(hole.port()))
                 .replace("$D", dir.path());
   QProcess p;
   p.start(cliPath(), args + QStringList{"--json", "--timeout", "60"});
@@ -511,6 +564,8 @@ TEST_P(SignalStages, EndWith130NamingTheSignalAndTheStageOnce)
   QByteArray out;
   if (QByteArray(row.waitFor).isEmpty())
     ASSERT_TRUE(server.waitForNewConnection(20000));
+  else if (QByteArray(row.waitFor) == "SYN")
+    ASSERT_TRUE(waitUntil([&] { return hole.waiting() > holeBusy; }, 20000));
   else
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -533,14 +588,18 @@ TEST_P(SignalStages, EndWith130NamingTheSignalAndTheStageOnce)
   EXPECT_FALSE(err.contains("FAILED")) << err.toStdString();
   const QJsonObject result = QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
   EXPECT_EQ(result.value("result").toString(), "interrupted") << out.toStdString();
-  if (row.signsOff)
+  if (row.signsOff) {
     EXPECT_TRUE(port.written().contains("01 20 03 00 0D 00 02 00 00 00 E0"))
         << port.written().toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, SignalStages,
     testing::Values(
+        StageRow{"ConnectingSigint", {"test", "--port", "$H"}, "SYN", SIGINT, "connecting", false},
+        StageRow{
+            "DoctorProbeSigint", {"doctor", "--port", "$H"}, "SYN", SIGINT, "looking at", false},
         StageRow{"NegotiatingSigint", {"test", "--port", "$S"}, "", SIGINT, "RFC 2217", false},
         StageRow{"NegotiatingSigterm",
                  {"presets", "list", "--port", "$S"},
@@ -595,7 +654,7 @@ TEST(CliUsage, AMalformedPortNameIsExit2WithTheOneReasonOnce)
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.port);
-    const Run r = cli({"test", "--port", row.port});
+    const CliOutcome r = cli({"test", "--port", row.port});
     EXPECT_EQ(r.exit, 2) << r.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(r.err).count(row.reason), 1) << r.err.toStdString();
   }
@@ -603,7 +662,7 @@ TEST(CliUsage, AMalformedPortNameIsExit2WithTheOneReasonOnce)
 
 TEST(CliUsage, JsonErrorsCarryTheReasonWithoutTheUsageText)
 {
-  const Run r = cli({"--json", "presets", "get", "99", "-o", "x", "--port", "/nonexistent"});
+  const CliOutcome r = cli({"--json", "presets", "get", "99", "-o", "x", "--port", "/nonexistent"});
   EXPECT_EQ(r.exit, 2);
   const QJsonObject result = QJsonDocument::fromJson(r.out.trimmed()).object();
   EXPECT_TRUE(result.value("error").toString().contains("from 0 to 15")) << r.out.toStdString();

@@ -462,10 +462,10 @@ TEST(CliSignals, PasswordPromptGivesTheEchoBackOnEveryWayOut)
     EXPECT_TRUE(run.echoOn());
     // One prompt text; a signal is told as such, not as a missing terminal.
     EXPECT_FALSE(run.output.contains("Please enter Password")) << run.output.toStdString();
-    if (how)
+    if (how) {
       EXPECT_TRUE(run.output.contains("at the password prompt")) << run.output.toStdString();
-    if (how)
       EXPECT_FALSE(run.output.contains("no terminal")) << run.output.toStdString();
+    }
   }
 }
 

@@ -78,7 +78,7 @@ TEST(DeviceSettings, AFileOrSettingThatCannotBeUsedIsAProblemNamingBoth)
       ASSERT_TRUE(QDir().mkpath(path));
     else if (!row.file.isEmpty())
       write(path, row.file);
-    const DeviceSettings settings(path);
+    DeviceSettings settings(path);
     const QString problem = settings.problem();
     if (!*row.says) {
       EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
@@ -87,8 +87,9 @@ TEST(DeviceSettings, AFileOrSettingThatCannotBeUsedIsAProblemNamingBoth)
     EXPECT_TRUE(problem.contains(QLatin1String(row.says))) << problem.toStdString();
     EXPECT_TRUE(problem.contains(path)) << problem.toStdString();
     // Never written over with what little could be read.
-    if (row.file == "FIFO" || row.file == "FOLDER")
+    if (row.file == "FIFO" || row.file == "FOLDER") {
       EXPECT_FALSE(settings.setValue(QStringLiteral("defaultPin"), QStringLiteral("1234")));
+    }
   }
 }
 
