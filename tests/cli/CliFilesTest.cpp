@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ TEST(CliFiles, PinResetSendsTheConfiguredPinWithATraceBeside)
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   writeBytes(dir.filePath("set.ini"), "[settings]\ndefaultPin=4711\n");
   const CliOutcome r = cli({"--json", "--trace", dir.filePath("cli.trace"), "pin-reset", "--config",
-                     dir.filePath("set.ini"), "--port", sim.portPath()});
+                            dir.filePath("set.ini"), "--port", sim.portPath()});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.contains("\"pin\":\"4711\"")) << r.out.toStdString();
   EXPECT_FALSE(bytesOf(dir.filePath("cli.trace")).isEmpty());
@@ -433,7 +434,7 @@ TEST(CliPorts, APortHeldUnderOneNameIsRefusedUnderAnother)
   QProcess holder;
   holder.start(cliPath(), {"--json", "flash", dir.filePath("image.bin"), "--port", byId});
   ASSERT_TRUE(
-      waitUntil([&] { return holder.readAllStandardOutput().contains("\"opened\""); }, 20000));
+      waitUntil([&] { return holder.readAllStandardOutput().contains("\"progress\""); }, 20000));
   const int sentBefore = received(simTrace).size();
   // WHEN a second program names the device itself
   const CliOutcome r = cli({"test", "--port", QFileInfo(byId).canonicalFilePath()});
@@ -562,9 +563,13 @@ TEST_P(SignalStages, EndWith130NamingTheSignalAndTheStageOnce)
   p.start(cliPath(), args + QStringList{"--json", "--timeout", "60"});
   p.closeWriteChannel();
   QByteArray out;
-  if (QByteArray(row.waitFor).isEmpty())
+  QTcpSocket *accepted = nullptr;
+  if (QByteArray(row.waitFor).isEmpty()) {
+    // Negotiating once the client's first offer has arrived.
     ASSERT_TRUE(server.waitForNewConnection(20000));
-  else if (QByteArray(row.waitFor) == "SYN")
+    accepted = server.nextPendingConnection();
+    ASSERT_TRUE(accepted->bytesAvailable() > 0 || accepted->waitForReadyRead(20000));
+  } else if (QByteArray(row.waitFor) == "SYN")
     ASSERT_TRUE(waitUntil([&] { return hole.waiting() > holeBusy; }, 20000));
   else
     ASSERT_TRUE(waitUntil(

@@ -487,7 +487,7 @@ TEST(CliTerminal, ProgressFitsTheWidthAndRedrawsInPlace)
   for (const QString &piece : out.split(QStringLiteral("\r\x1b[K"))) {
     const QString line =
         piece.section(u'\n', 0, 0).remove(u'\r').remove(QRegularExpression("\x1b\\[\\d+A"));
-    if (!line.contains(QLatin1String(" blocks")))
+    if (!line.contains(QRegularExpression(QStringLiteral("\\d+/\\d+ blocks"))))
       continue;
     ++drawn;
     EXPECT_LE(line.size(), 79) << line.toStdString();

@@ -303,6 +303,10 @@ int runFlash(CliContext &ctx)
       -1);
   const bool interrupted = ctx.interrupted();
   // Each job's SIGNOFF is on the wire and its port closed when interrupt returns.
+  // Where each job stood, taken before interrupt() ends it.
+  std::vector<QString> whereStopped;
+  for (auto &job : jobs)
+    whereStopped.push_back(job->programmer().whereStopped());
   if (interrupted)
     for (auto &job : jobs)
       job->interrupt(QStringLiteral("stopped by ") + clisignals::signalName());
@@ -311,7 +315,8 @@ int runFlash(CliContext &ctx)
   int failed = 0;
   QJsonArray records;
   QStringList stopped;
-  for (const auto &job : jobs) {
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    const auto &job = jobs[i];
     records.append(jobRecord(*job, interrupted));
     if (job->result() == FlashJob::Result::Done) {
       ctx.out.say(QStringLiteral("%1: done, %2 blocks")
@@ -321,8 +326,7 @@ int runFlash(CliContext &ctx)
       ++failed;
       // After a signal the one closing line says it for every processor.
       if (interrupted)
-        stopped << QStringLiteral("%1 %2").arg(job->settings().port,
-                                               job->programmer().whereStopped());
+        stopped << QStringLiteral("%1 %2").arg(job->settings().port, whereStopped[i]);
       else if (jobs.size() > 1)
         ctx.out.say(QStringLiteral("%1: failed: %2").arg(job->settings().port, job->error()));
     }
