@@ -36,7 +36,7 @@ QList<QCommandLineOption> commonOptions()
       {QStringLiteral("timeout"), QStringLiteral("Seconds to wait for each answer."),
        QStringLiteral("S")},
       {QStringLiteral("yes"), QStringLiteral("Answer Yes to every question (and replace an "
-                                             "existing -o FILE).")},
+                                             "existing output: -o, --report, --trace).")},
       {QStringLiteral("trace"),
        QStringLiteral("Write every frame (hex), stage and check to FILE, with milliseconds."),
        QStringLiteral("FILE")},
@@ -104,9 +104,11 @@ QString generalHelp()
   text += QStringLiteral(
       "\nEach wait for the processor is bounded: 5 s for an answer unless --timeout S says\n"
       "otherwise (test: 1 s; flash: 10 s for each reply during the update).\n"
-      "Ctrl-C (or SIGTERM) stops a command at the next safe point: the processor gets\n"
+      "Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets\n"
       "SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at "
       "once.\n"
+      "Files: an output (-o, --report, --trace) is never a file the command also reads, never\n"
+      "a link, a FIFO or a device, and an existing one is replaced only with --yes.\n"
       "Logs: --trace FILE or -v; or QT_LOGGING_RULES=\"kelvo.link.frames.debug=true\" (frames),\n"
       "\"kelvo.link.debug=true\", \"kelvo.firmware.debug=true\", \"kelvo.presets.debug=true\".\n"
       "\nExit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or "
