@@ -8,10 +8,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr int kSignalCheckMs = 50;
 
 // One line from standard input, read byte by byte so that a signal ends the wait (the read
 // returns instead of being restarted). Empty on end of input, an error or a signal.
@@ -27,6 +30,16 @@ QString readLine(bool secret)
   }
   QByteArray line;
   for (;;) {
+    // A signal that came before the read began would not interrupt it: the flag is looked at
+    // between short waits for input.
+    if (clisignals::interrupted()) {
+      line.clear();
+      break;
+    }
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    const int polled = ::poll(&ready, 1, kSignalCheckMs);
+    if (polled == 0 || (polled < 0 && errno == EINTR))
+      continue;
     char c = 0;
     const ssize_t n = ::read(STDIN_FILENO, &c, 1);
     if (n == 1 && c != '\n') {

@@ -515,6 +515,23 @@ TEST(CliTerminal, AnExistingFileIsReplacedOnlyWhenTheQuestionIsAnsweredYes)
   }
 }
 
+// The question's title stands on its own line, and a signal at the question ends the command
+// as interrupted.
+TEST(CliTerminal, TheRestoreQuestionReadsAsOneQuestionAndASignalEndsIt)
+{
+  QTemporaryDir dir;
+  SimProcess sim;
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  const QString file = dir.filePath("all.ept");
+  ASSERT_EQ(cli({"backup", "-o", file, "--port", sim.portPath()}).exit, 0);
+  PtyRun run({"restore", file, "--port", sim.portPath()}, 80);
+  ASSERT_TRUE(run.waitFor("[y/N]")) << run.output.toStdString();
+  EXPECT_FALSE(run.output.contains(".: ")) << run.output.toStdString();
+  run.signal(SIGINT);
+  EXPECT_EQ(run.finish(), 130) << run.output.toStdString();
+  EXPECT_EQ(run.output.count("stopped by SIGINT"), 1) << run.output.toStdString();
+}
+
 TEST(CliTerminal, OutsideTextsReachTheTerminalEscaped)
 {
   QTemporaryDir dir;
