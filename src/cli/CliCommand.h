@@ -30,6 +30,9 @@
 // may stand before or after the command words. A command's own options (CliCommandSpec::options)
 // are read with ctx.isSet(name) / ctx.value(name); using another command's option is a usage error.
 //
+// Files: every path a command names is checked before anything is opened for writing or sent
+// (ctx.checkInputFile, ctx.claimOutput; the --trace FILE by the runner under the same rule).
+//
 // Exit status: cliexit::kDone 0, kFailed 1 (the processor did not answer, the link failed),
 // kUsage 2 (usage or bad input), kInterrupted 130 (SIGINT/SIGTERM: every wait ends, the
 // command reports where it stopped through ctx.out.fail, which turns the result into
@@ -100,15 +103,34 @@ struct CliContext
   bool settle(const std::function<bool()> &done, int timeoutMs);
   bool interrupted() const;
 
-  // Checks, before any transfer, that `path` may be written as the command's output: a
-  // regular file or nothing there yet, in a folder that can be written; an existing file only
-  // with --yes or after a question on the terminal. Otherwise reports a usage error.
-  bool claimOutput(const QString &path);
-  // Checks that `path` (what: "the image", ...) is a regular file before anything opens it,
-  // so that a FIFO or a device never blocks or feeds a command; reports a usage error if not.
+  // Checks, before any transfer, that `path` may be written as the command's output (what:
+  // "the output", ...): not a symbolic link, a regular file or nothing there yet, in a folder
+  // that can be written, and not the same file as anything else the command line names or the
+  // settings file; an existing file only with --yes or after a question on the terminal.
+  // Otherwise reports a usage error. `option` is where the path was given ("output",
+  // "report", or "word N" for a positional word), so that its own mention is not a clash.
+  bool claimOutput(const QString &path, const QString &what = QStringLiteral("the output"),
+                   const QString &option = QStringLiteral("output"));
+  // Checks that `path` (what: "the image", ...) is a regular file that can be read before
+  // anything opens it, so that a FIFO or a device never blocks or feeds a command; reports a
+  // usage error if not.
   bool checkInputFile(const QString &path, const QString &what);
+  // The settings file in use can be read and each setting present can be used; otherwise a
+  // usage error naming the file and the setting (nothing is sent on a default instead).
+  bool checkSettings();
 
   QString synopsis; // of the running command
+
+  // Every path the command line names, for the output rule: option values (option name, no
+  // dashes) and positional words ("word N").
+  struct NamedPath
+  {
+    QString option;
+    QString path;
+  };
+  QList<NamedPath> named;
+  // The anything-else named that is the same file as `path`, given as `option`; empty if none.
+  QString sameFileAs(const QString &path, const QString &option) const;
 
 private:
   bool runLoopUntil(const std::function<bool()> &done, int timeoutMs, bool endOnSignal);

@@ -43,7 +43,20 @@ bool CliLink::open()
       return false;
     }
   }
+  // Settings that cannot be used stop the command before the port is touched.
+  if (!m_ctx.checkSettings()) {
+    m_failureStatus = cliexit::kUsage;
+    return false;
+  }
   const DeviceLink::OpenResult opened = m_session.connectTo(m_port, m_ctx.options.baud);
+  if (!opened && m_ctx.interrupted()) {
+    m_failureStatus = cliexit::kInterrupted;
+    m_ctx.out.fail(cliexit::kInterrupted,
+                   QStringLiteral("stopped by %1 while opening %2 (%3)")
+                       .arg(clisignals::signalName(), m_port, opened.reason),
+                   {{"port", m_port}});
+    return false;
+  }
   if (!opened) {
     // The same words as the window's: the port, why, and what the system shows about it.
     // A line of the command's own: after "kelvo-cli: " it starts in lower case.

@@ -49,13 +49,21 @@ int CliOutput::fail(int exitStatus, const QString &message, const QJsonObject &f
   const bool interrupted = clisignals::interrupted();
   if (interrupted)
     exitStatus = cliexit::kInterrupted;
-  say(QStringLiteral("kelvo-cli: ") + message);
-  if (m_json) {
+  // The signal is named once, whatever step noticed it.
+  const QString text =
+      interrupted && !message.startsWith(QLatin1String("stopped by "))
+          ? QStringLiteral("stopped by %1: %2").arg(clisignals::signalName(), message)
+          : message;
+  say(QStringLiteral("kelvo-cli: ") + text);
+  // One result object per run: a later failure only adds its message.
+  const bool first = !m_failed;
+  m_failed = true;
+  if (m_json && first) {
     QJsonObject o = fields;
     o.insert(QStringLiteral("result"),
              interrupted ? QStringLiteral("interrupted") : QStringLiteral("failed"));
     o.insert(QStringLiteral("exit"), exitStatus);
-    o.insert(QStringLiteral("error"), message);
+    o.insert(QStringLiteral("error"), text);
     writeJson(o);
   }
   return exitStatus;

@@ -16,6 +16,8 @@ public:
   {}
 
   bool json() const { return m_json; }
+  // A failure was reported (fail() called); its JSON result is the only one written.
+  bool failed() const { return m_failed; }
   // Called before each message, e.g. to end a progress line drawn in place.
   void setBeforeMessage(std::function<void()> hook) { m_beforeMessage = std::move(hook); }
   // A message for the person at the terminal (stderr); control characters other than line
@@ -37,6 +39,7 @@ private:
   void writeJson(const QJsonObject &object);
 
   bool m_json;
+  bool m_failed = false;
   FILE *m_out;
   FILE *m_err;
   std::function<void()> m_beforeMessage;

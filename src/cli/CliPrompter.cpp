@@ -8,10 +8,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr int kSignalCheckMs = 50;
 
 // One line from standard input, read byte by byte so that a signal ends the wait (the read
 // returns instead of being restarted). Empty on end of input, an error or a signal.
@@ -27,6 +30,16 @@ QString readLine(bool secret)
   }
   QByteArray line;
   for (;;) {
+    // A signal that came before the read began would not interrupt it: the flag is looked at
+    // between short waits for input.
+    if (clisignals::interrupted()) {
+      line.clear();
+      break;
+    }
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    const int polled = ::poll(&ready, 1, kSignalCheckMs);
+    if (polled == 0 || (polled < 0 && errno == EINTR))
+      continue;
     char c = 0;
     const ssize_t n = ::read(STDIN_FILENO, &c, 1);
     if (n == 1 && c != '\n') {
@@ -60,11 +73,14 @@ bool CliPrompter::askYesNo(const QString &title, const QString &text)
   if (m_yes)
     return true;
   if (!interactive()) {
-    m_out.say(QStringLiteral("%1: %2 -- answered No (give --yes to answer Yes)").arg(title, text));
+    m_out.say((title.isEmpty() ? QString() : title + u'\n') + text +
+              QStringLiteral(" -- answered No (give --yes to answer Yes)"));
     return false;
   }
-  std::fprintf(stderr, "%s: %s [y/N] ", qPrintable(cliescape::text(title, cliescape::Lines::Keep)),
-               qPrintable(cliescape::text(text, cliescape::Lines::Keep)));
+  // The title on a line of its own: a window's caption joined to its question reads badly.
+  if (!title.isEmpty())
+    std::fprintf(stderr, "%s\n", qPrintable(cliescape::text(title, cliescape::Lines::Keep)));
+  std::fprintf(stderr, "%s [y/N] ", qPrintable(cliescape::text(text, cliescape::Lines::Keep)));
   std::fflush(stderr);
   const QString answer = readLine(false).trimmed().toLower();
   if (clisignals::interrupted())
@@ -88,8 +104,9 @@ std::optional<QString> CliPrompter::inputText(const QString &title, const QStrin
 {
   if (!interactive())
     return std::nullopt;
-  std::fprintf(stderr, "%s: %s ", qPrintable(cliescape::text(title, cliescape::Lines::Keep)),
-               qPrintable(cliescape::text(label, cliescape::Lines::Keep)));
+  if (!title.isEmpty())
+    std::fprintf(stderr, "%s\n", qPrintable(cliescape::text(title, cliescape::Lines::Keep)));
+  std::fprintf(stderr, "%s ", qPrintable(cliescape::text(label, cliescape::Lines::Keep)));
   std::fflush(stderr);
   const QString line = readLine(secret);
   if (clisignals::interrupted())

@@ -4,7 +4,10 @@
 #include "cli/CliPrompter.h"
 #include "cli/CliSignals.h"
 #include "cli/CliTrace.h"
+#include "files/FileCheck.h"
+#include "link/NetworkPortName.h"
 #include "settings/ConfigLocation.h"
+#include "settings/DeviceSettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -33,7 +36,7 @@ QList<QCommandLineOption> commonOptions()
       {QStringLiteral("timeout"), QStringLiteral("Seconds to wait for each answer."),
        QStringLiteral("S")},
       {QStringLiteral("yes"), QStringLiteral("Answer Yes to every question (and replace an "
-                                             "existing -o FILE).")},
+                                             "existing output: -o, --report, --trace).")},
       {QStringLiteral("trace"),
        QStringLiteral("Write every frame (hex), stage and check to FILE, with milliseconds."),
        QStringLiteral("FILE")},
@@ -101,9 +104,11 @@ QString generalHelp()
   text += QStringLiteral(
       "\nEach wait for the processor is bounded: 5 s for an answer unless --timeout S says\n"
       "otherwise (test: 1 s; flash: 10 s for each reply during the update).\n"
-      "Ctrl-C (or SIGTERM) stops a command at the next safe point: the processor gets\n"
+      "Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets\n"
       "SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at "
       "once.\n"
+      "Files: an output (-o, --report, --trace) is never a file the command also reads, never\n"
+      "a link, a FIFO or a device, and an existing one is replaced only with --yes.\n"
       "Logs: --trace FILE or -v; or QT_LOGGING_RULES=\"kelvo.link.frames.debug=true\" (frames),\n"
       "\"kelvo.link.debug=true\", \"kelvo.firmware.debug=true\", \"kelvo.presets.debug=true\".\n"
       "\nExit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or "
@@ -161,7 +166,10 @@ QString CliContext::configPath() const
 
 int CliContext::usageError(const QString &message)
 {
-  return out.fail(cliexit::kUsage, message + QStringLiteral("\nUsage: kelvo-cli ") + synopsis);
+  // The usage line is for a reader; a JSON result keeps the reason alone.
+  const int status = out.fail(cliexit::kUsage, message);
+  out.say(QStringLiteral("Usage: kelvo-cli ") + synopsis);
+  return status;
 }
 
 QString CliContext::singlePort()
@@ -179,28 +187,58 @@ bool CliContext::interrupted() const
   return clisignals::interrupted();
 }
 
-bool CliContext::claimOutput(const QString &path)
+QString CliContext::sameFileAs(const QString &path, const QString &option) const
 {
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) {
-    usageError(QStringLiteral("%1 is not a regular file; it is never replaced").arg(path));
+  bool ownSkipped = false;
+  for (const NamedPath &n : named) {
+    if (!ownSkipped && n.option == option && n.path == path) {
+      ownSkipped = true;
+      continue;
+    }
+    // A word that names no file ("list", a slot number) is never a clash.
+    const auto facts = filecheck::inspect(n.path);
+    const bool exists = facts.kind != filecheck::Kind::Missing;
+    if ((exists || !n.option.startsWith(QLatin1String("word"))) &&
+        filecheck::sameFile(path, n.path))
+      return n.option.startsWith(QLatin1String("word"))
+                 ? n.path
+                 : QStringLiteral("--%1 %2").arg(n.option, n.path);
+  }
+  const QString settings = configPath();
+  if (filecheck::inspect(settings).kind != filecheck::Kind::Missing &&
+      filecheck::sameFile(path, settings))
+    return QStringLiteral("the settings file %1").arg(settings);
+  return {};
+}
+
+bool CliContext::claimOutput(const QString &path, const QString &what, const QString &option)
+{
+  const QString refused = filecheck::checkOutput(path, what);
+  if (!refused.isEmpty()) {
+    usageError(refused);
     return false;
   }
-  const QFileInfo folder(info.absolutePath());
-  if (!folder.isDir() || !folder.isWritable()) {
-    usageError(QStringLiteral("cannot write %1: the folder %2 cannot be written")
-                   .arg(path, folder.filePath()));
+  const QString input = sameFileAs(path, option);
+  if (!input.isEmpty()) {
+    usageError(QStringLiteral("%1 %2 is the same file as %3; an output is never a file "
+                              "the command reads or writes otherwise")
+                   .arg(what, path, input));
     return false;
   }
-  if (!info.exists() || options.yes)
+  if (filecheck::inspect(path).kind == filecheck::Kind::Missing || options.yes)
     return true;
   if (!CliPrompter::interactive()) {
-    usageError(QStringLiteral("%1 exists; give --yes to replace it").arg(path));
+    usageError(QStringLiteral("%1 %2 exists; give --yes to replace it").arg(what, path));
     return false;
   }
   if (!prompter.askYesNo(QStringLiteral("Replace"),
                          QStringLiteral("%1 exists. Replace it?").arg(path))) {
-    out.fail(cliexit::kUsage, QStringLiteral("%1 exists; not replaced").arg(path));
+    if (interrupted())
+      out.fail(cliexit::kInterrupted,
+               QStringLiteral("stopped by %1 at the question whether to replace %2")
+                   .arg(clisignals::signalName(), path));
+    else
+      out.fail(cliexit::kUsage, QStringLiteral("%1 exists; not replaced").arg(path));
     return false;
   }
   return true;
@@ -208,16 +246,20 @@ bool CliContext::claimOutput(const QString &path)
 
 bool CliContext::checkInputFile(const QString &path, const QString &what)
 {
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    usageError(QStringLiteral("%1 %2: no such file").arg(what, path));
-    return false;
-  }
-  if (!info.isFile()) {
-    usageError(QStringLiteral("%1 %2 is not a regular file").arg(what, path));
-    return false;
-  }
-  return true;
+  const QString refused = filecheck::checkInput(path, what);
+  if (refused.isEmpty())
+    return true;
+  usageError(refused);
+  return false;
+}
+
+bool CliContext::checkSettings()
+{
+  const QString problem = DeviceSettings(configPath()).problem();
+  if (problem.isEmpty())
+    return true;
+  out.fail(cliexit::kUsage, problem);
+  return false;
 }
 
 bool CliContext::waitUntil(const std::function<bool()> &done, int timeoutMs)
@@ -350,26 +392,64 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
       for (const QString &n : o.names())
         allowed.insert(n);
   for (const QString &given : parser.optionNames())
-    if (!allowed.contains(given))
-      return out.fail(cliexit::kUsage,
-                      QStringLiteral("%1 does not take --%2%3\nUsage: kelvo-cli %4")
-                          .arg(command->name, given,
-                               allOptionNamesHint(given, common + command->options),
-                               command->synopsis));
+    if (!allowed.contains(given)) {
+      const int status =
+          out.fail(cliexit::kUsage, QStringLiteral("%1 does not take --%2%3")
+                                        .arg(command->name, given,
+                                             allOptionNamesHint(given, common + command->options)));
+      out.say(QStringLiteral("Usage: kelvo-cli ") + command->synopsis);
+      return status;
+    }
+  // A serial server's name is checked once, here: a malformed one sends nothing.
+  for (const QString &port : options.ports) {
+    QString why;
+    if (NetworkPortName::isUrl(port) && !NetworkPortName::parse(port, &why))
+      return out.fail(cliexit::kUsage, QStringLiteral("--port ") + why);
+  }
 
   options.verbose = parser.isSet(QStringLiteral("verbose"));
   options.tracePath = parser.value(QStringLiteral("trace"));
+  if (options.tracePath.isEmpty() && parser.isSet(QStringLiteral("trace")))
+    return out.fail(cliexit::kUsage, QStringLiteral("--trace needs a file name"));
+
+  words.removeFirst();
+  CliPrompter prompter(out, options.yes);
+  CliContext ctx{options, words, out, prompter, parser, command->synopsis, {}};
+  // Every path on the command line, for the rule that an output is none of them.
+  for (const auto *list : {&common, &command->options})
+    for (const QCommandLineOption &o : *list)
+      if (!o.valueName().isEmpty() && parser.isSet(o))
+        for (const QString &v : parser.values(o))
+          ctx.named << CliContext::NamedPath{o.names().constLast(), v};
+  for (qsizetype i = 0; i < words.size(); ++i)
+    ctx.named << CliContext::NamedPath{QStringLiteral("word %1").arg(i), words.at(i)};
+
+  // The trace is an output like any other: checked (and an existing file replaced only when
+  // asked) before the command reads or sends anything.
   CliTrace trace;
+  if (parser.isSet(QStringLiteral("trace")) &&
+      !ctx.claimOutput(options.tracePath, QStringLiteral("the trace"), QStringLiteral("trace")))
+    return cliexit::kUsage;
   if (parser.isSet(QStringLiteral("trace")) || options.verbose) {
     QString error;
-    if (options.tracePath.isEmpty() && parser.isSet(QStringLiteral("trace")))
-      return out.fail(cliexit::kUsage, QStringLiteral("--trace needs a file name"));
     if (!trace.open(options.tracePath, &error))
       return out.fail(cliexit::kUsage, error);
   }
 
-  words.removeFirst();
-  CliPrompter prompter(out, options.yes);
-  CliContext ctx{options, words, out, prompter, parser, command->synopsis};
-  return command->run(ctx);
+  int status = command->run(ctx);
+  // Whatever ended after a signal ended because of it; a command that did not say so yet
+  // says it once.
+  if (clisignals::interrupted() && status != cliexit::kDone) {
+    if (!out.failed())
+      out.fail(cliexit::kInterrupted,
+               QStringLiteral("stopped by %1").arg(clisignals::signalName()));
+    status = cliexit::kInterrupted;
+  }
+  if (!trace.writeError().isEmpty()) {
+    if (status == cliexit::kDone)
+      return out.fail(cliexit::kFailed,
+                      trace.writeError() + QStringLiteral(" (the command itself was done)"));
+    out.say(QStringLiteral("kelvo-cli: ") + trace.writeError());
+  }
+  return status;
 }

@@ -1,5 +1,7 @@
 #include "cli/CliSignals.h"
 
+#include "link/StopRequest.h"
+
 #include <atomic>
 #include <csignal>
 #include <termios.h>
@@ -36,6 +38,8 @@ void install()
   action.sa_flags = 0;
   for (int number : {SIGINT, SIGTERM, SIGHUP})
     sigaction(number, &action, nullptr);
+  // The link's blocking steps (connecting, negotiating, probing) give up on a signal too.
+  stoprequest::install(&interrupted);
 }
 
 bool interrupted()

@@ -14,6 +14,8 @@ public:
   // path empty: standard error.
   bool open(const QString &path, QString *error);
   ~CliTrace();
+  // Why the trace file lost lines (full disk, I/O error); empty while none were lost.
+  QString writeError() const { return m_file.writeError(); }
 
 private:
   static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);

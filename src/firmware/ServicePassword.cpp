@@ -35,12 +35,18 @@ ServicePassword::ServicePassword(DeviceSettings settings) : m_settings(std::move
 
 QString ServicePassword::storedHash() const
 {
-  const QString stored = m_settings.value(QString::fromLatin1(kSettingKey));
-  return stored.isEmpty() ? defaultHash() : stored;
+  // Present but empty matches nothing, like any malformed value: only a missing key is the
+  // factory password.
+  const QString missing = QStringLiteral("\x01missing");
+  const QString stored = m_settings.value(QString::fromLatin1(kSettingKey), missing);
+  return stored == missing ? defaultHash() : stored;
 }
 
 bool ServicePassword::check(const QString &input) const
 {
+  // Settings that cannot be read hold an unknown password: no default stands in for it.
+  if (!m_settings.problem().isEmpty())
+    return false;
   return verify(input.trimmed(), storedHash());
 }
 

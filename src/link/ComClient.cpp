@@ -1,5 +1,7 @@
 #include "link/ComClient.h"
 
+#include <QFileInfo>
+
 ComClient::ComClient(QSerialPort *port, QObject *parent)
     : PacedClient(parent), m_port(port), m_queue([this](const QByteArray &f) { writeNow(f); })
 {
@@ -10,7 +12,11 @@ void ComClient::setPort(const QString &name)
 {
   // Kept as given: the port shortens system paths ("/dev/pts/3" becomes "pts/3").
   m_name = name;
-  m_port->setPortName(name);
+  // The port is opened, and its lock file (LCK..ttyUSB0, shared with other serial tools) taken,
+  // under the device's own name: a second program that names the same device through another
+  // link (/dev/serial/by-id/...) finds it claimed, root included, who passes TIOCEXCL.
+  const QString device = name.startsWith(u'/') ? QFileInfo(name).canonicalFilePath() : QString();
+  m_port->setPortName(device.isEmpty() ? name : device);
 }
 
 QString ComClient::getPort() const

@@ -1,8 +1,11 @@
 #include "link/NetworkPortName.h"
 #include "link/PortDiagnostics.h"
+#include "link/StopRequest.h"
 
+#include <QEventLoop>
 #include <QHostInfo>
 #include <QTcpSocket>
+#include <QTimer>
 
 PortDiagnosis diagnoseNetworkPort(const QString &url, int probeTimeoutMs)
 {
@@ -29,14 +32,40 @@ PortDiagnosis diagnoseNetworkPort(const QString &url, int probeTimeoutMs)
   }
   QTcpSocket probe;
   probe.connectToHost(found.addresses().constFirst(), name->port);
-  d.exists = probe.waitForConnected(probeTimeoutMs);
+  // Waited in an event loop that looks for a request to stop: a signal ends the probe at once.
+  bool timedOut = false;
+  {
+    QEventLoop loop;
+    QTimer tick, limit;
+    limit.setSingleShot(true);
+    QObject::connect(&probe, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+    QObject::connect(&probe, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
+      timedOut = true;
+      loop.quit();
+    });
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&loop] {
+      if (stoprequest::requested())
+        loop.quit();
+    });
+    limit.start(probeTimeoutMs);
+    tick.start(stoprequest::kPollMs);
+    if (probe.state() != QAbstractSocket::ConnectedState &&
+        probe.state() != QAbstractSocket::UnconnectedState && !stoprequest::requested())
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  d.exists = probe.state() == QAbstractSocket::ConnectedState;
+  if (!d.exists && stoprequest::requested()) {
+    d.findings << QStringLiteral("The probe of %1 was stopped.").arg(d.devicePath);
+    return d;
+  }
   if (!d.exists) {
     if (probe.error() == QAbstractSocket::ConnectionRefusedError)
       d.findings << QStringLiteral("%1 refuses connections: is the serial server running, and "
                                    "does its configuration serve TCP port %2?")
                         .arg(d.devicePath)
                         .arg(name->port);
-    else if (probe.error() == QAbstractSocket::SocketTimeoutError)
+    else if (timedOut || probe.error() == QAbstractSocket::SocketTimeoutError)
       d.findings << QStringLiteral("No answer from %1 within %2 s: is the host up, and does a "
                                    "firewall let TCP port %3 through?")
                         .arg(d.devicePath)

@@ -25,6 +25,25 @@ std::optional<NetworkPortName> NetworkPortName::parse(const QString &name, QStri
     return fail(QStringLiteral("%1 is not a network port (rfc2217://HOST:PORT or "
                                "socket://HOST:PORT)")
                     .arg(text));
+  // The port is looked at before QUrl, which calls a URL with a port out of range invalid and
+  // would leave only "no host" to say.
+  {
+    const QString authority = text.section(QStringLiteral("://"), 1).section(u'/', 0, 0);
+    const qsizetype colon = authority.lastIndexOf(u':');
+    if (colon >= 0 && colon > authority.lastIndexOf(u']')) {
+      const QString portText = authority.mid(colon + 1);
+      bool ok = false;
+      const qlonglong port = portText.toLongLong(&ok);
+      if (portText.isEmpty())
+        return fail(QStringLiteral("%1: no TCP port after the colon; write %2://HOST:PORT")
+                        .arg(text, text.section(QStringLiteral("://"), 0, 0)));
+      if (!ok)
+        return fail(QStringLiteral("%1: the TCP port \"%2\" is not a number").arg(text, portText));
+      if (port < 1 || port > 65535)
+        return fail(
+            QStringLiteral("%1: the TCP port %2 is out of range (1 to 65535)").arg(text, portText));
+    }
+  }
   const QUrl url(text, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
   NetworkPortName parsed;

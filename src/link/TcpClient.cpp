@@ -1,6 +1,7 @@
 #include "link/TcpClient.h"
 
 #include "link/DebugLog.h"
+#include "link/StopRequest.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -95,9 +96,16 @@ bool TcpClient::waitFor(const std::function<bool()> &done, int timeoutMs)
   limit.setSingleShot(true);
   connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
   limit.start(timeoutMs);
+  // A request to stop (a signal) ends the wait within a tick, not at the time-out.
+  QTimer tick;
+  connect(&tick, &QTimer::timeout, &loop, [&loop] {
+    if (stoprequest::requested())
+      loop.quit();
+  });
+  tick.start(stoprequest::kPollMs);
   m_wait = &loop;
   // Every socket event quits the loop; the condition is looked at again each time.
-  while (!done() && limit.isActive())
+  while (!done() && limit.isActive() && !stoprequest::requested())
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   m_wait = nullptr;
   return done();
@@ -114,6 +122,10 @@ bool TcpClient::connectToServer()
                              },
                              m_timeouts.connectMs) &&
                          m_socket.state() == QAbstractSocket::ConnectedState;
+  if (!connected && stoprequest::requested()) {
+    m_error = QStringLiteral("stopped while connecting to %1").arg(where);
+    return false;
+  }
   if (connected) {
     // Frames are small and paced: each goes out at once, not held for the next one.
     m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -156,6 +168,10 @@ bool TcpClient::negotiate()
   const QString where = m_address->endpoint();
   if (m_codec->state() == Rfc2217Codec::State::Ready)
     return true;
+  if (stoprequest::requested()) {
+    m_error = QStringLiteral("stopped during the RFC 2217 negotiation with %1").arg(where);
+    return false;
+  }
   if (m_codec->state() == Rfc2217Codec::State::Failed)
     m_error = QStringLiteral("the server at %1: %2").arg(where, m_codec->failure());
   else if (m_socket.state() != QAbstractSocket::ConnectedState)

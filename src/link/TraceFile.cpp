@@ -1,7 +1,13 @@
 #include "link/TraceFile.h"
 
+#include <QFile>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,13 +21,36 @@ TraceLine::Kind kindOf(const char *direction)
 bool TraceFile::open(const QString &path, QString *error)
 {
   m_clock.start();
+  m_writeError.clear();
   if (path.isEmpty())
     return m_file.open(stderr, QIODevice::WriteOnly);
-  m_file.setFileName(path);
-  if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    *error = QStringLiteral("cannot write trace %1: %2").arg(path, m_file.errorString());
+  // Never through a symbolic link, never blocking on a FIFO without a reader, and only into a
+  // regular file: whether an existing one may be replaced is the caller's question, asked
+  // before this.
+  const int fd = ::open(QFile::encodeName(path).constData(),
+                        O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  struct stat st
+  {
+  };
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int why = fd < 0 ? errno : 0;
+    if (fd >= 0)
+      ::close(fd);
+    *error = QStringLiteral("cannot write trace %1: %2")
+                 .arg(path, why == ELOOP ? QStringLiteral("it is a symbolic link")
+                            : why        ? QString::fromLocal8Bit(std::strerror(why))
+                                         : QStringLiteral("it is not a regular file"));
     return false;
   }
+  // Truncated only now that it is known to be a regular file.
+  if (::ftruncate(fd, 0) != 0 ||
+      !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    *error = QStringLiteral("cannot write trace %1: %2")
+                 .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(fd);
+    return false;
+  }
+  m_path = path;
   return true;
 }
 
@@ -71,8 +100,12 @@ void TraceFile::note(const QString &port, const QString &text)
 
 void TraceFile::line(const QString &body)
 {
-  if (!m_file.isOpen())
+  if (!m_file.isOpen() || !m_writeError.isEmpty())
     return;
-  m_file.write((TraceLine::format(m_clock.elapsed(), body) + u'\n').toUtf8());
-  m_file.flush();
+  const QByteArray bytes = (TraceLine::format(m_clock.elapsed(), body) + u'\n').toUtf8();
+  // A full disk or a failing device loses the trace: kept to be told, and no more is tried.
+  if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+    m_writeError = QStringLiteral("the trace %1 could not be written: %2")
+                       .arg(m_path.isEmpty() ? QStringLiteral("(standard error)") : m_path,
+                            m_file.errorString());
 }

@@ -16,6 +16,7 @@ enum class TraceSide { Host, Processor };
 class TraceFile
 {
 public:
+  // path empty: standard error. A symbolic link, a FIFO, a device or a folder is refused.
   bool open(const QString &path, QString *error);
   // The port of frame() and note() lines that name none; empty: "-".
   void setPort(const QString &port) { m_port = port; }
@@ -35,9 +36,13 @@ public:
                            QByteArrayView bytes);
   static QString noteLine(qint64 ms, const QString &port, const QString &text);
   static QString sideText(TraceSide side, const QString &program);
+  // Why a line could not be written (full disk, I/O error); empty while every line was.
+  QString writeError() const { return m_writeError; }
 
 private:
   QFile m_file;
+  QString m_path;
+  QString m_writeError;
   QElapsedTimer m_clock;
   QString m_port;
 };

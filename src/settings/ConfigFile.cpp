@@ -1,5 +1,7 @@
 #include "settings/ConfigFile.h"
 
+#include "files/FileCheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +27,11 @@ ConfigFile::Title ConfigFile::configTitle(const Locations &where)
   const QString titleKey = QStringLiteral("%1/title").arg(kSection);
   const QString versionKey = QStringLiteral("%1/version").arg(kSection);
 
-  if (QFileInfo::exists(file)) {
+  if (QFileInfo::exists(file) || QFileInfo(file).isSymLink()) {
+    // A FIFO or a device is never opened: it would block or feed the reader.
+    const QString unreadable = filecheck::checkInput(file, QStringLiteral("The settings file"));
+    if (!unreadable.isEmpty())
+      return {{}, false, unreadable};
     QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError || !QFileInfo(file).isReadable())
       return {{}, false, QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(file))};
@@ -35,8 +41,7 @@ ConfigFile::Title ConfigFile::configTitle(const Locations &where)
             {}};
   }
 
-  const QString dir = QFileInfo(file).absolutePath();
-  if (!QDir().mkpath(dir))
+  if (!ConfigLocation::makeFolderFor(file))
     return {{}, false, QStringLiteral("Cannot create %1").arg(QDir::toNativeSeparators(file))};
   {
     QSettings ini(file, QSettings::IniFormat);

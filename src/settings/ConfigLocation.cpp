@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Tried for real: permission bits say nothing for root or on read-only mounts.
@@ -31,10 +33,27 @@ ConfigLocation ConfigLocation::standard()
   return {QCoreApplication::applicationDirPath(), userDir};
 }
 
+bool ConfigLocation::isInstalled(const QString &programDir)
+{
+  const QString dir = QDir::cleanPath(programDir);
+  return dir == QLatin1String("/usr") || dir.startsWith(QLatin1String("/usr/"));
+}
+
 QString ConfigLocation::iniPath() const
 {
   const QString beside = QDir(programDir).filePath(kFileName);
-  if (QFileInfo::exists(beside) || canCreateIn(programDir))
+  if (!isInstalled(programDir) && (QFileInfo::exists(beside) || canCreateIn(programDir)))
     return beside;
   return QDir(userDir).filePath(kFileName);
+}
+
+bool ConfigLocation::makeFolderFor(const QString &iniPath)
+{
+  const QString dir = QFileInfo(iniPath).absolutePath();
+  if (QFileInfo(dir).isDir())
+    return true;
+  const QString parent = QFileInfo(dir).absolutePath();
+  if (!QDir().mkpath(parent))
+    return false;
+  return ::mkdir(QFile::encodeName(dir).constData(), 0700) == 0 || QFileInfo(dir).isDir();
 }

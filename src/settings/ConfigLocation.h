@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// Where the program's config.ini lives: beside the executable, as always; where that
-// directory holds no config.ini and cannot be written (an installed program in a system
-// directory), in the per-user config directory instead, so a start never fails on it.
+// Where the program's config.ini lives. An installed program (its folder under /usr) never
+// writes beside itself: its config.ini is the per-user one, ~/.config/kelvo-updater (root's
+// too). Elsewhere (a build folder, an unpacked archive, /opt) it is the one beside the
+// executable when that exists or can be created, else the per-user one.
 struct ConfigLocation
 {
   QString programDir; // directory of the executable
@@ -18,4 +19,10 @@ struct ConfigLocation
   // The config.ini in use: the one beside the program when it exists or can be created
   // there, else the per-user one (which may not exist yet).
   QString iniPath() const;
+
+  // A folder under /usr: a packaged program, whose folder is never written.
+  static bool isInstalled(const QString &programDir);
+  // Creates the folder of `iniPath` when missing, for its owner only (0700): it will hold the
+  // service password's hash. True when the folder is there.
+  static bool makeFolderFor(const QString &iniPath);
 };

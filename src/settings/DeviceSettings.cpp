@@ -1,8 +1,12 @@
 #include "settings/DeviceSettings.h"
 
+#include "files/FileCheck.h"
+
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,6 +56,51 @@ QString DeviceSettings::pinError() const
       .arg(QLatin1String(kSection), QLatin1String(kDefaultPinKey), m_iniPath, pin);
 }
 
+namespace {
+// "pbkdf2-sha256$ITERATIONS$SALT$HASH" with a hex salt and a 32-byte hex hash.
+bool wellFormedHash(const QString &text)
+{
+  const QStringList parts = text.split(u'$');
+  if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256"))
+    return false;
+  bool ok = false;
+  const int iterations = parts[1].toInt(&ok);
+  const auto isHex = [](const QString &t) {
+    return !t.isEmpty() && t.size() % 2 == 0 &&
+           std::all_of(t.begin(), t.end(), [](QChar c) { return isxdigit(c.unicode()) != 0; });
+  };
+  return ok && iterations > 0 && isHex(parts[2]) && isHex(parts[3]) && parts[3].size() == 64;
+}
+} // namespace
+
+QString DeviceSettings::problem() const
+{
+  if (m_iniPath.isEmpty() || filecheck::inspect(m_iniPath).kind == filecheck::Kind::Missing)
+    return {};
+  const QString unreadable = filecheck::checkInput(m_iniPath, QStringLiteral("The settings file"));
+  if (!unreadable.isEmpty())
+    return unreadable + '.';
+  const QSettings ini(m_iniPath, QSettings::IniFormat);
+  if (ini.status() != QSettings::NoError)
+    return QStringLiteral("The settings file %1 cannot be %2.")
+        .arg(m_iniPath, ini.status() == QSettings::FormatError ? QStringLiteral("parsed")
+                                                               : QStringLiteral("read"));
+  const QString pin = pinError();
+  if (!pin.isEmpty())
+    return pin;
+  const QString hashKey = keyOf(QString::fromLatin1(kPasswordHashKey));
+  if (ini.contains(hashKey)) {
+    const QString hash = ini.value(hashKey).toString().trimmed();
+    if (!wellFormedHash(hash))
+      return QStringLiteral("The setting %1 in %2 is %3; set the password again with "
+                            "kelvo-cli set-service-password (or remove the line for the "
+                            "factory password).")
+          .arg(hashKey, m_iniPath,
+               hash.isEmpty() ? QStringLiteral("empty") : QStringLiteral("not a password hash"));
+  }
+  return {};
+}
+
 LinkSettings DeviceSettings::linkSettings() const
 {
   LinkSettings s;
@@ -62,7 +111,8 @@ LinkSettings DeviceSettings::linkSettings() const
 
 QString DeviceSettings::value(const QString &key, const QString &fallback) const
 {
-  if (m_iniPath.isEmpty())
+  if (m_iniPath.isEmpty() ||
+      !filecheck::checkInput(m_iniPath, QStringLiteral("The settings file")).isEmpty())
     return fallback;
   const QSettings ini(m_iniPath, QSettings::IniFormat);
   const QVariant v = ini.value(keyOf(key));
@@ -71,7 +121,11 @@ QString DeviceSettings::value(const QString &key, const QString &fallback) const
 
 bool DeviceSettings::setValue(const QString &key, const QString &value)
 {
-  if (m_iniPath.isEmpty() || !makeOwnerOnly(m_iniPath))
+  // A file that is there but cannot be read is never overwritten with what little is known.
+  if (m_iniPath.isEmpty() || !ConfigLocation::makeFolderFor(m_iniPath) ||
+      (filecheck::inspect(m_iniPath).kind != filecheck::Kind::Missing &&
+       !filecheck::checkInput(m_iniPath, {}).isEmpty()) ||
+      !makeOwnerOnly(m_iniPath))
     return false;
   QSettings ini(m_iniPath, QSettings::IniFormat);
   ini.setValue(keyOf(key), value);

@@ -7,7 +7,9 @@
 
 // The system's own settings kept in config.ini, section [settings]: the default PIN now;
 // the service password hash and the topology passphrase join it as keys of the same section.
-// A missing or unreadable file, or a missing key, gives the built-in value.
+// A missing file or a missing key gives the built-in value; a file that is there but cannot be
+// read, or a setting that is there but cannot be used, is a problem() the caller reports
+// instead of going on with a default.
 class DeviceSettings
 {
 public:
@@ -29,8 +31,15 @@ public:
   // is four decimal digits or not set at all.
   QString pinError() const;
   LinkSettings linkSettings() const;
+  // Why these settings cannot be used, naming the file and the setting: the file is there but
+  // is not a regular file, cannot be read or parsed, or defaultPin or servicePasswordHash is
+  // present but unusable. Empty when the file is missing or usable.
+  QString problem() const;
 
-  // A key of [settings]; fallback when missing or when there is no file.
+  static constexpr const char *kPasswordHashKey = "servicePasswordHash";
+
+  // A key of [settings]; fallback when missing, when there is no file, or when the file is
+  // not a regular file that can be read (see problem(); a FIFO is never opened).
   QString value(const QString &key, const QString &fallback = {}) const;
   // Stores a key of [settings]; false when the file cannot be written. The file is made
   // readable by its owner only (0600, or the stricter mode it had): it holds secrets.

@@ -1,6 +1,8 @@
 #include "settings/RecentPorts.h"
 
+#include "files/FileCheck.h"
 #include "link/NetworkPortName.h"
+#include "settings/ConfigLocation.h"
 
 #include <QSettings>
 
@@ -10,7 +12,7 @@ const QString kKey = QStringLiteral("ports/recent");
 
 QStringList RecentPorts::load() const
 {
-  if (m_iniPath.isEmpty())
+  if (m_iniPath.isEmpty() || !filecheck::checkInput(m_iniPath, {}).isEmpty())
     return {};
   const QSettings ini(m_iniPath, QSettings::IniFormat);
   QStringList urls;
@@ -30,6 +32,8 @@ bool RecentPorts::remember(const QString &url) const
   urls.prepend(url);
   while (urls.size() > kKept)
     urls.removeLast();
+  if (!ConfigLocation::makeFolderFor(m_iniPath))
+    return false;
   QSettings ini(m_iniPath, QSettings::IniFormat);
   ini.setValue(kKey, urls);
   ini.sync();

@@ -424,8 +424,10 @@ TEST(CliSignals, FlashStopsAtABlockSignsOffAndReports)
   // THEN it stops with 130, says where, and the processor was signed off
   EXPECT_EQ(p.exitCode(), 130);
   const QByteArray err = p.readAllStandardError();
-  EXPECT_TRUE(err.contains("stopped by SIGINT")) << err.toStdString();
+  // Said once, and the progress says "interrupted", not that the update failed.
+  EXPECT_EQ(QString::fromUtf8(err).count("stopped by SIGINT"), 1) << err.toStdString();
   EXPECT_TRUE(err.contains("last block acknowledged")) << err.toStdString();
+  EXPECT_FALSE(err.contains("FAILED")) << err.toStdString();
   const QJsonObject record = QJsonDocument::fromJson(bytesOf(report)).object();
   EXPECT_EQ(record.value("result").toString(), "interrupted");
   EXPECT_GE(record.value("lastBlockAcknowledged").toInt(-2), 0);
@@ -449,7 +451,7 @@ TEST(CliSignals, PasswordPromptGivesTheEchoBackOnEveryWayOut)
     PtyRun run(
         {"flash", img, "--service", "--port", "/nonexistent", "--config", dir.filePath("c.ini")},
         80);
-    ASSERT_TRUE(run.waitFor("Password")) << run.output.toStdString();
+    ASSERT_TRUE(run.waitFor("Service password:")) << run.output.toStdString();
     ASSERT_TRUE(waitUntil([&] { return !run.echoOn(); }, 5000));
     if (how)
       run.signal(how);
@@ -458,6 +460,12 @@ TEST(CliSignals, PasswordPromptGivesTheEchoBackOnEveryWayOut)
     const int status = run.finish();
     EXPECT_EQ(status, how ? 130 : 2) << run.output.toStdString();
     EXPECT_TRUE(run.echoOn());
+    // One prompt text; a signal is told as such, not as a missing terminal.
+    EXPECT_FALSE(run.output.contains("Please enter Password")) << run.output.toStdString();
+    if (how) {
+      EXPECT_TRUE(run.output.contains("at the password prompt")) << run.output.toStdString();
+      EXPECT_FALSE(run.output.contains("no terminal")) << run.output.toStdString();
+    }
   }
 }
 
@@ -479,7 +487,7 @@ TEST(CliTerminal, ProgressFitsTheWidthAndRedrawsInPlace)
   for (const QString &piece : out.split(QStringLiteral("\r\x1b[K"))) {
     const QString line =
         piece.section(u'\n', 0, 0).remove(u'\r').remove(QRegularExpression("\x1b\\[\\d+A"));
-    if (!line.contains(QLatin1String(" block ")))
+    if (!line.contains(QRegularExpression(QStringLiteral("\\d+/\\d+ blocks"))))
       continue;
     ++drawn;
     EXPECT_LE(line.size(), 79) << line.toStdString();
@@ -487,7 +495,7 @@ TEST(CliTerminal, ProgressFitsTheWidthAndRedrawsInPlace)
   }
   EXPECT_GE(drawn, 3);
   EXPECT_GE(out.count(QStringLiteral("\x1b[1A")), drawn - 2);
-  EXPECT_TRUE(out.contains(QLatin1String("block 30 of 30"))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QLatin1String("30/30 blocks"))) << out.toStdString();
 }
 
 TEST(CliTerminal, AnExistingFileIsReplacedOnlyWhenTheQuestionIsAnsweredYes)
@@ -505,6 +513,23 @@ TEST(CliTerminal, AnExistingFileIsReplacedOnlyWhenTheQuestionIsAnsweredYes)
     EXPECT_EQ(status, answer[0] == 'y' ? 0 : 2) << run.output.toStdString();
     EXPECT_EQ(bytesOf(file).size(), answer[0] == 'y' ? 317 : 3);
   }
+}
+
+// The question's title stands on its own line, and a signal at the question ends the command
+// as interrupted.
+TEST(CliTerminal, TheRestoreQuestionReadsAsOneQuestionAndASignalEndsIt)
+{
+  QTemporaryDir dir;
+  SimProcess sim;
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  const QString file = dir.filePath("all.ept");
+  ASSERT_EQ(cli({"backup", "-o", file, "--port", sim.portPath()}).exit, 0);
+  PtyRun run({"restore", file, "--port", sim.portPath()}, 80);
+  ASSERT_TRUE(run.waitFor("[y/N]")) << run.output.toStdString();
+  EXPECT_FALSE(run.output.contains(".: ")) << run.output.toStdString();
+  run.signal(SIGINT);
+  EXPECT_EQ(run.finish(), 130) << run.output.toStdString();
+  EXPECT_EQ(run.output.count("stopped by SIGINT"), 1) << run.output.toStdString();
 }
 
 TEST(CliTerminal, OutsideTextsReachTheTerminalEscaped)

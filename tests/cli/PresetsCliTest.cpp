@@ -115,8 +115,9 @@ TEST(PresetsCli, SinglePresetRoundTripRenameAndReset)
   ASSERT_EQ(kelvo(sim, {"presets", "rename", "5", "  mix 1 "}).exit, 0);
   ASSERT_EQ(kelvo(sim, {"presets", "rename", "2", "other"}).exit, 0);
   QStringList now = names(sim);
-  EXPECT_EQ(now[5], "MIX 1    ");
-  EXPECT_EQ(now[2], "OTHER    ");
+  // JSON names come without the padding of the 9-character field.
+  EXPECT_EQ(now[5], "MIX 1");
+  EXPECT_EQ(now[2], "OTHER");
 
   // The upload goes to the slot inside the file; reset brings slot 2 back.
   ASSERT_EQ(kelvo(sim, {"presets", "put", file, "--yes"}).exit, 0);

@@ -1,6 +1,7 @@
 // kelvo-cli test and pin-reset: the connection test and the PIN reset of the main window.
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
+#include "cli/CliSignals.h"
 #include "link/ConnectionTest.h"
 #include "link/PinReset.h"
 #include "settings/DeviceSettings.h"
@@ -30,7 +31,9 @@ int runTest(CliContext &ctx)
     return ctx.out.done({{"port", session.port()}, {"answered", true}});
   if (ctx.interrupted())
     return ctx.out.fail(cliexit::kInterrupted,
-                        QStringLiteral("the USB test on %1 was stopped").arg(session.port()),
+                        QStringLiteral("stopped by %1 while waiting for the answer to the USB "
+                                       "test on %2")
+                            .arg(clisignals::signalName(), session.port()),
                         {{"port", session.port()}, {"answered", false}});
   return ctx.out.fail(cliexit::kFailed,
                       QStringLiteral("the processor on %1 did not answer the USB test within %2 s")
@@ -42,6 +45,8 @@ int runPinReset(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("pin-reset takes no words"));
+  if (!ctx.checkSettings())
+    return cliexit::kUsage;
   CliLink session(ctx, {}, nullptr, DeviceSettings(ctx.configPath()).linkSettings());
   // An unusable setting is never replaced by another PIN: nothing is sent.
   const QString settingError = session.session().pinReset().settingError();
@@ -72,8 +77,9 @@ CliCommandRegistration pinReset(
      QStringLiteral("Resets the processor's PIN to the default PIN."),
      QStringLiteral(
          "Sends PINRESET with the digits of the defaultPin setting (config.ini, "
-         "section [settings], 6874 when not set; any other value than four digits is refused with "
-         "exit status 2, nothing sent) and waits for the answer, 5 s "
+         "section [settings], 6874 when not set; any other value than four digits, or a settings "
+         "file that cannot be read, is refused with exit status 2, nothing sent) and waits for the "
+         "answer, 5 s "
          "unless --timeout S says otherwise. --config FILE reads the settings from FILE."),
      {QCommandLineOption(QStringLiteral("config"),
                          QStringLiteral("Settings file (default: config.ini)."),

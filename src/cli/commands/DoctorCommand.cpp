@@ -1,5 +1,6 @@
 // kelvo-cli doctor: for every serial port (and every --port), what could keep it from opening.
 #include "cli/CliCommand.h"
+#include "cli/CliSignals.h"
 #include "link/PortDiagnostics.h"
 #include "link/PortList.h"
 
@@ -26,6 +27,10 @@ int runDoctor(CliContext &ctx)
   bool anyInterferer = false;
   for (const QString &port : all) {
     const PortDiagnosis d = diagnostics.diagnose(port);
+    if (ctx.interrupted())
+      return ctx.out.fail(
+          cliexit::kInterrupted,
+          QStringLiteral("stopped by %1 while looking at %2").arg(clisignals::signalName(), port));
     if (d.hasProblem())
       ++withProblems;
     anyInterferer |= !d.interferers.isEmpty();

@@ -33,11 +33,7 @@ constexpr int kRedrawMs = 100;
 std::optional<QString> readPassword(CliContext &ctx, const QString &label, QString *error)
 {
   if (ctx.isSet(QStringLiteral("password-file"))) {
-    if (!ctx.checkInputFile(ctx.value(QStringLiteral("password-file")),
-                            QStringLiteral("the password file"))) {
-      *error = QStringLiteral("the password file cannot be read");
-      return std::nullopt;
-    }
+    // Checked (and reported) by the command before anything else.
     QFile file(ctx.value(QStringLiteral("password-file")));
     if (!file.open(QIODevice::ReadOnly)) {
       *error = QStringLiteral("cannot read the password file: ") + file.errorString();
@@ -45,9 +41,14 @@ std::optional<QString> readPassword(CliContext &ctx, const QString &label, QStri
     }
     return QString::fromUtf8(file.readLine()).trimmed();
   }
-  auto answer = ctx.prompter.inputText(QStringLiteral("Please enter Password"), label, {}, true);
+  // The label is the whole prompt: a title before it would read as a second question.
+  auto answer = ctx.prompter.inputText({}, label, {}, true);
   if (!answer)
-    *error = QStringLiteral("no password given (no terminal to ask on; use --password-file)");
+    *error =
+        ctx.interrupted()
+            ? QStringLiteral("stopped by %1 at the password prompt").arg(clisignals::signalName())
+            : QStringLiteral("no password given (no terminal to ask on; use "
+                             "--password-file)");
   return answer;
 }
 
@@ -149,7 +150,8 @@ public:
   static QString line(const FlashJob &job, int width)
   {
     const Rate r = rateOf(job);
-    QString tail = QStringLiteral(" block %1 of %2").arg(r.done).arg(r.total);
+    // A count, not a block number: blocks are numbered from 0 in messages and the report.
+    QString tail = QStringLiteral(" %1/%2 blocks").arg(r.done).arg(r.total);
     if (r.bytesPerSecond > 0)
       tail += QStringLiteral("  %1 B/s").arg(qRound(r.bytesPerSecond));
     if (r.secondsLeft >= 0 && !job.isOver())
@@ -157,7 +159,8 @@ public:
     if (job.result() == FlashJob::Result::Done)
       tail += QStringLiteral("  done");
     else if (job.result() == FlashJob::Result::Failed)
-      tail += QStringLiteral("  FAILED");
+      tail +=
+          clisignals::interrupted() ? QStringLiteral("  interrupted") : QStringLiteral("  FAILED");
     else if (r.done == 0)
       tail += QStringLiteral("  ") + FirmwareProgrammer::stageName(job.programmer().stage());
 
@@ -237,20 +240,20 @@ int runFlash(CliContext &ctx)
   if (ctx.options.ports.removeDuplicates() > 0)
     return ctx.usageError(QStringLiteral("a port is named twice"));
   // A report that cannot be written is found out before the update, not after it.
-  const QString reportPath = ctx.value(QStringLiteral("report"));
-  if (ctx.isSet(QStringLiteral("report"))) {
-    const QFileInfo report(reportPath);
-    if (reportPath.isEmpty() || (report.exists() && !report.isFile()) ||
-        !QFileInfo(report.absolutePath()).isWritable() || (report.exists() && !report.isWritable()))
-      return ctx.usageError(
-          QStringLiteral("cannot write the report %1 (a regular file in a folder that can be "
-                         "written)")
-              .arg(reportPath));
-  }
-
-  // The image is checked before any port is opened, so a refused file sends nothing.
+  // Every file is checked before anything is written or sent: the image, the password file
+  // and the settings that are read, and the report, which is none of them.
   const QString imagePath = ctx.word(0);
   if (!ctx.checkInputFile(imagePath, QStringLiteral("the image")))
+    return cliexit::kUsage;
+  if (ctx.isSet(QStringLiteral("password-file")) &&
+      !ctx.checkInputFile(ctx.value(QStringLiteral("password-file")),
+                          QStringLiteral("the password file")))
+    return cliexit::kUsage;
+  if (!ctx.checkSettings())
+    return cliexit::kUsage;
+  const QString reportPath = ctx.value(QStringLiteral("report"));
+  if (ctx.isSet(QStringLiteral("report")) &&
+      !ctx.claimOutput(reportPath, QStringLiteral("the report"), QStringLiteral("report")))
     return cliexit::kUsage;
   FirmwareImage image;
   const auto loaded = image.load(imagePath);
@@ -260,7 +263,7 @@ int runFlash(CliContext &ctx)
   auto type = FirmwareProgrammer::Type::Firmware;
   if (ctx.isSet(QStringLiteral("service"))) {
     QString error;
-    const auto entered = readPassword(ctx, QStringLiteral("Service password: "), &error);
+    const auto entered = readPassword(ctx, QStringLiteral("Service password:"), &error);
     if (!entered)
       return ctx.out.fail(cliexit::kUsage, error);
     if (!ServicePassword(DeviceSettings(ctx.configPath())).check(*entered))
@@ -300,6 +303,10 @@ int runFlash(CliContext &ctx)
       -1);
   const bool interrupted = ctx.interrupted();
   // Each job's SIGNOFF is on the wire and its port closed when interrupt returns.
+  // Where each job stood, taken before interrupt() ends it.
+  std::vector<QString> whereStopped;
+  for (auto &job : jobs)
+    whereStopped.push_back(job->programmer().whereStopped());
   if (interrupted)
     for (auto &job : jobs)
       job->interrupt(QStringLiteral("stopped by ") + clisignals::signalName());
@@ -307,7 +314,9 @@ int runFlash(CliContext &ctx)
 
   int failed = 0;
   QJsonArray records;
-  for (const auto &job : jobs) {
+  QStringList stopped;
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    const auto &job = jobs[i];
     records.append(jobRecord(*job, interrupted));
     if (job->result() == FlashJob::Result::Done) {
       ctx.out.say(QStringLiteral("%1: done, %2 blocks")
@@ -315,7 +324,11 @@ int runFlash(CliContext &ctx)
                       .arg(job->programmer().blocksSent()));
     } else {
       ++failed;
-      ctx.out.say(QStringLiteral("%1: failed: %2").arg(job->settings().port, job->error()));
+      // After a signal the one closing line says it for every processor.
+      if (interrupted)
+        stopped << QStringLiteral("%1 %2").arg(job->settings().port, whereStopped[i]);
+      else if (jobs.size() > 1)
+        ctx.out.say(QStringLiteral("%1: failed: %2").arg(job->settings().port, job->error()));
     }
   }
   const QJsonObject summary{
@@ -344,6 +357,11 @@ int runFlash(CliContext &ctx)
     if (!error.isEmpty())
       ctx.out.say(QStringLiteral("cannot write the report %1: %2").arg(reportPath, error));
   }
+  if (interrupted && failed)
+    return ctx.out.fail(cliexit::kInterrupted,
+                        QStringLiteral("stopped by %1 during the update: %2")
+                            .arg(clisignals::signalName(), stopped.join(QStringLiteral("; "))),
+                        result);
   if (failed)
     return ctx.out.fail(
         cliexit::kFailed,
@@ -359,12 +377,19 @@ int runSetServicePassword(CliContext &ctx)
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("set-service-password takes no words; the password is "
                                          "asked for, or read with --password-file"));
+  if (ctx.isSet(QStringLiteral("password-file")) &&
+      !ctx.checkInputFile(ctx.value(QStringLiteral("password-file")),
+                          QStringLiteral("the password file")))
+    return cliexit::kUsage;
+  // A settings file that cannot be read is not replaced by one that holds only the password.
+  if (!ctx.checkSettings())
+    return cliexit::kUsage;
   QString error;
-  const auto first = readPassword(ctx, QStringLiteral("New service password: "), &error);
+  const auto first = readPassword(ctx, QStringLiteral("New service password:"), &error);
   if (!first)
     return ctx.out.fail(cliexit::kUsage, error);
   if (!ctx.isSet(QStringLiteral("password-file"))) {
-    const auto again = readPassword(ctx, QStringLiteral("Repeat it: "), &error);
+    const auto again = readPassword(ctx, QStringLiteral("Repeat it:"), &error);
     if (!again)
       return ctx.out.fail(cliexit::kUsage, error);
     if (*again != *first)
@@ -406,7 +431,10 @@ CliCommandRegistration flash(
          "it before it has asked for every block, naming the stage and the last block.\n"
          "Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.\n"
          "--report FILE writes a JSON record of the run (result ok, failed or interrupted, the\n"
-         "last block acknowledged, times); a report that cannot be written fails the command.\n"
+         "last block acknowledged, times); an existing FILE is replaced only with --yes; a\n"
+         "report that cannot be written fails the command. Blocks are numbered from 0, as the\n"
+         "processor numbers them, in the report and in every message; the progress line counts\n"
+         "the blocks sent (\"12/60 blocks\").\n"
          "Exit status: 0 every processor done, 1 one failed or the report was not written,\n"
          "2 usage, image or password refused (nothing sent), 130 interrupted."),
      {QCommandLineOption(QStringLiteral("service"), QStringLiteral("\"Service only\" update.")),

@@ -41,7 +41,7 @@ int runList(CliContext &ctx)
     for (int i = TCoreData::NameSize; i < TCoreData::NameEntrySize; ++i)
       extra << int(quint8(entry[i]));
     presets << QJsonObject{
-        {"slot", slot}, {"name", s.store.presetLabel(slot, false)}, {"extra", extra}};
+        {"slot", slot}, {"name", s.store.presetLabel(slot, false).trimmed()}, {"extra", extra}};
     s.ctx.out.data(s.store.presetLabel(slot, true));
   }
   return ctx.out.done({{"port", s.session.port()}, {"presets", presets}});

@@ -25,6 +25,8 @@ const QString kModuleTable = QStringLiteral("module-table");
 std::optional<QByteArray> passphrase(CliContext &ctx, const QString &fileOption)
 {
   if (!ctx.isSet(fileOption)) {
+    if (!ctx.checkSettings())
+      return std::nullopt;
     return TopologyDatabase::passphraseSetting(QSettings(ctx.configPath(), QSettings::IniFormat));
   }
   if (!ctx.checkInputFile(ctx.value(fileOption), QStringLiteral("the passphrase file")))
@@ -209,10 +211,11 @@ int runRekey(CliContext &ctx)
   if (newPass->isEmpty())
     return ctx.usageError(QStringLiteral("the new passphrase is empty; the drawing would be "
                                          "written without encryption"));
-  const QFileInfo out(ctx.word(2));
-  if (out.exists() && !out.isFile())
-    return ctx.usageError(
-        QStringLiteral("%1 is not a regular file; it is never replaced").arg(ctx.word(2)));
+  // OUT follows the rule of every output: not IN nor any other file named, not a link, and
+  // an existing file replaced only with --yes or after a question.
+  if (!ctx.checkInputFile(ctx.word(1), QStringLiteral("the drawing")) ||
+      !ctx.claimOutput(ctx.word(2), QStringLiteral("the output"), QStringLiteral("word 2")))
+    return cliexit::kUsage;
   {
     // A wrong passphrase or a file that is no drawing is bad input, found before writing.
     TopologyDatabase in;
@@ -252,7 +255,10 @@ CliCommandRegistration topology(
          "check FILE: deciphers the file and runs SQLite's integrity check; exit status 1 "
          "when the file is damaged.\n"
          "rekey IN OUT: writes IN, read under the passphrase, to OUT under the new "
-         "passphrase; with the same passphrase OUT is a verbatim copy. OUT may be IN.\n"
+         "passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor "
+         "any other file named (exit status 2); an existing OUT is replaced only with --yes "
+         "or after a question on a terminal, written beside it and renamed into place, and "
+         "never through a symbolic link.\n"
          "The passphrase is the topology/passphrase setting of the config file (default "
          "built in), or the first line of --passphrase-file; the new one the first line of "
          "--new-passphrase-file, else the setting. Passphrases are never taken from the "
