@@ -129,7 +129,10 @@ std::map<QString, QJsonObject> Module::flashResults(const QStringList &ports,
 QStringList Module::flashArgs(const QString &image, bool service, const MenderGateway &gateway,
                               const QString &report)
 {
-  QStringList args{QStringLiteral("flash"), image, QStringLiteral("--report"), report};
+  // The report lies in this deployment's own folder: replacing one left by an earlier try of
+  // the same state is intended.
+  QStringList args{QStringLiteral("flash"), image, QStringLiteral("--report"), report,
+                   QStringLiteral("--yes")};
   if (service) {
     args << QStringLiteral("--service") << QStringLiteral("--password-file")
          << gateway.servicePasswordFile;
