@@ -12,8 +12,8 @@ ButtonGridFocus::ButtonGridFocus(int rows, int columns, QObject *parent)
 void ButtonGridFocus::set(int row, int column, QAbstractButton *button)
 {
   m_cells[size_t(row * m_columns + column)] = button;
-  // Reached by click or by the arrows; only the current button is in the Tab chain.
-  button->setFocusPolicy(Qt::ClickFocus);
+  // Reached by the arrows; only the current button is in the Tab chain.
+  button->setFocusPolicy(Qt::NoFocus);
   button->installEventFilter(this);
 }
 
@@ -48,10 +48,10 @@ void ButtonGridFocus::makeCurrent(QPoint cell)
   if (cell == m_current)
     return;
   if (QAbstractButton *old = current())
-    old->setFocusPolicy(Qt::ClickFocus);
+    old->setFocusPolicy(Qt::NoFocus);
   m_current = cell;
   if (QAbstractButton *now = current())
-    now->setFocusPolicy(Qt::StrongFocus);
+    now->setFocusPolicy(Qt::TabFocus);
 }
 
 void ButtonGridFocus::refresh()

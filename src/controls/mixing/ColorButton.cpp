@@ -9,7 +9,8 @@ namespace Kelvo {
 
 CColorButton::CColorButton(QWidget *parent) : QPushButton(parent)
 {
-  setFocusPolicy(Qt::StrongFocus);
+  // Keyboard focus only: a click leaves no focus frame on what it pressed.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void CColorButton::keyPressEvent(QKeyEvent *e)
