@@ -19,6 +19,11 @@ QString LedAccessible::text(QAccessible::Text t) const
     return name.isEmpty() ? XLed::tr("Status LED") : name;
   }
   case QAccessible::Value: return XLed::statusText(led()->ledStatus());
+  case QAccessible::Description: {
+    // Bridges that show no value text for an indicator (AT-SPI) read the status here.
+    const QString set = QAccessibleWidget::text(t);
+    return set.isEmpty() ? XLed::statusText(led()->ledStatus()) : set;
+  }
   default: return QAccessibleWidget::text(t);
   }
 }
