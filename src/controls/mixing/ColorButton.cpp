@@ -17,7 +17,7 @@ void CColorButton::keyPressEvent(QKeyEvent *e)
 {
   // Space is the push button's own; Enter presses too, as on a dialog's buttons.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-      e->modifiers() == Qt::NoModifier) {
+      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     if (!e->isAutoRepeat())
       click();
     e->accept();

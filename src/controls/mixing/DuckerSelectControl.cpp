@@ -71,7 +71,7 @@ QString CDuckerControl::channelName(int section, int tag) const
   if (!button(section, tag))
     return {};
   const QString heading = section == 0 ? dp_title : m_bgmLabel->text();
-  const int row = tag >= 16 ? 1 : 0;
+  const int row = tag >= 16 || tag == 10 ? 1 : 0; // channel 10 sits on the Network row
   return QStringLiteral("%1, %2 %3")
       .arg(heading, sectionLabel(section, row)->text(), DuckerLayout::caption(tag));
 }
