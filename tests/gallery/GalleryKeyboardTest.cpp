@@ -70,7 +70,8 @@ protected:
   QWidget *tabTo(const std::function<bool(QWidget *)> &reached)
   {
     window.tabBar()->setFocus();
-    QTest::qWaitFor([&] { return window.tabBar()->hasFocus(); }, 2000);
+    if (!QTest::qWaitFor([&] { return window.tabBar()->hasFocus(); }, 2000))
+      return nullptr;
     for (int steps = 0; steps < 400; ++steps) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget *f = QApplication::focusWidget();
