@@ -40,6 +40,13 @@ public:
   // Port type code of the port this LED stands for; the LED itself never reads it.
   qint32 portType = 0;
 
+  // The words for a status, as assistive technology reads them.
+  static QString statusText(quint8 status);
+
+signals:
+  // The stored status changed (any byte, also one that shows no colour).
+  void ledStatusChanged(int status);
+
 private:
   TColor dp_UnactiveColor = tcolor::clMedGray;
   TColor dp_HoverColor = tcolor::clRed;

@@ -1,5 +1,7 @@
 #include "controls/mixing/CMatrixControl.h"
 
+#include "controls/common/AccessibleNotify.h"
+#include "controls/mixing/ButtonGridFocus.h"
 #include "controls/mixing/ColorButton.h"
 #include "controls/mixing/MarkLabel.h"
 
@@ -21,7 +23,51 @@ CMatrix::CMatrix(QWidget *parent) : CPanel(Raised, parent)
   initial_FBCAryBtn();
   initial_outMixerBtn();
   createLabelMark();
+  buildKeyboardGrid();
   place(1);
+}
+
+// One grid in screen order: rows are the input rows then the extra source rows; columns
+// are the FBC buses as shown (bus 3 leftmost) then the 18 outputs.
+void CMatrix::buildKeyboardGrid()
+{
+  constexpr int kBuses = MatrixLayout::kBuses;
+  m_keys = new ButtonGridFocus(kSources, kBuses + kInputs, this);
+  for (int row = 0; row < kSources; ++row) {
+    if (row < kInputs)
+      for (int i = 0; i < kBuses; ++i)
+        m_keys->set(row, i, fbcButtons[(kBuses - 1 - i) * kInputs + row]);
+    for (int c = 0; c < kInputs; ++c)
+      m_keys->set(row, kBuses + c, outputButtons[c * kSources + row]);
+  }
+  m_keys->refresh();
+}
+
+std::optional<CMatrix::Crosspoint> CMatrix::crosspointOf(const CColorButton *button) const
+{
+  if (!button)
+    return std::nullopt;
+  const int t = button->tag();
+  if (t >= 0 && t < kFbcButtons && fbcButtons[t] == button)
+    return Crosspoint{true, t % kInputs, t / kInputs};
+  if (t >= 0 && t < kOutputButtons && outputButtons[t] == button)
+    return Crosspoint{false, t % kSources, t / kSources};
+  return std::nullopt;
+}
+
+bool CMatrix::isOn(const Crosspoint &point) const
+{
+  return point.fbc ? getStatusOfFBC(point.row, point.column)
+                   : getStatusOfOutputMixer(point.column, point.row);
+}
+
+QString CMatrix::crosspointName(const Crosspoint &point) const
+{
+  const QString source = point.row < kInputs ? matrixInputName(point.row).simplified()
+                                             : sourceLabels[point.row - kInputs]->text();
+  const QString destination = point.fbc ? QStringLiteral("FBC%1").arg(point.column + 1)
+                                        : matrixInputName(point.column).simplified();
+  return source + QStringLiteral(" \u2192 ") + destination;
 }
 
 QString CMatrix::matrixInputName(int index)
@@ -103,6 +149,8 @@ void CMatrix::place(int headLabelY)
     sourceLabels[k]->setGeometry(lay.sourceLabel(k));
     sourceLabels[k]->setVisible(lay.sourceLabelVisible());
   }
+  if (m_keys)
+    m_keys->refresh();
 }
 
 void CMatrix::doRepaint()
@@ -161,7 +209,10 @@ void CMatrix::setFBC_ConnectStatus(bool on, int row, int bus)
     return;
   const int i = bus * kInputs + row;
   setBtnStatus(fbcButtons[i], on);
+  const bool changed = (fbcStatus[i] != 0) != on;
   fbcStatus[i] = on ? 1 : 0;
+  if (changed)
+    accessiblenotify::checkedChanged(fbcButtons[i]);
 }
 
 void CMatrix::setOutputMixer_ConnectStatus(bool on, int column, int source)
@@ -170,7 +221,10 @@ void CMatrix::setOutputMixer_ConnectStatus(bool on, int column, int source)
     return;
   const int i = column * kSources + source;
   setBtnStatus(outputButtons[i], on);
+  const bool changed = (outputStatus[i] != 0) != on;
   outputStatus[i] = on ? 1 : 0;
+  if (changed)
+    accessiblenotify::checkedChanged(outputButtons[i]);
 }
 
 void CMatrix::refleshControl()
@@ -227,6 +281,7 @@ void CMatrix::toggleByColour(CColorButton *button, quint8 &status)
     button->setColor(dp_uactiveColor);
     status = 0;
   }
+  accessiblenotify::checkedChanged(button);
 }
 
 void CMatrix::fbcBtnSwitchClick(CColorButton *button)
@@ -236,6 +291,7 @@ void CMatrix::fbcBtnSwitchClick(CColorButton *button)
   dp_activeindex = t / kInputs + 12;
   toggleByColour(button, fbcStatus[t]);
   Change();
+  emit fbcCrosspointToggled(t % kInputs, t / kInputs, fbcStatus[t] != 0);
 }
 
 void CMatrix::outMixerSwitchClick(CColorButton *button)
@@ -247,6 +303,7 @@ void CMatrix::outMixerSwitchClick(CColorButton *button)
   dp_activeindex = c == 9 ? 10 : (c >= 10 ? c + 6 : c);
   toggleByColour(button, outputStatus[t]);
   Change();
+  emit crosspointToggled(t % kSources, c, outputStatus[t] != 0);
 }
 
 // --- properties -------------------------------------------------------------------------
@@ -271,6 +328,7 @@ void CMatrix::setIsCloseNet(bool on)
       else
         setBtnStatus(b, outputStatus[i] != 0); // show the kept status again
     }
+  m_keys->refresh();
 }
 
 void CMatrix::setIsKPX40(bool on)

@@ -5,9 +5,11 @@
 #include "controls/mixing/MatrixLayout.h"
 
 #include <array>
+#include <optional>
 
 namespace Kelvo {
 
+class ButtonGridFocus;
 class CColorButton;
 class CMarkLabel;
 
@@ -98,8 +100,27 @@ public:
 
   MatrixLayout layout() const;
 
+  // What a button stands for: the FBC input matrix (row = input, column = bus) or the output
+  // mixer (row = source, column = output).
+  struct Crosspoint
+  {
+    bool fbc = false;
+    int row = -1;
+    int column = -1;
+  };
+  std::optional<Crosspoint> crosspointOf(const CColorButton *button) const;
+  bool isOn(const Crosspoint &point) const;
+  // The name a user reads for a crosspoint: source, arrow, destination ("Local 03 → Net 05").
+  QString crosspointName(const Crosspoint &point) const;
+  // The arrow keys' travel over the buttons, in screen order.
+  ButtonGridFocus *keyboardGrid() const { return m_keys; }
+
 signals:
   void OnChange(QObject *sender);
+  // A press switched output-mixer crosspoint (source row, output column).
+  void crosspointToggled(int row, int column, bool on);
+  // A press switched FBC input crosspoint (input row, bus).
+  void fbcCrosspointToggled(int row, int bus, bool on);
 
 protected:
   virtual void Change();
@@ -117,6 +138,7 @@ private:
   void drawLine(QPainter &p);
   void recolourButtons();
   static bool isNetToNet(int column, int source);
+  void buildKeyboardGrid();
 
   TColor dp_activeColor = tcolor::fromRgb(0, 128, 0);
   TColor dp_uactiveColor = tcolor::fromRgb(128, 128, 128);
@@ -140,6 +162,7 @@ private:
   std::array<quint8, kOutputButtons> outputStatus{};
   int m_lastFbcTag = 0;
   int m_lastOutputTag = 0;
+  ButtonGridFocus *m_keys = nullptr;
 };
 
 } // namespace Kelvo

@@ -1,12 +1,29 @@
 #include "controls/mixing/ColorButton.h"
 
+#include "controls/common/FocusFrame.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace Kelvo {
 
 CColorButton::CColorButton(QWidget *parent) : QPushButton(parent)
 {
-  setFocusPolicy(Qt::NoFocus);
+  // Keyboard focus only: a click leaves no focus frame on what it pressed.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void CColorButton::keyPressEvent(QKeyEvent *e)
+{
+  // Space is the push button's own; Enter presses too, as on a dialog's buttons.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!e->isAutoRepeat())
+      click();
+    e->accept();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
 }
 
 void CColorButton::setColor(TColor c)
@@ -49,6 +66,7 @@ void CColorButton::paintEvent(QPaintEvent *)
     m_faceKey = key;
   }
   QPainter(this).drawImage(0, 0, m_face);
+  focusframe::paint(this);
 }
 
 } // namespace Kelvo

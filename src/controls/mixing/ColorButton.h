@@ -7,8 +7,9 @@
 
 namespace Kelvo {
 
-// A push button that shows its own colour: a bevelled face filled with `color`, no focus
-// frame. Disabled buttons keep their colour and grey their caption.
+// A push button that shows its own colour: a bevelled face filled with `color`. It takes the
+// keyboard focus (Space or Enter press it) and shows it as a dotted frame over the face.
+// Disabled buttons keep their colour and grey their caption.
 class CColorButton : public QPushButton
 {
   Q_OBJECT
@@ -24,6 +25,7 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *) override;
+  void keyPressEvent(QKeyEvent *e) override;
 
 private:
   void compose();

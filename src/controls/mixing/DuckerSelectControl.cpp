@@ -2,6 +2,8 @@
 
 #include "controls/common/ControlFont.h"
 
+#include "controls/common/AccessibleNotify.h"
+#include "controls/mixing/ButtonGridFocus.h"
 #include "controls/mixing/SwitcherButton.h"
 
 #include <QFrame>
@@ -40,7 +42,38 @@ CDuckerControl::CDuckerControl(QWidget *parent) : CPanel(Grooved, parent)
   m_divider->setFrameShadow(QFrame::Sunken);
   m_divider->setGeometry(0, 0, width() - 2, 2);
   m_bgmLabel = new QLabel(tr("BGM Setting"), this);
+  buildKeyboardGrids();
   doRePaint();
+}
+
+// Per section two rows as shown: Local 1-9, then Network 1-8 with channel 10 under Local 9.
+void CDuckerControl::buildKeyboardGrids()
+{
+  for (int section = 0; section < 2; ++section) {
+    m_keys[section] = new ButtonGridFocus(2, 9, this);
+    for (int tag = 0; tag < kTags; ++tag) {
+      CSwitchButton *b = button(section, tag);
+      if (!b)
+        continue;
+      if (tag <= 8)
+        m_keys[section]->set(0, tag, b);
+      else if (tag == 10)
+        m_keys[section]->set(1, 8, b);
+      else
+        m_keys[section]->set(1, tag - 16, b);
+    }
+    m_keys[section]->refresh();
+  }
+}
+
+QString CDuckerControl::channelName(int section, int tag) const
+{
+  if (!button(section, tag))
+    return {};
+  const QString heading = section == 0 ? dp_title : m_bgmLabel->text();
+  const int row = tag >= 16 || tag == 10 ? 1 : 0; // channel 10 sits on the Network row
+  return QStringLiteral("%1, %2 %3")
+      .arg(heading, sectionLabel(section, row)->text(), DuckerLayout::caption(tag));
 }
 
 CSwitchButton *CDuckerControl::button(int section, int tag) const
@@ -162,9 +195,13 @@ void CDuckerControl::Reset()
   }
 }
 
+// The typed signals follow OnChange, so a host that reads the arrays on OnChange sees the
+// same state as one that listens to channelToggled.
 void CDuckerControl::DuckerSourceItemSlectBtnClick(int tag)
 {
-  if (sourceStatus[tag] == 0) {
+  const bool wasOn = sourceStatus[tag] != 0;
+  const bool bgmWasOn = bgmStatus[tag] != 0;
+  if (!wasOn) {
     sourceStatus[tag] = 1;
     sourceButtons[tag]->setSelected(true);
     bgmStatus[tag] = 0;
@@ -176,11 +213,15 @@ void CDuckerControl::DuckerSourceItemSlectBtnClick(int tag)
     bgmButtons[tag]->setEnabled(true);
   }
   Change();
+  emit channelToggled(0, tag, !wasOn);
+  if (bgmWasOn && bgmStatus[tag] == 0)
+    emit channelToggled(1, tag, false);
 }
 
 void CDuckerControl::DuckerBGMItemSlectBtnClick(int tag)
 {
-  if (bgmStatus[tag] == 0) {
+  const bool wasOn = bgmStatus[tag] != 0;
+  if (!wasOn) {
     bgmButtons[tag]->setSelected(true);
     bgmStatus[tag] = 1;
     if (dp_IsMasterDisabled)
@@ -192,6 +233,7 @@ void CDuckerControl::DuckerBGMItemSlectBtnClick(int tag)
       sourceButtons[tag]->setEnabled(true);
   }
   Change();
+  emit channelToggled(1, tag, !wasOn);
 }
 
 // --- properties -------------------------------------------------------------------------
@@ -280,9 +322,14 @@ void CDuckerControl::setSlectColor(TColor c)
 
 void CDuckerControl::setTittle(const QString &text)
 {
+  const bool renamed = text != dp_title;
   dp_title = text;
   m_titleLabel->setText(text);
   controlfont::fitLabel(m_titleLabel);
+  if (renamed)
+    for (CSwitchButton *b : sourceButtons)
+      if (b)
+        accessiblenotify::nameChanged(b);
 }
 
 } // namespace Kelvo

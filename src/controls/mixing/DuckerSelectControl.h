@@ -12,6 +12,7 @@ class QLabel;
 
 namespace Kelvo {
 
+class ButtonGridFocus;
 class CSwitchButton;
 
 // Ducker set-up: which channels act as the ducker's source ("Source Select") and which carry
@@ -77,9 +78,17 @@ public:
   QLabel *bgmLabel() const { return m_bgmLabel; }
   QLabel *sectionLabel(int section, int row) const { return m_sectionLabels[section * 2 + row]; }
   QFrame *divider() const { return m_divider; }
+  // The name a user reads for a channel button: section, row and channel
+  // ("Source Select, Local Input 3").
+  QString channelName(int section, int tag) const;
+  // The arrow keys' travel within a section's two rows.
+  ButtonGridFocus *keyboardGrid(int section) const { return m_keys[section]; }
 
 signals:
   void OnChange(QObject *sender);
+  // A press switched a channel of a section (0 source, 1 BGM) on or off; a press that also
+  // clears the other section's choice for that channel reports that as well.
+  void channelToggled(int section, int channel, bool on);
 
 protected:
   virtual void Change();
@@ -88,6 +97,7 @@ private:
   void DuckerSourceItemSlectBtnClick(int tag);
   void DuckerBGMItemSlectBtnClick(int tag);
   void doRePaint();
+  void buildKeyboardGrids();
   // Whether v passes the limit of the size-bound setters.
   bool acceptsHorizontal(int v) const { return v < width() / 5; }
 
@@ -107,6 +117,7 @@ private:
   std::array<CSwitchButton *, kTags> bgmButtons{};
   QLabel *m_titleLabel = nullptr;
   QLabel *m_bgmLabel = nullptr;
+  std::array<ButtonGridFocus *, 2> m_keys{};
   bool dp_IsMasterDisabled = false;
   StatusArray sourceStatus{};
   StatusArray bgmStatus{};

@@ -25,6 +25,7 @@ CFilterBCPanel::CFilterBCPanel(QWidget *parent) : CPanel(Grooved, parent)
     filterLabels[i] = new QLabel(QString::number(i), this);
     filterLabels[i]->setAlignment(Qt::AlignCenter);
     filterLeds[i] = new XLed(this);
+    filterLeds[i]->setAccessibleName(tr("Filter %1").arg(i));
     filterLeds[i]->setUnActiveColor(dp_unslectColor);
     filterLeds[i]->setActiveColor(dp_slectColor);
     filterLeds[i]->setActive(false);

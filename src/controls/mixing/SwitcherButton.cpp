@@ -1,5 +1,7 @@
 #include "controls/mixing/SwitcherButton.h"
 
+#include "controls/common/AccessibleNotify.h"
+
 namespace Kelvo {
 
 CSwitchButton::CSwitchButton(QWidget *parent) : CColorButton(parent)
@@ -34,6 +36,7 @@ void CSwitchButton::setSelected(bool on)
     return;
   dp_isSelected = on;
   showState();
+  accessiblenotify::checkedChanged(this);
 }
 
 } // namespace Kelvo

@@ -1,5 +1,7 @@
 #include "controls/plotting/CMeter.h"
 
+#include "controls/common/AccessibleNotify.h"
+
 #include "controls/plotting/GdiCanvas.h"
 
 #include <QPainter>
@@ -61,7 +63,10 @@ void CMeter::setIsReverseMeter(bool on)
 void CMeter::SetMetetvalue(int v)
 {
   // A count of zero or less segments leaves nothing to light.
+  const int before = dp_value;
   change(dp_value, std::clamp(v, 0, std::max(0, dp_FMax)));
+  if (dp_value != before)
+    accessiblenotify::valueChanged(this, dp_value);
 }
 
 void CMeter::setClipSegNum(int n)

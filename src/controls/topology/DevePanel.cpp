@@ -220,6 +220,8 @@ void CDeveModule::layoutSmallLedDev()
   for (const modulelayout::LedSpec &s : modulelayout::ledLayout(type, size())) {
     XLed *led = addTosmallDev(this);
     led->setProperty(kTagProperty, s.tag);
+    led->setAccessibleName(s.label.trimmed().isEmpty() ? tr("Port %1").arg(s.tag)
+                                                       : tr("Port %1").arg(s.label.trimmed()));
     led->setGeometry(s.rect);
     if (s.portType >= 0)
       led->portType = s.portType;

@@ -14,6 +14,7 @@ QPoint CLineDrawer::markerPos;
 CLineDrawer::CLineDrawer(QWidget *parent) : QWidget(parent)
 {
   setMouseTracking(true); // the rubber band and the marker follow the mouse without a button
+  setFocusPolicy(Qt::TabFocus);
   m_paintRect = rect();
   m_canvas.resize(size(), dp_backGroudColor);
   clearPaintPage(dp_backGroudColor);
@@ -89,6 +90,7 @@ void CLineDrawer::paintEvent(QPaintEvent *)
   if (m_canvas.image().size() != size())
     render();
   QPainter(this).drawImage(m_paintRect.topLeft(), m_canvas.image(), m_paintRect);
+  paintKeyboardMarks();
 }
 
 void CLineDrawer::clearPaintPage(TColor c)

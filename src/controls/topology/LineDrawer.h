@@ -143,6 +143,12 @@ public:
   void cancel();
   void deleteWithTwoPt();
 
+  // --- keyboard: Up/Down pick a line, Delete removes it, Escape abandons a line being drawn
+  // The line the keyboard picked; empty when none.
+  QString keyboardLine() const { return m_keyLine; }
+  // A user's name for a line: which module ports it joins.
+  QString lineName(const Liner &line) const;
+
   // --- debugger traces
   void printPointInfo(const PtInfo *info) const;
   void printPointInfo(const QString &prefix, const PtInfo *info) const;
@@ -174,6 +180,9 @@ protected:
   void mouseReleaseEvent(QMouseEvent *e) override;
   void mouseDoubleClickEvent(QMouseEvent *e) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *e) override;
+  void focusInEvent(QFocusEvent *e) override;
+  void focusOutEvent(QFocusEvent *e) override;
 
 private:
   void render();
@@ -182,6 +191,9 @@ private:
   QRect moduleRect(const CDeveModule *m) const;
   void clickAt(const QPoint &canvasPoint);
   void finishLine(CDeveModule *sender, const PtInfo &hit);
+  // The focus frame and the picked line, over the copied picture.
+  void paintKeyboardMarks();
+  void pickLine(int step);
 
   bool openStore(TopologyDatabase &db);
   bool refuseTableName(const QString &table);
@@ -197,6 +209,7 @@ private:
   std::optional<QByteArray> m_passphrase;
   std::function<void(TopologyDatabase &)> m_storeHook;
   QString m_storeError;
+  QString m_keyLine;
 };
 
 } // namespace Kelvo

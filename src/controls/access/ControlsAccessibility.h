@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Kelvo {
+
+// Makes the library's controls known to assistive technology (names, roles, states, values).
+// The library does this by itself when it is loaded; calling it again does no harm.
+void installControlsAccessibility();
+
+} // namespace Kelvo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace Kelvo {
+
+class CColorButton;
+class CMatrix;
+class CSwitchButton;
+
+// A coloured button that presses once (the FBC panel's "Clear", a host's own button).
+class ColorButtonAccessible : public QAccessibleWidget
+{
+public:
+  explicit ColorButtonAccessible(CColorButton *button,
+                                 QAccessible::Role role = QAccessible::Button);
+
+  QString text(QAccessible::Text t) const override;
+  QStringList actionNames() const override;
+  void doAction(const QString &action) override;
+
+protected:
+  CColorButton *button() const;
+};
+
+// A crosspoint of the routing matrix: a check box named by its source and destination,
+// checked while the crosspoint is on.
+class CrosspointAccessible : public ColorButtonAccessible
+{
+public:
+  CrosspointAccessible(CColorButton *button, CMatrix *matrix);
+
+  QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
+  QStringList actionNames() const override;
+
+private:
+  CMatrix *m_matrix;
+};
+
+// A two-state button (ducker channel, BYPASS): a toggle, checked while selected; a ducker
+// channel is named by its section, row and number.
+class SwitchButtonAccessible : public ColorButtonAccessible
+{
+public:
+  explicit SwitchButtonAccessible(CSwitchButton *button);
+
+  QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
+  QStringList actionNames() const override;
+};
+
+// A panel of the library (matrix, ducker, FBC panel): a named group of its parts.
+class PanelAccessible : public QAccessibleWidget
+{
+public:
+  PanelAccessible(QWidget *panel, QString defaultName);
+
+  QString text(QAccessible::Text t) const override;
+
+private:
+  QString m_defaultName;
+};
+
+} // namespace Kelvo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace Kelvo {
+
+class CDeveModule;
+
+// What a user reads for a device module: its type, its name and its ID, as far as it has them.
+QString moduleDisplayName(const CDeveModule *m);
+
+} // namespace Kelvo
