@@ -55,6 +55,10 @@ int main(int argc, char **argv)
     TMainForm mainForm(prompter, setup);
     prompter.setParent(&mainForm);
     PresetManager presets(mainForm.session(), prompter);
+    presets.window().setLogOpener([&] {
+      mainForm.logWindow()->show();
+      mainForm.logWindow()->raise();
+    });
     QObject::connect(mainForm.presetSaveLoadBtn(), &QPushButton::clicked, &mainForm,
                      [&] { presets.presetSaveLoadBtnClick(); });
     // Closing the main window ends the program, the preset manager included.
