@@ -1,8 +1,11 @@
 #include "app/PresetManager.h"
 
 #include "session/ProcessorSession.h"
+#include "settings/DeviceSettings.h"
 
 #include <QScreen>
+
+#include <utility>
 
 PresetManager::PresetManager(ProcessorSession &session, Prompter &prompter)
     : session(session), fSaveLoad(session.presets(), &prompter), policy(prompter, &fSaveLoad)
@@ -10,7 +13,17 @@ PresetManager::PresetManager(ProcessorSession &session, Prompter &prompter)
   session.presets().setPolicy(&policy);
   connect(&session.presets(), &PresetRun::namesMayHaveChanged, this, [this] {
     if (this->session.isConnected())
-      this->session.presets().list();
+      refreshAfter = this->session.presets().list();
+  });
+  // The list that follows a change keeps the change's result in the status line.
+  connect(&session.presets(), &PresetRun::finished, this, [this](const PresetOutcome &o) {
+    if (o.job != PresetJob::List) {
+      if (o.kind != PresetOutcome::Kind::Refused)
+        lastResult = o.text;
+      return;
+    }
+    if (std::exchange(refreshAfter, false) && o.ok())
+      fSaveLoad.showStatus(lastResult + QStringLiteral(" ") + o.text);
   });
   connect(&session, &ProcessorSession::stateChanged, this, [this](ProcessorSession::State s) {
     if (s == ProcessorSession::State::Idle && listAfterUpdate) {
@@ -23,6 +36,15 @@ PresetManager::PresetManager(ProcessorSession &session, Prompter &prompter)
 }
 
 PresetManager::~PresetManager() = default;
+
+void PresetManager::useSettings(const DeviceSettings &settings)
+{
+  QString error;
+  const int ms = settings.presetTimeoutMs(&error);
+  session.presets().setSettingError(error);
+  if (ms > 0)
+    session.presets().setTimeoutMs(ms);
+}
 
 PresetRun &PresetManager::run()
 {

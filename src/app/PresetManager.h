@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class DeviceSettings;
 class Prompter;
 class ProcessorSession;
 
@@ -18,6 +19,9 @@ class PresetManager : public QObject
 
 public:
   PresetManager(ProcessorSession &session, Prompter &prompter);
+  // Takes the preset time-out from the settings; an unusable value refuses every preset job
+  // with its reason.
+  void useSettings(const DeviceSettings &settings);
   ~PresetManager() override;
 
   // "Manage Global Presets": asks for the names when connected, then shows the window.
@@ -33,5 +37,7 @@ private:
   TFSaveLoad fSaveLoad;
   WindowPresetPolicy policy;
   bool listAfterUpdate = false;
+  bool refreshAfter = false; // the running list follows a change of the names
+  QString lastResult;        // of the last job that was not a list
   bool placed = false;
 };

@@ -92,6 +92,8 @@ bool PresetRun::mayStart(PresetJob job, int s)
                   QStringLiteral("A preset transfer is running (waiting for %1); it must end "
                                  "or be cancelled first.")
                       .arg(awaited()));
+  if (!settingError.isEmpty())
+    return refuse(job, s, settingError);
   const QString why = startGuard ? startGuard() : QString();
   if (!why.isEmpty())
     return refuse(job, s, why);

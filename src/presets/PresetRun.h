@@ -61,6 +61,9 @@ public:
   // How long each wait for the processor may last; a reply that brings progress re-arms it.
   void setTimeoutMs(int ms) { timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
   int timeout() const { return timeoutMs; }
+  // A time-out setting that cannot be used: while set, every job is refused with this text
+  // rather than run with some other time-out.
+  void setSettingError(const QString &why) { settingError = why; }
   // Asked before any job starts: a non-empty answer refuses it with that text.
   void setStartGuard(std::function<QString()> guard) { startGuard = std::move(guard); }
 
@@ -134,6 +137,7 @@ private:
   QTimer timer;
   int timeoutMs = kDefaultTimeoutMs;
   std::function<QString()> startGuard;
+  QString settingError;
   PresetJob current = PresetJob::None;
   quint64 serial = 0;      // counts the jobs: a callback of an ended job finds another number
   int slot = -1;           // the slot of a single-preset job

@@ -14,6 +14,9 @@ public:
   static constexpr const char *kSection = "settings";
   static constexpr const char *kDefaultPinKey = "defaultPin";
   static constexpr const char *kBuiltInPin = "6874";
+  // How long a preset job waits for the processor, in seconds (decimals allowed).
+  static constexpr const char *kPresetTimeoutKey = "presetTimeout";
+  static constexpr int kDefaultPresetTimeoutMs = 5000;
 
   // Built-in values only, no file.
   DeviceSettings() = default;
@@ -29,6 +32,9 @@ public:
   // is four decimal digits or not set at all.
   QString pinError() const;
   LinkSettings linkSettings() const;
+  // The preset time-out in ms, kDefaultPresetTimeoutMs when not set. A value that is not a
+  // number of seconds above 0 and up to 600 gives 0 and `error` naming the setting and file.
+  int presetTimeoutMs(QString *error) const;
 
   // A key of [settings]; fallback when missing or when there is no file.
   QString value(const QString &key, const QString &fallback = {}) const;
