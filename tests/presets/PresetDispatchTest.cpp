@@ -13,7 +13,7 @@ TEST(PresetDispatch, RoutesPresetRepliesByCode)
   TCoreData store;
   RecordingLink link;
   ScriptedPolicy policy;
-  policy.answers = {true, false};
+  policy.answers = {true, true, false};
   PresetRun run(store, link);
   run.setPolicy(&policy);
   Dispatcher d;

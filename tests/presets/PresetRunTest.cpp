@@ -5,6 +5,7 @@
 #include "presets/CData.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetFrame.h"
+#include "support/SimProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +47,9 @@ struct Rig
       codes << frameCode(f);
     return codes;
   }
-  void backupReplies(const QList<int> &slots)
+  void backupReplies(const QList<int> &arrived)
   {
-    for (int s : slots)
+    for (int s : arrived)
       run.memoryExportReceived(makePresetFrame(s));
   }
   QByteArray blocks() const
@@ -270,13 +271,15 @@ TEST(PresetRun, EachWayAJobEndsIsToldOnce)
     const PresetOutcome o = rig.last();
     EXPECT_EQ(int(o.kind), int(r.kind));
     EXPECT_TRUE(o.text.contains(r.textHas)) << o.text.toStdString();
-    if (r.kind == Kind::TimedOut)
+    if (r.kind == Kind::TimedOut) {
       EXPECT_TRUE(o.text.startsWith("No answer from the processor within 0.1 s"));
+    }
     EXPECT_EQ(rig.sentCodes(), r.sent);
     EXPECT_FALSE(rig.run.isBusy());
     // A job that names a file names it in its result.
-    if (!o.file.isEmpty() && o.kind == Kind::Completed)
+    if (!o.file.isEmpty() && o.kind == Kind::Completed) {
       EXPECT_TRUE(o.text.contains(QDir::toNativeSeparators(o.file)));
+    }
   }
 }
 

@@ -181,7 +181,7 @@ TEST(SaveLoadWindow, IndicatorAndCancelLastAsLongAsTheJob)
        "Global Preset 004 saved to", false},
       {"download of another slot", &TFSaveLoad::recallSignlePresetBtn, &TFSaveLoad::exportIndicator,
        [](Window &t) { t.run.singlePresetReceived(makePresetFrame(5, 14)); },
-       "slot 5 instead of slot 4", true},
+       "The processor sent the preset of slot 5 instead of slot 4", true},
       {"download unanswered",
        &TFSaveLoad::recallSignlePresetBtn,
        &TFSaveLoad::exportIndicator,
@@ -394,10 +394,12 @@ TEST(SaveLoadWindow, KeyboardRenamesClosesAndOpensTheLogs)
   ASSERT_TRUE(QTest::qWaitForWindowActive(&t.w));
   QTest::keyClick(&t.w, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(logs, 1);
+  // A mnemonic presses its button as a click does, after the button has shown itself pressed.
   QTest::keyClick(&t.w, Qt::Key_S, Qt::AltModifier);
-  EXPECT_TRUE(t.w.meoryExportIndicator->isRunning());
+  EXPECT_TRUE(waitUntil([&] { return t.w.meoryExportIndicator->isRunning(); }, 5000));
   QTest::keyClick(&t.w, Qt::Key_C, Qt::AltModifier);
-  EXPECT_FALSE(t.run.isBusy());
+  EXPECT_TRUE(waitUntil([&] { return !t.run.isBusy(); }, 5000));
+  EXPECT_TRUE(t.w.edt1->text().startsWith("Cancelled while waiting"));
   QTest::keyClick(&t.w, Qt::Key_Escape);
   EXPECT_FALSE(t.w.isVisible());
 }

@@ -274,8 +274,9 @@ TEST(SimPresets, FilesThatAreNotPresetsNeverReachTheProcessor)
     });
     EXPECT_EQ(int(o.kind), int(PresetOutcome::Kind::Failed));
     EXPECT_FALSE(t.window.meoryImportIndicator->isVisible());
-    if (!r.file.endsWith(".ept"))
+    if (!r.file.endsWith(".ept")) {
       EXPECT_TRUE(t.window.edt1->text().startsWith("Upload cancelled."));
+    }
   }
   // A names round trip: what was queued before it has reached the processor.
   t.listedNames();
