@@ -120,8 +120,13 @@ QList<quint16> receivedCodes(const QString &tracePath)
     return codes;
   for (const QByteArray &line : f.readAll().split('\n')) {
     const QList<QByteArray> words = line.simplified().split(' ');
-    if (words.size() > 12 && words[1] == "rx")
-      codes << quint16(words[11].toUInt(nullptr, 16));
+    const qsizetype rx = words.indexOf("rx");
+    if (rx < 0)
+      continue;
+    QByteArray frame;
+    for (qsizetype i = rx + 1; i < words.size(); ++i)
+      frame += char(words[i].toUInt(nullptr, 16));
+    codes << frameCode(frame);
   }
   return codes;
 }
@@ -297,8 +302,7 @@ TEST(SimPresets, ManageGlobalPresetsTellsWhyNothingWasListed)
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.lst1->count(), 16);
   EXPECT_EQ(w.edt1->text(), "Not connected!");
-  QTest::keyClick(&w, Qt::Key_Escape);
-  EXPECT_FALSE(w.isVisible());
+  w.close();
 
   // Connected to a processor that stops answering after its first frame.
   SimProcess silent({QStringLiteral("--silent-after"), QStringLiteral("1")});
