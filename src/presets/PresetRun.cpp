@@ -257,7 +257,7 @@ bool PresetRun::reset(int s)
     return false;
   begin(PresetJob::Reset, s);
   const quint64 run = serial;
-  const QString label = data.presetLabel(s, true);
+  const QString label = data.presetLabel(s, true).trimmed();
   const bool yes = policy->confirm(
       Q::Reset, QStringLiteral("Reset Global Preset"),
       QStringLiteral("Are you sure to reset Global Preset %1 on the processor?").arg(label));

@@ -354,4 +354,15 @@ TEST(SimPresets, ManagerOpenedDuringAnUpdateWaitsForItsEnd)
   EXPECT_EQ(codes.count(NAMELIST), 1);
   EXPECT_EQ(codes.count(MEMEXPORT), 0);
   EXPECT_EQ(codes.last(), NAMELIST);
+
+  // A reset is followed by a new list; the status keeps what the reset did.
+  w.lst1->setCurrentRow(2);
+  const QString label = session.presetStore().presetLabel(2, true).trimmed();
+  QTest::mouseClick(w.deleteBtn, Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] {
+    return !session.presets().isBusy() && w.lst1->count() == 16 &&
+           w.edt1->text().endsWith("completed!");
+  }));
+  EXPECT_EQ(w.edt1->text(), "Global Preset " + label + " reset. List of Global Presets completed!");
+  EXPECT_EQ(receivedCodes(trace).count(NAMELIST), 2);
 }
