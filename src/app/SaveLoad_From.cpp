@@ -1,18 +1,21 @@
 #include "app/SaveLoad_From.h"
 
 #include "app/BusyIndicator.h"
-#include "app/Rename_From.h"
 #include "app/WrapButton.h"
+#include "link/DebugLog.h"
+#include "link/Prompter.h"
 #include "presets/CData.h"
 #include "presets/PresetFrame.h"
 
-#include "link/DebugLog.h"
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -31,110 +34,167 @@ QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y, bool wrap 
   return l;
 }
 
-BusyIndicator *makeIndicator(QWidget *parent, int x, int y)
+BusyIndicator *makeIndicator(QWidget *parent, int x, int y, const QString &name)
 {
   auto *b = new BusyIndicator(parent);
   b->setGeometry(x, y, 44, 51);
+  b->setAccessibleName(name);
   return b;
+}
+
+QString slotLine(int slot, const QString &name)
+{
+  return QStringLiteral("%1.%2").arg(slot, 3, 10, QLatin1Char('0')).arg(name);
 }
 
 } // namespace
 
-TFSaveLoad::TFSaveLoad(PresetTransfers &transfers, QWidget *parent)
+TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      transfers(transfers)
+                          Qt::WindowCloseButtonHint),
+      run(run), prompter(prompter)
 {
   setWindowTitle(QStringLiteral("Manage Global Presets"));
   QFont f(QStringLiteral("Tahoma"));
   f.setPixelSize(11);
   setFont(f);
-  setFixedSize(837, 486);
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Button);
 
-  lbl1 = makeLabel(this, QStringLiteral("List of Global Presets"), 8, 8);
-  grp1 = new QGroupBox(this);
+  // The designed layout keeps its pixel positions inside a scroll area, so a screen smaller
+  // than the window still reaches every control.
+  content = new QWidget;
+  content->setFixedSize(kDesignSize);
+  scroller = new QScrollArea(this);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidget(content);
+  scroller->setBackgroundRole(QPalette::Button);
+  auto *box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(scroller);
+  setMaximumSize(kDesignSize);
+  resize(kDesignSize);
+  QWidget *c = content;
+
+  lbl1 = makeLabel(c, QStringLiteral("List of Global Presets"), 8, 8);
+  grp1 = new QGroupBox(c);
   grp1->setGeometry(8, 27, 577, 254);
   lst1 = new QListWidget(grp1);
   lst1->setGeometry(15, 16, 546, 225);
   lst1->setUniformItemSizes(true);
-  for (int i = 1; i <= 24; ++i)
-    lst1->addItem(QStringLiteral("%1.------empty------").arg(i, 3, 10, QLatin1Char('0')));
-  for (int i = 0; i < lst1->count(); ++i)
-    lst1->item(i)->setSizeHint(QSize(0, 13));
+  lst1->setAccessibleName(QStringLiteral("List of Global Presets"));
+  lbl1->setBuddy(lst1);
+  // One line per slot of the processor until the names arrive.
+  for (int s = 0; s < presetframe::PresetCount; ++s) {
+    lst1->addItem(slotLine(s, QStringLiteral("------empty------")));
+    lst1->item(s)->setSizeHint(QSize(0, 13));
+  }
 
-  recallSignlePresetBtn = new WrapButton(QStringLiteral("Create single Global Preset file"), this);
+  recallSignlePresetBtn = new WrapButton(QStringLiteral("Create single Global Preset &file"), c);
   recallSignlePresetBtn->setGeometry(8, 344, 177, 57);
-  lbl2 = makeLabel(this, QStringLiteral("Download single Global Preset from device"), 11, 406, true,
-                   177);
-  loadPresetFromLocalBtn =
-      new WrapButton(QStringLiteral("Upload selected Global Preset file"), this);
+  lbl2 =
+      makeLabel(c, QStringLiteral("Download single Global Preset from device"), 11, 406, true, 177);
+  loadPresetFromLocalBtn = new WrapButton(QStringLiteral("&Upload selected Global Preset file"), c);
   loadPresetFromLocalBtn->setGeometry(199, 344, 172, 57);
-  lbl3 =
-      makeLabel(this, QStringLiteral("Upload single Global Preset to device"), 208, 407, true, 165);
-  deleteBtn = new WrapButton(QStringLiteral("Reset Global Preset"), this);
+  lbl3 = makeLabel(c, QStringLiteral("Upload single Global Preset to device"), 208, 407, true, 165);
+  deleteBtn = new WrapButton(QStringLiteral("&Reset Global Preset"), c);
   deleteBtn->setGeometry(382, 344, 153, 57);
-  lbl4 = makeLabel(this, QStringLiteral("Reset selected Global Preset"), 382, 407, true, 153);
-  lbl5 = makeLabel(this, QStringLiteral("Status:"), 8, 456);
-  edt1 = new QLineEdit(QStringLiteral("Not connected!"), this);
+  lbl4 = makeLabel(c, QStringLiteral("Reset selected Global Preset"), 382, 407, true, 153);
+  // Beside the reset indicator, under the list it acts on (also F2 or Enter in the list).
+  renameBtn = new QPushButton(QStringLiteral("Re&name"), c);
+  renameBtn->setGeometry(497, 300, 80, 25);
+  lbl5 = makeLabel(c, QStringLiteral("Status:"), 8, 456);
+  edt1 = new QLineEdit(QStringLiteral("Not connected!"), c);
   edt1->setGeometry(49, 453, 536, 21);
+  edt1->setReadOnly(true);
+  edt1->setAccessibleName(QStringLiteral("Status"));
+  lbl5->setBuddy(edt1);
   QPalette red = edt1->palette();
   red.setColor(QPalette::Text, Qt::red);
   edt1->setPalette(red);
 
-  pnl1 = new QFrame(this);
+  pnl1 = new QFrame(c);
   pnl1->setGeometry(591, 27, 6, 447);
   pnl1->setAutoFillBackground(true);
   pnl1->setBackgroundRole(QPalette::Window);
   pnl1->setFrameShape(QFrame::Panel);
   pnl1->setFrameShadow(QFrame::Raised);
 
-  exportMemoryFromDevBtn = new WrapButton(QStringLiteral("Save Global Presets as File"), this);
+  exportMemoryFromDevBtn = new WrapButton(QStringLiteral("&Save Global Presets as File"), c);
   exportMemoryFromDevBtn->setGeometry(623, 72, 194, 57);
-  lbl6 = makeLabel(this,
+  lbl6 = makeLabel(c,
                    QStringLiteral("Downloads all Global presets from device and creates a "
                                   "computer file"),
                    624, 135, true, 194);
-  downLoadLabel = makeLabel(this, QString(), 683, 27);
+  downLoadLabel = makeLabel(c, QString(), 683, 27);
   loadMemoryFromPCToDevBtn =
-      new WrapButton(QStringLiteral("Upload All Global Presets to device"), this);
+      new WrapButton(QStringLiteral("Upload &All Global Presets to device"), c);
   loadMemoryFromPCToDevBtn->setGeometry(623, 288, 194, 57);
-  lbl7 = makeLabel(this, QStringLiteral("Uploads computer file of all Global Presets to device"),
-                   625, 353, true, 194);
-  uploadLabel = makeLabel(this, QString(), 683, 244);
+  lbl7 = makeLabel(c, QStringLiteral("Uploads computer file of all Global Presets to device"), 625,
+                   353, true, 194);
+  uploadLabel = makeLabel(c, QString(), 683, 244);
   downLoadLabel->setMinimumWidth(100);
   uploadLabel->setMinimumWidth(100);
+  // Ends the job that waits for the processor; usable only while one runs.
+  cancelBtn = new QPushButton(QStringLiteral("&Cancel"), c);
+  cancelBtn->setGeometry(623, 449, 194, 25);
+  cancelBtn->setEnabled(run.isBusy());
 
-  exportIndicator = makeIndicator(this, 61, 287);
-  importIndicator = makeIndicator(this, 252, 287);
-  deleteIndicator = makeIndicator(this, 432, 289);
-  meoryExportIndicator = makeIndicator(this, 623, 15);
-  meoryImportIndicator = makeIndicator(this, 623, 231);
+  exportIndicator = makeIndicator(c, 61, 287, QStringLiteral("Single download busy"));
+  importIndicator = makeIndicator(c, 252, 287, QStringLiteral("Single upload busy"));
+  deleteIndicator = makeIndicator(c, 432, 289, QStringLiteral("Reset busy"));
+  meoryExportIndicator = makeIndicator(c, 623, 15, QStringLiteral("Backup busy"));
+  meoryImportIndicator = makeIndicator(c, 623, 231, QStringLiteral("Restore busy"));
 
   connect(recallSignlePresetBtn, &QPushButton::clicked, this,
-          &TFSaveLoad::recallSignlePresetBtnClick);
-  connect(loadPresetFromLocalBtn, &QPushButton::clicked, this,
-          &TFSaveLoad::loadPresetFromLocalBtnClick);
-  connect(deleteBtn, &QPushButton::clicked, this, &TFSaveLoad::deleteBtnClick);
-  connect(lst1, &QListWidget::itemDoubleClicked, this, &TFSaveLoad::lst1DblClick);
-  connect(exportMemoryFromDevBtn, &QPushButton::clicked, this,
-          &TFSaveLoad::exportMemoryFromDevBtnClick);
-  connect(loadMemoryFromPCToDevBtn, &QPushButton::clicked, this,
-          &TFSaveLoad::loadMemoryFromPCToDevBtnClick);
+          [this] { this->run.get(selectedLine()); });
+  connect(loadPresetFromLocalBtn, &QPushButton::clicked, this, [this] { this->run.put(); });
+  connect(deleteBtn, &QPushButton::clicked, this, [this] { this->run.reset(selectedLine()); });
+  connect(renameBtn, &QPushButton::clicked, this, &TFSaveLoad::renameSelected);
+  connect(lst1, &QListWidget::itemDoubleClicked, this, &TFSaveLoad::renameSelected);
+  connect(exportMemoryFromDevBtn, &QPushButton::clicked, this, [this] { this->run.backup(); });
+  connect(loadMemoryFromPCToDevBtn, &QPushButton::clicked, this, [this] { this->run.restore(); });
+  connect(cancelBtn, &QPushButton::clicked, this, [this] { this->run.cancel(); });
 
-  connect(&transfers, &PresetTransfers::presetListChanged, this, &TFSaveLoad::refreshPresetList);
-  connect(&transfers, &PresetTransfers::indicatorsStopped, this, &TFSaveLoad::stopIndicators);
-  connect(&transfers, &PresetTransfers::indicatorStarted, this, &TFSaveLoad::startIndicator);
-  connect(&transfers, &PresetTransfers::statusText, this, &TFSaveLoad::showStatus);
-  connect(&transfers, &PresetTransfers::exportProgress, this, &TFSaveLoad::showExportProgress);
-  connect(&transfers, &PresetTransfers::importProgress, this, &TFSaveLoad::showImportProgress);
+  // Keyboard: F2 anywhere in the window and Enter in the list rename the selected preset,
+  // Escape closes (hides) the window, Ctrl+L opens the logs.
+  connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
+          &TFSaveLoad::renameSelected);
+  for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)})
+    connect(new QShortcut(QKeySequence(key), lst1, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &TFSaveLoad::renameSelected);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
+          [this] {
+            if (openLogs)
+              openLogs();
+          });
+
+  connect(&run, &PresetRun::presetListChanged, this, &TFSaveLoad::refreshPresetList);
+  connect(&run, &PresetRun::started, this, &TFSaveLoad::started);
+  connect(&run, &PresetRun::finished, this, &TFSaveLoad::finished);
+  connect(&run, &PresetRun::progress, this, &TFSaveLoad::showProgress);
+  connect(&run, &PresetRun::busyChanged, cancelBtn, &QWidget::setEnabled);
 }
 
 void TFSaveLoad::showEvent(QShowEvent *e)
 {
   setWindowIcon(QApplication::windowIcon());
   QWidget::showEvent(e);
+}
+
+void TFSaveLoad::fitInto(const QRect &available)
+{
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize room = available.size() - frame;
+  resize(kDesignSize.boundedTo(room));
+  QRect placed = frameGeometry();
+  placed.moveLeft(std::clamp(placed.left(), available.left(),
+                             std::max(available.left(), available.right() - placed.width() + 1)));
+  placed.moveTop(std::clamp(placed.top(), available.top(),
+                            std::max(available.top(), available.bottom() - placed.height() + 1)));
+  move(placed.topLeft());
 }
 
 int TFSaveLoad::selectedLine() const
@@ -145,10 +205,9 @@ int TFSaveLoad::selectedLine() const
 
 void TFSaveLoad::refreshPresetList()
 {
-  stopIndicators();
   lst1->clear();
   for (int s = 0; s < presetframe::PresetCount; ++s) {
-    const QString line = transfers.store().presetLabel(s, true);
+    const QString line = run.store().presetLabel(s, true);
     lst1->addItem(line);
     lst1->item(s)->setSizeHint(QSize(0, 13));
     debugText(lcPresets(), line);
@@ -159,6 +218,7 @@ void TFSaveLoad::refreshPresetList()
 void TFSaveLoad::showStatus(const QString &text)
 {
   edt1->setText(text);
+  edt1->setCursorPosition(0);
 }
 
 void TFSaveLoad::stopIndicators()
@@ -168,70 +228,43 @@ void TFSaveLoad::stopIndicators()
     setIndicatorRunning(b, false);
 }
 
-void TFSaveLoad::startIndicator(PresetTransfers::Indicator which)
+void TFSaveLoad::started(PresetJob job)
 {
-  using I = PresetTransfers::Indicator;
-  switch (which) {
-  case I::Export: setIndicatorRunning(exportIndicator, true); break;
-  case I::Import: setIndicatorRunning(importIndicator, true); break;
-  case I::Delete: setIndicatorRunning(deleteIndicator, true); break;
-  case I::MemoryExport: setIndicatorRunning(meoryExportIndicator, true); break;
-  case I::MemoryImport: setIndicatorRunning(meoryImportIndicator, true); break;
+  switch (job) {
+  case PresetJob::Get: setIndicatorRunning(exportIndicator, true); break;
+  case PresetJob::Put: setIndicatorRunning(importIndicator, true); break;
+  case PresetJob::Reset: setIndicatorRunning(deleteIndicator, true); break;
+  case PresetJob::Backup: setIndicatorRunning(meoryExportIndicator, true); break;
+  case PresetJob::Restore: setIndicatorRunning(meoryImportIndicator, true); break;
+  case PresetJob::List:
+  case PresetJob::Rename:
+  case PresetJob::None: break;
   }
+  showStatus(QStringLiteral("Waiting for %1 …").arg(run.awaited()));
 }
 
-void TFSaveLoad::showExportProgress(int slot)
+void TFSaveLoad::finished(const PresetOutcome &o)
 {
-  downLoadLabel->setText(QStringLiteral("%1%").arg(presetframe::progressPercent(slot)));
-  if (slot == presetframe::PresetCount - 1) {
+  using K = PresetOutcome::Kind;
+  // A refused job leaves the running one (and its indicator) as it is.
+  if (o.kind != K::Refused || !run.isBusy())
     stopIndicators();
-    downLoadLabel->setText(QStringLiteral("Finish."));
-  }
+  if (!o.text.isEmpty())
+    showStatus(o.text);
+  if (prompter && (o.kind == K::Failed || o.kind == K::TimedOut))
+    prompter->showMessage(windowTitle(), o.text,
+                          o.kind == K::Failed ? Prompter::Icon::Warning : Prompter::Icon::Error);
 }
 
-void TFSaveLoad::showImportProgress(int slot)
+void TFSaveLoad::showProgress(PresetJob job, int slot)
 {
-  uploadLabel->setText(QStringLiteral("%1%").arg(presetframe::progressPercent(slot)));
-  if (slot == presetframe::PresetCount - 1) {
-    stopIndicators();
-    uploadLabel->setText(QStringLiteral("Finish."));
-  }
+  QLabel *label = job == PresetJob::Backup ? downLoadLabel : uploadLabel;
+  label->setText(QStringLiteral("%1%").arg(presetframe::progressPercent(slot)));
+  if (slot == presetframe::PresetCount - 1)
+    label->setText(QStringLiteral("Finish."));
 }
 
-void TFSaveLoad::recallSignlePresetBtnClick()
+void TFSaveLoad::renameSelected()
 {
-  transfers.downloadSinglePreset(selectedLine());
-}
-
-void TFSaveLoad::loadPresetFromLocalBtnClick()
-{
-  transfers.uploadSinglePresetFile();
-}
-
-void TFSaveLoad::deleteBtnClick()
-{
-  transfers.resetSelectedPreset(selectedLine());
-}
-
-void TFSaveLoad::lst1DblClick()
-{
-  if (!renamePrompter) {
-    transfers.renameSelectedPreset(selectedLine());
-    return;
-  }
-  transfers.renameSelectedPreset(selectedLine(), [this](const QString &current) {
-    TFRenameForm dlg(this, renamePrompter);
-    dlg.edt1->setText(current);
-    return dlg.exec() == QDialog::Accepted ? std::optional(dlg.edt1->text()) : std::nullopt;
-  });
-}
-
-void TFSaveLoad::exportMemoryFromDevBtnClick()
-{
-  transfers.exportAllPresets();
-}
-
-void TFSaveLoad::loadMemoryFromPCToDevBtnClick()
-{
-  transfers.importAllPresets();
+  run.rename(selectedLine());
 }

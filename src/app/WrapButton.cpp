@@ -19,7 +19,8 @@ void WrapButton::paintEvent(QPaintEvent *)
     p.drawControl(QStyle::CE_PushButton, opt);
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(rect().adjusted(6, 4, -6, -4),
+               Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
   }
   QPainter(this).drawPixmap(0, 0, img);
 }

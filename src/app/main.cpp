@@ -4,6 +4,7 @@
 #include "app/XMainForm.h"
 #include "link/AppTitle.h"
 #include "session/ProcessorSession.h"
+#include "settings/DeviceSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -55,6 +56,11 @@ int main(int argc, char **argv)
     TMainForm mainForm(prompter, setup);
     prompter.setParent(&mainForm);
     PresetManager presets(mainForm.session(), prompter);
+    presets.useSettings(DeviceSettings(setup.config.iniPath()));
+    presets.window().setLogOpener([&] {
+      mainForm.logWindow()->show();
+      mainForm.logWindow()->raise();
+    });
     QObject::connect(mainForm.presetSaveLoadBtn(), &QPushButton::clicked, &mainForm,
                      [&] { presets.presetSaveLoadBtnClick(); });
     // Closing the main window ends the program, the preset manager included.

@@ -2,15 +2,15 @@
 
 #include "link/Commands.h"
 #include "link/DeviceLink.h"
-#include "presets/PresetTransfers.h"
+#include "presets/PresetRun.h"
 
 DeviceLinkPresets::DeviceLinkPresets(DeviceLink &link, std::function<bool()> deviceConnected)
     : link(link), deviceConnected(std::move(deviceConnected)), routes(link.dispatcher())
 {}
 
-void DeviceLinkPresets::route(PresetTransfers &transfers)
+void DeviceLinkPresets::route(PresetRun &run)
 {
-  installPresetHandlers(routes, transfers);
+  installPresetHandlers(routes, run);
 }
 
 bool DeviceLinkPresets::isPortOpen() const
@@ -43,12 +43,11 @@ void DeviceLinkPresets::afterWritten(QObject *context, std::function<void()> don
                    Qt::SingleShotConnection);
 }
 
-void installPresetHandlers(DispatcherRoutes &routes, PresetTransfers &transfers)
+void installPresetHandlers(DispatcherRoutes &routes, PresetRun &run)
 {
-  routes.set(PRESETGET, [&transfers](const QByteArray &f) { transfers.singlePresetReceived(f); });
-  routes.set(PRESETPUT, [&transfers](const QByteArray &) { transfers.singlePresetUploaded(); });
-  routes.set(MEMEXPORT, [&transfers](const QByteArray &f) { transfers.memoryExportReceived(f); });
-  routes.set(MEMIMPORT,
-             [&transfers](const QByteArray &f) { transfers.memoryImportAcknowledged(f); });
-  routes.set(NAMELIST, [&transfers](const QByteArray &f) { transfers.presetNamesReceived(f); });
+  routes.set(PRESETGET, [&run](const QByteArray &f) { run.singlePresetReceived(f); });
+  routes.set(PRESETPUT, [&run](const QByteArray &) { run.singlePresetUploaded(); });
+  routes.set(MEMEXPORT, [&run](const QByteArray &f) { run.memoryExportReceived(f); });
+  routes.set(MEMIMPORT, [&run](const QByteArray &f) { run.memoryImportAcknowledged(f); });
+  routes.set(NAMELIST, [&run](const QByteArray &f) { run.presetNamesReceived(f); });
 }

@@ -6,19 +6,19 @@
 #include <functional>
 
 class DeviceLink;
-class PresetTransfers;
+class PresetRun;
 
-// The preset transfers' view of a device link session. While it routes, the preset replies
-// reach the transfers; its destructor takes them back, so no reply reaches transfers that
-// are gone.
+// The preset run's view of a device link session. While it routes, the preset replies
+// reach the run; its destructor takes them back, so no reply reaches a run that
+// is gone.
 class DeviceLinkPresets : public PresetLink
 {
 public:
   // `deviceConnected` replaces the link's own connected state where the owner keeps one.
   explicit DeviceLinkPresets(DeviceLink &link, std::function<bool()> deviceConnected = {});
 
-  // Routes the preset replies of the link to `transfers`.
-  void route(PresetTransfers &transfers);
+  // Routes the preset replies of the link to `run`.
+  void route(PresetRun &run);
   // Takes the replies back; they are ignored from then on.
   void unroute() { routes.clear(); }
 
@@ -34,5 +34,5 @@ private:
   DispatcherRoutes routes;
 };
 
-// Routes the preset replies (codes 14, 17, 19, 20 and 21) to the transfers.
-void installPresetHandlers(DispatcherRoutes &routes, PresetTransfers &transfers);
+// Routes the preset replies (codes 14, 17, 19, 20 and 21) to the run.
+void installPresetHandlers(DispatcherRoutes &routes, PresetRun &run);

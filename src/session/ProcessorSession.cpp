@@ -5,18 +5,12 @@
 ProcessorSession::ProcessorSession(LinkSettings settings, Prompter &prompter, QObject *parent)
     : QObject(parent), m_link(std::move(settings)), m_programmerLink(m_link),
       m_programmer(m_programmerLink), m_presetLink(m_link, [this] { return isConnected(); }),
-      m_presets(m_store, m_presetLink, prompter), m_test(m_link, prompter),
-      m_pinReset(m_link, prompter)
+      m_presets(m_store, m_presetLink), m_test(m_link, prompter), m_pinReset(m_link, prompter)
 {
   m_programmerLink.route(m_programmer);
   m_presetLink.route(m_presets);
 
-  m_presets.setStartGuard([this]() -> QString {
-    if (m_programmer.isBusy())
-      return QStringLiteral("A firmware update is running; preset transfers wait until it has "
-                            "ended.");
-    return {};
-  });
+  m_presets.setStartGuard([this] { return presetMayStart(); });
 
   connect(&m_link, &DeviceLink::opened, this, [this] { setConnected(true); });
   connect(&m_link, &DeviceLink::closed, this, [this] { setConnected(false); });
@@ -35,7 +29,7 @@ ProcessorSession::ProcessorSession(LinkSettings settings, Prompter &prompter, QO
   connect(&m_programmer, &FirmwareProgrammer::stopped, this, [this](const QString &position) {
     emit infoLine(QStringLiteral("update stopped at ") + position);
   });
-  connect(&m_presets, &PresetTransfers::busyChanged, this, &ProcessorSession::updateState);
+  connect(&m_presets, &PresetRun::busyChanged, this, &ProcessorSession::updateState);
 
   connect(&m_stall, &QTimer::timeout, this, [this] {
     if (m_programmer.isBusy())
@@ -58,6 +52,16 @@ ProcessorSession::~ProcessorSession()
   m_stall.stop();
   m_test.stop();
   m_link.close();
+}
+
+QString ProcessorSession::presetMayStart() const
+{
+  if (m_closing)
+    return QStringLiteral("The session is closing; nothing is sent.");
+  if (m_programmer.isBusy())
+    return QStringLiteral("A firmware update is running; preset transfers wait until it has "
+                          "ended.");
+  return {};
 }
 
 bool ProcessorSession::isConnected() const
@@ -152,7 +156,7 @@ void ProcessorSession::stopFlows(const QString &why)
 {
   m_test.stop();
   m_programmer.stop();
-  m_presets.abort(why);
+  m_presets.interrupt(why);
 }
 
 void ProcessorSession::handlePortLost(const QString &reason)
@@ -161,7 +165,7 @@ void ProcessorSession::handlePortLost(const QString &reason)
   const QString position = m_programmer.position();
   const QString where = m_programmer.whereStopped();
   m_test.stop();
-  m_presets.abort(reason);
+  m_presets.interrupt(reason);
   if (updating)
     m_programmer.fail(reason + QStringLiteral(" while ") + where);
   setConnected(false);

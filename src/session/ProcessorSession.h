@@ -7,7 +7,7 @@
 #include "link/PinReset.h"
 #include "presets/CData.h"
 #include "presets/DeviceLinkPresets.h"
-#include "presets/PresetTransfers.h"
+#include "presets/PresetRun.h"
 
 #include <QObject>
 #include <QTimer>
@@ -15,7 +15,7 @@
 class Prompter;
 
 // The work with one processor, whoever shows it: owns the device link, the connection test,
-// the PIN reset, the firmware programmer, the preset transfers and the connected state. One
+// the PIN reset, the firmware programmer, the preset run and the connected state. One
 // flow at a time runs on the processor; a flow that the user or the port ends is stopped and
 // told. Reply handlers belong to the flows and leave with them, in the session's order, so no
 // frame reaches a destroyed object, and closing is bounded.
@@ -37,7 +37,9 @@ public:
   ConnectionTest &connectionTest() { return m_test; }
   PinReset &pinReset() { return m_pinReset; }
   FirmwareProgrammer &programmer() { return m_programmer; }
-  PresetTransfers &presets() { return m_presets; }
+  PresetRun &presets() { return m_presets; }
+  // Empty when a preset job may start now, else why not (an update runs, the session closes).
+  QString presetMayStart() const;
   TCoreData &presetStore() { return m_store; }
 
   State state() const { return m_state; }
@@ -84,7 +86,7 @@ private:
   DeviceLinkProgrammer m_programmerLink;
   FirmwareProgrammer m_programmer;
   DeviceLinkPresets m_presetLink;
-  PresetTransfers m_presets;
+  PresetRun m_presets;
   ConnectionTest m_test;
   PinReset m_pinReset;
   QTimer m_stall;

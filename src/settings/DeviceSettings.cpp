@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <algorithm>
 
 #include <algorithm>
 #include <cctype>
@@ -107,6 +108,22 @@ LinkSettings DeviceSettings::linkSettings() const
   s.defaultPin = defaultPin();
   s.pinError = pinError();
   return s;
+}
+
+int DeviceSettings::presetTimeoutMs(QString *error) const
+{
+  const QString text = value(QString::fromLatin1(kPresetTimeoutKey));
+  if (text.isEmpty())
+    return kDefaultPresetTimeoutMs;
+  bool ok = false;
+  const double seconds = text.toDouble(&ok);
+  if (ok && seconds > 0 && seconds <= 600)
+    return std::max(1, int(seconds * 1000));
+  if (error)
+    *error = QStringLiteral("The setting %1/%2 in %3 is \"%4\"; it must be a number of seconds "
+                            "above 0 and up to 600.")
+                 .arg(QLatin1String(kSection), QLatin1String(kPresetTimeoutKey), m_iniPath, text);
+  return 0;
 }
 
 QString DeviceSettings::value(const QString &key, const QString &fallback) const

@@ -16,6 +16,9 @@ public:
   static constexpr const char *kSection = "settings";
   static constexpr const char *kDefaultPinKey = "defaultPin";
   static constexpr const char *kBuiltInPin = "6874";
+  // How long a preset job waits for the processor, in seconds (decimals allowed).
+  static constexpr const char *kPresetTimeoutKey = "presetTimeout";
+  static constexpr int kDefaultPresetTimeoutMs = 5000;
 
   // Built-in values only, no file.
   DeviceSettings() = default;
@@ -35,6 +38,9 @@ public:
   // is not a regular file, cannot be read or parsed, or defaultPin or servicePasswordHash is
   // present but unusable. Empty when the file is missing or usable.
   QString problem() const;
+  // The preset time-out in ms, kDefaultPresetTimeoutMs when not set. A value that is not a
+  // number of seconds above 0 and up to 600 gives 0 and `error` naming the setting and file.
+  int presetTimeoutMs(QString *error) const;
 
   static constexpr const char *kPasswordHashKey = "servicePasswordHash";
 

@@ -2,8 +2,7 @@
 #include "link/Dispatcher.h"
 #include "presets/CData.h"
 #include "presets/DeviceLinkPresets.h"
-#include "presets/PresetTransfers.h"
-#include "support/ScriptedPrompter.h"
+#include "presets/PresetRun.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -13,16 +12,16 @@ TEST(PresetDispatch, RoutesPresetRepliesByCode)
 {
   TCoreData store;
   RecordingLink link;
-  ScriptedPrompter prompter;
-  prompter.yesNo = {true, false, false};
-  PresetTransfers transfers(store, link, prompter);
+  ScriptedPolicy policy;
+  policy.answers = {true, true, false};
+  PresetRun run(store, link);
+  run.setPolicy(&policy);
   Dispatcher d;
   DispatcherRoutes routes(d);
-  installPresetHandlers(routes, transfers);
-  QSignalSpy names(&transfers, &PresetTransfers::presetListChanged);
-  QSignalSpy stops(&transfers, &PresetTransfers::indicatorsStopped);
-  QSignalSpy exported(&transfers, &PresetTransfers::exportProgress);
-  QSignalSpy imported(&transfers, &PresetTransfers::importProgress);
+  installPresetHandlers(routes, run);
+  QSignalSpy names(&run, &PresetRun::presetListChanged);
+  QSignalSpy progress(&run, &PresetRun::progress);
+  QSignalSpy finished(&run, &PresetRun::finished);
 
   d.dispatchFrame(buildFrame(21, QByteArray(207, 'A'))); // one byte short: dropped
   EXPECT_EQ(names.count(), 0);
@@ -30,28 +29,32 @@ TEST(PresetDispatch, RoutesPresetRepliesByCode)
   EXPECT_EQ(names.count(), 1);
   EXPECT_EQ(store.presetLabel(1, true), "001.AAAAAAAAA");
 
-  transfers.exportAllPresets();
+  run.backup();
   d.dispatchFrame(makePresetFrame(3, 19).left(300)); // not a whole frame
   d.dispatchFrame(makePresetFrame(3, 19));
   EXPECT_EQ(store.block(3), makePresetFrame(3, 19));
-  EXPECT_EQ(exported.count(), 1);
+  EXPECT_EQ(progress.count(), 1);
+  run.cancel();
 
   QByteArray blocks;
   for (int s = 0; s < 16; ++s)
     blocks += makePresetFrame(s, 19);
-  transfers.restoreCheckedBackup(blocks);
+  run.restoreChecked(blocks, QStringLiteral("all.ept"));
   d.dispatchFrame(buildFrame(20, QByteArray(1, 0)));
-  EXPECT_EQ(imported.count(), 1);
+  EXPECT_EQ(progress.count(), 2);
+  run.cancel();
 
-  stops.clear();
+  run.putChecked(makePresetFrame(2, 14), QStringLiteral("two"));
+  finished.clear();
   d.dispatchFrame(buildFrame(17, {}));
-  transfers.requestSinglePreset(2);
+  ASSERT_EQ(finished.count(), 1);
+  run.get(2);
   d.dispatchFrame(makePresetFrame(2, 14));
-  EXPECT_EQ(stops.count(), 2);
-  EXPECT_TRUE(prompter.asked.last().contains("Single Global Preset downloaded"));
+  EXPECT_TRUE(policy.asked.last().contains("Single Global Preset downloaded"));
+  EXPECT_EQ(finished.count(), 2);
 
   // Reset and rename have no handled reply.
   d.dispatchFrame(buildFrame(18, QByteArray(1, 2)));
   d.dispatchFrame(buildFrame(22, QByteArray(1, 2)));
-  EXPECT_EQ(stops.count(), 2);
+  EXPECT_EQ(finished.count(), 2);
 }

@@ -4,6 +4,11 @@
 #include "link/Frame.h"
 #include "link/TextHelpers.h"
 #include "presets/PresetLink.h"
+#include "presets/PresetPolicy.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QList>
@@ -31,6 +36,67 @@ public:
   bool isDeviceConnected() const override { return connected; }
   void sendFrame(const QByteArray &frame) override { sent << frame; }
   void appendSendLog(const QString &line) override { sendLog << line; }
-  // Every frame is "on the wire" as soon as it is sent.
-  void afterWritten(QObject *, std::function<void()> done) override { done(); }
+  // Every frame is "on the wire" as soon as it is sent, unless writes are held (a port that
+  // takes nothing).
+  bool holdWrites = false;
+  void afterWritten(QObject *, std::function<void()> done) override
+  {
+    if (!holdWrites)
+      done();
+  }
+};
+
+// Answers a run's questions from queues filled by the test and records every question.
+class ScriptedPolicy : public PresetPolicy
+{
+public:
+  std::deque<bool> answers;                 // default when empty: Yes
+  std::deque<QString> reads, writes;        // default when empty: none chosen
+  std::deque<std::optional<QString>> names; // default when empty: none given
+  QStringList asked;                        // the title of every question
+  std::function<void()> whileAsking;        // runs inside the next question, once
+
+  bool confirm(Question, const QString &title, const QString &text) override
+  {
+    asked << title + '|' + text;
+    during();
+    if (answers.empty())
+      return true;
+    const bool v = answers.front();
+    answers.pop_front();
+    return v;
+  }
+  QString fileToRead(const QString &title, const QString &) override { return take(reads, title); }
+  QString fileToWrite(const QString &title, const QString &, const QString &) override
+  {
+    return take(writes, title);
+  }
+  std::optional<QString> newName(int, const QString &current) override
+  {
+    asked << QStringLiteral("Rename|") + current;
+    during();
+    std::optional<QString> v;
+    if (!names.empty()) {
+      v.swap(names.front());
+      names.pop_front();
+    }
+    return v;
+  }
+
+private:
+  void during()
+  {
+    if (auto f = std::exchange(whileAsking, {}))
+      f();
+  }
+  QString take(std::deque<QString> &q, const QString &title)
+  {
+    asked << title;
+    during();
+    if (q.empty())
+      return {};
+    QString v = q.front();
+    q.pop_front();
+    return v;
+  }
 };

@@ -80,10 +80,12 @@ TEST(ProcessorSession, OneFlowAtATime)
   ASSERT_TRUE(t.connect());
   ASSERT_TRUE(t.loadImage(8 * 1024));
   QSignalSpy info(&t.session, &ProcessorSession::infoLine);
-  QSignalSpy status(&t.session.presets(), &PresetTransfers::statusText);
+  QList<PresetOutcome> outcomes;
+  QObject::connect(&t.session.presets(), &PresetRun::finished,
+                   [&](const PresetOutcome &o) { outcomes << o; });
 
   // A backup runs: the update is refused and nothing of it is sent.
-  t.session.presets().exportAllPresets();
+  t.session.presets().backup();
   EXPECT_EQ(t.session.state(), ProcessorSession::State::PresetTransfer);
   EXPECT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Busy);
   ASSERT_EQ(info.count(), 1);
@@ -91,22 +93,32 @@ TEST(ProcessorSession, OneFlowAtATime)
   EXPECT_EQ(t.sentWithCode(UPDSTART), 0);
   t.session.disconnectFrom();
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Disconnected);
+  ASSERT_EQ(outcomes.size(), 1);
+  EXPECT_EQ(int(outcomes[0].kind), int(PresetOutcome::Kind::Interrupted));
 
   // An update runs: every preset transfer is refused with its reason.
   ASSERT_TRUE(t.session.connectTo(t.sim.portPath()));
   ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Updating);
   const int before = t.sent.size();
-  status.clear(); // the stopped backup's own line
-  t.session.presets().exportAllPresets();
-  t.session.presets().downloadSinglePreset(2);
-  t.session.presets().restoreCheckedBackup(allPresets());
-  ASSERT_EQ(status.count(), 3);
-  EXPECT_TRUE(status[0][0].toString().contains("firmware update is running"));
+  outcomes.clear();
+  const int block = t.session.programmer().highestRequested();
+  t.session.presets().backup();
+  t.session.presets().get(2);
+  t.session.presets().list();
+  t.session.presets().restoreChecked(allPresets(), QStringLiteral("all.ept"));
+  ASSERT_EQ(outcomes.size(), 4);
+  for (const PresetOutcome &o : outcomes) {
+    EXPECT_EQ(int(o.kind), int(PresetOutcome::Kind::Refused));
+    EXPECT_TRUE(o.text.contains("firmware update is running"));
+  }
   EXPECT_TRUE(t.prompter.asked.isEmpty());
-  waitUntil([] { return false; }, 200);
+  // The update goes on: two more blocks asked for, and nothing of the presets between them.
+  ASSERT_TRUE(
+      waitUntil([&] { return t.session.programmer().highestRequested() >= block + 2; }, 15000));
   for (qsizetype i = before; i < t.sent.size(); ++i)
-    EXPECT_NE(frameCode(t.sent[i]), MEMEXPORT);
+    EXPECT_TRUE(frameCode(t.sent[i]) != MEMEXPORT && frameCode(t.sent[i]) != NAMELIST &&
+                frameCode(t.sent[i]) != PRESETGET && frameCode(t.sent[i]) != MEMIMPORT);
 }
 
 TEST(ProcessorSession, DisconnectStopsTheUpdateAndTheNextOneRunsWhole)
@@ -189,7 +201,7 @@ TEST(ProcessorSession, AfterCloseNoReplyReachesAFlow)
   ASSERT_TRUE(t.connect());
   auto *transfers = &t.session.presets();
   bool touched = false;
-  QObject::connect(transfers, &PresetTransfers::presetListChanged, [&] { touched = true; });
+  QObject::connect(transfers, &PresetRun::presetListChanged, [&] { touched = true; });
   QObject::connect(&t.session.connectionTest(), &ConnectionTest::answered, [&] { touched = true; });
   t.session.close(200);
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Closing);

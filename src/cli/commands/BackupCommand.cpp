@@ -18,31 +18,13 @@ int runBackup(CliContext &ctx)
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
-  s.prompter.saveFile = file;
-  int lastSlot = -1;
-  std::optional<bool> written;
+  s.policy.outputFile = file;
   PresetProgressBar bar(ctx.out, QStringLiteral("backup"));
-  QObject::connect(&s.transfers, &PresetTransfers::exportProgress, [&](int slot) {
-    lastSlot = slot;
-    bar.slot(slot);
-  });
-  QObject::connect(&s.transfers, &PresetTransfers::backupSaveFinished, [&](bool ok) {
-    bar.finish();
-    written = ok;
-  });
-  s.transfers.exportAllPresets();
-  if (!s.waitWithProgress(
-          [&] { return written.has_value(); }, [&] { return lastSlot; },
-          [&] {
-            bar.finish();
-            return QStringLiteral("the preset of slot %1 (reply 19)").arg(lastSlot + 1);
-          }))
+  QObject::connect(&s.run, &PresetRun::progress, [&](PresetJob, int slot) { bar.slot(slot); });
+  QObject::connect(&s.run, &PresetRun::finished, [&] { bar.finish(); });
+  s.run.backup();
+  if (!s.finished({{"file", file}}))
     return cliexit::kFailed;
-  if (!*written)
-    return ctx.out.fail(cliexit::kFailed,
-                        s.failure.isEmpty() ? QStringLiteral("the backup was not saved")
-                                            : s.failure,
-                        {{"file", file}});
   return ctx.out.done({{"file", file}, {"bytes", backupfile::FileSize}});
 }
 
@@ -58,29 +40,17 @@ int runRestore(CliContext &ctx)
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
-  int lastSlot = -1;
-  bool finished = false, started = false;
   PresetProgressBar bar(ctx.out, QStringLiteral("restore"));
-  QObject::connect(&s.transfers, &PresetTransfers::indicatorStarted, [&] { started = true; });
-  QObject::connect(&s.transfers, &PresetTransfers::importProgress, [&](int slot) {
-    lastSlot = slot;
-    bar.slot(slot);
-  });
-  QObject::connect(&s.transfers, &PresetTransfers::restoreFinished, [&] {
-    bar.finish();
-    finished = true;
-  });
+  QObject::connect(&s.run, &PresetRun::progress, [&](PresetJob, int slot) { bar.slot(slot); });
+  QObject::connect(&s.run, &PresetRun::finished, [&] { bar.finish(); });
   // The bytes checked above are the bytes sent: the file is not read again.
-  s.transfers.restoreCheckedBackup(checked.blocks);
-  if (!started)
-    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the restore was not started"),
-                        {{"file", file}});
-  if (!s.waitWithProgress(
-          [&] { return finished; }, [&] { return lastSlot; },
-          [&] {
-            bar.finish();
-            return QStringLiteral("the acknowledgement of slot %1 (reply 20)").arg(lastSlot + 1);
-          }))
+  if (!s.run.restoreChecked(checked.blocks, file)) {
+    // Not confirmed (no --yes and no terminal) or refused: nothing was sent.
+    if (s.outcome && s.outcome->kind == PresetOutcome::Kind::Cancelled)
+      return ctx.out.fail(cliexit::kFailed, QStringLiteral("the restore was not started"),
+                          {{"file", file}});
+  }
+  if (!s.finished({{"file", file}}))
     return cliexit::kFailed;
   return ctx.out.done({{"file", file}, {"slots", presetframe::PresetCount}});
 }

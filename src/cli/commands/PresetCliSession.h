@@ -1,38 +1,69 @@
 #pragma once
 
-// What the preset commands share: the preset transfers on a CliLink, waits bounded by
-// --timeout that name what did not arrive, and a progress bar for the 16-slot runs.
+// What the preset commands share: the preset run on a CliLink with the command line's policy,
+// the report of how a job ended (a time-out names what did not arrive), and a progress bar for
+// the 16-slot runs.
 
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
 #include "cli/CliSignals.h"
+#include "link/Prompter.h"
 #include "presets/CData.h"
-#include "presets/FileArgumentPrompter.h"
 #include "presets/PresetFrame.h"
-#include "presets/PresetTransfers.h"
+#include "presets/PresetPolicy.h"
+#include "presets/PresetRun.h"
 
 #include <QJsonObject>
 
 #include <cstdio>
-#include <functional>
+#include <optional>
 #include <unistd.h>
+
+// The command line's answers to a preset run: the files were named and checked by the command
+// before anything was sent (an existing output already asked about), an upload or restore is
+// confirmed by --yes or on the terminal, a reset is what the command asked for, and a backup
+// that lacks slots is never saved.
+class CliPresetPolicy : public PresetPolicy
+{
+public:
+  explicit CliPresetPolicy(Prompter &prompter) : prompter(prompter) {}
+
+  QString outputFile; // -o FILE, written under exactly this name
+
+  bool confirm(Question question, const QString &title, const QString &text) override
+  {
+    switch (question) {
+    case Question::Upload:
+    case Question::Restore: return prompter.askYesNo(title, text);
+    case Question::Reset:
+    case Question::SaveDownload:
+    case Question::SaveBackup: return true;
+    case Question::SaveIncomplete: return false;
+    }
+    return false;
+  }
+  QString fileToRead(const QString &, const QString &) override { return {}; }
+  QString fileToWrite(const QString &, const QString &, const QString &) override
+  {
+    return outputFile;
+  }
+  std::optional<QString> newName(int, const QString &) override { return std::nullopt; }
+
+private:
+  Prompter &prompter;
+};
 
 class PresetCliSession
 {
 public:
   explicit PresetCliSession(CliContext &ctx)
-      : ctx(ctx), prompter(ctx.prompter), session(ctx, {}, &prompter),
-        store(session.session().presetStore()), transfers(session.session().presets())
+      : ctx(ctx), policy(ctx.prompter), session(ctx), store(session.session().presetStore()),
+        run(session.session().presets())
   {
-    // Files are written under the name given, which the command claimed before the transfer
-    // (no second question), and a backup is complete or nothing.
-    transfers.setAppendSuffix(false);
-    transfers.setAskBeforeReplacing(false);
-    transfers.setAskBeforeSaving(false);
-    transfers.setAskBeforeIncompleteBackup(false);
-    // The reason of a failed run, for the command's result.
-    QObject::connect(&transfers, &PresetTransfers::failed, &session.session(),
-                     [this](const QString &reason) { failure = reason; });
+    run.setPolicy(&policy);
+    run.setTimeoutMs(timeoutMs());
+    QObject::connect(&run, &PresetRun::finished, &session.session(),
+                     [this](const PresetOutcome &o) { outcome = o; });
   }
 
   // Opens the --port; false when reported (see failureStatus()).
@@ -41,69 +72,52 @@ public:
 
   int timeoutMs() const { return ctx.options.timeoutOr(CliLink::kDefaultWaitMs); }
 
-  // Waits for `done`; on time-out, a lost port or a failed run reports why and returns false.
-  bool wait(const std::function<bool()> &done, const QString &what)
+  // Waits for the end of the job just started (the run bounds each wait by --timeout, re-armed
+  // by progress); true when it completed, otherwise reported with `extra` in the result.
+  bool finished(const QJsonObject &extra = {})
   {
-    if (ctx.waitUntil([&] { return done() || session.lost() || !failure.isEmpty(); },
-                      timeoutMs()) &&
-        done())
-      return true;
-    reportMissing(what);
-    return false;
-  }
-
-  // Waits for `done` while `progress` keeps moving: each step gets the full --timeout.
-  bool waitWithProgress(const std::function<bool()> &done, const std::function<int()> &progress,
-                        const std::function<QString()> &what)
-  {
-    for (;;) {
-      const int seen = progress();
-      ctx.waitUntil(
-          [&] { return done() || progress() != seen || session.lost() || !failure.isEmpty(); },
-          timeoutMs());
-      if (done())
-        return true;
-      if (progress() == seen || session.lost() || !failure.isEmpty()) {
-        reportMissing(what());
-        return false;
-      }
-    }
-  }
-
-  // Waits until every queued request has been written to the port.
-  bool drained(const QString &what)
-  {
-    return wait([this] { return session.link().transport().isIdle(); }, what);
-  }
-
-  CliContext &ctx;
-  FileArgumentPrompter prompter;
-  CliLink session;
-  TCoreData &store;
-  PresetTransfers &transfers;
-  QString failure; // why the run failed; empty while none did
-
-private:
-  void reportMissing(const QString &what)
-  {
-    if (ctx.interrupted()) {
+    ctx.waitUntil([this] { return outcome.has_value(); }, -1);
+    if (!outcome) {
+      const QString what = run.awaited();
+      run.interrupt(QStringLiteral("stopped by %1").arg(clisignals::signalName()));
       ctx.out.fail(cliexit::kInterrupted,
                    QStringLiteral("stopped by %1 on %2 while waiting for %3")
                        .arg(clisignals::signalName(), session.port(), what),
-                   {{"port", session.port()}, {"missing", what}});
-      return;
+                   withPort(extra, what));
+      return false;
     }
-    // A lost port ends the run too; what did not arrive says more than the abort.
-    if (!failure.isEmpty() && !session.lost()) {
-      ctx.out.fail(cliexit::kFailed, failure, {{"port", session.port()}, {"missing", what}});
-      return;
+    const PresetOutcome &o = *outcome;
+    using K = PresetOutcome::Kind;
+    if (o.kind == K::Completed)
+      return true;
+    if (o.kind == K::TimedOut || (o.kind == K::Interrupted && session.lost())) {
+      const QString why = o.kind == K::TimedOut
+                              ? QStringLiteral("within %1 s").arg(run.timeout() / 1000.0)
+                              : QStringLiteral("because the port was lost");
+      ctx.out.fail(cliexit::kFailed,
+                   QStringLiteral("no answer from %1: %2 did not arrive %3")
+                       .arg(session.port(), o.awaited, why),
+                   withPort(extra, o.awaited));
+      return false;
     }
-    const QString why = session.lost() ? QStringLiteral("because the port was lost")
-                                       : QStringLiteral("within %1 s").arg(timeoutMs() / 1000.0);
-    ctx.out.fail(
-        cliexit::kFailed,
-        QStringLiteral("no answer from %1: %2 did not arrive %3").arg(session.port(), what, why),
-        {{"port", session.port()}, {"missing", what}});
+    ctx.out.fail(cliexit::kFailed, o.text, withPort(extra, o.awaited));
+    return false;
+  }
+
+  CliContext &ctx;
+  CliPresetPolicy policy;
+  CliLink session;
+  TCoreData &store;
+  PresetRun &run;
+  std::optional<PresetOutcome> outcome; // how the job ended; empty while it runs
+
+private:
+  QJsonObject withPort(QJsonObject extra, const QString &missing) const
+  {
+    extra.insert(QStringLiteral("port"), session.port());
+    if (!missing.isEmpty())
+      extra.insert(QStringLiteral("missing"), missing);
+    return extra;
   }
 };
 

@@ -29,10 +29,8 @@ int runList(CliContext &ctx)
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
-  bool listed = false;
-  QObject::connect(&s.transfers, &PresetTransfers::presetListChanged, [&] { listed = true; });
-  s.transfers.requestPresetNames();
-  if (!s.wait([&] { return listed; }, QStringLiteral("the preset names (reply 21)")))
+  s.run.list();
+  if (!s.finished())
     return cliexit::kFailed;
   QJsonArray presets;
   for (int slot = 0; slot < presetframe::PresetCount; ++slot) {
@@ -63,19 +61,10 @@ int runGet(CliContext &ctx)
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
-  s.prompter.saveFile = file;
-  std::optional<bool> written;
-  QObject::connect(&s.transfers, &PresetTransfers::singlePresetSaveFinished,
-                   [&](bool ok) { written = ok; });
-  s.transfers.requestSinglePreset(slot);
-  if (!s.wait([&] { return written.has_value(); },
-              QStringLiteral("the preset of slot %1 (reply 14)").arg(slot)))
+  s.policy.outputFile = file;
+  s.run.get(slot);
+  if (!s.finished({{"slot", slot}, {"file", file}}))
     return cliexit::kFailed;
-  if (!*written)
-    return ctx.out.fail(cliexit::kFailed,
-                        s.failure.isEmpty() ? QStringLiteral("the preset was not saved")
-                                            : s.failure,
-                        {{"slot", slot}, {"file", file}});
   return ctx.out.done({{"slot", slot}, {"file", file}});
 }
 
@@ -92,16 +81,9 @@ int runPut(CliContext &ctx)
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
-  bool acknowledged = false, cancelled = false;
-  QObject::connect(&s.transfers, &PresetTransfers::singlePresetUploadAcknowledged,
-                   [&] { acknowledged = true; });
-  QObject::connect(&s.transfers, &PresetTransfers::statusText, [&] { cancelled = true; });
   // The bytes checked above are the bytes sent: the file is not read again.
-  s.transfers.uploadCheckedPreset(checked.frame);
-  if (cancelled)
-    return ctx.out.fail(cliexit::kFailed, QStringLiteral("Upload cancelled."), {{"file", file}});
-  if (!s.wait([&] { return acknowledged; },
-              QStringLiteral("the acknowledgement of the upload to slot %1 (reply 17)").arg(slot)))
+  s.run.putChecked(checked.frame, file);
+  if (!s.finished({{"file", file}}))
     return cliexit::kFailed;
   return ctx.out.done({{"slot", slot}, {"file", file}});
 }
@@ -117,9 +99,9 @@ int runReset(CliContext &ctx)
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
-  s.transfers.resetPreset(slot);
-  // The processor does not answer a reset; the request is done once it is on the wire.
-  if (!s.drained(QStringLiteral("the writing of the reset request")))
+  // The processor does not answer a reset; the job is done once the request is on the wire.
+  s.run.reset(slot);
+  if (!s.finished({{"slot", slot}}))
     return cliexit::kFailed;
   return ctx.out.done({{"slot", slot}});
 }
@@ -143,9 +125,8 @@ int runRename(CliContext &ctx)
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
-  s.store.setPresetName(slot, name);
-  s.transfers.renamePreset(slot);
-  if (!s.drained(QStringLiteral("the writing of the rename request")))
+  s.run.rename(slot, name);
+  if (!s.finished({{"slot", slot}, {"name", name}}))
     return cliexit::kFailed;
   return ctx.out.done({{"slot", slot}, {"name", name}});
 }

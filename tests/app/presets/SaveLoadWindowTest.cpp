@@ -1,18 +1,23 @@
 #include "app/BusyIndicator.h"
 #include "app/Rename_From.h"
 #include "app/SaveLoad_From.h"
+#include "app/WindowPresetPolicy.h"
 #include "presets/CData.h"
 #include "presets/PresetFixtures.h"
-#include "presets/PresetTransfers.h"
+#include "presets/PresetRun.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,8 +31,11 @@ struct Window
   TCoreData store;
   RecordingLink link;
   ScriptedPrompter prompter;
-  PresetTransfers transfers{store, link, prompter};
-  TFSaveLoad w{transfers};
+  PresetRun run{store, link};
+  TFSaveLoad w{run, &prompter};
+  WindowPresetPolicy policy{prompter, &w};
+
+  Window() { run.setPolicy(&policy); }
 
   QList<BusyIndicator *> indicators() const
   {
@@ -94,16 +102,29 @@ TEST(SaveLoadWindow, ControlsSitWhereDesignedWithTheirTexts)
   for (const Row &r : rows) {
     SCOPED_TRACE(r.widget->metaObject()->className());
     EXPECT_EQ(r.widget->geometry(), r.rect);
+    // Where the user sees it: the designed place in the window.
+    EXPECT_EQ(r.widget->mapTo(&t.w, QPoint(0, 0)),
+              r.widget->parentWidget()->mapTo(&t.w, r.rect.topLeft()));
     if (auto *b = qobject_cast<QPushButton *>(r.widget)) {
-      EXPECT_EQ(b->text(), r.text);
+      EXPECT_EQ(QString(b->text()).remove('&'), r.text);
     }
   }
+  EXPECT_EQ(t.w.grp1->mapTo(&t.w, QPoint(0, 0)), QPoint(8, 27));
   EXPECT_EQ(t.w.lbl1->text(), "List of Global Presets");
   EXPECT_EQ(t.w.lbl1->pos(), QPoint(8, 8));
   EXPECT_EQ(t.w.lbl6->pos(), QPoint(624, 135));
   EXPECT_EQ(t.w.lbl7->text(), "Uploads computer file of all Global Presets to device");
 
-  // A button's caption wraps inside the button instead of being cut.
+  // Every button has its own mnemonic.
+  QSet<QChar> keys;
+  for (QPushButton *b : t.w.findChildren<QPushButton *>()) {
+    const qsizetype at = b->text().indexOf('&');
+    ASSERT_GE(at, 0) << b->text().toStdString();
+    keys.insert(b->text().at(at + 1).toLower());
+  }
+  EXPECT_EQ(keys.size(), t.w.findChildren<QPushButton *>().size());
+
+  // A button's caption wraps inside the button instead of being cut, without the '&'.
   const QImage img = t.w.loadPresetFromLocalBtn->grab().toImage();
   int dark = 0;
   for (int y = 0; y < img.height(); ++y)
@@ -112,104 +133,154 @@ TEST(SaveLoadWindow, ControlsSitWhereDesignedWithTheirTexts)
   EXPECT_GT(dark, 50);
 }
 
-TEST(SaveLoadWindow, PlaceholderListUntilTheFirstNamesReply)
+TEST(SaveLoadWindow, SixteenLinesFromTheStartAndTheNamesWhenTheyCome)
 {
   Window t;
   t.w.show();
   const QStringList first = lines(t.w.lst1);
-  ASSERT_EQ(first.size(), 24);
-  EXPECT_EQ(first.first(), "001.------empty------");
-  EXPECT_EQ(first.last(), "024.------empty------");
+  ASSERT_EQ(first.size(), 16);
+  EXPECT_EQ(first.first(), "000.------empty------");
+  EXPECT_EQ(first.last(), "015.------empty------");
   EXPECT_EQ(t.w.edt1->text(), "Not connected!");
   EXPECT_EQ(t.running(), 0);
 
-  // A placeholder line beyond the 16th is no slot.
-  t.select(20);
+  t.w.lst1->clearSelection();
   QTest::mouseClick(t.w.recallSignlePresetBtn, Qt::LeftButton);
   EXPECT_EQ(t.w.edt1->text(), "Please select a Global Preset from the List first");
-  t.w.lst1->clearSelection();
   QTest::mouseClick(t.w.deleteBtn, Qt::LeftButton);
   EXPECT_EQ(t.w.edt1->text(), "Please select a Global Preset from the List first.");
   EXPECT_TRUE(t.link.sent.isEmpty());
 
-  // The processor does not answer a reset: its indicator runs until the request is written.
-  QSignalSpy started(&t.transfers, &PresetTransfers::indicatorStarted);
-  t.select(2);
-  QTest::mouseClick(t.w.deleteBtn, Qt::LeftButton);
-  ASSERT_EQ(started.count(), 1);
-  EXPECT_EQ(started[0][0].value<PresetTransfers::Indicator>(), PresetTransfers::Indicator::Delete);
-  EXPECT_EQ(t.link.sent.size(), 1);
-  EXPECT_FALSE(t.w.deleteIndicator->isRunning());
-  t.transfers.presetNamesReceived(namesReply());
+  t.run.list();
+  t.run.presetNamesReceived(namesReply());
   const QStringList after = lines(t.w.lst1);
   ASSERT_EQ(after.size(), 16);
   EXPECT_EQ(after.first(), "000.P0       ");
   EXPECT_EQ(after.last(), "015.P15      ");
   EXPECT_EQ(t.w.selectedLine(), -1);
   EXPECT_EQ(t.w.edt1->text(), "List of Global Presets completed!");
-  EXPECT_EQ(t.running(), 0);
 }
 
-TEST(SaveLoadWindow, IndicatorsStopOnEveryStoppingReply)
+// A job that waits shows its indicator and Cancel; however it ends, both stop and the status
+// line tells how, a failure or time-out also in a box.
+TEST(SaveLoadWindow, IndicatorAndCancelLastAsLongAsTheJob)
 {
   struct Row
   {
     const char *name;
-    std::function<void(Window &)> reply;
+    QPushButton *TFSaveLoad::*button;
+    BusyIndicator *TFSaveLoad::*indicator;
+    std::function<void(Window &)> end; // empty: the time-out ends it
+    QString status;
+    bool box;
+  };
+  QTemporaryDir dir;
+  const Row rows[] = {
+      {"download answered", &TFSaveLoad::recallSignlePresetBtn, &TFSaveLoad::exportIndicator,
+       [](Window &t) { t.run.singlePresetReceived(makePresetFrame(4, 14)); },
+       "Global Preset 004 saved to", false},
+      {"download of another slot", &TFSaveLoad::recallSignlePresetBtn, &TFSaveLoad::exportIndicator,
+       [](Window &t) { t.run.singlePresetReceived(makePresetFrame(5, 14)); },
+       "The processor sent the preset of slot 5 instead of slot 4", true},
+      {"download unanswered",
+       &TFSaveLoad::recallSignlePresetBtn,
+       &TFSaveLoad::exportIndicator,
+       {},
+       "No answer from the processor within 0.2 s: the preset of slot 4 (reply 14)",
+       true},
+      {"backup cancelled", &TFSaveLoad::exportMemoryFromDevBtn, &TFSaveLoad::meoryExportIndicator,
+       [](Window &t) { QTest::mouseClick(t.w.cancelBtn, Qt::LeftButton); },
+       "Cancelled while waiting for the preset of slot 0 (reply 19).", false},
+      {"backup unanswered",
+       &TFSaveLoad::exportMemoryFromDevBtn,
+       &TFSaveLoad::meoryExportIndicator,
+       {},
+       "No answer from the processor within 0.2 s: the preset of slot 0 (reply 19)",
+       true},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    Window t;
+    t.run.setTimeoutMs(200);
+    t.w.show();
+    t.select(4);
+    t.prompter.saveFiles = {dir.filePath(r.name)};
+    EXPECT_FALSE(t.w.cancelBtn->isEnabled());
+    QTest::mouseClick(t.w.*r.button, Qt::LeftButton);
+    EXPECT_TRUE((t.w.*r.indicator)->isRunning());
+    EXPECT_TRUE(t.w.cancelBtn->isEnabled());
+    EXPECT_TRUE(t.w.edt1->text().startsWith("Waiting for ")) << t.w.edt1->text().toStdString();
+    if (r.end)
+      r.end(t);
+    ASSERT_TRUE(waitUntil([&] { return t.running() == 0; }, 5000));
+    EXPECT_FALSE(t.w.cancelBtn->isEnabled());
+    EXPECT_TRUE(t.w.edt1->text().startsWith(r.status)) << t.w.edt1->text().toStdString();
+    EXPECT_EQ(t.prompter.asked.filter(r.status).size(), r.box ? 1 : 0);
+  }
+}
+
+// While a job waits, every other button is refused and nothing more is sent.
+TEST(SaveLoadWindow, OtherButtonsAreRefusedWhileAJobWaits)
+{
+  Window t;
+  t.w.show();
+  t.prompter.openFiles = {QStringLiteral("/nonexistent")};
+  QTest::mouseClick(t.w.exportMemoryFromDevBtn, Qt::LeftButton);
+  t.select(2);
+  for (QPushButton *b : {t.w.loadMemoryFromPCToDevBtn, t.w.deleteBtn, t.w.recallSignlePresetBtn,
+                         t.w.loadPresetFromLocalBtn, t.w.renameBtn}) {
+    SCOPED_TRACE(b->text().toStdString());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(t.w.edt1->text().startsWith("A preset transfer is running"))
+        << t.w.edt1->text().toStdString();
+    EXPECT_TRUE(t.w.meoryExportIndicator->isRunning());
+  }
+  ASSERT_EQ(t.link.sent.size(), 1);
+  EXPECT_EQ(frameCode(t.link.sent[0]), 19);
+  EXPECT_TRUE(t.prompter.asked.isEmpty());
+}
+
+// Reset and a single upload ask first, naming the slot; No sends nothing.
+TEST(SaveLoadWindow, ResetAndUploadAskNamingTheSlot)
+{
+  QTemporaryDir dir;
+  {
+    QFile f(dir.filePath("five"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("****MXR4067T****" + makePresetFrame(5, 14));
+  }
+  struct Row
+  {
+    const char *name;
+    QPushButton *TFSaveLoad::*button;
+    QString question;
+    QString status;
   };
   const Row rows[] = {
-      {"names reply", [](Window &t) { t.transfers.presetNamesReceived(namesReply()); }},
-      {"single preset reply",
-       [](Window &t) { t.transfers.singlePresetReceived(makePresetFrame(1, 14)); }},
-      {"upload reply", [](Window &t) { t.transfers.singlePresetUploaded(); }},
-      {"backup slot 15",
-       [](Window &t) {
-         t.transfers.exportAllPresets();
-         t.transfers.memoryExportReceived(makePresetFrame(15));
-       }},
-      {"restore slot 15",
-       [](Window &t) {
-         QByteArray blocks;
-         for (int s = 0; s < 16; ++s)
-           blocks += makePresetFrame(s);
-         t.prompter.yesNo = {true};
-         t.transfers.restoreCheckedBackup(blocks);
-         for (int s = 0; s < 16; ++s)
-           t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(s))));
-       }},
+      {"reset", &TFSaveLoad::deleteBtn,
+       "Reset Global Preset|Are you sure to reset Global Preset 003.P3",
+       "Reset of Global Preset "
+       "003.P3"},
+      {"upload", &TFSaveLoad::loadPresetFromLocalBtn,
+       "Upload single Global Preset to device|Are you sure to upload single Global Preset to "
+       "device?\nGlobal Preset 005.P5",
+       "Upload cancelled."},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
     Window t;
     t.w.show();
-    t.prompter.yesNo = {false, false};
-    for (auto *b : t.indicators())
-      setIndicatorRunning(b, true);
-    ASSERT_EQ(t.running(), 5);
-    r.reply(t);
+    t.run.presetNamesReceived(namesReply());
+    t.select(3);
+    t.prompter.yesNo = {false};
+    t.prompter.openFiles = {dir.filePath("five")};
+    QTest::mouseClick(t.w.*r.button, Qt::LeftButton);
+    ASSERT_EQ(t.prompter.asked.filter(r.question).size(), 1)
+        << t.prompter.asked.join('\n').toStdString();
+    EXPECT_TRUE(t.w.edt1->text().startsWith(r.status)) << t.w.edt1->text().toStdString();
+    EXPECT_TRUE(t.link.sent.isEmpty());
     EXPECT_EQ(t.running(), 0);
   }
-}
-
-TEST(SaveLoadWindow, RunningIndicatorTurnsOnScreen)
-{
-  Window t;
-  t.w.show();
-  t.select(4);
-  QTest::mouseClick(t.w.recallSignlePresetBtn, Qt::LeftButton);
-  BusyIndicator *b = t.w.exportIndicator;
-  ASSERT_TRUE(b->isRunning());
-  const QImage before = b->grab().toImage();
-  EXPECT_TRUE(before.pixelColor(22, 3).isValid());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return b->position() > 0; }, kGenerousWaitMs));
-  EXPECT_NE(b->grab().toImage(), before);
-  // The active segment is drawn in its light blue-violet.
-  bool active = false;
-  const QImage img = b->grab().toImage();
-  for (int y = 0; y < img.height() && !active; ++y)
-    for (int x = 0; x < img.width() && !active; ++x)
-      active = img.pixelColor(x, y).rgb() == QColor(159, 159, 255).rgb();
-  EXPECT_TRUE(active);
 }
 
 TEST(SaveLoadWindow, BackupAndRestoreShowTheirProgress)
@@ -218,41 +289,140 @@ TEST(SaveLoadWindow, BackupAndRestoreShowTheirProgress)
   QTemporaryDir dir;
   t.w.show();
   QStringList shown;
-  QObject::connect(&t.transfers, &PresetTransfers::exportProgress,
-                   [&] { shown << t.w.downLoadLabel->text(); });
+  QObject::connect(&t.run, &PresetRun::progress, [&] { shown << t.w.downLoadLabel->text(); });
   t.prompter.saveFiles = {dir.filePath("all")};
 
   QTest::mouseClick(t.w.exportMemoryFromDevBtn, Qt::LeftButton);
   EXPECT_TRUE(t.w.meoryExportIndicator->isRunning());
   for (int s = 0; s < 16; ++s)
-    t.transfers.memoryExportReceived(makePresetFrame(s));
+    t.run.memoryExportReceived(makePresetFrame(s));
   EXPECT_EQ(shown.mid(0, 4), QStringList({"6%", "12%", "18%", "25%"}));
   EXPECT_EQ(shown.at(14), "93%");
   EXPECT_EQ(t.w.downLoadLabel->text(), "Finish.");
   EXPECT_EQ(t.running(), 0);
   EXPECT_TRUE(QFile::exists(dir.filePath("all.ept")));
+  EXPECT_EQ(t.w.edt1->text(), "All 16 Global Presets saved to " +
+                                  QDir::toNativeSeparators(dir.filePath("all.ept")) + ".");
 
   t.prompter.openFiles = {dir.filePath("all.ept")};
   QTest::mouseClick(t.w.loadMemoryFromPCToDevBtn, Qt::LeftButton);
   EXPECT_TRUE(t.w.meoryImportIndicator->isRunning());
   for (int s = 0; s <= 6; ++s)
-    t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(s))));
+    t.run.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(s))));
   EXPECT_EQ(t.w.uploadLabel->text(), "43%");
   for (int s = 7; s <= 15; ++s)
-    t.transfers.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(s))));
+    t.run.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(s))));
   EXPECT_EQ(t.w.uploadLabel->text(), "Finish.");
   EXPECT_EQ(t.w.downLoadLabel->text(), "Finish.");
+  EXPECT_EQ(t.running(), 0);
 }
 
-TEST(SaveLoadWindow, UploadWithoutAFileSaysCancelled)
+// The window's policy: the suffix is added to every name saved, even one that has it, and an
+// existing file is replaced only after a question.
+TEST(SaveLoadWindow, SavedNamesGetTheSuffixAndReplacingAsks)
+{
+  QTemporaryDir dir;
+  struct Row
+  {
+    const char *name;
+    QString chosen;
+    QString suffix;
+    std::deque<bool> answers;
+    QString result; // empty: nothing chosen
+    int questions;
+  };
+  {
+    QFile f(dir.filePath("oldMXR4067T"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const Row rows[] = {
+      {"single", "preset1", "MXR4067T", {}, "preset1MXR4067T", 0},
+      {"single, already suffixed", "preset1MXR4067T", "MXR4067T", {}, "preset1MXR4067TMXR4067T", 0},
+      {"blanks trimmed", " \tpreset2 ", "MXR4067T", {}, "preset2MXR4067T", 0},
+      {"backup, already suffixed", "backup.ept", ".ept", {}, "backup.ept.ept", 0},
+      {"existing, replace", "old", "MXR4067T", {true}, "oldMXR4067T", 1},
+      {"existing, keep", "old", "MXR4067T", {false}, {}, 1},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    ScriptedPrompter prompter;
+    WindowPresetPolicy policy(prompter);
+    prompter.yesNo = r.answers;
+    const QString chosen = r.chosen.startsWith(' ')
+                               ? r.chosen.left(2) + dir.filePath(r.chosen.mid(2))
+                               : dir.filePath(r.chosen);
+    prompter.saveFiles = {chosen};
+    const QString got = policy.fileToWrite("Save", "f", r.suffix);
+    EXPECT_EQ(got, r.result.isEmpty() ? QString() : dir.filePath(r.result));
+    EXPECT_EQ(prompter.asked.filter("already exists").size(), r.questions);
+  }
+}
+
+// The keyboard reaches everything: F2 and Enter rename, Escape closes, Ctrl+L opens the logs,
+// Alt and a letter press a button.
+TEST(SaveLoadWindow, KeyboardRenamesClosesAndOpensTheLogs)
+{
+  for (const auto &[name, key] :
+       {std::pair{"F2", Qt::Key_F2}, std::pair{"Enter", Qt::Key_Return}}) {
+    SCOPED_TRACE(name);
+    Window t;
+    t.w.show();
+    t.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.w));
+    t.run.presetNamesReceived(namesReply());
+    t.select(2);
+    t.w.lst1->setFocus();
+    bool formOpened = false;
+    QTimer::singleShot(0, [&] {
+      auto *form = qobject_cast<TFRenameForm *>(QApplication::activeModalWidget());
+      if (!form)
+        return;
+      formOpened = true;
+      form->edt1->setText(QStringLiteral("keys"));
+      QTest::mouseClick(form->btn1, Qt::LeftButton);
+    });
+    QTest::keyClick(t.w.lst1, key);
+    EXPECT_TRUE(formOpened);
+    EXPECT_TRUE(t.store.presetLabel(2, false).startsWith("KEYS"));
+  }
+
+  Window t;
+  int logs = 0;
+  t.w.setLogOpener([&] { ++logs; });
+  t.w.show();
+  t.w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&t.w));
+  QTest::keyClick(&t.w, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(logs, 1);
+  // A mnemonic presses its button as a click does, after the button has shown itself pressed.
+  QTest::keyClick(&t.w, Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(waitUntil([&] { return t.w.meoryExportIndicator->isRunning(); }, 5000));
+  QTest::keyClick(&t.w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(waitUntil([&] { return !t.run.isBusy(); }, 5000));
+  EXPECT_TRUE(t.w.edt1->text().startsWith("Cancelled while waiting"));
+  QTest::keyClick(&t.w, Qt::Key_Escape);
+  EXPECT_FALSE(t.w.isVisible());
+}
+
+// On a screen of 800 x 500 logical pixels (a 1600 x 1000 screen at scale 2) the window fits and
+// every control can be scrolled to.
+TEST(SaveLoadWindow, FitsASmallScreenAndScrollsToEveryControl)
 {
   Window t;
   t.w.show();
-  t.prompter.yesNo = {false};
-  QTest::mouseClick(t.w.loadPresetFromLocalBtn, Qt::LeftButton);
-  EXPECT_EQ(t.w.edt1->text(), "Upload cancelled.");
-  EXPECT_EQ(t.running(), 0);
-  EXPECT_TRUE(t.link.sent.isEmpty());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.w));
+  const QRect screen(0, 0, 800, 500);
+  t.w.fitInto(screen);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(screen.contains(t.w.frameGeometry()))
+      << t.w.frameGeometry().width() << "x" << t.w.frameGeometry().height();
+  for (QWidget *c : std::initializer_list<QWidget *>{t.w.loadMemoryFromPCToDevBtn, t.w.cancelBtn,
+                                                     t.w.edt1, t.w.exportMemoryFromDevBtn}) {
+    t.w.scroller->ensureWidgetVisible(c, 0, 0);
+    const QRect inWindow(c->mapTo(&t.w, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(t.w.scroller->viewport()->geometry().contains(inWindow))
+        << c->metaObject()->className();
+  }
 }
 
 // A double click renames through the rename form, and only when a rename may start: a refused
@@ -262,12 +432,11 @@ TEST(SaveLoadWindow, DoubleClickRenamesThroughTheFormOnlyWhenAllowed)
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "refused" : "allowed");
     Window t;
-    t.w.setRenamePrompter(&t.prompter);
-    t.transfers.setStartGuard([refused] {
+    t.run.setStartGuard([refused] {
       return refused ? QStringLiteral("A firmware update is running.") : QString();
     });
     t.w.show();
-    t.transfers.presetNamesReceived(namesReply());
+    t.run.presetNamesReceived(namesReply());
     t.link.sent.clear();
 
     QString shownName;
@@ -298,6 +467,7 @@ TEST(SaveLoadWindow, DoubleClickRenamesThroughTheFormOnlyWhenAllowed)
       EXPECT_EQ(frameCode(t.link.sent.first()), 22);
       EXPECT_TRUE(t.store.presetLabel(2, false).startsWith("STAGE LEF"))
           << t.store.presetLabel(2, false).toStdString();
+      EXPECT_EQ(t.w.edt1->text(), "Global Preset 002 renamed to STAGE LEF.");
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "app/BusyIndicator.h"
 #include "app/PresetManager.h"
 #include "app/SaveLoad_From.h"
+#include "app/WindowPresetPolicy.h"
 #include "link/Commands.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
@@ -8,7 +9,7 @@
 #include "presets/CData.h"
 #include "presets/DeviceLinkPresets.h"
 #include "presets/PresetFile.h"
-#include "presets/PresetTransfers.h"
+#include "presets/PresetRun.h"
 #include "session/ProcessorSession.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
@@ -34,14 +35,18 @@ struct SimWindow
   TCoreData store;
   DeviceLinkPresets port{link};
   ScriptedPrompter prompter;
-  PresetTransfers transfers{store, port, prompter};
-  TFSaveLoad window{transfers};
+  PresetRun run{store, port};
+  TFSaveLoad window{run, &prompter};
+  WindowPresetPolicy policy{prompter};
   QList<QByteArray> sent;
+  QList<PresetOutcome> outcomes;
 
   bool open()
   {
-    port.route(transfers);
+    run.setPolicy(&policy);
+    port.route(run);
     QObject::connect(&link, &DeviceLink::frameSent, [this](const QByteArray &f) { sent << f; });
+    QObject::connect(&run, &PresetRun::finished, [this](const PresetOutcome &o) { outcomes << o; });
     if (!sim.start()) {
       ADD_FAILURE() << sim.errorText().toStdString();
       return false;
@@ -51,13 +56,21 @@ struct SimWindow
 
   QString file(const QString &name) const { return dir.filePath(name); }
 
+  // Runs `start` and waits for the job's outcome.
+  PresetOutcome job(const std::function<void()> &start)
+  {
+    const qsizetype before = outcomes.size();
+    start();
+    if (!waitUntil([&] { return outcomes.size() > before; }))
+      return {};
+    return outcomes.last();
+  }
+
   // A backup through the window; the file's bytes, empty on failure.
   QByteArray backup(const QString &name)
   {
-    QSignalSpy done(&transfers, &PresetTransfers::backupSaveFinished);
     prompter.saveFiles.push_back(file(name));
-    QTest::mouseClick(window.exportMemoryFromDevBtn, Qt::LeftButton);
-    if (!waitUntil([&] { return done.count() == 1; }) || !done[0][0].toBool())
+    if (!job([&] { QTest::mouseClick(window.exportMemoryFromDevBtn, Qt::LeftButton); }).ok())
       return {};
     QFile f(file(name + ".ept"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -66,31 +79,29 @@ struct SimWindow
   // One preset downloaded through the window into a file; the frame, empty on failure.
   QByteArray download(int slot, const QString &name)
   {
-    QSignalSpy done(&transfers, &PresetTransfers::singlePresetSaveFinished);
     prompter.saveFiles.push_back(file(name));
     window.lst1->setCurrentRow(slot);
-    QTest::mouseClick(window.recallSignlePresetBtn, Qt::LeftButton);
-    if (!waitUntil([&] { return done.count() == 1; }) || !done[0][0].toBool())
+    if (!job([&] { QTest::mouseClick(window.recallSignlePresetBtn, Qt::LeftButton); }).ok())
       return {};
     QFile f(file(name + presetfile::Suffix));
     return f.open(QIODevice::ReadOnly) ? f.readAll().mid(16) : QByteArray();
   }
 
+  bool rename(int slot, const QString &name)
+  {
+    prompter.inputs = {name};
+    return job([&] { run.rename(slot); }).ok();
+  }
+
   QStringList listedNames()
   {
-    QSignalSpy names(&transfers, &PresetTransfers::presetListChanged);
-    transfers.requestPresetNames();
-    if (!waitUntil([&] { return names.count() == 1; }))
+    if (!job([&] { run.list(); }).ok())
       return {};
     QStringList out;
     for (int i = 0; i < window.lst1->count(); ++i)
       out << window.lst1->item(i)->text();
     return out;
   }
-
-  // Waits until everything queued has been written, then a names round trip, so that requests
-  // without a reply have been taken by the processor.
-  void settle() { listedNames(); }
 };
 
 QByteArray withBodyByte(QByteArray frame, int at, char v)
@@ -98,6 +109,26 @@ QByteArray withBodyByte(QByteArray frame, int at, char v)
   frame[at] = v;
   sealFrame(frame);
   return frame;
+}
+
+// The codes of the frames the simulator received, from its trace ("<ms> rx 01 20 ...").
+QList<quint16> receivedCodes(const QString &tracePath)
+{
+  QFile f(tracePath);
+  QList<quint16> codes;
+  if (!f.open(QIODevice::ReadOnly))
+    return codes;
+  for (const QByteArray &line : f.readAll().split('\n')) {
+    const QList<QByteArray> words = line.simplified().split(' ');
+    const qsizetype rx = words.indexOf("rx");
+    if (rx < 0)
+      continue;
+    QByteArray frame;
+    for (qsizetype i = rx + 1; i < words.size(); ++i)
+      frame += char(words[i].toUInt(nullptr, 16));
+    codes << frameCode(frame);
+  }
+  return codes;
 }
 
 } // namespace
@@ -118,32 +149,29 @@ TEST(SimPresets, BackupThenRestoreIntoAChangedProcessorGivesTheBackupBack)
   }
 
   // Change the processor: two renames and one preset body.
-  t.prompter.inputs = {QStringLiteral("changed"), QStringLiteral("other")};
-  t.transfers.renameSelectedPreset(0);
-  t.transfers.renameSelectedPreset(15);
+  ASSERT_TRUE(t.rename(0, QStringLiteral("changed")));
+  ASSERT_TRUE(t.rename(15, QStringLiteral("other")));
   const QByteArray slot7 = t.download(7, QStringLiteral("p7"));
   ASSERT_EQ(slot7.size(), 301);
   QFile edited(t.file(QStringLiteral("edited")));
   ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
   edited.write(presetfile::Tag + withBodyByte(slot7, 200, 0x5A));
   edited.close();
-  QSignalSpy uploaded(&t.transfers, &PresetTransfers::singlePresetUploadAcknowledged);
   t.prompter.openFiles = {t.file(QStringLiteral("edited"))};
-  QTest::mouseClick(t.window.loadPresetFromLocalBtn, Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return uploaded.count() == 1; }));
+  ASSERT_TRUE(
+      t.job([&] { QTest::mouseClick(t.window.loadPresetFromLocalBtn, Qt::LeftButton); }).ok());
   const QByteArray changed = t.backup(QStringLiteral("changed"));
   ASSERT_EQ(changed.size(), 4832);
   ASSERT_NE(changed, backup);
 
   // Restore from the window, slot by slot as the processor acknowledges.
-  QSignalSpy restored(&t.transfers, &PresetTransfers::restoreFinished);
   QStringList progress;
-  QObject::connect(&t.transfers, &PresetTransfers::importProgress,
-                   [&] { progress << t.window.uploadLabel->text(); });
+  QObject::connect(&t.run, &PresetRun::progress, [&] { progress << t.window.uploadLabel->text(); });
   t.prompter.openFiles = {t.file(QStringLiteral("all.ept"))};
   const qsizetype before = t.sent.size();
-  QTest::mouseClick(t.window.loadMemoryFromPCToDevBtn, Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return restored.count() == 1; }));
+  const PresetOutcome restored =
+      t.job([&] { QTest::mouseClick(t.window.loadMemoryFromPCToDevBtn, Qt::LeftButton); });
+  ASSERT_TRUE(restored.ok()) << restored.text.toStdString();
   EXPECT_EQ(progress.first(), "6%");
   EXPECT_EQ(t.window.uploadLabel->text(), "Finish.");
   const QList<QByteArray> imports = t.sent.mid(before);
@@ -167,18 +195,18 @@ TEST(SimPresets, SingleDownloadAndUploadUseTheSlotOfTheFile)
   EXPECT_EQ(quint8(slot5[11]), 5);
   const QByteArray slot9 = t.download(9, QStringLiteral("nine"));
 
-  t.prompter.inputs = {QStringLiteral("renamed")};
-  t.transfers.renameSelectedPreset(5);
-  t.settle();
+  ASSERT_TRUE(t.rename(5, QStringLiteral("renamed")));
   ASSERT_NE(t.download(5, QStringLiteral("five-renamed")), slot5);
 
   // Slot 9 is selected, the file is from slot 5: slot 5 gets it back, slot 9 keeps its own.
-  QSignalSpy uploaded(&t.transfers, &PresetTransfers::singlePresetUploadAcknowledged);
   t.window.lst1->setCurrentRow(9);
   t.prompter.openFiles = {t.file(QStringLiteral("five") + presetfile::Suffix)};
-  QTest::mouseClick(t.window.loadPresetFromLocalBtn, Qt::LeftButton);
-  EXPECT_TRUE(t.window.importIndicator->isVisible());
-  ASSERT_TRUE(waitUntil([&] { return uploaded.count() == 1; }));
+  const PresetOutcome uploaded = t.job([&] {
+    QTest::mouseClick(t.window.loadPresetFromLocalBtn, Qt::LeftButton);
+    EXPECT_TRUE(t.window.importIndicator->isVisible());
+  });
+  ASSERT_TRUE(uploaded.ok());
+  EXPECT_EQ(uploaded.slot, 5);
   EXPECT_FALSE(t.window.importIndicator->isVisible());
   EXPECT_EQ(quint8(t.sent.last()[11]), 5);
   EXPECT_EQ(t.download(5, QStringLiteral("five-again")), slot5);
@@ -194,9 +222,7 @@ TEST(SimPresets, RenameAndResetShowInTheNextList)
   ASSERT_EQ(factory.size(), 16);
   EXPECT_EQ(t.window.edt1->text(), "List of Global Presets completed!");
 
-  t.prompter.inputs = {QStringLiteral("  mix 1 ")};
-  t.window.lst1->setCurrentRow(2);
-  t.transfers.renameSelectedPreset(t.window.selectedLine());
+  ASSERT_TRUE(t.rename(2, QStringLiteral("  mix 1 ")));
   QStringList renamed = t.listedNames();
   ASSERT_EQ(renamed.size(), 16);
   EXPECT_EQ(renamed[2], "002.MIX 1    ");
@@ -204,10 +230,11 @@ TEST(SimPresets, RenameAndResetShowInTheNextList)
   EXPECT_EQ(renamed, factory);
 
   t.window.lst1->setCurrentRow(2);
-  QTest::mouseClick(t.window.deleteBtn, Qt::LeftButton);
-  EXPECT_TRUE(t.window.deleteIndicator->isVisible());
-  EXPECT_EQ(t.listedNames(), factory);
+  const PresetOutcome reset = t.job([&] { QTest::mouseClick(t.window.deleteBtn, Qt::LeftButton); });
+  ASSERT_TRUE(reset.ok());
   EXPECT_FALSE(t.window.deleteIndicator->isVisible());
+  EXPECT_TRUE(t.prompter.asked.filter("Are you sure to reset Global Preset 002.MIX 1").size() == 1);
+  EXPECT_EQ(t.listedNames(), factory);
 }
 
 TEST(SimPresets, FilesThatAreNotPresetsNeverReachTheProcessor)
@@ -245,53 +272,97 @@ TEST(SimPresets, FilesThatAreNotPresetsNeverReachTheProcessor)
     f.write(r.bytes);
     f.close();
     t.prompter.openFiles = {t.file(r.file)};
-    t.window.edt1->clear();
-    if (r.file.endsWith(".ept")) {
-      QTest::mouseClick(t.window.loadMemoryFromPCToDevBtn, Qt::LeftButton);
-      EXPECT_FALSE(t.window.meoryImportIndicator->isVisible());
-    } else {
-      QTest::mouseClick(t.window.loadPresetFromLocalBtn, Qt::LeftButton);
-      EXPECT_EQ(t.window.edt1->text(), "Upload cancelled.");
+    const PresetOutcome o = t.job([&] {
+      QTest::mouseClick(r.file.endsWith(".ept") ? t.window.loadMemoryFromPCToDevBtn
+                                                : t.window.loadPresetFromLocalBtn,
+                        Qt::LeftButton);
+    });
+    EXPECT_EQ(int(o.kind), int(PresetOutcome::Kind::Failed));
+    EXPECT_FALSE(t.window.meoryImportIndicator->isVisible());
+    if (!r.file.endsWith(".ept")) {
+      EXPECT_TRUE(t.window.edt1->text().startsWith("Upload cancelled."));
     }
   }
-  t.settle();
+  // A names round trip: what was queued before it has reached the processor.
+  t.listedNames();
   for (qsizetype i = before; i < t.sent.size(); ++i)
     EXPECT_EQ(frameCode(t.sent[i]), NAMELIST) << i;
 }
 
-TEST(SimPresets, ManageGlobalPresetsAsksForNamesOnlyWhenConnected)
+TEST(SimPresets, ManageGlobalPresetsTellsWhyNothingWasListed)
 {
-  QTemporaryDir dir;
-  SimProcess sim;
-  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   ScriptedPrompter prompter;
   ProcessorSession session(LinkSettings{}, prompter);
-  DeviceLink &link = session.link();
   PresetManager manager(session, prompter);
-  QList<QByteArray> sent;
-  QObject::connect(&link, &DeviceLink::frameSent, [&](const QByteArray &f) { sent << f; });
+  session.presets().setTimeoutMs(500);
   TFSaveLoad &w = manager.window();
 
   // Not connected: the window opens as it was, nothing is asked.
   manager.presetSaveLoadBtnClick();
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.lst1->count(), 24);
+  EXPECT_EQ(w.lst1->count(), 16);
   EXPECT_EQ(w.edt1->text(), "Not connected!");
   w.close();
-  EXPECT_FALSE(w.isVisible());
 
-  ASSERT_TRUE(session.connectTo(sim.portPath()));
+  // Connected to a processor that stops answering after its first frame.
+  SimProcess silent({QStringLiteral("--silent-after"), QStringLiteral("1")});
+  ASSERT_TRUE(silent.start()) << silent.errorText().toStdString();
+  ASSERT_TRUE(session.connectTo(silent.portPath()));
   manager.presetSaveLoadBtnClick();
-  EXPECT_TRUE(w.isVisible());
-  ASSERT_TRUE(waitUntil([&] { return w.lst1->count() == 16; }));
-  ASSERT_EQ(sent.size(), 1);
-  EXPECT_EQ(sent[0], buildFrame(NAMELIST));
+  ASSERT_TRUE(waitUntil([&] { return w.lst1->count() == 16 && !session.presets().isBusy(); }));
   EXPECT_EQ(w.edt1->text(), "List of Global Presets completed!");
-  EXPECT_TRUE(w.lst1->item(0)->text().startsWith("000."));
-
-  // Pressed again while open: a new request, and the list refreshed.
-  w.lst1->setCurrentRow(3);
   manager.presetSaveLoadBtnClick();
-  ASSERT_TRUE(waitUntil([&] { return w.selectedLine() == -1; }));
-  EXPECT_EQ(sent.size(), 2);
+  ASSERT_TRUE(waitUntil([&] { return !session.presets().isBusy(); }));
+  EXPECT_EQ(w.edt1->text(), "No answer from the processor within 0.5 s: the preset names (reply "
+                            "21) did not arrive.");
+  EXPECT_EQ(prompter.asked.filter("the preset names (reply 21) did not arrive").size(), 1);
+}
+
+// Opening the manager during an update sends nothing into the loader's block stream and says
+// why; the names are asked for once the update has ended.
+TEST(SimPresets, ManagerOpenedDuringAnUpdateWaitsForItsEnd)
+{
+  QTemporaryDir dir;
+  const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+  SimProcess sim(
+      {QStringLiteral("--wire-baud"), QStringLiteral("9600"), QStringLiteral("--trace"), trace});
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  ScriptedPrompter prompter;
+  ProcessorSession session(LinkSettings{}, prompter);
+  PresetManager manager(session, prompter);
+  TFSaveLoad &w = manager.window();
+  ASSERT_TRUE(session.connectTo(sim.portPath()));
+  QFile img(dir.filePath(QStringLiteral("img.BIN")));
+  ASSERT_TRUE(img.open(QIODevice::WriteOnly));
+  img.write(QByteArray(3 * 1024, 'k'));
+  img.close();
+  ASSERT_TRUE(session.programmer().loadImage(img.fileName()).ok);
+  QSignalSpy updated(&session.programmer(), &FirmwareProgrammer::finished);
+  ASSERT_EQ(session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+
+  manager.presetSaveLoadBtnClick();
+  EXPECT_EQ(w.edt1->text(), "A firmware update is running; the list of Global Presets is "
+                            "fetched when it has ended.");
+  QTest::mouseClick(w.exportMemoryFromDevBtn, Qt::LeftButton);
+  EXPECT_TRUE(w.edt1->text().startsWith("A firmware update is running"));
+  ASSERT_TRUE(waitUntil([&] { return updated.count() == 1; }, 30000));
+  ASSERT_TRUE(waitUntil([&] { return w.edt1->text() == "List of Global Presets completed!"; }));
+
+  // What the processor took: the update's frames, then the one names request.
+  const QList<quint16> codes = receivedCodes(trace);
+  ASSERT_FALSE(codes.isEmpty());
+  EXPECT_EQ(codes.count(NAMELIST), 1);
+  EXPECT_EQ(codes.count(MEMEXPORT), 0);
+  EXPECT_EQ(codes.last(), NAMELIST);
+
+  // A reset is followed by a new list; the status keeps what the reset did.
+  w.lst1->setCurrentRow(2);
+  const QString label = session.presetStore().presetLabel(2, true).trimmed();
+  QTest::mouseClick(w.deleteBtn, Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] {
+    return !session.presets().isBusy() && w.lst1->count() == 16 &&
+           w.edt1->text().endsWith("completed!");
+  }));
+  EXPECT_EQ(w.edt1->text(), "Global Preset " + label + " reset. List of Global Presets completed!");
+  EXPECT_EQ(receivedCodes(trace).count(NAMELIST), 2);
 }

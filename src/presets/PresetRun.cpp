@@ -1,0 +1,589 @@
+#include "presets/PresetRun.h"
+
+#include "link/Commands.h"
+#include "link/DebugLog.h"
+#include "link/Frame.h"
+#include "link/TextHelpers.h"
+#include "presets/BackupFile.h"
+#include "presets/CData.h"
+#include "presets/FileWriting.h"
+#include "presets/PresetFile.h"
+#include "presets/PresetFrame.h"
+#include "presets/PresetLink.h"
+#include "presets/PresetPolicy.h"
+
+#include <QDir>
+
+namespace {
+
+bool isSlot(int slot)
+{
+  return slot >= 0 && slot < presetframe::PresetCount;
+}
+
+QString native(const QString &path)
+{
+  return QDir::toNativeSeparators(path);
+}
+
+RefusingPresetPolicy refusing;
+
+using Kind = PresetOutcome::Kind;
+using Q = PresetPolicy::Question;
+
+const QString kSelectFirst = QStringLiteral("Please select a Global Preset from the List first");
+const QString kBackupTitle = QStringLiteral("Save Global Presets as file");
+
+} // namespace
+
+PresetRun::PresetRun(TCoreData &store, PresetLink &link, QObject *parent)
+    : QObject(parent), data(store), link(link), policy(&refusing),
+      exportArrived(presetframe::PresetCount)
+{
+  timer.setSingleShot(true);
+  connect(&timer, &QTimer::timeout, this, [this] {
+    finish(Kind::TimedOut, QStringLiteral("No answer from the processor within %1 s: %2 did "
+                                          "not arrive.")
+                               .arg(timeoutMs / 1000.0)
+                               .arg(awaited()));
+  });
+}
+
+void PresetRun::setPolicy(PresetPolicy *p)
+{
+  policy = p ? p : &refusing;
+}
+
+QString PresetRun::awaited() const
+{
+  switch (current) {
+  case PresetJob::None: return {};
+  case PresetJob::List: return QStringLiteral("the preset names (reply 21)");
+  case PresetJob::Get: return QStringLiteral("the preset of slot %1 (reply 14)").arg(slot);
+  case PresetJob::Put:
+    return QStringLiteral("the acknowledgement of the upload to slot %1 (reply 17)").arg(slot);
+  case PresetJob::Reset: return QStringLiteral("the writing of the reset request");
+  case PresetJob::Rename: return QStringLiteral("the writing of the rename request");
+  case PresetJob::Backup:
+    return QStringLiteral("the preset of slot %1 (reply 19)").arg(lastSlot + 1);
+  case PresetJob::Restore:
+    return QStringLiteral("the acknowledgement of slot %1 (reply 20)").arg(nextImportSlot);
+  }
+  return {};
+}
+
+// ---- the life of a job ----------------------------------------------------------------------
+
+bool PresetRun::refuse(PresetJob job, int s, const QString &text)
+{
+  PresetOutcome o;
+  o.job = job;
+  o.kind = Kind::Refused;
+  o.text = text;
+  o.slot = s;
+  emit finished(o);
+  return false;
+}
+
+bool PresetRun::mayStart(PresetJob job, int s)
+{
+  if (isBusy())
+    return refuse(job, s,
+                  QStringLiteral("A preset transfer is running (waiting for %1); it must end "
+                                 "or be cancelled first.")
+                      .arg(awaited()));
+  if (!settingError.isEmpty())
+    return refuse(job, s, settingError);
+  const QString why = startGuard ? startGuard() : QString();
+  if (!why.isEmpty())
+    return refuse(job, s, why);
+  if (!link.isDeviceConnected())
+    return refuse(job, s, QStringLiteral("Not connected!"));
+  return true;
+}
+
+void PresetRun::begin(PresetJob job, int s)
+{
+  ++serial;
+  current = job;
+  slot = s;
+  file.clear();
+  emit busyChanged(true);
+}
+
+void PresetRun::waitForProcessor()
+{
+  timer.start(timeoutMs);
+}
+
+bool PresetRun::finish(Kind kind, const QString &text, const QString &f)
+{
+  if (!isBusy())
+    return false;
+  timer.stop();
+  PresetOutcome o;
+  o.job = current;
+  o.kind = kind;
+  o.text = text;
+  o.slot = slot;
+  o.file = f.isEmpty() ? file : f;
+  if (kind != Kind::Completed)
+    o.awaited = awaited();
+  current = PresetJob::None;
+  emit busyChanged(false);
+  emit finished(o);
+  return kind == Kind::Completed;
+}
+
+void PresetRun::cancel()
+{
+  if (isBusy())
+    finish(Kind::Cancelled, QStringLiteral("Cancelled while waiting for %1.").arg(awaited()));
+}
+
+void PresetRun::interrupt(const QString &reason)
+{
+  finish(Kind::Interrupted, reason);
+}
+
+void PresetRun::send(const QByteArray &frame, bool toSendLog)
+{
+  link.sendFrame(frame);
+  if (toSendLog)
+    link.appendSendLog(hexText(frame, QStringLiteral(" "), false));
+}
+
+void PresetRun::completeWhenWritten(const QString &text)
+{
+  // The processor answers neither a reset nor a rename: the job is done once the request is
+  // on the wire.
+  const quint64 run = serial;
+  link.afterWritten(this, [this, run, text] {
+    if (endedMeanwhile(run))
+      return;
+    finish(Kind::Completed, text);
+    emit namesMayHaveChanged();
+  });
+}
+
+// ---- jobs -----------------------------------------------------------------------------------
+
+bool PresetRun::list()
+{
+  if (!mayStart(PresetJob::List))
+    return false;
+  begin(PresetJob::List, -1);
+  send(buildFrame(NAMELIST, {}), true);
+  emit started(PresetJob::List, -1);
+  waitForProcessor();
+  return true;
+}
+
+bool PresetRun::get(int s)
+{
+  if (!isSlot(s))
+    return refuse(PresetJob::Get, s, kSelectFirst);
+  if (!mayStart(PresetJob::Get, s))
+    return false;
+  begin(PresetJob::Get, s);
+  send(buildFrame(PRESETGET, QByteArray(1, char(s))), true);
+  emit started(PresetJob::Get, s);
+  waitForProcessor();
+  return true;
+}
+
+bool PresetRun::put()
+{
+  if (!mayStart(PresetJob::Put))
+    return false;
+  begin(PresetJob::Put, -1);
+  const quint64 run = serial;
+  const QString path = filewriting::trimmedName(
+      policy->fileToRead(QStringLiteral("Upload single Global Preset"), presetfile::filter()));
+  if (endedMeanwhile(run))
+    return false;
+  if (path.isEmpty())
+    return finish(Kind::Cancelled, QStringLiteral("Upload cancelled."));
+  const presetfile::ReadResult r = presetfile::read(path);
+  // Every refusal is told with its reason: a silent one would look like an upload that never
+  // started.
+  if (r.status != presetfile::ReadResult::Ok)
+    return finish(Kind::Failed, QStringLiteral("Upload cancelled. ") + r.reason, path);
+  return beginPut(r.frame, path);
+}
+
+bool PresetRun::putChecked(const QByteArray &frame, const QString &f)
+{
+  if (!mayStart(PresetJob::Put))
+    return false;
+  begin(PresetJob::Put, -1);
+  return beginPut(frame, f);
+}
+
+bool PresetRun::beginPut(const QByteArray &frame, const QString &f)
+{
+  file = f;
+  slot = presetframe::slotOf(frame);
+  // The file was checked when read; checked again because this is the last point before the
+  // processor.
+  QString why;
+  if (!presetframe::isPresetFrame(frame, &why))
+    return finish(Kind::Failed, QStringLiteral("Upload cancelled. %1 %2").arg(native(f), why));
+  const quint64 run = serial;
+  const bool yes = policy->confirm(
+      Q::Upload, QStringLiteral("Upload single Global Preset to device"),
+      QStringLiteral("Are you sure to upload single Global Preset to device?\nGlobal Preset %1 "
+                     "on the processor is replaced by the preset in %2.")
+          .arg(data.presetLabel(slot, true), native(f)));
+  if (endedMeanwhile(run))
+    return false;
+  if (!yes)
+    return finish(Kind::Cancelled, QStringLiteral("Upload cancelled."));
+  loaded = frame;
+  const QByteArray out = presetframe::recode(frame, PRESETPUT);
+  send(out, false);
+  debugText(lcPresets(), QStringLiteral("load preset from local---- --") +
+                             hexText(out, QStringLiteral(" "), true));
+  emit started(PresetJob::Put, slot);
+  waitForProcessor();
+  return true;
+}
+
+bool PresetRun::reset(int s)
+{
+  if (!isSlot(s))
+    return refuse(PresetJob::Reset, s, kSelectFirst + '.');
+  if (!mayStart(PresetJob::Reset, s))
+    return false;
+  begin(PresetJob::Reset, s);
+  const quint64 run = serial;
+  const QString label = data.presetLabel(s, true).trimmed();
+  const bool yes = policy->confirm(
+      Q::Reset, QStringLiteral("Reset Global Preset"),
+      QStringLiteral("Are you sure to reset Global Preset %1 on the processor?").arg(label));
+  if (endedMeanwhile(run))
+    return false;
+  if (!yes)
+    return finish(Kind::Cancelled,
+                  QStringLiteral("Reset of Global Preset %1 cancelled.").arg(label));
+  send(buildFrame(PRESETRESET, QByteArray(1, char(s))), true);
+  emit started(PresetJob::Reset, s);
+  waitForProcessor();
+  completeWhenWritten(QStringLiteral("Global Preset %1 reset.").arg(label));
+  return true;
+}
+
+bool PresetRun::rename(int s, const std::optional<QString> &name)
+{
+  if (!isSlot(s))
+    return refuse(PresetJob::Rename, s, kSelectFirst + '.');
+  if (!mayStart(PresetJob::Rename, s))
+    return false;
+  begin(PresetJob::Rename, s);
+  const quint64 run = serial;
+  const std::optional<QString> chosen =
+      name ? name : policy->newName(s, data.presetLabel(s, false));
+  if (endedMeanwhile(run))
+    return false;
+  const QString label = QString::number(s).rightJustified(3, u'0');
+  if (!chosen)
+    return finish(Kind::Cancelled,
+                  QStringLiteral("Rename of Global Preset %1 cancelled.").arg(label));
+  data.setPresetName(s, filewriting::trimmedName(*chosen).toUpper());
+  send(buildFrame(PRESETRENAME, QByteArray(1, char(s)) + data.nameEntry(s).left(9)), false);
+  emit started(PresetJob::Rename, s);
+  waitForProcessor();
+  completeWhenWritten(QStringLiteral("Global Preset %1 renamed to %2.")
+                          .arg(label, data.presetLabel(s, false).trimmed()));
+  return true;
+}
+
+bool PresetRun::backup()
+{
+  if (!mayStart(PresetJob::Backup))
+    return false;
+  begin(PresetJob::Backup, -1);
+  exportArrived.fill(false);
+  lastSlot = -1;
+  send(buildFrame(MEMEXPORT, QByteArray(1, char(0))), false);
+  emit started(PresetJob::Backup, -1);
+  waitForProcessor();
+  return true;
+}
+
+bool PresetRun::restore()
+{
+  if (!mayStart(PresetJob::Restore))
+    return false;
+  begin(PresetJob::Restore, -1);
+  const quint64 run = serial;
+  const QString path = filewriting::trimmedName(
+      policy->fileToRead(QStringLiteral("Upload Global Presets file"), backupfile::filter()));
+  if (endedMeanwhile(run))
+    return false;
+  if (path.isEmpty())
+    return finish(Kind::Cancelled, QStringLiteral("Upload of all Global Presets cancelled."));
+  const backupfile::ReadResult r = backupfile::read(path);
+  if (r.status != backupfile::ReadResult::Ok)
+    return finish(Kind::Failed, r.reason, path);
+  return beginRestore(r.blocks, path);
+}
+
+bool PresetRun::restoreChecked(const QByteArray &blocks, const QString &f)
+{
+  if (!mayStart(PresetJob::Restore))
+    return false;
+  begin(PresetJob::Restore, -1);
+  return beginRestore(blocks, f);
+}
+
+bool PresetRun::beginRestore(const QByteArray &blocks, const QString &f)
+{
+  file = f;
+  const quint64 run = serial;
+  const bool yes = policy->confirm(
+      Q::Restore, QStringLiteral("Upload Global Preset file to device."),
+      QStringLiteral("Are you sure to upload Global Presets to device?\nAll 16 Global Presets "
+                     "on the processor are replaced by the presets in %1.")
+          .arg(native(f)));
+  if (endedMeanwhile(run))
+    return false;
+  if (!yes)
+    return finish(Kind::Cancelled, QStringLiteral("Upload of all Global Presets cancelled."));
+  if (!data.setAllBlocks(blocks))
+    return finish(Kind::Failed,
+                  QStringLiteral("%1 does not hold 16 presets; nothing was sent.").arg(native(f)));
+  nextImportSlot = 0;
+  lastSlot = -1;
+  if (!sendImportBlock(0))
+    return finish(
+        Kind::Failed,
+        QStringLiteral("The restore could not send the preset of slot 0 from %1.").arg(native(f)));
+  emit started(PresetJob::Restore, -1);
+  waitForProcessor();
+  return true;
+}
+
+bool PresetRun::sendImportBlock(int s)
+{
+  if (!isSlot(s))
+    return false;
+  const QByteArray stored = data.block(s);
+  // A slot never filled holds zeros; such a block must not reach the processor.
+  QString why;
+  if (!presetframe::isPresetFrame(stored, &why)) {
+    debugText(lcPresets(), QStringLiteral("memory import of slot %1 refused: %2").arg(s).arg(why));
+    return false;
+  }
+  const QByteArray f = presetframe::recode(stored, MEMIMPORT);
+  send(f, false);
+  debugText(lcPresets(), hexText(f, QStringLiteral(" "), true));
+  return true;
+}
+
+// ---- files ----------------------------------------------------------------------------------
+
+void PresetRun::saveDownload(const QByteArray &frame)
+{
+  const quint64 run = serial;
+  const QString label = QString::number(slot).rightJustified(3, u'0');
+  const QString notSaved =
+      QStringLiteral("Global Preset %1 was downloaded and not saved.").arg(label);
+  if (!policy->confirm(
+          Q::SaveDownload, QStringLiteral("Save Preset to file."),
+          QStringLiteral("Single Global Preset downloaded,are you sure to save as file ?"))) {
+    if (!endedMeanwhile(run))
+      finish(Kind::Cancelled, notSaved);
+    return;
+  }
+  if (endedMeanwhile(run))
+    return;
+  const QString path = policy->fileToWrite(QStringLiteral("Save single Global Preset file"),
+                                           presetfile::filter(), presetfile::Suffix);
+  if (endedMeanwhile(run))
+    return;
+  if (path.isEmpty()) {
+    finish(Kind::Cancelled, notSaved);
+    return;
+  }
+  const QString error = filewriting::writeWholeFile(path, presetfile::contents(frame));
+  if (!error.isEmpty()) {
+    finish(Kind::Failed, error, path);
+    return;
+  }
+  finish(Kind::Completed, QStringLiteral("Global Preset %1 saved to %2.").arg(label, native(path)),
+         path);
+}
+
+QList<int> PresetRun::missingExportSlots() const
+{
+  QList<int> missing;
+  for (int i = 0; i < presetframe::PresetCount; ++i)
+    if (!exportArrived.testBit(i))
+      missing << i;
+  return missing;
+}
+
+void PresetRun::saveBackup()
+{
+  const quint64 run = serial;
+  // A backup is only worth restoring when every slot came from this download.
+  QStringList missing;
+  for (int i : missingExportSlots())
+    missing << QString::number(i);
+  if (!missing.isEmpty()) {
+    const QString lack = QStringLiteral("The presets of slot(s) %1 did not arrive in this "
+                                        "download; the file would hold older or empty data "
+                                        "for them.")
+                             .arg(missing.join(QStringLiteral(", ")));
+    const bool save = policy->confirm(Q::SaveIncomplete, kBackupTitle,
+                                      lack + QStringLiteral(" Save the file anyway?"));
+    if (endedMeanwhile(run))
+      return;
+    if (!save) {
+      finish(Kind::Failed, lack + QStringLiteral(" The file was not written."));
+      return;
+    }
+  }
+  // A file that restore would refuse must not replace a good backup.
+  const QString unfit = backupfile::problem(data.allBlocks());
+  if (!unfit.isEmpty()) {
+    finish(Kind::Failed, QStringLiteral("The download does not hold 16 presets: %1. The file "
+                                        "was not written.")
+                             .arg(unfit));
+    return;
+  }
+  const QString notSaved = QStringLiteral("Global Presets downloaded; no file was written.");
+  const bool save =
+      policy->confirm(Q::SaveBackup, kBackupTitle,
+                      QStringLiteral("Global Presets downloaded, are you sure to save as file?"));
+  if (endedMeanwhile(run))
+    return;
+  if (!save) {
+    finish(Kind::Cancelled, notSaved);
+    return;
+  }
+  const QString path = policy->fileToWrite(kBackupTitle, backupfile::filter(), backupfile::Suffix);
+  if (endedMeanwhile(run))
+    return;
+  if (path.isEmpty()) {
+    finish(Kind::Cancelled, notSaved);
+    return;
+  }
+  const QString error = filewriting::writeWholeFile(path, backupfile::contents(data.allBlocks()));
+  if (!error.isEmpty()) {
+    finish(Kind::Failed, error, path);
+    return;
+  }
+  debugText(lcPresets(), hexText(data.block(0), QStringLiteral(" "), true));
+  finish(Kind::Completed, QStringLiteral("All 16 Global Presets saved to %1.").arg(native(path)),
+         path);
+}
+
+// ---- replies --------------------------------------------------------------------------------
+
+void PresetRun::presetNamesReceived(const QByteArray &frame)
+{
+  if (!data.storePresetNames(frame))
+    return;
+  emit presetListChanged();
+  if (current == PresetJob::List)
+    finish(Kind::Completed, QStringLiteral("List of Global Presets completed!"));
+}
+
+void PresetRun::singlePresetReceived(const QByteArray &frame)
+{
+  if (current != PresetJob::Get || !timer.isActive()) {
+    debugText(lcPresets(), QStringLiteral("preset reply without a download waiting"));
+    return;
+  }
+  timer.stop();
+  if (frame.size() != presetframe::FrameSize) {
+    finish(Kind::Failed, QStringLiteral("Not right preset file to exported~!"));
+    return;
+  }
+  const int got = presetframe::slotOf(frame);
+  if (got != slot) {
+    finish(Kind::Failed, QStringLiteral("The processor sent the preset of slot %1 instead of "
+                                        "slot %2; nothing was saved.")
+                             .arg(got)
+                             .arg(slot));
+    return;
+  }
+  saveDownload(frame);
+}
+
+void PresetRun::singlePresetUploaded()
+{
+  if (current != PresetJob::Put || !timer.isActive()) {
+    debugText(lcPresets(), QStringLiteral("upload acknowledgement without an upload waiting"));
+    return;
+  }
+  finish(Kind::Completed, QStringLiteral("Global Preset %1 uploaded from %2.")
+                              .arg(QString::number(slot).rightJustified(3, u'0'), native(file)));
+  emit namesMayHaveChanged();
+}
+
+void PresetRun::memoryExportReceived(const QByteArray &frame)
+{
+  if (current != PresetJob::Backup || !timer.isActive()) {
+    debugText(lcPresets(), QStringLiteral("backup reply without a backup waiting"));
+    return;
+  }
+  // Frames too short for a preset or naming no slot 0..15 are neither stored nor counted; a
+  // slot that came before in this run is no progress.
+  const int s = frame.size() >= presetframe::FrameSize ? presetframe::slotOf(frame) : -1;
+  if (isSlot(s) && exportArrived.testBit(s)) {
+    debugTextNumber(lcPresets(), QStringLiteral("memory export repeats slot "), s);
+    return;
+  }
+  if (!data.storePresetBlock(frame))
+    return;
+  exportArrived.setBit(s);
+  lastSlot = s;
+  debugTextNumber(lcPresets(), QStringLiteral("memory export index is :  "), s);
+  waitForProcessor();
+  emit progress(PresetJob::Backup, s);
+  if (s == presetframe::PresetCount - 1 && current == PresetJob::Backup) {
+    timer.stop();
+    saveBackup();
+  }
+}
+
+void PresetRun::memoryImportAcknowledged(const QByteArray &frame)
+{
+  const int s = presetframe::slotOf(frame);
+  debugTextNumber(lcPresets(), QStringLiteral("memory import index is   "), s);
+  if (current != PresetJob::Restore || !timer.isActive()) {
+    debugText(lcPresets(), QStringLiteral("restore acknowledgement without a restore waiting"));
+    return;
+  }
+  // Each slot is sent after the one before was acknowledged: a repeat is no progress, any
+  // other slot than the awaited one means the processor did not take what was sent.
+  if (isSlot(s) && s < nextImportSlot)
+    return;
+  if (s != nextImportSlot) {
+    finish(Kind::Failed, QStringLiteral("The processor acknowledged slot %1 while slot %2 was "
+                                        "awaited; the restore from %3 stopped with slots %2 to "
+                                        "15 not confirmed.")
+                             .arg(s)
+                             .arg(nextImportSlot)
+                             .arg(native(file)));
+    return;
+  }
+  lastSlot = s;
+  waitForProcessor();
+  emit progress(PresetJob::Restore, s);
+  if (current != PresetJob::Restore)
+    return;
+  if (s == presetframe::PresetCount - 1) {
+    finish(Kind::Completed,
+           QStringLiteral("All 16 Global Presets uploaded from %1.").arg(native(file)));
+    emit namesMayHaveChanged();
+    return;
+  }
+  nextImportSlot = s + 1;
+  if (!sendImportBlock(nextImportSlot))
+    finish(Kind::Failed,
+           QStringLiteral("The restore could not send the preset of slot %1.").arg(nextImportSlot));
+}
