@@ -14,10 +14,10 @@
 #include "link/Commands.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
-#include "link/Prompter.h"
 #include "presets/CData.h"
 #include "presets/DeviceLinkPresets.h"
-#include "presets/PresetTransfers.h"
+#include "presets/PresetPolicy.h"
+#include "presets/PresetRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,18 +32,17 @@
 namespace {
 
 // Says Yes to everything and saves into the harness's own folder.
-class YesPrompter : public Prompter
+class YesPolicy : public PresetPolicy
 {
 public:
-  explicit YesPrompter(QString dir) : m_dir(std::move(dir)) {}
-  bool askYesNo(const QString &, const QString &) override { return true; }
-  void showMessage(const QString &, const QString &, Icon) override {}
-  QString openFileName(const QString &, const QString &) override { return {}; }
-  QString saveFileName(const QString &, const QString &) override { return m_dir + "/out"; }
-  std::optional<QString> inputText(const QString &, const QString &, const QString &, bool) override
+  explicit YesPolicy(QString dir) : m_dir(std::move(dir)) {}
+  bool confirm(Question, const QString &, const QString &) override { return true; }
+  QString fileToRead(const QString &, const QString &) override { return {}; }
+  QString fileToWrite(const QString &, const QString &, const QString &) override
   {
-    return std::nullopt;
+    return m_dir + "/out";
   }
+  std::optional<QString> newName(int, const QString &) override { return std::nullopt; }
 
 private:
   QString m_dir;
@@ -122,12 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   programmer.loadImage(imagePath);
   TCoreData store;
   DeviceLinkPresets presetLink(link);
-  YesPrompter prompter(workDir->path());
-  PresetTransfers transfers(store, presetLink, prompter);
-  transfers.setAppendSuffix(false);
-  presetLink.route(transfers);
-  // A backup run in progress, so slot 15 brings the save.
-  transfers.requestMemoryExport(0);
+  YesPolicy policy(workDir->path());
+  PresetRun run(store, presetLink);
+  run.setPolicy(&policy);
+  presetLink.route(run);
+  // A backup in progress, so slot 15 brings the save.
+  run.backup();
 
   const QByteArray stream = (mode & 1)
                                 ? fixedUpStream(data, size)

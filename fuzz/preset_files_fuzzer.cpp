@@ -3,13 +3,13 @@
 // The single preset file and the all-presets (.ept) file readers on arbitrary files, directly
 // and through the transfers that read them before sending to the processor. What a reader
 // accepts must be what the transfers send: preset frames naming their slots.
-#include "link/Prompter.h"
 #include "presets/BackupFile.h"
 #include "presets/CData.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetFrame.h"
 #include "presets/PresetLink.h"
-#include "presets/PresetTransfers.h"
+#include "presets/PresetPolicy.h"
+#include "presets/PresetRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,18 +25,15 @@ namespace {
 
 QTemporaryDir *workDir = nullptr;
 
-class FilePrompter : public Prompter
+// Says Yes to every question and reads the harness's file.
+class FilePolicy : public PresetPolicy
 {
 public:
-  explicit FilePrompter(QString path) : m_path(std::move(path)) {}
-  bool askYesNo(const QString &, const QString &) override { return true; }
-  void showMessage(const QString &, const QString &, Icon) override {}
-  QString openFileName(const QString &, const QString &) override { return m_path; }
-  QString saveFileName(const QString &, const QString &) override { return {}; }
-  std::optional<QString> inputText(const QString &, const QString &, const QString &, bool) override
-  {
-    return std::nullopt;
-  }
+  explicit FilePolicy(QString path) : m_path(std::move(path)) {}
+  bool confirm(Question, const QString &, const QString &) override { return true; }
+  QString fileToRead(const QString &, const QString &) override { return m_path; }
+  QString fileToWrite(const QString &, const QString &, const QString &) override { return {}; }
+  std::optional<QString> newName(int, const QString &) override { return std::nullopt; }
 
 private:
   QString m_path;
@@ -106,11 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
   TCoreData store;
   CheckingLink link;
-  FilePrompter prompter(path);
-  PresetTransfers transfers(store, link, prompter);
-  transfers.uploadSinglePresetFile();
-  transfers.importAllPresets();
-  for (int s = 0; s < TCoreData::PresetCount; ++s)
-    transfers.sendMemoryImportBlock(s);
+  FilePolicy policy(path);
+  PresetRun run(store, link);
+  run.setPolicy(&policy);
+  run.put();
+  run.cancel();
+  run.restore();
   return 0;
 }
