@@ -1,12 +1,23 @@
 #include "controls/mixing/ColorButton.h"
 
+#include "controls/common/PixelRatio.h"
+
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace Kelvo {
 
 CColorButton::CColorButton(QWidget *parent) : QPushButton(parent)
 {
   setFocusPolicy(Qt::NoFocus);
+  pixelratio::watch(this);
+}
+
+QSize CColorButton::sizeHint() const
+{
+  const QFontMetrics fm(font());
+  return QSize(std::max(fm.horizontalAdvance(text()) + 8, 16), std::max(fm.height() + 6, 16));
 }
 
 void CColorButton::setColor(TColor c)
@@ -19,7 +30,7 @@ void CColorButton::setColor(TColor c)
 
 void CColorButton::compose()
 {
-  m_face = QImage(size(), QImage::Format_RGB32);
+  m_face = pixelratio::image(size(), devicePixelRatio());
   m_face.fill(tcolor::toQColor(m_color, palette()));
   QPainter p(&m_face);
   const QRect r = rect().adjusted(0, 0, -1, -1);
@@ -44,7 +55,7 @@ void CColorButton::paintEvent(QPaintEvent *)
   // of them moved, since a matrix holds hundreds of these buttons.
   const quint64 key = qHashMulti(0, m_color, width(), height(), isDown(), isChecked(), isEnabled(),
                                  text(), font().key(), palette().cacheKey());
-  if (key != m_faceKey || m_face.size() != size()) {
+  if (key != m_faceKey || !pixelratio::fits(m_face, size(), devicePixelRatio())) {
     compose();
     m_faceKey = key;
   }
