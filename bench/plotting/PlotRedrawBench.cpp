@@ -2,6 +2,7 @@
 #include "BenchData.h"
 #include "controls/plotting/FrequencyPlot.h"
 #include "controls/plotting/PlotCurve.h"
+#include "controls/plotting/PlotPainter.h"
 #include "controls/plotting/ScaleMap.h"
 
 #include <QApplication>
@@ -21,11 +22,12 @@ const BenchCurve &curve()
   return c;
 }
 
-// The plot page alone: fill and draw the curve.
-void curveOnPage(benchmark::State &state, plot::TAxisFormat xFormat)
+// The plot page alone: fill and draw the curve, at the pixel ratio given.
+void curveOnPage(benchmark::State &state, plot::TAxisFormat xFormat, qreal ratio = 1)
 {
   const BenchCurve &c = curve();
-  QImage page(kW, kH, QImage::Format_RGB32);
+  QImage page(QSize(kW, kH) * ratio, QImage::Format_RGB32);
+  page.setDevicePixelRatio(ratio);
   const double lo = 1, hi = kPoints;
   const ScaleMap xm(xFormat, lo, hi, std::log10(lo), std::log10(hi), kW, false);
   const ScaleMap ym(plot::Linear, -100, 10, 0, 0, kH, true);
@@ -35,16 +37,17 @@ void curveOnPage(benchmark::State &state, plot::TAxisFormat xFormat)
   for (auto _ : state) {
     page.fill(Qt::black);
     QPainter p(&page);
-    drawCurve(p, xm, ym, c.x.data(), c.y.data(), kPoints, style, page.size());
+    drawCurve(p, xm, ym, c.x.data(), c.y.data(), kPoints, style, QSize(kW, kH));
     p.end();
     benchmark::DoNotOptimize(page.constBits());
   }
   // The reduced drawing must equal drawing every point, checked in the same run.
-  QImage every(kW, kH, QImage::Format_RGB32);
+  QImage every(QSize(kW, kH) * ratio, QImage::Format_RGB32);
+  every.setDevicePixelRatio(ratio);
   every.fill(Qt::black);
   {
     QPainter p(&every);
-    drawCurve(p, xm, ym, c.x.data(), c.y.data(), kPoints, style, every.size(), false);
+    drawCurve(p, xm, ym, c.x.data(), c.y.data(), kPoints, style, QSize(kW, kH), false);
   }
   state.counters["points"] = kPoints;
   state.counters["identical"] = page == every ? 1 : 0;
@@ -59,6 +62,10 @@ void BM_CurveLinearX(benchmark::State &state)
 void BM_CurveLogX(benchmark::State &state)
 {
   curveOnPage(state, plot::Log);
+}
+void BM_CurveLinearXRatio2(benchmark::State &state)
+{
+  curveOnPage(state, plot::Linear, 2);
 }
 
 // The whole control: a control sized so that its plot page is 800 x 400, redrawn with grid,
@@ -101,10 +108,57 @@ void BM_ControlNewDataLinearX(benchmark::State &state)
   controlRedraw(state, plot::Linear, true);
 }
 
+// The drawing of the control at a pixel ratio (the argument): the same 800 x 400 logical plot
+// page with ratio x ratio as many pixels, grid, ticks, axes, labels, blocks and the curve
+// drawn at those pixels. `newData` as above.
+void painterRedraw(benchmark::State &state, bool newData)
+{
+  const BenchCurve &c = curve();
+  const qreal ratio = qreal(state.range(0));
+  QSize size(kW + 100, kH + 60);
+  PlotPainter::Host host;
+  host.size = [&size] { return size; };
+  host.shown = [] { return true; };
+  host.colour = [](TColor col) { return tcolor::toQColor(col, QPalette()); };
+  host.update = [](const QRect &) {};
+  host.schedule = [] {};
+  host.frequencyGrid = [] { return PlotPainter::FrequencyGrid{}; };
+  host.ratio = [ratio] { return ratio; };
+  PlotPainter painter(host);
+  painter.setAutoRedraw(false);
+  painter.paint();
+  // Grow the control until the plot page is the benchmark size.
+  size += QSize(kW - painter.page(PlotPage).width(), kH - painter.page(PlotPage).height());
+  painter.paint();
+  painter.setXYMinMax(1, kPoints, -100, 10);
+  painter.setPlotData(c.x.data(), c.y.data(), kPoints, 1, 0x00FF00, plot::Lines);
+  for (auto _ : state) {
+    if (newData)
+      painter.setPlotData(c.x.data(), c.y.data(), kPoints, 1, 0x00FF00, plot::Lines);
+    painter.drawPlotsAndLabels();
+  }
+  state.counters["page_w"] = painter.page(PlotPage).width();
+  state.counters["page_h"] = painter.page(PlotPage).height();
+  state.counters["pixels_w"] = painter.page(PlotPage).Bitmap.width();
+}
+
+void BM_RatioRedrawLinearX(benchmark::State &state)
+{
+  painterRedraw(state, false);
+}
+void BM_RatioNewDataLinearX(benchmark::State &state)
+{
+  painterRedraw(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_CurveLinearX)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_CurveLogX)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_CurveLinearXRatio2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK(BM_ControlRedrawLinearX)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -114,6 +168,19 @@ BENCHMARK(BM_ControlNewDataLinearX)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_ControlRedrawLogX)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+// Ratio 2 costs at most four times ratio 1 (four times the pixels).
+BENCHMARK(BM_RatioRedrawLinearX)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_RatioNewDataLinearX)
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

@@ -2,17 +2,93 @@
 
 #include "gallery/PropertyTable.h"
 
+#include <QAbstractSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// A scroll area that asks for room to show its widget whole; it scrolls only when the window
+// is made smaller than that.
+class WholeWidgetArea : public QScrollArea
+{
+public:
+  QSize sizeHint() const override
+  {
+    const int frame = 2 * frameWidth();
+    return widget() ? widget()->size() + QSize(frame, frame) : QScrollArea::sizeHint();
+  }
+};
+
+// The control's side and the property table: the table keeps the width it asks for and the
+// control's side takes the rest, until the user moves the handle. (The splitter alone shares
+// the width by what the sides asked before they were laid out.)
+class PageSplitter : public QSplitter
+{
+public:
+  PageSplitter() : QSplitter(Qt::Horizontal)
+  {
+    connect(this, &QSplitter::splitterMoved, this, [this] { m_moved = true; });
+  }
+
+  // Both sides as they ask, but never below their minimum (the table has one).
+  QSize sizeHint() const override
+  {
+    QSize sum(handleWidth() * std::max(count() - 1, 0), 0);
+    for (int i = 0; i < count(); ++i) {
+      const QSize s = wanted(widget(i));
+      sum = QSize(sum.width() + s.width(), std::max(sum.height(), s.height()));
+    }
+    return sum;
+  }
+
+protected:
+  void resizeEvent(QResizeEvent *e) override
+  {
+    QSplitter::resizeEvent(e);
+    if (m_moved || count() < 2)
+      return;
+    const int table = wanted(widget(1)).width();
+    setSizes({std::max(width() - table - handleWidth(), 0), table});
+  }
+
+private:
+  static QSize wanted(const QWidget *w)
+  {
+    return w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize());
+  }
+
+  bool m_moved = false;
+};
+
+// The page's own inputs keep their width in a narrow window and scroll sideways instead;
+// spin boxes keep the width their text needs.
+QWidget *keepingWidth(QWidget *extras)
+{
+  for (QAbstractSpinBox *spin : extras->findChildren<QAbstractSpinBox *>())
+    spin->setMinimumWidth(spin->sizeHint().width());
+  auto *area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setWidget(extras);
+  area->setFixedHeight(extras->sizeHint().height() +
+                       area->horizontalScrollBar()->sizeHint().height());
+  return area;
+}
+
+} // namespace
 
 QWidget *GalleryPageContext::standardPage(QWidget *control, QWidget *extras)
 {
-  auto *page = new QSplitter(Qt::Horizontal);
+  auto *page = new PageSplitter;
 
   auto *left = new QWidget;
   auto *leftLayout = new QVBoxLayout(left);
@@ -20,12 +96,12 @@ QWidget *GalleryPageContext::standardPage(QWidget *control, QWidget *extras)
   holder->setMinimumSize(control->size());
   control->setParent(holder);
   control->move(0, 0);
-  auto *scroll = new QScrollArea;
+  auto *scroll = new WholeWidgetArea;
   scroll->setWidget(holder);
   scroll->setWidgetResizable(false);
   leftLayout->addWidget(scroll, 3);
   if (extras)
-    leftLayout->addWidget(extras);
+    leftLayout->addWidget(keepingWidth(extras));
   m_log = new QPlainTextEdit;
   m_log->setReadOnly(true);
   m_log->setMaximumBlockCount(500);
@@ -35,8 +111,8 @@ QWidget *GalleryPageContext::standardPage(QWidget *control, QWidget *extras)
   m_table = new PropertyTable(control);
   page->addWidget(left);
   page->addWidget(m_table);
-  page->setStretchFactor(0, 3);
-  page->setStretchFactor(1, 1);
+  page->setStretchFactor(0, 1);
+  page->setStretchFactor(1, 0);
   return page;
 }
 

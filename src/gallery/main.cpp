@@ -1,6 +1,7 @@
 // kelvo-gallery: one page per control of the library, each live with its properties and events.
 #include "gallery/GalleryPageContext.h"
 #include "gallery/GalleryRegistry.h"
+#include "gallery/GalleryWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -71,7 +72,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < window.count(); ++i)
       if (window.tabText(i).compare(parser.value(kPage), Qt::CaseInsensitive) == 0)
         window.setCurrentIndex(i);
-  window.resize(1280, 800);
+  window.resize(gallerywindow::startSize(window));
   window.show();
   if (parser.isSet(kScreenshot)) {
     const QString file = parser.value(kScreenshot);

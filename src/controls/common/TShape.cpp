@@ -1,5 +1,7 @@
 #include "controls/common/TShape.h"
 
+#include "controls/common/PixelRatio.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -8,6 +10,7 @@ namespace Kelvo {
 TShape::TShape(QWidget *parent) : QWidget(parent)
 {
   resize(65, 65);
+  pixelratio::watch(this);
 }
 
 void TShape::setShape(Shape s)
@@ -63,7 +66,7 @@ void TShape::changeEvent(QEvent *e)
 
 void TShape::renderCache()
 {
-  m_cache = QPixmap(size());
+  m_cache = pixelratio::pixmap(size(), devicePixelRatio());
   m_cache.fill(Qt::transparent);
   QPainter p(&m_cache);
   const int pw = m_penWidth;
@@ -99,7 +102,7 @@ void TShape::renderCache()
 
 void TShape::paintEvent(QPaintEvent *)
 {
-  if (m_cache.size() != size())
+  if (!pixelratio::fits(m_cache, size(), devicePixelRatio()))
     renderCache();
   QPainter(this).drawPixmap(0, 0, m_cache);
 }

@@ -37,6 +37,8 @@ public:
 
   QSize sizeHint() const override { return {65, 65}; }
 
+  QSize minimumSizeHint() const override { return {4, 4}; }
+
 protected:
   void paintEvent(QPaintEvent *) override;
   void resizeEvent(QResizeEvent *) override;

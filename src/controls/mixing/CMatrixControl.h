@@ -39,6 +39,10 @@ public:
 
   explicit CMatrix(QWidget *parent = nullptr);
 
+  // Its parts stand at fixed places: the described size, and no less.
+  QSize sizeHint() const override { return {1024, 508}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
   // The input names, used for the rows and the output columns.
   static QString matrixInputName(int index);
 

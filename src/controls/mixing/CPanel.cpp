@@ -1,6 +1,7 @@
 #include "controls/mixing/CPanel.h"
 
 #include "controls/common/ControlFont.h"
+#include "controls/common/PixelRatio.h"
 #include "controls/common/TColor.h"
 
 #include <QEvent>
@@ -12,6 +13,7 @@ CPanel::CPanel(Border border, QWidget *parent) : QWidget(parent), m_border(borde
 {
   // The panels' boxes were measured in this face; a host can still set its own.
   setFont(controlfont::face());
+  pixelratio::watch(this);
 }
 
 void CPanel::invalidateDrawing()
@@ -37,8 +39,8 @@ void CPanel::changeEvent(QEvent *e)
 
 void CPanel::paintEvent(QPaintEvent *)
 {
-  if (m_face.size() != size()) {
-    m_face = QImage(size(), QImage::Format_RGB32);
+  if (!pixelratio::fits(m_face, size(), devicePixelRatio())) {
+    m_face = pixelratio::image(size(), devicePixelRatio());
     m_face.fill(tcolor::toQColor(tcolor::clBtnFace, palette()));
     QPainter p(&m_face);
     const QColor light = palette().color(QPalette::Light);

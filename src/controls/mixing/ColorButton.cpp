@@ -1,9 +1,12 @@
 #include "controls/mixing/ColorButton.h"
 
 #include "controls/common/FocusFrame.h"
+#include "controls/common/PixelRatio.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace Kelvo {
 
@@ -11,6 +14,7 @@ CColorButton::CColorButton(QWidget *parent) : QPushButton(parent)
 {
   // Keyboard focus only: a click leaves no focus frame on what it pressed.
   setFocusPolicy(Qt::TabFocus);
+  pixelratio::watch(this);
 }
 
 void CColorButton::keyPressEvent(QKeyEvent *e)
@@ -26,6 +30,12 @@ void CColorButton::keyPressEvent(QKeyEvent *e)
   QPushButton::keyPressEvent(e);
 }
 
+QSize CColorButton::sizeHint() const
+{
+  const QFontMetrics fm(font());
+  return QSize(std::max(fm.horizontalAdvance(text()) + 8, 16), std::max(fm.height() + 6, 16));
+}
+
 void CColorButton::setColor(TColor c)
 {
   if (c == m_color)
@@ -36,7 +46,7 @@ void CColorButton::setColor(TColor c)
 
 void CColorButton::compose()
 {
-  m_face = QImage(size(), QImage::Format_RGB32);
+  m_face = pixelratio::image(size(), devicePixelRatio());
   m_face.fill(tcolor::toQColor(m_color, palette()));
   QPainter p(&m_face);
   const QRect r = rect().adjusted(0, 0, -1, -1);
@@ -61,7 +71,7 @@ void CColorButton::paintEvent(QPaintEvent *)
   // of them moved, since a matrix holds hundreds of these buttons.
   const quint64 key = qHashMulti(0, m_color, width(), height(), isDown(), isChecked(), isEnabled(),
                                  text(), font().key(), palette().cacheKey());
-  if (key != m_faceKey || m_face.size() != size()) {
+  if (key != m_faceKey || !pixelratio::fits(m_face, size(), devicePixelRatio())) {
     compose();
     m_faceKey = key;
   }

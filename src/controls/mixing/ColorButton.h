@@ -23,6 +23,10 @@ public:
   int tag() const { return m_tag; }
   void setTag(int t) { m_tag = t; }
 
+  // The caption inside the bevel.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
   void paintEvent(QPaintEvent *) override;
   void keyPressEvent(QKeyEvent *e) override;

@@ -37,6 +37,10 @@ public:
 
   explicit CDuckerControl(QWidget *parent = nullptr);
 
+  // Its parts stand at fixed places: the described size, and no less.
+  QSize sizeHint() const override { return {650, 370}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
   StatusArray &getDuckerSourceAry(StatusArray &buffer) const;
   StatusArray &getDuckerBGMAry(StatusArray &buffer) const;
   void setDuckerSourceEnabledValue(bool value, int tag);

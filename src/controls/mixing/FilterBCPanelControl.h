@@ -44,6 +44,10 @@ public:
 
   explicit CFilterBCPanel(QWidget *parent = nullptr);
 
+  // Its parts stand at fixed places: the described size, and no less.
+  QSize sizeHint() const override { return {980, 82}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
   // Fills the Q-factor group with "QFactor10" and "QFactor40" and selects the first. A host
   // calls it once the panel is set up; calling it again leaves the same two items.
   void Loaded();

@@ -1,11 +1,25 @@
 #include "controls/mixing/MarkLabel.h"
 
+#include "controls/common/PixelRatio.h"
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace Kelvo {
 
-CMarkLabel::CMarkLabel(const QString &text, QWidget *parent) : QWidget(parent), m_text(text) {}
+CMarkLabel::CMarkLabel(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
+{
+  pixelratio::watch(this);
+}
+
+QSize CMarkLabel::sizeHint() const
+{
+  const QFontMetrics fm(font());
+  const QSize text(fm.horizontalAdvance(m_text) + 8, fm.height() + 4);
+  const bool sideways = (((m_angle % 180) + 180) % 180) == 90;
+  return sideways ? text.transposed() : text;
+}
 
 void CMarkLabel::setBackColor(TColor c)
 {
@@ -39,8 +53,8 @@ void CMarkLabel::changeEvent(QEvent *e)
 
 void CMarkLabel::paintEvent(QPaintEvent *)
 {
-  if (m_face.size() != size()) {
-    m_face = QImage(size(), QImage::Format_RGB32);
+  if (!pixelratio::fits(m_face, size(), devicePixelRatio())) {
+    m_face = pixelratio::image(size(), devicePixelRatio());
     const QColor back = tcolor::toQColor(m_backColor, palette());
     m_face.fill(back);
     QPainter p(&m_face);

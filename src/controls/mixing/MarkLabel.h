@@ -22,6 +22,10 @@ public:
   int angle() const { return m_angle; }
   void setAngle(int degrees);
 
+  // The text (turned by the angle) inside the frame.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
   void paintEvent(QPaintEvent *) override;
   void resizeEvent(QResizeEvent *) override;

@@ -1,7 +1,7 @@
 #include "controls/plotting/CMeter.h"
 
 #include "controls/common/AccessibleNotify.h"
-
+#include "controls/common/PixelRatio.h"
 #include "controls/plotting/GdiCanvas.h"
 
 #include <QPainter>
@@ -13,6 +13,7 @@ CMeter::CMeter(QWidget *parent) : QWidget(parent)
 {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(20, 161);
+  pixelratio::watch(this);
 }
 
 template <typename T> void CMeter::change(T &field, T v)
@@ -97,15 +98,17 @@ QImage CMeter::render() const
 {
   const int w = width();
   const int h = height();
-  QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+  QImage img = pixelratio::image(QSize(std::max(w, 1), std::max(h, 1)), devicePixelRatio());
   QPainter p(&img);
   const QPalette &pal = palette();
-  p.fillRect(img.rect(), gdi::solid(dp_BackGroundColor, pal));
+  p.fillRect(QRect(0, 0, std::max(w, 1), std::max(h, 1)), gdi::solid(dp_BackGroundColor, pal));
   // Without segments there is no segment height to compute.
   if (dp_FMax <= 0)
     return img;
 
-  p.setPen(QPen(Qt::black, 1));
+  // A hairline: at a higher pixel ratio the segments keep a one-pixel outline, finer than the
+  // doubled outline a scaled drawing would show.
+  p.setPen(QPen(Qt::black, 0));
   const int segH = h / dp_FMax - dp_SegGap;
   const int pitch = segH + dp_SegGap;
   const auto top = [&](int k) { return dp_HeadGap + k * pitch; };
@@ -131,6 +134,11 @@ QImage CMeter::render() const
   if (normal + dp_LimiSegNum <= dp_value)
     lit(normal + dp_LimiSegNum, dp_ClipSegColor);
   return img;
+}
+
+QSize CMeter::minimumSizeHint() const
+{
+  return QSize(5, dp_HeadGap + std::max(dp_FMax, 0) * (dp_SegGap + 2));
 }
 
 void CMeter::paintEvent(QPaintEvent *)

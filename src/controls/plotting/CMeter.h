@@ -70,6 +70,9 @@ public:
 
   QSize sizeHint() const override { return {20, 161}; }
 
+  // Segments at least one pixel high with their gaps.
+  QSize minimumSizeHint() const override;
+
 protected:
   void paintEvent(QPaintEvent *) override;
 

@@ -1,5 +1,6 @@
 #include "controls/plotting/FrequencyPlot.h"
 
+#include "controls/common/PixelRatio.h"
 #include "controls/plotting/GdiCanvas.h"
 
 #include <QMouseEvent>
@@ -69,6 +70,7 @@ PlotPainter::Host CLFFt::host()
         this, [this] { settled(); }, Qt::QueuedConnection);
   };
   h.frequencyGrid = [this] { return PlotPainter::FrequencyGrid{FFTNuimber, SampleRate}; };
+  h.ratio = [this] { return devicePixelRatio(); };
   return h;
 }
 
@@ -77,6 +79,7 @@ void CLFFt::SetProperties()
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   resize(300, 250);
+  pixelratio::watch(this);
 }
 
 bool CLFFt::shown() const

@@ -48,6 +48,8 @@ class CLFFt : public QWidget
   Q_PROPERTY(Kelvo::plot::TStringFloatFormat YLabelFormat READ yLabelFormat WRITE SetYLabelFormat)
   Q_PROPERTY(Kelvo::plot::TStringFloatFormat XLabelFormat READ xLabelFormat WRITE SetXLabelFormat)
   Q_PROPERTY(int PointSize READ pointSize WRITE SetPointSize)
+  // Off by default: traces keep their stepped pixels.
+  Q_PROPERTY(bool antialiased READ antialiased WRITE setAntialiased)
   Q_PROPERTY(bool MouseControl MEMBER MouseControl)
   Q_PROPERTY(bool ShowVertGrid READ showVertGrid WRITE SetShowVertGrid)
   Q_PROPERTY(bool ShowHorzGrid READ showHorzGrid WRITE SetShowHorzGrid)
@@ -206,6 +208,8 @@ public:
   plot::TStringFloatFormat yLabelFormat() const { return yAxis().labelFormat; }
   plot::TStringFloatFormat xLabelFormat() const { return xAxis().labelFormat; }
   int pointSize() const { return m_painter->pointSize(); }
+  bool antialiased() const { return m_painter->antialiased(); }
+  void setAntialiased(bool on) { m_painter->setAntialiased(on); }
   bool showVertGrid() const { return xAxis().showGrid; }
   bool showHorzGrid() const { return yAxis().showGrid; }
   bool showVertTicks() const { return xAxis().showTicks; }
@@ -291,6 +295,8 @@ public:
   plot::TSampleRate SampleRate = plot::n48000;
 
   QSize sizeHint() const override { return {300, 250}; }
+  // Room for the labels, titles and a plot page of some size.
+  QSize minimumSizeHint() const override { return {160, 120}; }
 
 signals:
   void OnChange(CLFFt *sender);

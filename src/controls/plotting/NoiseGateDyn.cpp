@@ -1,5 +1,6 @@
 #include "controls/plotting/NoiseGateDyn.h"
 
+#include "controls/common/PixelRatio.h"
 #include "controls/plotting/GdiCanvas.h"
 
 #include <QPainter>
@@ -106,6 +107,7 @@ CLimitDGSlider::CLimitDGSlider(QWidget *parent) : QWidget(parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(280, 280);
   initialParameters();
+  pixelratio::watch(this);
 }
 
 void CLimitDGSlider::initialParameters()
@@ -186,6 +188,14 @@ void CLimitDGSlider::setGdRatioPos(int v)
   store(dp_gdRatioPos, v);
 }
 
+void CLimitDGSlider::setAntialiased(bool on)
+{
+  if (on == m_antialiased)
+    return;
+  m_antialiased = on;
+  update();
+}
+
 void CLimitDGSlider::setBackGoundImage(const QImage &image)
 {
   m_backImage = image;
@@ -196,15 +206,17 @@ QImage CLimitDGSlider::render()
 {
   const int w = width();
   const int h = height();
-  QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+  QImage img = pixelratio::image(QSize(std::max(w, 1), std::max(h, 1)), devicePixelRatio());
   QPainter p(&img);
-  p.fillRect(img.rect(), gdi::solid(dp_gdBackGroundColor, palette()));
+  p.fillRect(QRect(0, 0, std::max(w, 1), std::max(h, 1)),
+             gdi::solid(dp_gdBackGroundColor, palette()));
   if (!m_backImage.isNull())
     p.drawImage(rect(), m_backImage);
 
   m_curve = DynamicsCurve::compute(dp_GDSliderType, w, h, dp_gdThresholdPos, dp_gdThresholdMax,
                                    dp_gdRatioPos, dp_gdRatioMax, m_curve);
   if (m_curve.drawn) {
+    p.setRenderHint(QPainter::Antialiasing, m_antialiased);
     p.setPen(QPen(gdi::solid(dp_gdLineColor, palette()), dp_gdLineWidth));
     p.drawLine(m_curve.p0, m_curve.p1);
     p.drawLine(m_curve.p1, m_curve.p2);

@@ -48,6 +48,8 @@ class CLimitDGSlider : public QWidget
   // Enum types by their full name: the meta-object finds an enum through the full name of
   // the namespace that declares it, and property editors show only enums it finds.
   Q_PROPERTY(Kelvo::gdslider::GDSliderType dp_GDSliderType READ sliderType WRITE setGDSliderType)
+  // Off by default: the curve keeps its stepped pixels.
+  Q_PROPERTY(bool antialiased READ antialiased WRITE setAntialiased)
 
 public:
   explicit CLimitDGSlider(QWidget *parent = nullptr);
@@ -64,6 +66,8 @@ public:
   QColor circleColor() const { return tcolor::toQColor(dp_sCircleColor, palette()); }
   int circleRadius() const { return dp_sCircleRadius; }
   GDSliderType sliderType() const { return dp_GDSliderType; }
+  bool antialiased() const { return m_antialiased; }
+  void setAntialiased(bool on);
   const QImage &backImage() const { return m_backImage; }
   // The curve of the last paint.
   const DynamicsCurve &curve() const { return m_curve; }
@@ -92,6 +96,8 @@ public:
 
   QSize sizeHint() const override { return {280, 280}; }
 
+  QSize minimumSizeHint() const override { return {40, 40}; }
+
 protected:
   void paintEvent(QPaintEvent *) override;
 
@@ -112,6 +118,7 @@ private:
   GDSliderType dp_GDSliderType = GDSLIDER_DYN;
   QImage m_backImage;
   DynamicsCurve m_curve;
+  bool m_antialiased = false;
 };
 
 } // namespace Kelvo

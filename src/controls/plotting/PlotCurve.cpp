@@ -3,8 +3,10 @@
 #include "controls/plotting/GdiCanvas.h"
 #include "controls/plotting/ScaleMap.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace Kelvo {
 
@@ -249,15 +251,16 @@ namespace {
 class MarkerStamp
 {
 public:
-  MarkerStamp(const QPen &pen, const QColor &brush, int size) : m_size(size)
+  MarkerStamp(const QPen &pen, const QColor &brush, int size, int penWidth)
+      : m_size(size), m_penWidth(penWidth)
   {
-    const int side = 2 * size + 2 * kPenWidth + 1;
+    const int side = 2 * size + 2 * penWidth + 1;
     m_image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
     m_image.fill(Qt::transparent);
     QPainter p(&m_image);
     p.setPen(pen);
     p.setBrush(brush);
-    m_origin = QPoint(kPenWidth + size, kPenWidth + size);
+    m_origin = QPoint(penWidth + size, penWidth + size);
     gdi::rectangle(p, m_origin.x() - size, m_origin.y() - size, m_origin.x() + size,
                    m_origin.y() + size);
   }
@@ -265,18 +268,40 @@ public:
   {
     p.drawImage(x - m_origin.x(), y - m_origin.y(), m_image);
   }
-  int reach() const { return m_size + kPenWidth; }
+  int reach() const { return m_size + m_penWidth; }
 
 private:
   QImage m_image;
   QPoint m_origin;
   int m_size;
+  int m_penWidth;
 };
 
 } // namespace
 
-void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page)
+qreal paintRatio(const QPainter &p)
 {
+  return p.device() ? p.device()->devicePixelRatio() : 1.0;
+}
+
+QSize devicePage(QSize page, qreal ratio)
+{
+  return QSize(int(std::lround(page.width() * ratio)), int(std::lround(page.height() * ratio)));
+}
+
+namespace {
+
+int penWidthAt(qreal ratio)
+{
+  return std::max(1, int(std::lround(kPenWidth * ratio)));
+}
+
+} // namespace
+
+void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page,
+                      bool antialiased)
+{
+  const qreal ratio = paintRatio(p);
   // Wide horizontal and vertical lines whose stroke straddles the edge of the paint device
   // lose or gain a pixel column depending on their length. Drawn on a layer a few pixels
   // larger than the page, such straddles fall outside the page and every line shows the
@@ -287,12 +312,27 @@ void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor
   layer.fill(Qt::transparent);
   {
     QPainter lp(&layer);
-    lp.setPen(QPen(pen, kPenWidth));
+    lp.setRenderHint(QPainter::Antialiasing, antialiased);
+    lp.setPen(QPen(pen, penWidthAt(ratio)));
     lp.translate(pad, pad);
     lp.drawLines(lines.data(), int(lines.size()));
   }
-  p.drawImage(-pad, -pad, layer);
+  if (ratio == 1) {
+    p.drawImage(-pad, -pad, layer);
+    return;
+  }
+  // The layer is in device pixels: laid on pixel for pixel.
+  layer.setDevicePixelRatio(ratio);
+  p.drawImage(QPointF(-pad / ratio, -pad / ratio), layer);
 }
+
+namespace {
+
+void drawCurveOnDevice(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
+                       const double *y, int n, const CurveStyle &style, QSize page, bool reduce,
+                       std::optional<bool> xAscending, int penWidth);
+
+} // namespace
 
 void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
                const double *y, int n, const CurveStyle &style, QSize page, bool reduce,
@@ -300,21 +340,50 @@ void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const do
 {
   if (n <= 0)
     return;
-  QPen pen(style.pen, kPenWidth);
-  p.setPen(pen);
-  p.setBrush(style.brush);
-
+  const qreal ratio = paintRatio(p);
   if (style.style == plot::Lines && style.waveType == 0) {
-    drawLineSegments(p, lineSegments(xMap, yMap, x, y, n, page, reduce, xAscending), style.pen,
-                     page);
+    const QSize device = devicePage(page, ratio);
+    drawLineSegments(
+        p,
+        lineSegments(xMap.scaled(ratio), yMap.scaled(ratio), x, y, n, device, reduce, xAscending),
+        style.pen, device, style.antialiased);
     return;
   }
+  if (ratio == 1) {
+    drawCurveOnDevice(p, xMap, yMap, x, y, n, style, page, reduce, xAscending, kPenWidth);
+    return;
+  }
+  // Points and bars: drawn in device pixels on a layer laid on pixel for pixel.
+  const QSize device = devicePage(page, ratio);
+  QImage layer(device, QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter lp(&layer);
+    CurveStyle s = style;
+    s.pointSize = std::max(1, int(std::lround(style.pointSize * ratio)));
+    drawCurveOnDevice(lp, xMap.scaled(ratio), yMap.scaled(ratio), x, y, n, s, device, reduce,
+                      xAscending, penWidthAt(ratio));
+  }
+  layer.setDevicePixelRatio(ratio);
+  p.drawImage(0, 0, layer);
+}
+
+namespace {
+
+void drawCurveOnDevice(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
+                       const double *y, int n, const CurveStyle &style, QSize page, bool,
+                       std::optional<bool>, int penWidth)
+{
+  QPen pen(style.pen, penWidth);
+  p.setRenderHint(QPainter::Antialiasing, style.antialiased);
+  p.setPen(pen);
+  p.setBrush(style.brush);
 
   const Bounds b = boundsOf(page);
   const bool lines = style.style == plot::Lines || style.style == plot::LinesFilledPoints ||
                      style.style == plot::LinesHollowPoints;
   const bool marks = style.style != plot::Lines;
-  const MarkerStamp marker(pen, style.brush, style.pointSize);
+  const MarkerStamp marker(pen, style.brush, style.pointSize, penWidth);
   const QRect visible(-marker.reach(), -marker.reach(), page.width() + 2 * marker.reach(),
                       page.height() + 2 * marker.reach());
   const int mid = page.height() / 2;
@@ -350,5 +419,7 @@ void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const do
   }
   flush();
 }
+
+} // namespace
 
 } // namespace Kelvo

@@ -22,9 +22,12 @@ struct CurveStyle
   plot::TPlotStyle style = plot::Lines;
   int pointSize = 1;
   int waveType = 0; // 1: bar from the centre line, 2: bar down to the bottom
+  bool antialiased = false;
 };
 
 // Draws one plot onto a plot page of `page` size with a 3 pixel pen, segment by segment.
+// Maps and page are in logical pixels; on a device of a higher pixel ratio the plot is drawn
+// at its device pixels (pen and markers scaled), not enlarged.
 // A point mapping more than two page sizes outside the page only moves the pen.
 //
 // With `reduce` set, a Lines plot keeps, for each run of consecutive points in one pixel
@@ -42,8 +45,14 @@ std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, cons
                                 const double *y, int n, QSize page, bool reduce,
                                 std::optional<bool> xAscending = std::nullopt);
 
-// Draws the segments of a Lines plot (from lineSegments) with the 3 pixel pen.
-void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page);
+// Draws the segments of a Lines plot (from lineSegments) with the 3 pixel pen. Segments and
+// page are in the device pixels of the painter's device, the pen scaled to its pixel ratio.
+void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page,
+                      bool antialiased = false);
+
+// The pixel ratio `p` draws at, and a page of logical `size` in its device pixels.
+qreal paintRatio(const QPainter &p);
+QSize devicePage(QSize page, qreal ratio);
 
 // Whether x[0] .. x[n-1] never decrease (NaN counts as a decrease).
 bool isAscending(const double *x, int n);

@@ -1,15 +1,17 @@
 #include "controls/plotting/PlotPages.h"
 
+#include "controls/common/PixelRatio.h"
+
 #include <algorithm>
 
 namespace Kelvo {
 
-void TPaintPage::place(int l, int t, int r, int b)
+void TPaintPage::place(int l, int t, int r, int b, qreal ratio)
 {
   ScreenRect = edges(l, t, r, b);
   const QSize size(std::max(r - l, 0), std::max(b - t, 0));
-  if (Bitmap.size() != size)
-    Bitmap = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+  if (!pixelratio::fits(Bitmap, size, ratio))
+    Bitmap = pixelratio::image(size, ratio);
   PageRect = QRect(QPoint(0, 0), size);
 }
 
@@ -28,7 +30,7 @@ LayoutResult computePageLayout(const LayoutInput &input)
       labelBottom -= 2 * in.xTitleHeight;
     }
     if (in.showYLabel)
-      left += in.yLabelWidth + 4;
+      left += std::max(in.yLabelWidth + 4, in.yLabelPage + 30);
     if (in.showYTitle) {
       left += 2 * in.yTitleHeight;
       yTitleWidth += 2 * in.yTitleHeight;

@@ -19,10 +19,11 @@ struct TPaintPage
   QFont font;
   QColor fontColor;
 
-  // Places the page at (l, t, r, b) and resizes its picture.
-  void place(int l, int t, int r, int b);
-  int width() const { return Bitmap.width(); }
-  int height() const { return Bitmap.height(); }
+  // Places the page at (l, t, r, b) and resizes its picture, which has `ratio` times as many
+  // pixels each way; it is drawn in the logical pixels of the page.
+  void place(int l, int t, int r, int b, qreal ratio = 1);
+  int width() const { return PageRect.width(); }
+  int height() const { return PageRect.height(); }
 };
 
 enum PageId {
@@ -46,6 +47,7 @@ struct LayoutInput
   int xLabelHeight = 0; // height of the XMin label
   int xTitleHeight = 0; // height of XTitle
   int yLabelWidth = 0;  // widest vertical label
+  int yLabelPage = 0;   // width the Y label page needs at least for the labels shown now
   int yTitleHeight = 0; // height of YTitle
   int plotTitleHeight = 0;
   int coordWidth = 0, coordHeight = 0; // widest read-out text and its height

@@ -1,6 +1,8 @@
 #include "controls/plotting/PlotPainter.h"
 
 #include "controls/common/ControlFont.h"
+#include "controls/common/PixelRatio.h"
+#include "controls/plotting/AxisTicks.h"
 #include "controls/plotting/FloatFormat.h"
 #include "controls/plotting/GdiCanvas.h"
 #include "controls/plotting/PlotCurve.h"
@@ -101,9 +103,10 @@ void PlotPainter::resizeScreen(QSize size)
 {
   // A resize can be told again with the same size (a hidden control being grabbed); the
   // picture on screen stays then.
-  if (m_screen.size() == size)
+  const qreal ratio = this->ratio();
+  if (pixelratio::fits(m_screen, size, ratio))
     return;
-  QImage screen(size, QImage::Format_RGB32);
+  QImage screen = pixelratio::image(size, ratio);
   screen.fill(qcolor(m_color));
   m_screen = screen;
   m_laidOutSize = QSize(0, 0);
@@ -115,13 +118,16 @@ void PlotPainter::resizeScreen(QSize size)
 const QImage &PlotPainter::paint()
 {
   const QSize size = m_host.size();
-  if (m_screen.size() != size) {
-    m_screen = QImage(size, QImage::Format_RGB32);
+  const qreal ratio = this->ratio();
+  if (!pixelratio::fits(m_screen, size, ratio)) {
+    m_screen = pixelratio::image(size, ratio);
     m_screen.fill(qcolor(m_color));
   }
-  const bool resized = m_laidOutSize != size;
+  // A new pixel ratio needs new pages as a new size does.
+  const bool resized = m_laidOutSize != size || m_laidOutRatio != ratio;
   if (resized) {
     m_laidOutSize = size;
+    m_laidOutRatio = ratio;
     m_layoutDue = true;
   }
   if (resized || m_stale) {
@@ -176,6 +182,7 @@ bool PlotPainter::setPlotData(const double *x, const double *y, int n, int plotN
 {
   const bool replaced = addOrReplace(x, y, n, plotNumber, color, style);
   fitToPlots();
+  followLabelColumn();
   refresh(&PlotPainter::drawPlotsAndLabels);
   return replaced;
 }
@@ -189,6 +196,7 @@ bool PlotPainter::removePlot(int plotNumber)
   m_plots.erase(it);
   m_curveCache.erase(plotNumber);
   fitToPlots();
+  followLabelColumn();
   refresh(&PlotPainter::drawPlotsAndLabels);
   return true;
 }
@@ -332,6 +340,7 @@ void PlotPainter::setXYMinMax(double xMin, double xMax, double yMin, double yMax
   m_axes[YAxis].max = yMax;
   calculateLogMaxMin();
   compareMaxMin();
+  followLabelColumn();
   refresh(&PlotPainter::drawPlotsAndLabels);
 }
 
@@ -339,7 +348,35 @@ void PlotPainter::afterBoundsChange()
 {
   compareMaxMin();
   calculateLogMaxMin();
-  invalidate(RedoPlotsAndLabels);
+  invalidate(RedoPlotsAndLabels | labelColumnRedo());
+}
+
+int PlotPainter::yLabelPageNeeded() const
+{
+  const PlotAxis &y = m_axes[YAxis];
+  if (!y.showLabel)
+    return 0;
+  const QFontMetrics fm(m_fonts[FontAxisLabel].font);
+  // Placed on a page wide enough for any of them: only the texts count here.
+  constexpr int wide = 1 << 20;
+  int need = 0;
+  for (const axis::Label &l :
+       axis::levelAxisLabels(map(YAxis), y.format, y.min, y.max, y.gridCount, y.labelFormat,
+                             y.labelPrecision, y.labelDigits, fm, wide))
+    need = std::max(need, wide - l.pos.x());
+  return need;
+}
+
+void PlotPainter::followLabelColumn()
+{
+  if (const unsigned redo = labelColumnRedo())
+    invalidate(redo);
+}
+
+unsigned PlotPainter::labelColumnRedo() const
+{
+  const int page = std::max(m_yLabelPageMeasured, yLabelPageNeeded());
+  return page != m_yLabelPageLaidOut ? unsigned(RedoLayout | RedoAll) : 0u;
 }
 
 // ---------------------------------------------------------------- look
@@ -378,7 +415,7 @@ void PlotPainter::setAxisFormat(AxisId id, plot::TAxisFormat f)
   findMaxMin(id);
   if (f == plot::Log)
     a.switchToLog();
-  invalidate(RedoPlotsAndLabels);
+  invalidate(RedoPlotsAndLabels | labelColumnRedo());
 }
 
 // Label texts decide the width of the label page: the pages are laid out again.
@@ -423,7 +460,7 @@ void PlotPainter::setAutoScale(AxisId id, bool on)
     return;
   m_axes[id].autoScale = on;
   findMaxMin(id);
-  invalidate(RedoPlotsAndLabels);
+  invalidate(RedoPlotsAndLabels | labelColumnRedo());
 }
 
 void PlotPainter::setMin(AxisId id, double v)
@@ -440,6 +477,11 @@ void PlotPainter::setMax(AxisId id, double v)
     return;
   m_axes[id].max = v;
   afterBoundsChange();
+}
+
+void PlotPainter::setAntialiased(bool on)
+{
+  change(m_antialiased, on, RedoPlots);
 }
 
 void PlotPainter::setPointSize(int v)
@@ -471,6 +513,7 @@ void PlotPainter::setGridCount(AxisId id, int v)
 {
   v = std::max(v, 0);
   change(m_axes[id].gridCount, v, RedoPlotsAndLabels);
+  followLabelColumn();
 }
 
 void PlotPainter::setGridColor(TColor c)
@@ -531,6 +574,12 @@ void PlotPainter::layoutPages()
                                 floatToStrF(v, y.labelFormat, y.labelPrecision, y.labelDigits)));
   }
   in.coordHeight = coord.height();
+  // The labels of the current range, sign and unit included, always fit their page.
+  in.yLabelPage = yLabelPageNeeded();
+  // The page the measure above gives (see computePageLayout); the labels widen it only when
+  // they need more.
+  m_yLabelPageMeasured = in.yLabelWidth - 26;
+  m_yLabelPageLaidOut = std::max(m_yLabelPageMeasured, in.yLabelPage);
 
   const LayoutResult out = computePageLayout(in);
   x.showLabel = out.showXLabel;
@@ -541,7 +590,7 @@ void PlotPainter::layoutPages()
   m_coordShown = false; // the read-out page gets a new picture
   for (int id = 0; id < PageCount; ++id)
     if (const auto &r = out.rects[std::size_t(id)])
-      m_pages[std::size_t(id)].place(r->left(), r->top(), r->right() + 1, r->bottom() + 1);
+      m_pages[std::size_t(id)].place(r->left(), r->top(), r->right() + 1, r->bottom() + 1, ratio());
 
   const std::pair<PageId, FontId> fonts[] = {
       {XLabelPage, FontAxisLabel}, {YLabelPage, FontAxisLabel},    {XTitlePage, FontAxisTitle},
@@ -556,7 +605,8 @@ bool PlotPainter::setPlotWidth(int w)
 {
   TPaintPage &p = m_pages[PlotPage];
   const int h = p.height();
-  p.Bitmap = (w > 0 && h > 0) ? QImage(w, h, QImage::Format_RGB32) : QImage();
+  p.Bitmap = pixelratio::image(QSize(std::max(w, 0), std::max(h, 0)), ratio());
+  p.PageRect = QRect(0, 0, std::max(w, 0), h);
   return true;
 }
 
@@ -603,17 +653,22 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
   style.style = plot.Style;
   style.pointSize = m_pointSize;
   style.waveType = m_waveType;
+  style.antialiased = m_antialiased;
   const ScaleMap xm = map(XAxis), ym = map(YAxis);
   if (plot.Style == plot::Lines && m_waveType == 0) {
+    // Segments in the page's device pixels, so a higher pixel ratio draws them finer.
+    const qreal ratio = page.Bitmap.devicePixelRatio();
+    const ScaleMap dxm = xm.scaled(ratio), dym = ym.scaled(ratio);
+    const QSize device = page.Bitmap.size();
     CurveCache &c = m_curveCache[plot.PlotNumber];
-    if (c.segments.empty() || !(c.xMap == xm) || !(c.yMap == ym) || c.page != page.Bitmap.size())
-      c = {xm, ym, page.Bitmap.size(),
-           lineSegments(xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, page.Bitmap.size(),
-                        true, plot.xAscending)};
-    drawLineSegments(p, c.segments, style.pen, page.Bitmap.size());
+    if (c.segments.empty() || !(c.xMap == dxm) || !(c.yMap == dym) || c.page != device)
+      c = {dxm, dym, device,
+           lineSegments(dxm, dym, plot.X.data(), plot.Y.data(), plot.NumPoints, device, true,
+                        plot.xAscending)};
+    drawLineSegments(p, c.segments, style.pen, device, m_antialiased);
     return;
   }
-  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.Bitmap.size(),
+  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.PageRect.size(),
             true, plot.xAscending);
 }
 
@@ -714,7 +769,7 @@ void PlotPainter::drawZoomBox(const QRect &e)
     if (e.right() - e.left() > 1 && e.bottom() - e.top() > 1)
       p.drawRect(QRect(e.left(), e.top(), e.right() - e.left() - 1, e.bottom() - e.top() - 1));
   }
-  m_host.update(m_screen.rect());
+  m_host.update(QRect(QPoint(0, 0), m_screen.deviceIndependentSize().toSize()));
 }
 
 } // namespace Kelvo

@@ -59,6 +59,7 @@ public:
     std::function<void(const QRect &)> update;    // control pixels of the screen image changed
     std::function<void()> schedule;               // something is due: call settle() soon
     std::function<FrequencyGrid()> frequencyGrid; // read whenever the grid is drawn
+    std::function<qreal()> ratio;                 // the control's device pixel ratio; unset: 1
   };
 
   explicit PlotPainter(Host host);
@@ -164,6 +165,7 @@ public:
   uchar monOffsetY() const { return m_monOffsetY; }
   bool drawLRSmallBlock() const { return m_needLRSmallBlock; }
   unsigned char waveType() const { return m_waveType; }
+  bool antialiased() const { return m_antialiased; }
 
   // Setters given the value there is do nothing; a change is drawn by the next settle().
   void setColor(TColor c);
@@ -195,6 +197,7 @@ public:
   void setDrawLRSmallBlock(bool on);
   void setMonOffsetX(unsigned char v);
   void setMonOffsetY(unsigned char v);
+  void setAntialiased(bool on);
   // Applies to plots drawn from now on.
   void setWaveType(unsigned char waveType) { m_waveType = waveType; }
 
@@ -221,10 +224,16 @@ private:
   bool addOrReplace(const double *x, const double *y, int n, int plotNumber, TColor color,
                     plot::TPlotStyle style);
   void afterBoundsChange();
+  // The width the Y label page needs for the labels of the current range.
+  int yLabelPageNeeded() const;
+  // A new layout (and everything drawn again) when that width is not the one laid out.
+  unsigned labelColumnRedo() const;
+  void followLabelColumn();
   void fillPage(TPaintPage &page);
   void presentDirect(const TPaintPage &page);
   QColor qcolor(TColor c) const { return m_host.colour(c); }
   bool shown() const { return m_host.shown(); }
+  qreal ratio() const { return m_host.ratio ? m_host.ratio() : 1.0; }
 
   Host m_host;
   std::array<PlotAxis, 2> m_axes{PlotAxis::horizontal(), PlotAxis::vertical()};
@@ -240,6 +249,7 @@ private:
   uchar m_blockNum = 10, m_activeBlock = 0, m_monOffsetX = 35, m_monOffsetY = 26;
   bool m_needLRSmallBlock = true;
   unsigned char m_waveType = 0;
+  bool m_antialiased = false;
 
   std::vector<TPlotListMember> m_plots; // front is the head
   std::array<TFontSpec, FontCount> m_fonts;
@@ -256,6 +266,8 @@ private:
   std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
   QImage m_screen;
   QSize m_laidOutSize{0, 0};
+  qreal m_laidOutRatio = 1;
+  int m_yLabelPageLaidOut = 0, m_yLabelPageMeasured = 0;
   // What settle() has to do: the layout first, then the drawing in the order it was last asked
   // for, so that overlapping pages end up over each other as if each change had been drawn at
   // once.

@@ -29,6 +29,14 @@ public:
   }
   double toValue(double pixel) const;
 
+  // The same map onto a page `ratio` times as many pixels long (device pixels).
+  ScaleMap scaled(double ratio) const
+  {
+    ScaleMap m = *this;
+    m.m_extent = int(std::lround(m_extent * ratio));
+    return m;
+  }
+
   plot::TAxisFormat format() const { return m_format; }
   int extent() const { return m_extent; }
   bool operator==(const ScaleMap &) const = default;

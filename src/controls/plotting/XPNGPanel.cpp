@@ -1,5 +1,7 @@
 #include "controls/plotting/XPNGPanel.h"
 
+#include "controls/common/PixelRatio.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -8,6 +10,7 @@ namespace Kelvo {
 TPNGPanel::TPNGPanel(QWidget *parent) : QWidget(parent)
 {
   resize(185, 41);
+  pixelratio::watch(this);
 }
 
 void TPNGPanel::setBackGroundImage(const QImage &img)
@@ -59,8 +62,8 @@ void TPNGPanel::setColor(TColor c)
 
 void TPNGPanel::ensureFace()
 {
-  if (m_face.size() != size())
-    m_face = QPixmap(size());
+  if (!pixelratio::fits(m_face, size(), devicePixelRatio()))
+    m_face = pixelratio::pixmap(size(), devicePixelRatio());
 }
 
 void TPNGPanel::ReCopy()
@@ -110,7 +113,7 @@ void TPNGPanel::changeEvent(QEvent *e)
 
 void TPNGPanel::paintEvent(QPaintEvent *)
 {
-  if (m_face.size() != size())
+  if (!pixelratio::fits(m_face, size(), devicePixelRatio()))
     Paint();
   QPainter(this).drawPixmap(0, 0, m_face);
 }

@@ -57,6 +57,10 @@ public:
   // The composed face as last painted (for hosts and tests).
   const QPixmap &face() const { return m_face; }
 
+  // The described panel; the picture is stretched to any size.
+  QSize sizeHint() const override { return {185, 41}; }
+  QSize minimumSizeHint() const override { return {8, 8}; }
+
 protected:
   void paintEvent(QPaintEvent *) override;
   void resizeEvent(QResizeEvent *) override;

@@ -36,6 +36,9 @@ public:
   enum status_connects { ConnectNone = 0, ConnectOk = 1, ConnectFailed = 2 };
 
   explicit CDeveModule(QWidget *parent = nullptr);
+
+  // The size a module is made with; each kind is then placed at its own size.
+  QSize sizeHint() const override { return {120, 230}; }
   ~CDeveModule() override;
 
   // Re-runs the set-up a host form does after loading the module.

@@ -5,6 +5,8 @@
 #include "controls/topology/LineGeometry.h"
 #include "controls/topology/store/TopologyLog.h"
 
+#include "controls/common/PixelRatio.h"
+
 #include <QPainter>
 
 namespace Kelvo {
@@ -15,6 +17,7 @@ CLineDrawer::CLineDrawer(QWidget *parent) : QWidget(parent)
 {
   setMouseTracking(true); // the rubber band and the marker follow the mouse without a button
   setFocusPolicy(Qt::TabFocus);
+  pixelratio::watch(this);
   m_paintRect = rect();
   m_canvas.resize(size(), dp_backGroudColor);
   clearPaintPage(dp_backGroudColor);
@@ -29,6 +32,15 @@ void CLineDrawer::setBackGroundColor(TColor c)
   dp_backGroudColor = c;
   m_canvas.brushColor = c;
   clearPaintPage(c);
+  Paint();
+}
+
+void CLineDrawer::setAntialiased(bool on)
+{
+  if (on == m_canvas.antialiased)
+    return;
+  m_canvas.antialiased = on;
+  clearPaintPage(dp_backGroudColor);
   Paint();
 }
 
@@ -68,7 +80,7 @@ void CLineDrawer::Redraw()
 void CLineDrawer::render()
 {
   m_paintRect = rect();
-  m_canvas.resize(size(), m_canvas.brushColor);
+  m_canvas.resize(size(), m_canvas.brushColor, devicePixelRatio());
   // Blank the marker where it was last drawn before the lines go on, so lines under it come
   // back at once instead of staying blanked until the next redraw.
   const TColor pen = m_canvas.penColor;
@@ -87,9 +99,12 @@ void CLineDrawer::render()
 
 void CLineDrawer::paintEvent(QPaintEvent *)
 {
-  if (m_canvas.image().size() != size())
+  if (!m_canvas.fits(size(), devicePixelRatio()))
     render();
-  QPainter(this).drawImage(m_paintRect.topLeft(), m_canvas.image(), m_paintRect);
+  // The source rectangle is in the picture's own (device) pixels.
+  const qreal ratio = m_canvas.image().devicePixelRatio();
+  const QRectF source(QPointF(m_paintRect.topLeft()) * ratio, QSizeF(m_paintRect.size()) * ratio);
+  QPainter(this).drawImage(QPointF(m_paintRect.topLeft()), m_canvas.image(), source);
   paintKeyboardMarks();
 }
 

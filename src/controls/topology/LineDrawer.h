@@ -27,9 +27,15 @@ class CLineDrawer : public QWidget
   Q_PROPERTY(bool dp_isCcenter READ isCcenter WRITE setisControl4)
   Q_PROPERTY(QString dp_lineTable MEMBER dp_lineTable)
   Q_PROPERTY(QString dp_moduleTable MEMBER dp_moduleTable)
+  // Off by default: lines keep their stepped pixels.
+  Q_PROPERTY(bool antialiased READ antialiased WRITE setAntialiased)
 
 public:
   explicit CLineDrawer(QWidget *parent = nullptr);
+
+  // Room for a few modules and the lines between them.
+  QSize sizeHint() const override { return {760, 420}; }
+  QSize minimumSizeHint() const override { return {100, 100}; }
   ~CLineDrawer() override;
 
   QColor drawLineColor() const { return tcolor::toQColor(dp_drawLineColor, palette()); }
@@ -41,6 +47,8 @@ public:
   void setBackGroundColor(TColor c);
   void setBackGroundColor(const QColor &c) { setBackGroundColor(tcolor::fromQColor(c)); }
   void setisControl4(bool all);
+  bool antialiased() const { return m_canvas.antialiased; }
+  void setAntialiased(bool on);
 
   // --- drawing
   void Paint();
@@ -126,6 +134,21 @@ public:
   // Appends every stored line to `lines`; a line whose point list cannot be read is left out.
   bool readLineInfo();
   bool readModLineInfo();
+  // A drawing as the store holds it: module rows and lines, apart from any canvas.
+  struct StoredDrawing
+  {
+    ModuleList modules;
+    LineList lines;
+  };
+  // Reads the whole drawing of the store file into `out`. False, with the reason in
+  // storeErrorText() and `out` untouched, when any part of it cannot be read: a line row whose
+  // point list is damaged fails the read as a damaged file does.
+  bool readDrawing(StoredDrawing &out);
+  // Replaces the drawing on the canvas (modules, lines, module rows) by the one in the store
+  // file, read whole first. When it does not read whole the canvas stays exactly as it was
+  // and loadFailed() tells why. `makeModule` creates the host's widget for a stored row, on
+  // the canvas's parent; the canvas then places it and joins its ports.
+  bool loadDrawing(const std::function<CDeveModule *(const DevsmodInfo &row)> &makeModule);
   // The points of a point list text ("12:40-80:40-80:95"); none, and *ok false, when the
   // text is not such a list.
   static LineDoter fetchPoints(const QString &text, bool *ok = nullptr);
@@ -172,6 +195,10 @@ public:
 
   // Where the mouse marker was last drawn, shared by all canvases.
   static QPoint markerPos;
+
+Q_SIGNALS:
+  // A load left the drawing as it was; `reason` says why, in words.
+  void loadFailed(const QString &reason);
 
 protected:
   void paintEvent(QPaintEvent *) override;

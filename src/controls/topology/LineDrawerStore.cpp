@@ -254,6 +254,54 @@ bool CLineDrawer::readLineInfo()
   return true;
 }
 
+bool CLineDrawer::readDrawing(StoredDrawing &out)
+{
+  m_storeError.clear();
+  if (refuseTableName(dp_moduleTable) || refuseTableName(dp_lineTable))
+    return false;
+  TopologyDatabase db;
+  if (!openStore(db))
+    return false;
+  StoredDrawing read;
+  if (!db.readModules(dp_moduleTable, read.modules))
+    return storeFailed(db.errorText());
+  QList<TopologyLineRow> rows;
+  if (!db.readLines(dp_lineTable, rows))
+    return storeFailed(db.errorText());
+  db.close();
+  for (const TopologyLineRow &row : std::as_const(rows)) {
+    bool ok = false;
+    const LineDoter points = fetchPoints(row.linePters, &ok);
+    if (!ok)
+      return storeFailed(QStringLiteral("line %1: point list \"%2\" cannot be read")
+                             .arg(row.LineID, row.linePters));
+    read.lines.append(lineFromRow(row, points));
+  }
+  out = std::move(read);
+  return true;
+}
+
+bool CLineDrawer::loadDrawing(
+    const std::function<CDeveModule *(const DevsmodInfo &row)> &makeModule)
+{
+  StoredDrawing read;
+  if (!readDrawing(read)) {
+    emit loadFailed(m_storeError);
+    return false;
+  }
+  cancel(); // a line half drawn belongs to the drawing that goes
+  for (CDeveModule *m : deviceModules())
+    delete m;
+  lines = read.lines;
+  modules = read.modules;
+  clearPaintPage(dp_backGroudColor);
+  for (const DevsmodInfo &row : std::as_const(modules))
+    if (CDeveModule *m = makeModule(row))
+      setModuleInfoAbout(m, row);
+  Redraw();
+  return true;
+}
+
 bool CLineDrawer::readModLineInfo()
 {
   if (readModuleInfoFromDB() != SQLITE_OK)

@@ -1,20 +1,28 @@
 #include "controls/topology/PenCanvas.h"
 
+#include "controls/common/PixelRatio.h"
+
 #include <QPainter>
 
 namespace Kelvo {
 
-void PenCanvas::resize(const QSize &size, TColor fill)
+void PenCanvas::resize(const QSize &size, TColor fill, qreal ratio)
 {
-  if (m_image.size() == size)
+  if (fits(size, ratio))
     return;
-  QImage next(size, QImage::Format_RGB32);
+  QImage next = pixelratio::image(size, ratio);
   next.fill(tcolor::toQColor(fill));
-  if (!m_image.isNull() && !next.isNull()) {
+  // Content drawn at another ratio is not carried over: the owner draws it again.
+  if (!m_image.isNull() && !next.isNull() && m_image.devicePixelRatio() == ratio) {
     QPainter p(&next);
     p.drawImage(0, 0, m_image);
   }
   m_image = next;
+}
+
+bool PenCanvas::fits(const QSize &size, qreal ratio) const
+{
+  return pixelratio::fits(m_image, size, ratio);
 }
 
 void PenCanvas::fillRect(const QRect &r, TColor c)
@@ -28,16 +36,23 @@ void PenCanvas::fillRect(const QRect &r, TColor c)
 QPen PenCanvas::pen() const
 {
   QPen pen(tcolor::toQColor(penColor));
-  pen.setWidth(penWidth);
+  const bool wipe = antialiased && penColor == brushColor;
+  pen.setWidth(wipe ? penWidth + 2 : penWidth);
   pen.setStyle(penStyle);
   return pen;
+}
+
+void PenCanvas::prepare(QPainter &painter) const
+{
+  painter.setRenderHint(QPainter::Antialiasing, antialiased && penColor != brushColor);
+  painter.setPen(pen());
 }
 
 void PenCanvas::lineTo(const QPoint &p)
 {
   if (!m_image.isNull()) {
     QPainter painter(&m_image);
-    painter.setPen(pen());
+    prepare(painter);
     painter.drawLine(m_pos, p);
   }
   m_pos = p;
@@ -48,7 +63,7 @@ void PenCanvas::polyline(const QPoint *pts, int n)
   if (m_image.isNull() || n < 2)
     return;
   QPainter painter(&m_image);
-  painter.setPen(pen());
+  prepare(painter);
   painter.drawPolyline(pts, n);
 }
 

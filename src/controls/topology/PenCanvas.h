@@ -15,8 +15,11 @@ class PenCanvas
 public:
   QImage &image() { return m_image; }
   const QImage &image() const { return m_image; }
-  // Grows or shrinks the image; new areas are filled with `fill`, old content stays.
-  void resize(const QSize &size, TColor fill);
+  // Grows or shrinks the image (`size` logical, at `ratio` device pixels each); new areas are
+  // filled with `fill`, old content stays.
+  void resize(const QSize &size, TColor fill, qreal ratio = 1);
+  // Whether the image is of logical `size` at `ratio`.
+  bool fits(const QSize &size, qreal ratio) const;
   void fillRect(const QRect &r, TColor c);
 
   void moveTo(const QPoint &p) { m_pos = p; }
@@ -34,9 +37,13 @@ public:
   int penWidth = 1;
   Qt::PenStyle penStyle = Qt::SolidLine;
   TColor brushColor = tcolor::clWhite;
+  // Smooth edges on lines; a line in the brush colour (wiping one out) is drawn without them
+  // and a pixel wider each side, so it takes the smoothed edges away too.
+  bool antialiased = false;
 
 private:
   QPen pen() const;
+  void prepare(QPainter &painter) const;
 
   QImage m_image;
   QPoint m_pos;

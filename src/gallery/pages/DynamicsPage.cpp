@@ -33,6 +33,7 @@ QWidget *makeDynamicsPage(GalleryPageContext &ctx)
   auto *curve = new CLimitDGSlider;
   curve->setBackGoundImage(gridImage());
   curve->setGDLineWidth(2);
+  curve->setAntialiased(true);
 
   auto *extras = new QWidget;
   auto *form = new QFormLayout(extras);

@@ -112,6 +112,7 @@ QWidget *makeFrequencyPlotPage(GalleryPageContext &ctx)
   chart->SetXTitle(QObject::tr("Frequency"));
   chart->SetXYMinMax(278, 1024, -100, 10);
   chart->SetNumHorzGrid(10);
+  chart->setAntialiased(true);
   // A few filter blocks: high-pass, three bands, low-pass.
   const double blockX[] = {320, 470, 640, 800, 980};
   for (int i = 0; i < 5; ++i)
@@ -193,8 +194,17 @@ QWidget *makeFrequencyPlotPage(GalleryPageContext &ctx)
                                  .arg(chart->PlotY(y), 0, 'f', 1));
                      ctx.refreshProperties();
                    });
-  QObject::connect(chart, &CLFFt::OnDblClick, chart,
-                   [&ctx] { ctx.log(QStringLiteral("DblClick")); });
+  // The control rescales only the axes that scale themselves; on this page a double click
+  // fits both to the data, as its hint says.
+  QObject::connect(chart, &CLFFt::OnDblClick, chart, [chart, &ctx] {
+    const bool x = chart->xAutoScale(), y = chart->yAutoScale();
+    chart->SetXAutoScale(true);
+    chart->SetYAutoScale(true);
+    chart->SetXAutoScale(x);
+    chart->SetYAutoScale(y);
+    ctx.log(QStringLiteral("DblClick: rescaled to the data"));
+    ctx.refreshProperties();
+  });
   refresh();
   timer->start(100);
   return ctx.standardPage(chart, extras);

@@ -3,6 +3,7 @@
 #include "gallery/GalleryRegistry.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,17 +13,20 @@ using namespace Kelvo;
 
 namespace {
 
-// A generated face: a gradient with a caption.
+// A generated face: a gradient with a caption, with as many pixels as the screens show, so the
+// panel is sharp at a higher pixel ratio.
 QImage face(const QColor &from, const QColor &to, const QString &text)
 {
-  QImage img(160, 60, QImage::Format_ARGB32);
+  const qreal ratio = qGuiApp->devicePixelRatio();
+  QImage img(QSize(160, 60) * ratio, QImage::Format_ARGB32);
+  img.setDevicePixelRatio(ratio);
   QPainter p(&img);
   QLinearGradient g(0, 0, 0, 60);
   g.setColorAt(0, from);
   g.setColorAt(1, to);
-  p.fillRect(img.rect(), g);
+  p.fillRect(QRect(0, 0, 160, 60), g);
   p.setPen(Qt::white);
-  p.drawText(img.rect(), Qt::AlignCenter, text);
+  p.drawText(QRect(0, 0, 160, 60), Qt::AlignCenter, text);
   return img;
 }
 

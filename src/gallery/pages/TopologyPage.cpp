@@ -8,7 +8,9 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Kelvo;
 
@@ -62,6 +64,37 @@ private:
   GalleryPageContext &m_ctx;
 };
 
+// Where a new module of `size` goes on `surface`: the first place, row by row, that keeps clear
+// of every module there. On a full surface it goes below the lowest module, and the surface
+// (with the canvas and the scrolled page holding it) grows to take it.
+QPoint freePlace(QWidget *surface, CLineDrawer *canvas, QSize size)
+{
+  constexpr int step = 20, gap = 10;
+  QList<QRect> taken;
+  int bottom = 0;
+  for (const CDeveModule *m : surface->findChildren<CDeveModule *>(Qt::FindDirectChildrenOnly)) {
+    taken << m->geometry().adjusted(-gap, -gap, gap, gap);
+    bottom = std::max(bottom, m->geometry().bottom() + 1);
+  }
+  for (int y = gap; y + size.height() <= surface->height(); y += step)
+    for (int x = gap; x + size.width() <= surface->width(); x += step) {
+      const QRect r(QPoint(x, y), size);
+      if (std::none_of(taken.begin(), taken.end(), [&](const QRect &t) { return t.intersects(r); }))
+        return r.topLeft();
+    }
+  const QPoint at(gap, bottom + gap);
+  const QSize grown = surface->size().expandedTo(
+      QSize(at.x() + size.width(), at.y() + size.height()) + QSize(gap, gap));
+  surface->setMinimumSize(grown);
+  surface->resize(grown);
+  canvas->resize(grown);
+  if (QWidget *holder = surface->parentWidget()) {
+    holder->setMinimumSize(grown);
+    holder->resize(grown);
+  }
+  return at;
+}
+
 // The editor: a canvas under its modules, on one parent, with a palette above it.
 QWidget *makeTopologyPage(GalleryPageContext &ctx)
 {
@@ -72,6 +105,7 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
   auto *canvas = new CLineDrawer(surface);
   canvas->setGeometry(0, 0, 760, 420);
   canvas->setisControl4(true);
+  canvas->setAntialiased(true);
 
   auto nextId = std::make_shared<int>(1);
   auto *chooser = new ModuleChooser(ctx, surface);
@@ -108,13 +142,11 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
   auto *palette = new QWidget;
   auto *row = new QHBoxLayout(palette);
   row->setContentsMargins(0, 0, 0, 0);
-  int slot = 0;
   for (const Kind &k : kKinds) {
     auto *btn = new QPushButton(QObject::tr("Add %1").arg(k.title));
-    QObject::connect(btn, &QPushButton::clicked, surface, [add, k, slot]() mutable {
-      add(k, QPoint(200 + 25 * (slot % 8), 200 + 10 * (slot % 8)));
-      ++slot;
-    });
+    btn->setObjectName(QStringLiteral("topologyAdd%1").arg(k.title));
+    QObject::connect(btn, &QPushButton::clicked, surface,
+                     [add, k, surface, canvas] { add(k, freePlace(surface, canvas, k.size)); });
     row->addWidget(btn);
   }
   row->addStretch();
@@ -163,30 +195,37 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
             .trimmed();
     if (name.isEmpty())
       return;
-    // The store appends to what the canvas holds; a load replaces the drawing.
-    ctx.setPropertyTarget(canvas);
-    for (CDeveModule *m : canvas->deviceModules())
-      delete m;
-    canvas->lines.clear();
-    canvas->modules.clear();
-    const QColor back = canvas->backGroudColor(); // nothing of the old drawing stays
-    canvas->clearPaintPage(tcolor::fromRgb(back.red(), back.green(), back.blue()));
+    // The file replaces the drawing only when it reads whole; otherwise the drawing stays
+    // and loadFailed says why.
+    const QString previous = canvas->databaseFile();
     canvas->setDatabaseFile(name);
-    const bool ok = canvas->readModLineInfo();
-    for (const DevsmodInfo &row : std::as_const(canvas->modules)) {
+    QList<CDeveModule *> made;
+    const bool ok = canvas->loadDrawing([&](const DevsmodInfo &row) {
       CDeveModule *m = makeModule(Make::Module, row.appID, surface);
       m->Tag = row.ModID;
-      canvas->setModuleInfoAbout(m, row);
-      watch(m);
-      m->show();
+      made << m;
       *nextId = qMax(*nextId, row.ModID + 1);
+      return m;
+    });
+    if (!ok) {
+      canvas->setDatabaseFile(previous);
+      return;
     }
-    canvas->Redraw();
-    ctx.log(ok ? QStringLiteral("loaded %1 modules and %2 lines from %3")
-                     .arg(canvas->modules.size())
-                     .arg(canvas->lines.size())
-                     .arg(name)
-               : QStringLiteral("load incomplete: %1").arg(canvas->storeErrorText()));
+    ctx.setPropertyTarget(canvas);
+    for (CDeveModule *m : std::as_const(made)) {
+      watch(m); // after the layout, so its LEDs and labels choose it too
+      m->show();
+    }
+    ctx.log(QStringLiteral("loaded %1 modules and %2 lines from %3")
+                .arg(canvas->modules.size())
+                .arg(canvas->lines.size())
+                .arg(name));
+  });
+  QObject::connect(canvas, &CLineDrawer::loadFailed, surface, [surface, &ctx](const QString &why) {
+    ctx.log(QStringLiteral("load failed: %1").arg(why));
+    QMessageBox::warning(
+        surface, QObject::tr("Load drawing"),
+        QObject::tr("The drawing was not loaded and stays as it is.\n\n%1").arg(why));
   });
   storeRow->addWidget(save);
   storeRow->addWidget(load);

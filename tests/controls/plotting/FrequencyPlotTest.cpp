@@ -29,6 +29,13 @@ struct PixelPlot
     plot.SetShowVertTicks(false);
     plot.SetAxisStyle(plot::None);
     plot.SetXYMinMax(0, w, 0, h);
+    // The label column is as wide as the labels of the range: one value per pixel once the
+    // page keeps its size.
+    for (int i = 0; i < 3 && (w != plot.GetPlotWidth() || h != plot.GetPlotHeight()); ++i) {
+      w = plot.GetPlotWidth();
+      h = plot.GetPlotHeight();
+      plot.SetXYMinMax(0, w, 0, h);
+    }
   }
   QColor at(int x, int y) const { return plot.page(PlotPage).Bitmap.pixelColor(x, y); }
 };

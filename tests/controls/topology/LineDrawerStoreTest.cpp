@@ -8,6 +8,8 @@
 #include "controls/topology/LineDrawer.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -379,6 +381,106 @@ TEST_F(LineDrawerStore, RowsWrittenByOtherSoftwareReadSafely)
   EXPECT_EQ(trace.lines.filter("240101000000002").size(), 1);
   reader.restoreModules(); // empty connection text: nothing joined, nothing lit
   EXPECT_TRUE(litPorts(reader.canvas->searchModuleWithModID(5)).isEmpty());
+}
+
+// A load reads the whole file before it touches the canvas: a file that does not read whole
+// leaves the drawing on screen as it was (modules, unsaved lines, lit ports, pixels) and says
+// why through loadFailed.
+TEST_F(LineDrawerStore, LoadThatFailsLeavesTheDrawingAsItWas)
+{
+  {
+    SampleDrawing saved(file());
+    ASSERT_TRUE(saved.canvas->saveModLineInfo()) << saved.canvas->storeErrorText().toStdString();
+  }
+  const QByteArray good = fileBytes(file());
+  const QString damagedRow = dir.filePath(QStringLiteral("damagedRow"));
+  QFile::copy(file(), damagedRow);
+  {
+    TopologyDatabase db;
+    ASSERT_TRUE(db.open(damagedRow, kPassphrase));
+    ASSERT_TRUE(db.exec("insert into LineTable values('240101000000002',1,0,0,0,0,6,1,0,6,2,1,"
+                        "11,1,'12:x-3:4')"));
+  }
+  const QString plain = dir.filePath(QStringLiteral("plain.db"));
+  {
+    QFile f(plain);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is a text file, not a drawing\n");
+  }
+  struct BadFile
+  {
+    const char *name;
+    QByteArray bytes;
+    QByteArray passphrase;
+  };
+  const BadFile rows[] = {
+      {"other passphrase", good, "tavolinepr732"},
+      {"truncated", good.left(good.size() / 2), kPassphrase},
+      {"damaged line row", fileBytes(damagedRow), kPassphrase},
+      {"not a database", fileBytes(plain), kPassphrase},
+  };
+  for (const BadFile &row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString target = dir.filePath(QStringLiteral("load"));
+    writeBytes(target, row.bytes);
+    // GIVEN a drawing on screen with a line not saved yet
+    Editor editor(dir.filePath(QStringLiteral("elsewhere")));
+    CDeveModule *x = editor.addModule(7, 6, QRect(40, 40, 117, 230));
+    CDeveModule *y = editor.addModule(8, 6, QRect(300, 40, 117, 230));
+    editor.join(x, 1, y, 0, QStringLiteral("240315093056700"), {{38, 249}, {20, 249}, {298, 85}});
+    editor.canvas->Redraw();
+    const QImage before = editor.host.grab().toImage();
+    const QList<CDeveModule *> modulesBefore = editor.canvas->deviceModules();
+    const QList<int> litX = litPorts(x), litY = litPorts(y);
+    ASSERT_FALSE(litX.isEmpty());
+    editor.canvas->setDatabaseFile(target);
+    editor.canvas->setPassphrase(row.passphrase);
+    QSignalSpy failed(editor.canvas, &CLineDrawer::loadFailed);
+    int made = 0;
+
+    // WHEN the file is loaded
+    EXPECT_FALSE(editor.canvas->loadDrawing([&](const DevsmodInfo &) {
+      ++made;
+      return new CDeveModule(&editor.host);
+    }));
+
+    // THEN nothing of it reached the canvas, and the reason is told once
+    EXPECT_EQ(made, 0);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_FALSE(failed.at(0).at(0).toString().isEmpty());
+    EXPECT_EQ(failed.at(0).at(0).toString(), editor.canvas->storeErrorText());
+    EXPECT_EQ(editor.canvas->deviceModules(), modulesBefore);
+    ASSERT_EQ(editor.canvas->lines.size(), 1);
+    EXPECT_EQ(editor.canvas->lines[0].LineID, QStringLiteral("240315093056700"));
+    EXPECT_TRUE(editor.canvas->modules.isEmpty());
+    EXPECT_EQ(litPorts(x), litX);
+    EXPECT_EQ(litPorts(y), litY);
+    EXPECT_EQ(editor.host.grab().toImage(), before);
+    EXPECT_EQ(fileBytes(target), row.bytes);
+  }
+}
+
+TEST_F(LineDrawerStore, LoadThatReadsWholeReplacesTheDrawing)
+{
+  {
+    SampleDrawing saved(file());
+    ASSERT_TRUE(saved.canvas->saveModLineInfo()) << saved.canvas->storeErrorText().toStdString();
+  }
+  Editor editor(file());
+  CDeveModule *old = editor.addModule(9, 9, QRect(500, 300, 100, 70));
+  QPointer<CDeveModule> gone(old);
+  QSignalSpy failed(editor.canvas, &CLineDrawer::loadFailed);
+
+  ASSERT_TRUE(editor.canvas->loadDrawing([&](const DevsmodInfo &) {
+    return new CDeveModule(&editor.host);
+  })) << editor.canvas->storeErrorText().toStdString();
+
+  EXPECT_TRUE(failed.isEmpty());
+  EXPECT_TRUE(gone.isNull());
+  EXPECT_EQ(editor.canvas->deviceModules().size(), 3);
+  EXPECT_EQ(editor.canvas->lines.size(), 2);
+  ASSERT_NE(editor.canvas->searchModuleWithModID(1), nullptr);
+  EXPECT_EQ(litPorts(editor.canvas->searchModuleWithModID(1)), QList<int>{1});
 }
 
 } // namespace
