@@ -190,7 +190,7 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
   setup.config = {configDir.path(), configDir.filePath("user")};
   TMainForm form(prompter, setup);
   form.show();
-  countBytes(form.link(), run);
+  countBytes(form.session().link(), run);
   FirmwareProgrammer &programmer = form.firmwarePanel().programmer();
 
   form.firmwareOpenBtn()->click();

@@ -15,9 +15,14 @@ bool TraceFile::open(const QString &path, QString *error)
   return true;
 }
 
+QString TraceFile::frameText(const char *direction, const QByteArray &bytes)
+{
+  return QString::fromLatin1(direction) + ' ' + QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
 void TraceFile::frame(const char *direction, const QByteArray &bytes)
 {
-  line(QString::fromLatin1(direction) + ' ' + QString::fromLatin1(bytes.toHex(' ').toUpper()));
+  line(frameText(direction, bytes));
 }
 
 void TraceFile::note(const QString &text)

@@ -194,7 +194,7 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
       // The lost port ends the program, as any vanished processor does, after telling the user.
       ASSERT_EQ(ended.count(), 1);
       EXPECT_EQ(ended.first().first().toInt(), 1) << "an update cut short ends with status 1";
-      EXPECT_FALSE(form.link().isConnected());
+      EXPECT_FALSE(form.session().link().isConnected());
       EXPECT_LT(maxBar, FirmwareImage::blockCountFor(c.imageSize));
     }
   }

@@ -63,7 +63,7 @@ TEST_F(SerialServerWindow, TypedUrlConnectsTestsAndIsOfferedAgain)
     auto form = newForm();
     typeAndConnect(*form, url);
     ASSERT_TRUE(form->isDeviceConnected()) << form->fileMemo()->toPlainText().toStdString();
-    EXPECT_EQ(form->btnConnect()->text(), QStringLiteral("Disconnect"));
+    EXPECT_EQ(form->btnConnect()->text(), QStringLiteral("&Disconnect"));
     EXPECT_TRUE(form->memReceive().lines().contains("param is : " + url));
 
     QTest::mouseClick(form->testSerialBtn(), Qt::LeftButton);
@@ -85,7 +85,7 @@ TEST_F(SerialServerWindow, UnreachableServerIsToldInTheInfoBox)
   auto form = newForm();
   typeAndConnect(*form, url);
   EXPECT_FALSE(form->isDeviceConnected());
-  EXPECT_EQ(form->btnConnect()->text(), QStringLiteral("Connect"));
+  EXPECT_EQ(form->btnConnect()->text(), QStringLiteral("&Connect"));
   const QString info = form->fileMemo()->toPlainText();
   EXPECT_TRUE(info.contains(QStringLiteral("Cannot open %1:").arg(url))) << info.toStdString();
   EXPECT_TRUE(info.contains("refused")) << info.toStdString();
