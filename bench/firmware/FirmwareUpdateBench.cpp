@@ -20,6 +20,7 @@
 #include "link/PortWatcher.h"
 #include "link/Prompter.h"
 #include "session/FlashJob.h"
+#include "session/ProcessorSession.h"
 #include "support/Ser2netProcess.h"
 
 #include <QApplication>

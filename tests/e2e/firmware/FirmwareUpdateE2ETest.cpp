@@ -4,6 +4,7 @@
 #include "app/XMainForm.h"
 #include "firmware/FirmwareImage.h"
 #include "link/DeviceLink.h"
+#include "session/ProcessorSession.h"
 #include "support/NamedRows.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"

@@ -2,6 +2,7 @@
 // connection test over it, the URL offered again on the next start, the server's end.
 #include "app/XMainForm.h"
 #include "controls/common/XShapeLed.h"
+#include "session/ProcessorSession.h"
 #include "support/ScriptedPrompter.h"
 #include "support/Ser2netProcess.h"
 #include "support/SimProcess.h"
