@@ -20,6 +20,7 @@
 #include "link/PortWatcher.h"
 #include "link/Prompter.h"
 #include "session/FlashJob.h"
+#include "session/ProcessorSession.h"
 #include "support/Ser2netProcess.h"
 
 #include <QApplication>
@@ -190,7 +191,7 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
   setup.config = {configDir.path(), configDir.filePath("user")};
   TMainForm form(prompter, setup);
   form.show();
-  countBytes(form.link(), run);
+  countBytes(form.session().link(), run);
   FirmwareProgrammer &programmer = form.firmwarePanel().programmer();
 
   form.firmwareOpenBtn()->click();

@@ -28,10 +28,11 @@ TPwdForm::TPwdForm(QWidget *parent) : QDialog(parent)
   password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
   password->setGeometry(76, 18, 100, 21);
 
-  btn1 = new QPushButton(QStringLiteral("OK"), this);
+  btn1 = new QPushButton(QStringLiteral("&OK"), this);
   btn1->setObjectName(QStringLiteral("btn1"));
   btn1->setGeometry(184, 16, 67, 25);
-  btn1->setAutoDefault(false);
+  // The dialog's default button: Enter anywhere in the form presses it.
+  btn1->setDefault(true);
 
   connect(btn1, &QPushButton::clicked, this, &QDialog::accept);
   // Enter in the field acts as a click on OK.

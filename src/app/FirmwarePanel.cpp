@@ -9,6 +9,8 @@
 #include "session/ProcessorSession.h"
 
 #include <QEvent>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,27 +42,34 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
   connect(&p, &FirmwareProgrammer::busyChanged, m_c.groupBox1,
           [this](bool busy) { m_c.groupBox1->setEnabled(!busy); });
   connect(&p, &FirmwareProgrammer::typePanelEnabledChanged, m_c.rdpaneL, &QWidget::setEnabled);
-  connect(&p, &FirmwareProgrammer::infoLine, this, [this](const QString &line) {
-    if (m_c.addInfo)
-      m_c.addInfo(line);
-  });
+  connect(&p, &FirmwareProgrammer::infoLine, this, &FirmwarePanel::note);
   connect(&p, &FirmwareProgrammer::deviceNote, this, [this](const QString &line) {
     if (m_c.deviceNote)
       m_c.deviceNote(line);
   });
+  connect(&p, &FirmwareProgrammer::finished, this, &FirmwarePanel::closeTrouble);
+  connect(&p, &FirmwareProgrammer::stopped, this, &FirmwarePanel::closeTrouble);
   connect(&p, &FirmwareProgrammer::failed, this, [this](const QString &reason) {
-    if (m_c.addInfo)
-      m_c.addInfo(QStringLiteral("Update failed: ") + reason);
+    note(QStringLiteral("Update failed: ") + reason);
+    // A lost port ends the program, which tells it in its own way.
+    if (m_session.isConnected())
+      showTrouble(
+          QStringLiteral("The update failed at %1: %2.").arg(programmer().position(), reason));
+    else
+      closeTrouble();
   });
-  // A silent processor ends nothing here: the user sees where it stopped and the way out.
+  // A silent processor ends nothing here: the user sees where it stopped and the way out, once
+  // per stall.
   m_session.setStallTimeout(kStallMs);
   connect(&m_session, &ProcessorSession::updateStalled, this, [this] {
-    if (m_c.addInfo)
-      m_c.addInfo(QStringLiteral("No answer from the processor for %1 s at %2. To try again: "
-                                 "Disconnect, Connect, Start Programming.")
-                      .arg(kStallMs / 1000)
-                      .arg(programmer().position()));
+    const QString text = QStringLiteral("No answer from the processor for %1 s at %2.")
+                             .arg(m_session.stallTimeout() / 1000.0)
+                             .arg(programmer().position());
+    note(text + QStringLiteral(" Stop, or Try again (the port is opened anew and the update "
+                               "starts again)."));
+    showTrouble(text);
   });
+  connect(&m_session, &ProcessorSession::stallEnded, this, &FirmwarePanel::closeTrouble);
   if (m_c.window)
     m_c.window->installEventFilter(this);
 }
@@ -71,8 +80,6 @@ bool FirmwarePanel::eventFilter(QObject *watched, QEvent *event)
     // A window restored by the window system is not shown anew: the image stays.
     if (event->type() == QEvent::Show && !event->spontaneous())
       formShow();
-    else if (event->type() == QEvent::Close)
-      formClose();
   }
   return QObject::eventFilter(watched, event);
 }
@@ -90,8 +97,65 @@ void FirmwarePanel::formShow()
 
 void FirmwarePanel::formClose()
 {
+  closeTrouble();
   programmer().stop();
   programmer().forgetImage();
+}
+
+void FirmwarePanel::note(const QString &line)
+{
+  if (m_c.addInfo)
+    m_c.addInfo(line);
+}
+
+void FirmwarePanel::record(const QString &line)
+{
+  if (m_c.record)
+    m_c.record(line);
+}
+
+void FirmwarePanel::showTrouble(const QString &text)
+{
+  closeTrouble();
+  auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(),
+                              text + QStringLiteral("\n\nStop leaves the update where it is; the "
+                                                    "processor waits in its loader. Try again "
+                                                    "opens the port anew and starts the update "
+                                                    "from its first block."),
+                              QMessageBox::NoButton, m_c.window);
+  box->setObjectName(QStringLiteral("updateTroubleBox"));
+  QPushButton *stop = box->addButton(QStringLiteral("&Stop"), QMessageBox::RejectRole);
+  QPushButton *again = box->addButton(QStringLiteral("&Try again"), QMessageBox::AcceptRole);
+  box->setDefaultButton(again);
+  box->setEscapeButton(stop);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, [this, box, again] {
+    if (m_troubleBox != box)
+      return; // closed because the update moved on or ended
+    m_troubleBox = nullptr;
+    if (box->clickedButton() == again) {
+      record(QStringLiteral("answer: Try again"));
+      if (!m_session.retryUpdate())
+        note(QStringLiteral("The update could not start again."));
+      else
+        note(QStringLiteral("Update started again: %1 on %2.")
+                 .arg(QFileInfo(programmer().image().path()).fileName(), m_session.portName()));
+    } else {
+      record(QStringLiteral("answer: Stop"));
+      m_session.stopUpdate();
+    }
+  });
+  record(QStringLiteral("asked: ") + text);
+  m_troubleBox = box;
+  box->open();
+}
+
+void FirmwarePanel::closeTrouble()
+{
+  if (QMessageBox *box = m_troubleBox) {
+    m_troubleBox = nullptr;
+    box->close();
+  }
 }
 
 void FirmwarePanel::firmwareOpenBtnClick()
@@ -118,12 +182,37 @@ void FirmwarePanel::firmwareOpenBtnClick()
       m_c.addInfo(
           QStringLiteral("%1 bytes, %2 blocks").arg(result.fileSize).arg(result.blockCount));
   }
+  if (!trimmed.isEmpty() && result.ok)
+    record(QStringLiteral("image %1: %2 bytes, %3 blocks, SHA-256 %4")
+               .arg(trimmed)
+               .arg(result.fileSize)
+               .arg(result.blockCount)
+               .arg(programmer().image().sha256Hex()));
 }
 
 void FirmwarePanel::programBTNClick()
 {
-  if (m_session.startUpdate() == FirmwareProgrammer::StartResult::NoImage)
+  closeTrouble();
+  const FirmwareProgrammer::StartResult started = m_session.startUpdate();
+  if (started == FirmwareProgrammer::StartResult::NoImage) {
     showNoImageNotice();
+  } else if (started == FirmwareProgrammer::StartResult::Started) {
+    // A line of its own, so the end of an earlier run is not read as this one's.
+    const FirmwareImage &image = programmer().image();
+    note(QStringLiteral("Update started: %1 (%2 blocks) on %3.")
+             .arg(QFileInfo(image.path()).fileName())
+             .arg(image.blockCount())
+             .arg(m_session.portName()));
+    record(QStringLiteral("update start: %1, %2 bytes, SHA-256 %3, %4, port %5 at %6 baud")
+               .arg(image.path())
+               .arg(image.fileSize())
+               .arg(image.sha256Hex())
+               .arg(programmer().programmingType() == FirmwareProgrammer::Type::ServiceOnly
+                        ? QStringLiteral("Service only")
+                        : QStringLiteral("Firmware"))
+               .arg(m_session.portName())
+               .arg(m_session.baudRate()));
+  }
 }
 
 void FirmwarePanel::showNoImageNotice()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,7 @@
 
 class ProcessorSession;
 class Prompter;
+
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -36,9 +38,10 @@ public:
     QProgressBar *progres = nullptr;
     std::function<void(const QString &)> addInfo;    // a line in the Info box
     std::function<void(const QString &)> deviceNote; // a line in the device notes
+    std::function<void(const QString &)> record;     // a line in the support log only
   };
 
-  // An update without progress this long gets an Info line.
+  // An update without progress this long gets an Info line and a dialog with the way out.
   static constexpr int kStallMs = 10000;
 
   // settings hold the service password hash (without a file the default applies).
@@ -54,15 +57,24 @@ public:
   void firmwareOpenBtnClick();
   void programBTNClick();
   void radioPGType2Click(QRadioButton *clicked);
-  // The window was shown again (the image must be loaded again) or closed.
+  // The window was shown again (the image must be loaded again) or closed: the window calls
+  // formClose once it has decided to close.
   void formShow();
   void formClose();
+  // The dialog of a stalled or failed update (Stop / Try again) while it is shown.
+  QMessageBox *troubleBox() const { return m_troubleBox; }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void showNoImageNotice();
+  void note(const QString &line);
+  void record(const QString &line);
+  // Names the block and offers the way out: Stop, or Try again (port opened anew, update
+  // started again). Replaces one shown before.
+  void showTrouble(const QString &text);
+  void closeTrouble();
 
   Controls m_c;
   ProcessorSession &m_session;
@@ -70,4 +82,5 @@ private:
   DeviceSettings m_settings;
   QString m_chosenName; // the dialog's last choice, untrimmed
   QPointer<QWidget> m_noImageNotice;
+  QPointer<QMessageBox> m_troubleBox;
 };

@@ -1,6 +1,7 @@
 #include "app/LogWindow.h"
 
 #include "app/LogBuffer.h"
+#include "app/SupportLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,8 +20,8 @@ namespace {
 constexpr int kRefreshMs = 500;
 }
 
-LogWindow::LogWindow(QList<Log> logs, QWidget *parent)
-    : QDialog(parent), m_logs(std::move(logs)), m_tabs(new QTabWidget(this)),
+LogWindow::LogWindow(QList<Log> logs, const SupportLog &record, QWidget *parent)
+    : QDialog(parent), m_logs(std::move(logs)), m_record(record), m_tabs(new QTabWidget(this)),
       m_refresh(new QTimer(this))
 {
   setObjectName(QStringLiteral("LogWindow"));
@@ -42,6 +43,7 @@ LogWindow::LogWindow(QList<Log> logs, QWidget *parent)
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(m_tabs);
   layout->addWidget(buttons);
+  // Fits a small screen (800 x 500) with room for the frame.
   resize(760, 420);
 
   // The logs are plain buffers; while shown they are looked at twice a second.
@@ -66,13 +68,10 @@ void LogWindow::refresh()
 
 QString LogWindow::supportLogText() const
 {
-  QString text =
-      QStringLiteral("%1 %2, support log of %3\n")
-          .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-               QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-  for (const Log &log : m_logs)
-    text += QStringLiteral("\n== %1 ==\n%2\n").arg(log.title, log.buffer->text());
-  return text;
+  return QStringLiteral("%1 %2, support log of %3\n")
+             .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                  QDateTime::currentDateTimeUtc().toString(Qt::ISODate)) +
+         m_record.text();
 }
 
 QString LogWindow::saveSupportLog(const QString &path) const

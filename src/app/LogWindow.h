@@ -5,12 +5,14 @@
 #include <QString>
 
 class LogBuffer;
+class SupportLog;
 class QPlainTextEdit;
 class QTabWidget;
 class QTimer;
 
-// The main window's three trace logs, shown live on tabs, and saved together as one support
-// log. The logs hold frames and trace texts only: no password or passphrase ever reaches them.
+// The main window's three trace logs, shown live on tabs, and "Save support log…", which
+// writes the session's own record (kept apart from these logs, which empty as they fill).
+// Neither holds a password or passphrase.
 class LogWindow : public QDialog
 {
   Q_OBJECT
@@ -21,9 +23,9 @@ public:
     const LogBuffer *buffer;
   };
 
-  LogWindow(QList<Log> logs, QWidget *parent = nullptr);
+  LogWindow(QList<Log> logs, const SupportLog &record, QWidget *parent = nullptr);
 
-  // The support log: the program and its version, then each log under its title.
+  // The support log: the program and its version, then the session's record.
   QString supportLogText() const;
   // Writes the support log to `path`; an empty text, or why it could not.
   QString saveSupportLog(const QString &path) const;
@@ -38,6 +40,7 @@ private:
   void refresh();
 
   QList<Log> m_logs;
+  const SupportLog &m_record;
   QList<QPlainTextEdit *> m_views;
   QTabWidget *m_tabs;
   QTimer *m_refresh;

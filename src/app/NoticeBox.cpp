@@ -1,7 +1,9 @@
 #include "app/NoticeBox.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 
 NoticeBox::NoticeBox(const QString &title, const QString &text, QWidget *parent)
@@ -15,10 +17,18 @@ NoticeBox::NoticeBox(const QString &title, const QString &text, QWidget *parent)
   const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(size, size));
   m_text = new QLabel(text, this);
-  auto *row = new QHBoxLayout(this);
-  row->addWidget(icon);
-  row->addWidget(m_text, 1);
-  row->setSizeConstraint(QLayout::SetFixedSize);
+  // OK closes it from the keyboard (Enter, Space) as well as by mouse.
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  m_ok = buttons->button(QDialogButtonBox::Ok);
+  m_ok->setText(QStringLiteral("&OK"));
+  m_ok->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  auto *grid = new QGridLayout(this);
+  grid->addWidget(icon, 0, 0, Qt::AlignTop);
+  grid->addWidget(m_text, 0, 1);
+  grid->addWidget(buttons, 1, 0, 1, 2);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+  m_ok->setFocus(Qt::OtherFocusReason);
 }
 
 QString NoticeBox::text() const

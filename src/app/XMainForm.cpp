@@ -3,10 +3,10 @@
 #include <QAction>
 
 #include "app/FirmwarePanel.h"
+#include "app/LogsShortcut.h"
 #include "controls/common/XShapeLed.h"
 #include "link/AppTitle.h"
 #include "link/NetworkPortName.h"
-#include "link/PortList.h"
 #include "link/PortWatcher.h"
 #include "link/Prompter.h"
 #include "session/ProcessorSession.h"
@@ -17,7 +17,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -55,7 +58,7 @@ LogWindow *TMainForm::logWindow()
     m_logWindow = new LogWindow({{QStringLiteral("Receive log"), &m_memReceive},
                                  {QStringLiteral("Send log"), &m_memSend},
                                  {QStringLiteral("Device notes"), &m_recever}},
-                                this);
+                                m_supportLog, this);
   return m_logWindow;
 }
 
@@ -69,54 +72,39 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   setObjectName(QStringLiteral("MainForm"));
   buildControls();
 
-  // The logs stay off the fixed layout; a right click or a shortcut brings them up.
+  // The logs stay off the fixed layout; a right click or Ctrl+L (in every window) brings them
+  // up.
   setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto *viewLogs = new QAction(QStringLiteral("View logs…"), this);
-  viewLogs->setObjectName(QStringLiteral("viewLogsAction"));
-  viewLogs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  connect(viewLogs, &QAction::triggered, this, [this] {
+  m_viewLogs = new QAction(QStringLiteral("View logs…"), this);
+  m_viewLogs->setObjectName(QStringLiteral("viewLogsAction"));
+  m_viewLogs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  connect(m_viewLogs, &QAction::triggered, this, [this] {
     logWindow()->show();
     logWindow()->raise();
+    logWindow()->activateWindow();
   });
   auto *saveLog = new QAction(QStringLiteral("Save support log…"), this);
   saveLog->setObjectName(QStringLiteral("saveSupportLogAction"));
   connect(saveLog, &QAction::triggered, this, [this] { logWindow()->saveSupportLogAs(); });
-  addActions({viewLogs, saveLog});
+  addActions({m_viewLogs, saveLog});
+  m_logsShortcut = new LogsShortcut(m_viewLogs, this);
 
-  m_session = new ProcessorSession(m_settings.linkSettings(), m_prompter, this);
-  DeviceLink *link = &m_session->link();
-  m_pwdBtn->setText(m_session->pinReset().buttonText());
+  m_supportLog.note(
+      QStringLiteral("%1 %2 started")
+          .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+  m_session = new ProcessorSession(m_settings.linkSettings(), m_recordingPrompter, this);
+  m_pwdBtn->setText(
+      m_session->pinButtonText().replace(QStringLiteral("PIN"), QStringLiteral("&PIN")));
 
   // The firmware controls. A processor that vanishes mid-update ends the program through
   // portLost below, after the user has been told where the update stopped.
   m_firmware = new FirmwarePanel({this, m_groupBox1, m_firmwareOpenBtn, m_programBTN, m_rdpaneL,
                                   m_radioPGType1, m_radioPGType2, m_progres,
                                   [this](const QString &line) { addInfo(line); },
-                                  [this](const QString &line) { m_recever.append(line); }},
-                                 *m_session, m_prompter, m_settings, this);
-  connect(m_session, &ProcessorSession::infoLine, this, &TMainForm::addInfo);
-  connect(m_session, &ProcessorSession::portLost, this, &TMainForm::portGone);
-
-  connect(link, &DeviceLink::opened, this, [this] {
-    m_xled->setActive(true);
-    m_btnConnect->setEnabled(true);
-    m_btnConnect->setText(QStringLiteral("Disconnect"));
-  });
-  connect(link, &DeviceLink::closed, this, [this] {
-    m_btnConnect->setEnabled(true);
-    m_xled->setActive(false);
-  });
-  // A failed port operation: caption and LED stay as they are; the next click looks at the
-  // port itself.
-  connect(link, &DeviceLink::errorOccurred, this,
-          [this](const QString &reason) { m_memReceive.append(reason); });
-  connect(link, &DeviceLink::receiveLogLine, this,
-          [this](const QString &line) { m_memReceive.append(line); });
-  connect(link, &DeviceLink::sendLogLine, this,
-          [this](const QString &line) { m_memSend.append(line); });
-  connect(link, &DeviceLink::infoLine, this, &TMainForm::addInfo);
-  connect(link, &DeviceLink::deviceNote, this,
-          [this](const QString &line) { m_recever.append(line); });
+                                  [this](const QString &line) { m_recever.append(line); },
+                                  [this](const QString &line) { m_supportLog.note(line); }},
+                                 *m_session, m_recordingPrompter, m_settings, this);
+  bindSession();
 
   connect(m_btnConnect, &QPushButton::clicked, this, &TMainForm::btnConnectClick);
   connect(m_testSerialBtn, &QPushButton::clicked, this, &TMainForm::testSerialBtnClick);
@@ -124,9 +112,11 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   connect(m_broudCbx, &QComboBox::currentTextChanged, this, [this](const QString &text) {
     bool ok = false;
     const int baud = text.trimmed().toInt(&ok);
-    if (ok)
-      m_session->link().setBaudRate(baud);
+    if (ok && m_session->isConnected())
+      m_session->setBaudRate(baud);
   });
+  // Enter in the port box connects to what was typed.
+  m_comportCbx->lineEdit()->installEventFilter(this);
 
   // Ports on serial servers (URLs) are not watched: a closed connection tells they are gone.
   QStringList watched;
@@ -143,9 +133,146 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
 
 TMainForm::~TMainForm() = default;
 
-DeviceLink &TMainForm::link()
+void TMainForm::bindSession()
 {
-  return m_session->link();
+  ProcessorSession *session = m_session;
+  connect(session, &ProcessorSession::infoLine, this, &TMainForm::addInfo);
+  connect(session, &ProcessorSession::portLost, this, &TMainForm::portGone);
+  connect(session, &ProcessorSession::connectedChanged, this, &TMainForm::connectedChanged);
+  connect(session, &ProcessorSession::stateChanged, this, &TMainForm::showLinkState);
+  connect(session, &ProcessorSession::updateStalled, this, &TMainForm::showLinkState);
+  connect(session, &ProcessorSession::stallEnded, this, &TMainForm::showLinkState);
+  connect(session, &ProcessorSession::receiveLogLine, this,
+          [this](const QString &line) { m_memReceive.append(line); });
+  connect(session, &ProcessorSession::sendLogLine, this,
+          [this](const QString &line) { m_memSend.append(line); });
+  connect(session, &ProcessorSession::deviceNote, this, [this](const QString &line) {
+    m_recever.append(line);
+    m_supportLog.note(QStringLiteral("device note: ") + line);
+  });
+  // A failed port operation in the port's own words: for the logs only.
+  connect(session, &ProcessorSession::portError, this, [this](const QString &detail) {
+    m_memReceive.append(detail);
+    m_supportLog.note(QStringLiteral("port error: ") + detail);
+  });
+  connect(session, &ProcessorSession::frameSent, this,
+          [this](const QByteArray &frame) { m_supportLog.frame("tx", frame); });
+  connect(session, &ProcessorSession::frameReceived, this,
+          [this](const QByteArray &frame) { m_supportLog.frame("rx", frame); });
+  connect(session, &ProcessorSession::testEnded, this, [this](bool answered) {
+    m_supportLog.note(answered ? QStringLiteral("connection test: answered")
+                               : QStringLiteral("connection test: no answer"));
+  });
+  connect(session, &ProcessorSession::pinResetEnded, this, [this](bool answered) {
+    m_supportLog.note(answered ? QStringLiteral("PIN reset: answered")
+                               : QStringLiteral("PIN reset: no answer"));
+  });
+}
+
+void TMainForm::connectedChanged(bool connected)
+{
+  m_btnConnect->setEnabled(true);
+  m_btnConnect->setText(connected ? QStringLiteral("&Disconnect") : QStringLiteral("&Connect"));
+  m_supportLog.note(connected ? QStringLiteral("connected to %1 at %2 baud")
+                                    .arg(m_session->portName())
+                                    .arg(m_session->baudRate())
+                              : QStringLiteral("disconnected from %1").arg(m_session->portName()));
+  showLinkState();
+}
+
+void TMainForm::showLinkState()
+{
+  // Grey: closed; green: open; red (the LED's third colour): open, but the processor has not
+  // answered the running update for the stall time.
+  QString words;
+  if (!m_session->isConnected()) {
+    m_xled->setActive(false);
+    words = QStringLiteral("Not connected");
+  } else if (m_session->isStalled()) {
+    m_xled->setLedStatus(1);
+    words = QStringLiteral("Connected to %1, but the processor is not answering")
+                .arg(m_session->portName());
+  } else {
+    m_xled->setActive(true);
+    words = QStringLiteral("Connected to %1").arg(m_session->portName());
+  }
+  m_xled->setToolTip(words);
+  m_xled->setAccessibleName(QStringLiteral("Status"));
+  m_xled->setAccessibleDescription(words);
+}
+
+QString TMainForm::openFailureText(const DeviceLink::OpenResult &result)
+{
+  QString why;
+  switch (result.error) {
+  case QSerialPort::NoError: {
+    // A serial server: the reason is already in words ("connection refused"), but may repeat
+    // the port's name.
+    why = result.reason;
+    const QString prefix = result.port + QStringLiteral(": ");
+    if (why.startsWith(prefix))
+      why = why.mid(prefix.size());
+    break;
+  }
+  case QSerialPort::DeviceNotFoundError:
+    why = QStringLiteral("there is no such port. Is the processor plugged in?");
+    break;
+  case QSerialPort::PermissionError:
+    why = QStringLiteral("this user may not use the port, or another program holds it.");
+    break;
+  case QSerialPort::OpenError: why = QStringLiteral("the port is open already."); break;
+  default: why = QStringLiteral("it does not work as a serial port."); break;
+  }
+  QString line = QStringLiteral("Cannot open %1: %2").arg(result.port, why);
+  if (!line.endsWith(QLatin1Char('?')) && !line.endsWith(QLatin1Char('.')))
+    line += QLatin1Char('.');
+  // What the system shows about a local port it may not use (its group, another holder); for
+  // the rest it would only say again what the line says.
+  const bool held = result.error == QSerialPort::PermissionError ||
+                    result.error == QSerialPort::OpenError ||
+                    result.error == QSerialPort::DeviceNotFoundError;
+  if (held && result.diagnosis.hasProblem())
+    line += QLatin1Char(' ') + result.diagnosis.summary();
+  return line;
+}
+
+bool TMainForm::askBeforeCutting(const QString &action, std::function<void()> stop)
+{
+  QString text;
+  switch (m_session->state()) {
+  case ProcessorSession::State::Updating:
+    text = QStringLiteral("An update is running (%1). Stop it?").arg(m_session->updatePosition());
+    break;
+  case ProcessorSession::State::PresetTransfer:
+    text = QStringLiteral("A preset transfer is running. Stop it?");
+    break;
+  default: return false;
+  }
+  if (m_cutQuestion) {
+    m_cutQuestion->raise();
+    m_cutQuestion->activateWindow();
+    return true;
+  }
+  m_supportLog.note(QStringLiteral("asked (%1): %2").arg(action, text));
+  auto *box = new QMessageBox(QMessageBox::Question, applicationTitle(), text,
+                              QMessageBox::Yes | QMessageBox::No, this);
+  box->setObjectName(QStringLiteral("stopRunningFlowQuestion"));
+  // Enter keeps the flow running: stopping it is the choice that needs a deliberate key.
+  box->setDefaultButton(QMessageBox::No);
+  box->setEscapeButton(QMessageBox::No);
+  box->button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
+  box->button(QMessageBox::No)->setText(QStringLiteral("&No"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  connect(box, &QMessageBox::finished, this, [this, box, stop = std::move(stop)](int) {
+    const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
+    m_supportLog.note(yes ? QStringLiteral("answer: Yes") : QStringLiteral("answer: No"));
+    if (yes)
+      stop();
+  });
+  m_cutQuestion = box;
+  box->open();
+  return true;
 }
 
 void TMainForm::buildControls()
@@ -157,6 +284,7 @@ void TMainForm::buildControls()
   setPalette(pal);
   setAutoFillBackground(true);
 
+  // The fixed client area fits a screen of 800 x 500 logical pixels.
   m_groupBox1 = place(new QGroupBox(this), 8, 4, 733, 280);
   m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
   QWidget *g = m_groupBox1;
@@ -174,24 +302,29 @@ void TMainForm::buildControls()
   m_xled->setHoverColor(tcolor::clRed);
   m_xled->setActiveColor(tcolor::clLime);
 
-  place(new QLabel(QStringLiteral("COM-port"), g), 14, 56, 60, 22)
-      ->setObjectName(QStringLiteral("Label6"));
+  auto *label6 = place(new QLabel(QStringLiteral("COM-p&ort"), g), 14, 56, 60, 22);
+  label6->setObjectName(QStringLiteral("Label6"));
   m_comportCbx = place(new QComboBox(g), 80, 56, 170, 22);
   m_comportCbx->setObjectName(QStringLiteral("comportCbx"));
   // Editable: a port on a serial server is typed as rfc2217://HOST:PORT or socket://HOST:PORT.
+  // What is typed is what is opened: no completion to a listed port that merely starts with
+  // it; the listed ports stay on the drop-down.
   m_comportCbx->setEditable(true);
   m_comportCbx->setInsertPolicy(QComboBox::NoInsert);
+  m_comportCbx->setCompleter(nullptr);
+  label6->setBuddy(m_comportCbx);
 
-  place(new QLabel(QStringLiteral("Baud"), g), 14, 88, 60, 22)
-      ->setObjectName(QStringLiteral("Label7"));
+  auto *label7 = place(new QLabel(QStringLiteral("B&aud"), g), 14, 88, 60, 22);
+  label7->setObjectName(QStringLiteral("Label7"));
   m_broudCbx = place(new QComboBox(g), 80, 88, 170, 22);
+  label7->setBuddy(m_broudCbx);
   m_broudCbx->setObjectName(QStringLiteral("broudCbx"));
   m_broudCbx->addItems(kBaudRates);
   m_broudCbx->setCurrentText(QStringLiteral("57600"));
 
-  m_testSerialBtn = place(new QPushButton(QStringLiteral("Test USB"), g), 14, 124, 236, 32);
+  m_testSerialBtn = place(new QPushButton(QStringLiteral("&Test USB"), g), 14, 124, 236, 32);
   m_testSerialBtn->setObjectName(QStringLiteral("testSerialBtn"));
-  m_pwdBtn = place(new QPushButton(QStringLiteral("Set Default PIN:[6874]"), g), 14, 164, 236, 32);
+  m_pwdBtn = place(new QPushButton(QStringLiteral("Set Default &PIN:[6874]"), g), 14, 164, 236, 32);
   m_pwdBtn->setObjectName(QStringLiteral("pwdBtn"));
 
   m_lbclear = place(new QLabel(g), 14, 206, 236, 20);
@@ -205,16 +338,16 @@ void TMainForm::buildControls()
       ->setObjectName(QStringLiteral("Label1"));
 
   m_firmwareOpenBtn =
-      place(new QPushButton(QStringLiteral("Browse for update file"), g), 268, 48, 210, 30);
+      place(new QPushButton(QStringLiteral("&Browse for update file"), g), 268, 48, 210, 30);
   m_firmwareOpenBtn->setObjectName(QStringLiteral("firmwareOpenBtn"));
 
   m_rdpaneL = place(raisedPanel(g, QStringLiteral("rdpaneL")), 488, 48, 233, 30);
-  m_radioPGType1 = place(new QRadioButton(QStringLiteral("Firmware"), m_rdpaneL), 8, 5, 100, 20);
+  m_radioPGType1 = place(new QRadioButton(QStringLiteral("&Firmware"), m_rdpaneL), 8, 5, 100, 20);
   m_radioPGType1->setObjectName(QStringLiteral("radioPGType1"));
   m_radioPGType1->setProperty("tag", 0);
   m_radioPGType1->setChecked(true);
   m_radioPGType2 =
-      place(new QRadioButton(QStringLiteral("Service only"), m_rdpaneL), 116, 5, 110, 20);
+      place(new QRadioButton(QStringLiteral("Ser&vice only"), m_rdpaneL), 116, 5, 110, 20);
   m_radioPGType2->setObjectName(QStringLiteral("radioPGType2"));
   m_radioPGType2->setProperty("tag", 1);
 
@@ -223,26 +356,30 @@ void TMainForm::buildControls()
   m_progres->setRange(0, 100);
   m_progres->setValue(0);
 
-  m_programBTN = place(new QPushButton(QStringLiteral("Start Programming"), g), 268, 112, 453, 30);
+  m_programBTN = place(new QPushButton(QStringLiteral("&Start Programming"), g), 268, 112, 453, 30);
   m_programBTN->setObjectName(QStringLiteral("programBTN"));
 
   QFrame *panel2 = place(raisedPanel(g, QStringLiteral("Panel2")), 268, 150, 453, 24);
   place(new QLabel(QStringLiteral("Info:"), panel2), 8, 1, 200, 22)
       ->setObjectName(QStringLiteral("Label2"));
-  m_fileMemo = place(new QPlainTextEdit(g), 268, 176, 453, 94);
+  // On the group's place but not its child: the group is disabled while programming, and the
+  // Info box stays readable and scrollable then.
+  m_fileMemo = place(new QPlainTextEdit(this), 8 + 268, 4 + 176, 453, 94);
   m_fileMemo->setObjectName(QStringLiteral("fileMemo"));
   m_fileMemo->setReadOnly(true);
+  m_fileMemo->raise();
 
-  m_btnConnect = place(new QPushButton(QStringLiteral("Connect"), this), 8, 292, 242, 36);
+  m_btnConnect = place(new QPushButton(QStringLiteral("&Connect"), this), 8, 292, 242, 36);
   m_btnConnect->setObjectName(QStringLiteral("btnConnect"));
   m_presetSaveLoadBtn =
-      place(new QPushButton(QStringLiteral("Manage Global Presets"), this), 499, 292, 242, 36);
+      place(new QPushButton(QStringLiteral("&Manage Global Presets"), this), 499, 292, 242, 36);
   m_presetSaveLoadBtn->setObjectName(QStringLiteral("presetSaveLoadBtn"));
 }
 
 void TMainForm::addInfo(const QString &line)
 {
   m_fileMemo->appendPlainText(line);
+  m_supportLog.note(QStringLiteral("info: ") + line);
 }
 
 bool TMainForm::isDeviceConnected() const
@@ -255,9 +392,9 @@ void TMainForm::btnConnectClick()
   const QString port = m_comportCbx->currentText().trimmed();
   if (port.isEmpty())
     return;
-  if (m_session->link().isConnected()) {
-    m_session->disconnectFrom();
-    m_btnConnect->setText(QStringLiteral("Connect"));
+  if (m_session->isConnected()) {
+    if (!askBeforeCutting(QStringLiteral("Disconnect"), [this] { m_session->disconnectFrom(); }))
+      m_session->disconnectFrom();
     return;
   }
   connectLink();
@@ -270,13 +407,22 @@ void TMainForm::connectLink()
   int baud = m_broudCbx->currentText().trimmed().toInt(&ok);
   if (!ok || baud <= 0)
     baud = DeviceLink::kDefaultBaud;
+  if (port.isEmpty())
+    return;
+  // The record names this port on every line from now on, as a trace does.
+  m_supportLog.setPort(port);
   // Not a dialog on failure: one line that says which port and why.
   const DeviceLink::OpenResult opened = m_session->connectTo(port, baud);
-  if (!opened)
-    addInfo(opened.text());
-  else if (NetworkPortName::isUrl(port))
+  if (!opened) {
+    m_supportLog.note(QStringLiteral("connect to %1 at %2 baud failed: %3")
+                          .arg(port)
+                          .arg(baud)
+                          .arg(opened.text()));
+    addInfo(openFailureText(opened));
+  } else if (NetworkPortName::isUrl(port)) {
     rememberNetworkPort(port);
-  m_memReceive.append(QStringLiteral("param is : ") + m_session->link().portName());
+  }
+  m_memReceive.append(QStringLiteral("param is : ") + m_session->portName());
 }
 
 QStringList TMainForm::networkPorts() const
@@ -303,7 +449,7 @@ void TMainForm::rememberNetworkPort(const QString &url)
 
 void TMainForm::testSerialBtnClick()
 {
-  m_session->connectionTest().start();
+  m_session->startTest();
 }
 
 void TMainForm::pwdBtnClick()
@@ -314,8 +460,9 @@ void TMainForm::pwdBtnClick()
 void TMainForm::portGone(const QString &reason, const QString &unfinishedUpdate)
 {
   m_memReceive.append(reason);
-  m_session->disconnectFrom();
-  // The program ends at once; an update cut short is told first, and the status says so.
+  m_supportLog.note(QStringLiteral("port lost: ") + reason);
+  // The session has ended the flows and closed the port. The program ends at once; an update cut
+  // short is told first, and the status says so.
   if (!unfinishedUpdate.isEmpty())
     m_prompter.showMessage(applicationTitle(),
                            QStringLiteral("The update did not finish (%1): the port of the "
@@ -337,14 +484,23 @@ void TMainForm::portsChanged(const QStringList &ports)
   m_comportCbx->addItems(ports + networkPorts());
   if (m_comportCbx->count() > 0)
     m_comportCbx->setCurrentIndex(0);
-  DeviceLink &link = m_session->link();
-  // A port on a serial server is never listed here: its closed connection tells it is gone.
-  if (link.isConnected() && !NetworkPortName::isUrl(link.portName()) &&
-      !portlist::contains(ports, link.portName())) {
-    // The processor's port is gone: lost as if the port had said so, which ends this instance
-    // (portGone); no other process is touched.
-    link.markLost(QStringLiteral("port %1 removed").arg(link.portName()));
+  // Whether the processor's port is among them is the session's to decide; a lost port ends
+  // this instance (portGone), no other process is touched.
+  m_session->checkPortsPresent(ports);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+  // Taken here, once: passed on, the key would reach the box a second time.
+  if (watched == m_comportCbx->lineEdit() && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (!m_session->isConnected())
+        connectLink();
+      return true;
+    }
   }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -363,8 +519,20 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-  // SIGNOFF when connected, waited for on the wire for a bounded time, then the port closes.
+  // A running update or preset transfer is not cut without a Yes.
+  if (!m_closeConfirmed && askBeforeCutting(QStringLiteral("Close"), [this] {
+        m_closeConfirmed = true;
+        close();
+      })) {
+    event->ignore();
+    return;
+  }
+  m_closeConfirmed = false;
+  // The flows stop; SIGNOFF when connected, waited for on the wire for a bounded time, then
+  // the port closes.
+  m_firmware->formClose();
   m_session->close();
+  m_supportLog.note(QStringLiteral("window closed"));
   emit closing();
   QWidget::closeEvent(event);
 }

@@ -2,15 +2,23 @@
 
 #include "app/LogBuffer.h"
 #include "app/LogWindow.h"
+#include "app/RecordingPrompter.h"
+#include "app/SupportLog.h"
 #include "settings/ConfigFile.h"
 #include "settings/DeviceSettings.h"
 
 #include <QStringList>
 
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
+#include "link/DeviceLink.h"
+
+class QAction;
 class QComboBox;
+class QMessageBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -18,8 +26,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class DeviceLink;
 class FirmwarePanel;
+class LogsShortcut;
 class PortWatcher;
 class ProcessorSession;
 class Prompter;
@@ -65,12 +73,15 @@ public:
   // The three logs on view (View logs…, Ctrl+L, also on the window's context menu), with
   // "Save support log…"; made when first asked for.
   LogWindow *logWindow();
+  // The session's record that "Save support log…" writes.
+  SupportLog &supportLog() { return m_supportLog; }
+  QAction *viewLogsAction() const { return m_viewLogs; }
 
-  // The core objects the firmware and preset controllers work through.
-  Prompter &prompter() { return m_prompter; }
+  // The core objects the firmware and preset controllers work through. Questions asked
+  // through prompter() are written into the support log.
+  Prompter &prompter() { return m_recordingPrompter; }
   PortWatcher &portWatcher() { return *m_watcher; }
   ProcessorSession &session() { return *m_session; }
-  DeviceLink &link();
   const DeviceSettings &settings() const { return m_settings; }
   // Browse, start, update type and password, progress: the firmware controls' handlers.
   FirmwarePanel &firmwarePanel() { return *m_firmware; }
@@ -107,17 +118,29 @@ signals:
 protected:
   void showEvent(QShowEvent *event) override;   // FormShow
   void closeEvent(QCloseEvent *event) override; // FormClose
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void buildControls();
+  void bindSession();
   void portsChanged(const QStringList &ports);
   void connectLink();
   void portGone(const QString &reason, const QString &unfinishedUpdate);
+  void connectedChanged(bool connected);
+  // The LED and its words: off, on, or on but the processor not answering.
+  void showLinkState();
+  // When a flow runs that Close or Disconnect would cut: asks first, and runs `stop` on Yes.
+  // The question waits without blocking; false (nothing asked) when no such flow runs.
+  bool askBeforeCutting(const QString &action, std::function<void()> stop);
+  // Words for the user; the port's own reason goes to the support log.
+  static QString openFailureText(const DeviceLink::OpenResult &result);
   // Serial-server ports named with --port and those connected to before.
   QStringList networkPorts() const;
   void rememberNetworkPort(const QString &url);
 
   Prompter &m_prompter;
+  SupportLog m_supportLog;
+  RecordingPrompter m_recordingPrompter{m_prompter, m_supportLog};
   Setup m_setup;
   DeviceSettings m_settings;
   PortWatcher *m_watcher = nullptr;
@@ -129,6 +152,10 @@ private:
   LogBuffer m_memSend{QStringLiteral("Memo1"), kLogLimit};
   LogBuffer m_recever{QString(), 0};
   LogWindow *m_logWindow = nullptr;
+  QAction *m_viewLogs = nullptr;
+  LogsShortcut *m_logsShortcut = nullptr;
+  QPointer<QMessageBox> m_cutQuestion;
+  bool m_closeConfirmed = false;
 
   QGroupBox *m_groupBox1 = nullptr;
   QLabel *m_label3 = nullptr;

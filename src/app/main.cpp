@@ -21,8 +21,10 @@ void describe(QCommandLineParser &parser)
   parser.setApplicationDescription(
       QStringLiteral("Kelvo updater: firmware update, Global Presets, connection test and PIN "
                      "reset for the processor on a USB serial port.\n"
-                     "The same work from a terminal: kelvo-cli. Logs: View > Logs in the window, "
-                     "or QT_LOGGING_RULES=\"kelvo.*.debug=true\" on stderr.\n"
+                     "The same work from a terminal: kelvo-cli. Logs: right-click in the main "
+                     "window and choose \"View logs…\", or press Ctrl+L in any of its windows; "
+                     "\"Save support log…\" there writes the session's record for support. "
+                     "Trace on stderr: QT_LOGGING_RULES=\"kelvo.*.debug=true\".\n"
                      "Exit status: 0 closed normally, 1 a start-up error; the program also ends "
                      "by itself when the connected processor's port disappears: status 0, or 1 "
                      "when an update was cut short."));

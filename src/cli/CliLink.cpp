@@ -13,17 +13,24 @@ CliLink::CliLink(CliContext &ctx, QString port, Prompter *prompter,
       m_session(settings ? *settings : DeviceSettings::standard().linkSettings(),
                 prompter ? *prompter : ctx.prompter)
 {
-  DeviceLink &link = m_session.link();
-  QObject::connect(&link, &DeviceLink::frameReceived, &m_session, [this](const QByteArray &frame) {
-    if (m_pending.size() >= kPendingLimit)
-      m_pending.removeFirst();
-    m_pending << frame;
-  });
-  QObject::connect(&link, &DeviceLink::portLost, &m_session,
-                   [this](const QString &reason) { m_lostReason = reason; });
-  QObject::connect(&link, &DeviceLink::infoLine, &m_session, [this](const QString &line) {
-    m_ctx.out.event(QStringLiteral("info"), {{"text", line}});
-  });
+  // The session passes the link's traffic on and decides when the port is gone.
+  QObject::connect(&m_session, &ProcessorSession::frameReceived, &m_session,
+                   [this](const QByteArray &frame) {
+                     if (m_pending.size() >= kPendingLimit)
+                       m_pending.removeFirst();
+                     m_pending << frame;
+                   });
+  // On a terminal the system's own words name the cause best; they come just before the loss.
+  QObject::connect(&m_session, &ProcessorSession::portError, &m_session,
+                   [this](const QString &detail) { m_lastPortError = detail; });
+  QObject::connect(&m_session, &ProcessorSession::portLost, &m_session,
+                   [this](const QString &reason) {
+                     m_lostReason = m_lastPortError.isEmpty() ? reason : m_lastPortError;
+                   });
+  QObject::connect(&m_session, &ProcessorSession::infoLine, &m_session,
+                   [this](const QString &line) {
+                     m_ctx.out.event(QStringLiteral("info"), {{"text", line}});
+                   });
 }
 
 CliLink::~CliLink()

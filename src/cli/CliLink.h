@@ -65,5 +65,6 @@ private:
   ProcessorSession m_session;
   QList<QByteArray> m_pending;
   QString m_lostReason;
+  QString m_lastPortError;
   int m_failureStatus = 0;
 };

@@ -1,5 +1,7 @@
 #include "session/ProcessorSession.h"
 
+#include "link/NetworkPortName.h"
+#include "link/PortList.h"
 #include "link/Prompter.h"
 
 ProcessorSession::ProcessorSession(LinkSettings settings, Prompter &prompter, QObject *parent)
@@ -15,25 +17,67 @@ ProcessorSession::ProcessorSession(LinkSettings settings, Prompter &prompter, QO
   connect(&m_link, &DeviceLink::opened, this, [this] { setConnected(true); });
   connect(&m_link, &DeviceLink::closed, this, [this] { setConnected(false); });
   // A failed port operation: the connected state is dropped; the port itself says more.
-  connect(&m_link, &DeviceLink::errorOccurred, this, [this] { setConnected(false); });
+  connect(&m_link, &DeviceLink::errorOccurred, this, [this](const QString &reason) {
+    emit portError(reason);
+    setConnected(false);
+  });
   connect(&m_link, &DeviceLink::portLost, this, &ProcessorSession::handlePortLost);
+  connect(&m_link, &DeviceLink::frameSent, this, &ProcessorSession::frameSent);
+  connect(&m_link, &DeviceLink::frameReceived, this, &ProcessorSession::frameReceived);
+  connect(&m_link, &DeviceLink::receiveLogLine, this, &ProcessorSession::receiveLogLine);
+  connect(&m_link, &DeviceLink::sendLogLine, this, &ProcessorSession::sendLogLine);
+  connect(&m_link, &DeviceLink::deviceNote, this, &ProcessorSession::deviceNote);
+  connect(&m_link, &DeviceLink::infoLine, this, &ProcessorSession::infoLine);
 
+  connect(&m_test, &ConnectionTest::answered, this, [this] {
+    updateState();
+    emit testEnded(true);
+  });
+  connect(&m_test, &ConnectionTest::timedOut, this, [this] {
+    updateState();
+    emit testEnded(false);
+  });
+  m_pinWait.setSingleShot(true);
+  m_pinWait.setInterval(kPinAnswerMs);
+  connect(&m_pinReset, &PinReset::answered, this, [this] {
+    if (!m_pinWait.isActive())
+      return;
+    m_pinWait.stop();
+    updateState();
+    emit pinResetEnded(true);
+  });
+  connect(&m_pinWait, &QTimer::timeout, this, [this] {
+    updateState();
+    emit infoLine(QStringLiteral("The processor did not answer the PIN reset within %1 s.")
+                      .arg(kPinAnswerMs / 1000));
+    emit pinResetEnded(false);
+  });
+
+  m_stall.setSingleShot(true);
   connect(&m_programmer, &FirmwareProgrammer::busyChanged, this, [this](bool busy) {
-    if (busy)
+    if (busy) {
       armStall();
-    else
+    } else {
       m_stall.stop();
+      endStall();
+    }
     updateState();
   });
-  connect(&m_programmer, &FirmwareProgrammer::progressed, this, &ProcessorSession::armStall);
+  connect(&m_programmer, &FirmwareProgrammer::progressed, this, [this] {
+    endStall();
+    armStall();
+  });
   connect(&m_programmer, &FirmwareProgrammer::stopped, this, [this](const QString &position) {
     emit infoLine(QStringLiteral("update stopped at ") + position);
   });
   connect(&m_presets, &PresetRun::busyChanged, this, &ProcessorSession::updateState);
 
+  // Once per stall: a silent processor is told about once, not every period.
   connect(&m_stall, &QTimer::timeout, this, [this] {
-    if (m_programmer.isBusy())
-      emit updateStalled(m_programmer.whereStopped());
+    if (!m_programmer.isBusy() || m_stalled)
+      return;
+    m_stalled = true;
+    emit updateStalled(m_programmer.whereStopped());
   });
 }
 
@@ -50,6 +94,7 @@ ProcessorSession::~ProcessorSession()
   m_programmer.disconnect(this);
   m_presets.disconnect(this);
   m_stall.stop();
+  m_pinWait.stop();
   m_test.stop();
   m_link.close();
 }
@@ -79,7 +124,15 @@ DeviceLink::OpenResult ProcessorSession::connectTo(const QString &port, qint32 b
   }
   if (m_link.isConnected())
     disconnectFrom();
+  m_portName = port;
+  m_baudRate = baudRate;
   return m_link.open(port, baudRate);
+}
+
+void ProcessorSession::setBaudRate(qint32 baudRate)
+{
+  m_baudRate = baudRate;
+  m_link.setBaudRate(baudRate);
 }
 
 void ProcessorSession::disconnectFrom()
@@ -123,7 +176,45 @@ FirmwareProgrammer::StartResult ProcessorSession::startUpdate()
   }
   if (m_closing)
     return FirmwareProgrammer::StartResult::NotConnected;
+  if (isConnected() && (m_test.isWaiting() || m_pinWait.isActive())) {
+    emit infoLine(busyReason(QStringLiteral("the update")));
+    return FirmwareProgrammer::StartResult::Busy;
+  }
   return m_programmer.start();
+}
+
+QString ProcessorSession::busyReason(const QString &what) const
+{
+  switch (m_state) {
+  case State::Updating:
+    return QStringLiteral("A firmware update is running; %1 waits until it has ended.").arg(what);
+  case State::PresetTransfer:
+    return QStringLiteral("A preset transfer is running; %1 waits until it has ended.").arg(what);
+  case State::Testing:
+    return QStringLiteral("The connection test is waiting for its answer; %1 waits until it "
+                          "has ended.")
+        .arg(what);
+  case State::ResettingPin:
+    return QStringLiteral("The PIN reset is waiting for its answer; %1 waits until it has "
+                          "ended.")
+        .arg(what);
+  case State::Closing: return QStringLiteral("The session is closing.");
+  case State::Disconnected:
+  case State::Idle: break;
+  }
+  return {};
+}
+
+bool ProcessorSession::startTest(int timeoutMs)
+{
+  const QString busy = busyReason(QStringLiteral("the connection test"));
+  if (!busy.isEmpty()) {
+    emit infoLine(busy);
+    return false;
+  }
+  m_test.start(timeoutMs);
+  updateState();
+  return true;
 }
 
 bool ProcessorSession::resetPin()
@@ -133,7 +224,50 @@ bool ProcessorSession::resetPin()
     emit infoLine(error + QStringLiteral(" Nothing was sent."));
     return false;
   }
-  return m_pinReset.start();
+  const QString busy = busyReason(QStringLiteral("the PIN reset"));
+  if (!busy.isEmpty()) {
+    emit infoLine(busy);
+    return false;
+  }
+  if (!isConnected()) {
+    emit infoLine(notConnectedText());
+    return false;
+  }
+  if (!m_pinReset.start())
+    return false;
+  m_pinWait.start();
+  updateState();
+  return true;
+}
+
+void ProcessorSession::checkPortsPresent(const QStringList &ports)
+{
+  // A port on a serial server is never listed: its closed connection tells it is gone.
+  if (!isConnected() || NetworkPortName::isUrl(m_portName) || portlist::contains(ports, m_portName))
+    return;
+  m_removedReason = QStringLiteral("port %1 removed").arg(m_portName);
+  m_link.markLost(m_removedReason);
+  m_removedReason.clear();
+}
+
+void ProcessorSession::stopUpdate()
+{
+  m_programmer.stop();
+}
+
+bool ProcessorSession::retryUpdate()
+{
+  if (m_closing || m_presets.isBusy() || m_portName.isEmpty())
+    return false;
+  const QString port = m_portName;
+  const qint32 baud = m_baudRate;
+  disconnectFrom();
+  const DeviceLink::OpenResult opened = connectTo(port, baud);
+  if (!opened) {
+    emit infoLine(opened.text());
+    return false;
+  }
+  return startUpdate() == FirmwareProgrammer::StartResult::Started;
 }
 
 void ProcessorSession::setStallTimeout(int ms)
@@ -143,6 +277,14 @@ void ProcessorSession::setStallTimeout(int ms)
     m_stall.stop();
   else
     armStall();
+}
+
+void ProcessorSession::endStall()
+{
+  if (!m_stalled)
+    return;
+  m_stalled = false;
+  emit stallEnded();
 }
 
 void ProcessorSession::armStall()
@@ -155,19 +297,30 @@ void ProcessorSession::armStall()
 void ProcessorSession::stopFlows(const QString &why)
 {
   m_test.stop();
+  m_pinWait.stop();
   m_programmer.stop();
   m_presets.interrupt(why);
 }
 
-void ProcessorSession::handlePortLost(const QString &reason)
+void ProcessorSession::handlePortLost(const QString &detail)
 {
+  // The system's words (an errno text) go to the logs; the user reads what happened.
+  const QString reason =
+      !m_removedReason.isEmpty()
+          ? m_removedReason
+          : QStringLiteral("the connection to the processor on %1 was lost (unplugged, switched "
+                           "off, or the connection closed)")
+                .arg(m_portName);
+  emit portError(detail);
   const bool updating = m_programmer.isBusy();
   const QString position = m_programmer.position();
   const QString where = m_programmer.whereStopped();
   m_test.stop();
+  m_pinWait.stop();
   m_presets.interrupt(reason);
   if (updating)
     m_programmer.fail(reason + QStringLiteral(" while ") + where);
+  m_link.close();
   setConnected(false);
   emit portLost(reason, updating ? position : QString());
 }
@@ -192,6 +345,10 @@ void ProcessorSession::updateState()
     next = State::Updating;
   else if (m_presets.isBusy())
     next = State::PresetTransfer;
+  else if (m_test.isWaiting())
+    next = State::Testing;
+  else if (m_pinWait.isActive())
+    next = State::ResettingPin;
   if (next == m_state)
     return;
   m_state = next;

@@ -18,16 +18,30 @@ class Prompter;
 // the PIN reset, the firmware programmer, the preset run and the connected state. One
 // flow at a time runs on the processor; a flow that the user or the port ends is stopped and
 // told. Reply handlers belong to the flows and leave with them, in the session's order, so no
-// frame reaches a destroyed object, and closing is bounded.
+// frame reaches a destroyed object, and closing is bounded. Views bind to the session's
+// signals only: the link's traffic and lines are passed on from here, and whether the
+// processor's port is gone is decided here.
 class ProcessorSession : public QObject
 {
   Q_OBJECT
 public:
-  enum class State { Disconnected, Idle, Updating, PresetTransfer, Closing };
+  enum class State {
+    Disconnected,
+    Idle,
+    Updating,
+    PresetTransfer,
+    Testing,      // the connection test waits for its answer
+    ResettingPin, // the PIN reset waits for its answer
+    Closing
+  };
   Q_ENUM(State)
 
   // How long closing waits for the SIGNOFF to reach the wire.
   static constexpr int kCloseFlushMs = 500;
+  // How long the PIN reset waits for the processor's answer.
+  static constexpr int kPinAnswerMs = 5000;
+  // The text for a device action asked for while no port is open.
+  static QString notConnectedText() { return QStringLiteral("Please connect the device firstly"); }
 
   ProcessorSession(LinkSettings settings, Prompter &prompter, QObject *parent = nullptr);
   ~ProcessorSession() override;
@@ -46,6 +60,14 @@ public:
   // The link was opened and has had no port error since.
   bool isConnected() const;
 
+  // The port opened last and its rate (also after it closed); empty before.
+  QString portName() const { return m_portName; }
+  qint32 baudRate() const { return m_baudRate; }
+  // Changes the rate of the open port (and of the next connect).
+  void setBaudRate(qint32 baudRate);
+  // The PIN button's caption, "Set Default PIN:[6874]".
+  QString pinButtonText() const { return m_pinReset.buttonText(); }
+
   // Connect: opens the port (closing one open before). The result carries the reason.
   DeviceLink::OpenResult connectTo(const QString &port, qint32 baudRate = DeviceLink::kDefaultBaud);
   // Disconnect: a running flow is stopped and told, then the port closes.
@@ -57,22 +79,55 @@ public:
 
   // "Start Programming", refused while a preset transfer runs.
   FirmwareProgrammer::StartResult startUpdate();
-  // The PIN reset; false (and told) when the defaultPin setting is unusable or nothing was sent.
+  // "Test USB": refused (and told) while another flow runs. Sent also while disconnected,
+  // where it ends as unanswered. Ends with testEnded.
+  bool startTest(int timeoutMs = ConnectionTest::kTimeoutMs);
+  // The PIN reset; false (and told) while disconnected, while another flow runs, when the
+  // defaultPin setting is unusable or nothing was sent. Ends with pinResetEnded.
   bool resetPin();
-  // An update that makes no progress for this long is reported through updateStalled (again
-  // after each further period); 0 turns it off.
+
+  // The ports present now (serial servers are never listed): the connected one missing from
+  // them is a lost port, ended as when the port reports it itself.
+  void checkPortsPresent(const QStringList &ports);
+
+  // An update that makes no progress for this long is reported once through updateStalled;
+  // progress ends the stall (stallEnded) and re-arms the wait; 0 turns it off.
   void setStallTimeout(int ms);
+  int stallTimeout() const { return m_stall.interval(); }
+  bool isStalled() const { return m_stalled; }
+  // Where a running or ended update stands, "block k of n".
+  QString updatePosition() const { return m_programmer.position(); }
+  // Stops a running update as Disconnect does, the port staying open.
+  void stopUpdate();
+  // The way out of a stalled or failed update: the port is closed and opened again and the
+  // update starts anew. False (and told) when the port cannot be opened or nothing starts.
+  bool retryUpdate();
 
 signals:
   void stateChanged(ProcessorSession::State state);
   void connectedChanged(bool connected);
   // Lines for the user: refusals, the way an update stopped.
   void infoLine(const QString &line);
-  // An update made no progress for the stall time-out; `where` names stage and block.
+  // An update made no progress for the stall time-out; `where` names stage and block. Told
+  // once per stall.
   void updateStalled(const QString &where);
-  // The port went away; `unfinishedUpdate` names the block ("block k of n") when an update
-  // was running, else it is empty. The running flows have been ended before.
+  // The stalled update moved on again, or ended.
+  void stallEnded();
+  void testEnded(bool answered);
+  void pinResetEnded(bool answered);
+  // The port went away; `reason` is in words for the user, `unfinishedUpdate` names the block
+  // ("block k of n") when an update was running, else it is empty. The running flows have
+  // been ended and the port closed before.
   void portLost(const QString &reason, const QString &unfinishedUpdate);
+
+  // The link's traffic and trace lines, for logs.
+  void frameSent(const QByteArray &frame);
+  void frameReceived(const QByteArray &frame);
+  void receiveLogLine(const QString &line);
+  void sendLogLine(const QString &line);
+  void deviceNote(const QString &line);
+  // A port operation failed or the port went away, in the system's own words (for logs).
+  void portError(const QString &detail);
 
 private:
   void updateState();
@@ -80,6 +135,9 @@ private:
   void stopFlows(const QString &why);
   void handlePortLost(const QString &reason);
   void armStall();
+  void endStall();
+  // Why a flow cannot start now; empty when it can.
+  QString busyReason(const QString &what) const;
 
   TCoreData m_store;
   DeviceLink m_link;
@@ -90,6 +148,11 @@ private:
   ConnectionTest m_test;
   PinReset m_pinReset;
   QTimer m_stall;
+  QTimer m_pinWait;
+  QString m_portName;
+  qint32 m_baudRate = DeviceLink::kDefaultBaud;
+  QString m_removedReason; // set while a removed port is being ended
+  bool m_stalled = false;
   State m_state = State::Disconnected;
   bool m_connected = false;
   bool m_closing = false;

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -50,7 +51,7 @@ struct Window
     setup.namedPorts = QStringList{sim.portPath()} + extraPorts;
     setup.config = {dir.path(), dir.filePath(QStringLiteral("user"))};
     form = std::make_unique<TMainForm>(prompter, setup);
-    QObject::connect(&form->link(), &DeviceLink::frameSent,
+    QObject::connect(&form->session().link(), &DeviceLink::frameSent,
                      [this](const QByteArray &f) { sent << f; });
     form->show();
   }
@@ -67,8 +68,8 @@ TEST(MainWindow, LayoutAndStartState)
   Window w;
   EXPECT_EQ(w.form->size(), QSize(749, 336));
   EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Firmware updater v1.3.2"));
-  EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("Connect"));
-  EXPECT_EQ(w.form->pwdBtn()->text(), QStringLiteral("Set Default PIN:[6874]"));
+  EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("&Connect"));
+  EXPECT_EQ(w.form->pwdBtn()->text(), QStringLiteral("Set Default &PIN:[6874]"));
   EXPECT_EQ(w.form->broudCbx()->currentText(), QStringLiteral("57600"));
   EXPECT_EQ(w.form->comportCbx()->currentText(), w.sim.portPath());
   EXPECT_EQ(w.form->xled()->size(), QSize(43, 25));
@@ -87,7 +88,7 @@ TEST(MainWindow, ConnectTestPinResetDisconnect)
 {
   Window w({QStringLiteral("--silent-after"), QStringLiteral("2")});
   w.connect();
-  EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("Disconnect"));
+  EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("&Disconnect"));
   EXPECT_TRUE(w.form->isDeviceConnected());
   EXPECT_EQ(ledCentre(*w.form), QColor(0, 0xFF, 0));
   EXPECT_TRUE(w.form->memReceive().lines().contains("param is : " + w.sim.portPath()));
@@ -107,7 +108,7 @@ TEST(MainWindow, ConnectTestPinResetDisconnect)
   EXPECT_EQ(w.sent.at(1), pinResetFrame(QStringLiteral("6874")));
 
   QTest::mouseClick(w.form->btnConnect(), Qt::LeftButton);
-  EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("Connect"));
+  EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("&Connect"));
   EXPECT_FALSE(w.form->isDeviceConnected());
   EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
 }
@@ -116,12 +117,12 @@ TEST(MainWindow, GetAddrAnsweredOneSecondLaterWithoutFreezing)
 {
   Window w({QStringLiteral("--send-getaddr-after"), QStringLiteral("0.3")});
   QElapsedTimer getAddrAt;
-  QObject::connect(&w.form->link(), &DeviceLink::frameReceived, [&](const QByteArray &f) {
+  QObject::connect(&w.form->session().link(), &DeviceLink::frameReceived, [&](const QByteArray &f) {
     if (frameCode(f) == 33)
       getAddrAt.start();
   });
   qint64 answeredAfter = -1;
-  QObject::connect(&w.form->link(), &DeviceLink::frameSent, [&](const QByteArray &f) {
+  QObject::connect(&w.form->session().link(), &DeviceLink::frameSent, [&](const QByteArray &f) {
     if (frameCode(f) == 12 && getAddrAt.isValid())
       answeredAfter = getAddrAt.elapsed();
   });
@@ -149,7 +150,7 @@ TEST(MainWindow, ProcessorVanishingWhileConnectedEndsTheProgram)
   ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }));
   EXPECT_EQ(ended.count(), 1);
   EXPECT_EQ(ended.at(0).at(0).toInt(), 0);
-  EXPECT_FALSE(w.form->link().isConnected());
+  EXPECT_FALSE(w.form->session().link().isConnected());
   EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
 }
 
@@ -158,12 +159,13 @@ TEST(MainWindow, PortThatCannotBeOpenedLeavesAnInfoLine)
   Window w({}, {QStringLiteral("/dev/null")});
   w.form->comportCbx()->setCurrentText(QStringLiteral("/dev/null"));
   QTest::mouseClick(w.form->btnConnect(), Qt::LeftButton);
-  EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("Connect"));
+  EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("&Connect"));
   EXPECT_FALSE(w.form->isDeviceConnected());
   EXPECT_TRUE(w.prompter.asked.isEmpty());
   const QString info = w.form->fileMemo()->toPlainText();
   EXPECT_TRUE(info.startsWith("Cannot open /dev/null: ")) << info.toStdString();
-  EXPECT_TRUE(info.contains("Inappropriate ioctl")) << info.toStdString();
+  // The system's own words are for the support log.
+  EXPECT_FALSE(info.contains("Inappropriate ioctl")) << info.toStdString();
 }
 
 } // namespace
@@ -202,8 +204,14 @@ TEST(MainWindow, SecondUpdateAfterDisconnectLocksLikeTheFirst)
   ASSERT_TRUE(
       waitUntil([&] { return w.form->session().programmer().highestRequested() >= 1; }, 15000));
 
-  // Disconnect mid-update: where it stopped is told and the controls come back.
+  // Disconnect mid-update, confirmed: where it stopped is told and the controls come back.
   QTest::mouseClick(w.form->btnConnect(), Qt::LeftButton);
+  QMessageBox *question = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    question = w.form->findChild<QMessageBox *>(QStringLiteral("stopRunningFlowQuestion"));
+    return question && question->isVisible();
+  }));
+  QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
   EXPECT_TRUE(w.form->fileMemo()->toPlainText().contains(
       QRegularExpression(QStringLiteral("update stopped at block \\d of 4"))))
       << w.form->fileMemo()->toPlainText().toStdString();
@@ -264,7 +272,7 @@ TEST_P(MainWindowPortRemoved, EndsTheProgramAsALostPortDoes)
   ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }));
   EXPECT_EQ(ended.count(), 1);
   EXPECT_EQ(ended.at(0).at(0).toInt(), updating ? 1 : 0);
-  EXPECT_FALSE(w.form->link().isConnected());
+  EXPECT_FALSE(w.form->session().link().isConnected());
   EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
   EXPECT_EQ(w.prompter.asked.filter("did not finish (block").size(), updating ? 1 : 0)
       << w.prompter.asked.join('\n').toStdString();
@@ -293,7 +301,8 @@ TEST(MainWindow, UnusablePinSettingIsToldAndNothingSent)
   setup.settings = DeviceSettings(dir.filePath("config.ini"));
   TMainForm form(prompter, setup);
   QList<QByteArray> sent;
-  QObject::connect(&form.link(), &DeviceLink::frameSent, [&](const QByteArray &f) { sent << f; });
+  QObject::connect(&form.session().link(), &DeviceLink::frameSent,
+                   [&](const QByteArray &f) { sent << f; });
   form.show();
   form.comportCbx()->setCurrentText(sim.portPath());
   QTest::mouseClick(form.btnConnect(), Qt::LeftButton);
@@ -334,9 +343,9 @@ TEST(MainWindow, LogsCanBeSeenAndSavedAsOneSupportLog)
   QFile saved(path);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(saved.readAll());
-  for (const char *part :
-       {"== Receive log ==", "== Send log ==", "== Device notes ==", "memReceive", "Memo1"})
-    EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+  for (const QString &part : {QStringLiteral("connected to %1").arg(w.sim.portPath()),
+                              QStringLiteral("connection test: answered")})
+    EXPECT_TRUE(text.contains(part)) << part.toStdString();
   // Nothing that is not a regular file is replaced.
   EXPECT_NE(logs->saveSupportLog(QStringLiteral("/dev/null")), QString());
 }

@@ -1,5 +1,6 @@
-// The processor session against kelvo-sim on a pseudo-terminal: one flow at a time, updates
-// that stall or lose their port, the PIN setting, and an end after which nothing is handled.
+// The processor session against kelvo-sim on a pseudo-terminal: one flow at a time (the
+// connection test and the PIN reset among them), updates that stall or lose their port, the
+// PIN setting, and an end after which nothing is handled.
 #include "session/ProcessorSession.h"
 
 #include "link/Commands.h"
@@ -211,6 +212,122 @@ TEST(ProcessorSession, AfterCloseNoReplyReachesAFlow)
     t.session.link().assembler().feed(f, 0);
   EXPECT_FALSE(touched);
   EXPECT_FALSE(t.session.connectTo(t.sim.portPath()));
+}
+
+// The connection test and the PIN reset are flows of their own: each has its state while it
+// waits for its answer, and neither goes out while an update runs or without a port.
+TEST(ProcessorSession, TestAndPinResetAreFlowsOfTheirOwn)
+{
+  SimSession t;
+  QSignalSpy info(&t.session, &ProcessorSession::infoLine);
+
+  // Disconnected: the PIN reset is refused with the firmware panel's words, nothing is sent.
+  EXPECT_FALSE(t.session.resetPin());
+  ASSERT_EQ(info.count(), 1);
+  EXPECT_EQ(info[0][0].toString(), "Please connect the device firstly");
+  EXPECT_EQ(t.sentWithCode(PINRESET), 0);
+
+  ASSERT_TRUE(t.connect());
+  QList<ProcessorSession::State> states;
+  QObject::connect(&t.session, &ProcessorSession::stateChanged,
+                   [&](ProcessorSession::State s) { states << s; });
+  QSignalSpy tested(&t.session, &ProcessorSession::testEnded);
+  ASSERT_TRUE(t.session.startTest());
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::Testing);
+  ASSERT_TRUE(waitUntil([&] { return tested.count() == 1; }));
+  EXPECT_TRUE(tested[0][0].toBool());
+  QSignalSpy reset(&t.session, &ProcessorSession::pinResetEnded);
+  ASSERT_TRUE(t.session.resetPin());
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::ResettingPin);
+  ASSERT_TRUE(waitUntil([&] { return reset.count() == 1; }));
+  EXPECT_TRUE(reset[0][0].toBool());
+  EXPECT_EQ(states, (QList<ProcessorSession::State>{
+                        ProcessorSession::State::Testing, ProcessorSession::State::Idle,
+                        ProcessorSession::State::ResettingPin, ProcessorSession::State::Idle}));
+}
+
+TEST(ProcessorSession, UpdateRefusesTheTestAndThePinReset)
+{
+  // The processor answers the update start, then stays silent: the update keeps polling.
+  SimSession t({QStringLiteral("--silent-after"), QStringLiteral("1")});
+  ASSERT_TRUE(t.connect());
+  ASSERT_TRUE(t.loadImage(2048));
+  ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+  ASSERT_EQ(t.session.state(), ProcessorSession::State::Updating);
+  QSignalSpy info(&t.session, &ProcessorSession::infoLine);
+  EXPECT_FALSE(t.session.startTest());
+  EXPECT_FALSE(t.session.resetPin());
+  ASSERT_EQ(info.count(), 2);
+  EXPECT_TRUE(info[0][0].toString().startsWith("A firmware update is running"));
+  EXPECT_TRUE(info[1][0].toString().startsWith("A firmware update is running"));
+  // Two more polls are the sentinel: by then a frame sent for either would be out.
+  const int polls = t.sentWithCode(UPDREADY);
+  ASSERT_TRUE(waitUntil([&] { return t.sentWithCode(UPDREADY) >= polls + 2; }));
+  EXPECT_EQ(t.sentWithCode(USBTEST), 0);
+  EXPECT_EQ(t.sentWithCode(PINRESET), 0);
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::Updating);
+}
+
+TEST(ProcessorSession, StallIsToldOnceUntilTheUpdateMovesOn)
+{
+  SimSession t({QStringLiteral("--silent-after"), QStringLiteral("1")});
+  ASSERT_TRUE(t.connect());
+  ASSERT_TRUE(t.loadImage(2048));
+  t.session.setStallTimeout(200);
+  QSignalSpy stalled(&t.session, &ProcessorSession::updateStalled);
+  QSignalSpy resumed(&t.session, &ProcessorSession::stallEnded);
+  ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+  ASSERT_TRUE(waitUntil([&] { return stalled.count() >= 1; }, 5000));
+  EXPECT_TRUE(t.session.isStalled());
+  // Three more unanswered polls take 1.5 s, several stall periods: still told once.
+  const int polls = t.sentWithCode(UPDREADY);
+  ASSERT_TRUE(waitUntil([&] { return t.sentWithCode(UPDREADY) >= polls + 3; }));
+  EXPECT_EQ(stalled.count(), 1);
+  // Stopping ends the stall.
+  t.session.stopUpdate();
+  EXPECT_EQ(resumed.count(), 1);
+  EXPECT_FALSE(t.session.isStalled());
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::Idle);
+}
+
+TEST(ProcessorSession, TryAgainAfterALostAnswerRunsTheUpdateWhole)
+{
+  // The processor's request for block 2 is lost (replies: 238, 239, request 0, request 1, ...).
+  SimSession t({QStringLiteral("--drop-reply"), QStringLiteral("5")});
+  ASSERT_TRUE(t.connect());
+  ASSERT_TRUE(t.loadImage(4 * 1024));
+  // Longer than the 500 ms before the first poll, which is no stall.
+  t.session.setStallTimeout(800);
+  QSignalSpy stalled(&t.session, &ProcessorSession::updateStalled);
+  QSignalSpy finished(&t.session.programmer(), &FirmwareProgrammer::finished);
+  ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+  ASSERT_TRUE(waitUntil([&] { return stalled.count() == 1; }, 15000));
+  EXPECT_EQ(t.session.updatePosition(), "block 1 of 5");
+  ASSERT_TRUE(t.session.retryUpdate());
+  EXPECT_FALSE(t.session.isStalled());
+  ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }, 20000));
+  EXPECT_EQ(stalled.count(), 1);
+  EXPECT_TRUE(t.session.isConnected());
+}
+
+// Whether the processor's port is gone is the session's decision: a list without it ends the
+// connection as a lost port, a list with it changes nothing.
+TEST(ProcessorSession, PortMissingFromTheListIsLost)
+{
+  SimSession t;
+  ASSERT_TRUE(t.connect());
+  QSignalSpy lost(&t.session, &ProcessorSession::portLost);
+  t.session.checkPortsPresent({QStringLiteral("/dev/ttyS0"), t.sim.portPath()});
+  EXPECT_EQ(lost.count(), 0);
+  EXPECT_TRUE(t.session.isConnected());
+  t.session.checkPortsPresent({QStringLiteral("/dev/ttyS0")});
+  ASSERT_EQ(lost.count(), 1);
+  EXPECT_EQ(lost[0][0].toString(), QStringLiteral("port %1 removed").arg(t.sim.portPath()));
+  EXPECT_EQ(lost[0][1].toString(), QString());
+  EXPECT_FALSE(t.session.isConnected());
+  EXPECT_EQ(t.session.state(), ProcessorSession::State::Disconnected);
+  t.session.checkPortsPresent({});
+  EXPECT_EQ(lost.count(), 1);
 }
 
 } // namespace

@@ -20,11 +20,10 @@ int runTest(CliContext &ctx)
   CliLink session(ctx);
   if (!session.open())
     return session.failureStatus();
-  ConnectionTest &test = session.session().connectionTest();
-  QObject::connect(&test, &ConnectionTest::answered, [&] { answered = true; });
-  QObject::connect(&test, &ConnectionTest::timedOut, [&] { timedOut = true; });
+  QObject::connect(&session.session(), &ProcessorSession::testEnded,
+                   [&](bool yes) { (yes ? answered : timedOut) = true; });
   const int timeoutMs = ctx.options.timeoutOr(ConnectionTest::kTimeoutMs);
-  test.start(timeoutMs);
+  session.session().startTest(timeoutMs);
   // The test's own timer ends the wait; the bound only guards against a stalled loop.
   ctx.waitUntil([&] { return answered || timedOut || session.lost(); }, timeoutMs + 1000);
   if (answered)

@@ -37,14 +37,15 @@ struct Window
   QRadioButton *firmware = new QRadioButton("Firmware", panel);
   QRadioButton *service = new QRadioButton("Service only", panel);
   QProgressBar *bar = new QProgressBar(group);
-  QStringList info, notes;
+  QStringList info, notes, records;
   ScriptedPrompter prompter;
   ProcessorSession session{LinkSettings{}, prompter};
   QTemporaryDir dir;
   DeviceSettings settings{dir.filePath("config.ini")};
   FirmwarePanel fw{{&window, group, browse, program, panel, firmware, service, bar,
                     [this](const QString &l) { info << l; },
-                    [this](const QString &l) { notes << l; }},
+                    [this](const QString &l) { notes << l; },
+                    [this](const QString &l) { records << l; }},
                    session,
                    prompter,
                    settings};
@@ -138,7 +139,11 @@ TEST(FirmwarePanel, StartWithoutImageShowsNoticeAndLocksTheTypePanel)
   NoticeBox *notice = notices.first();
   EXPECT_EQ(notice->text(), "First browse for update file.");
   EXPECT_FALSE(notice->isModal());
-  EXPECT_TRUE(notice->findChildren<QAbstractButton *>().isEmpty());
+  // One button, OK, pressed by Enter.
+  const QList<QAbstractButton *> buttons = notice->findChildren<QAbstractButton *>();
+  ASSERT_EQ(buttons.size(), 1);
+  EXPECT_EQ(buttons.first()->text(), "&OK");
+  EXPECT_TRUE(notice->okButton()->isDefault());
   EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(notice->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(w.panel->isEnabled());
@@ -148,7 +153,8 @@ TEST(FirmwarePanel, StartWithoutImageShowsNoticeAndLocksTheTypePanel)
 }
 
 // The notice goes away the ways a window does: its close box (a close request from the window
-// system) and Escape; pressing Start again never stacks a second one.
+// system), Escape, its OK button by Enter or a click; pressing Start again never stacks a
+// second one.
 TEST(FirmwarePanel, NoImageNoticeClosesAndIsNeverDoubled)
 {
   struct Row
@@ -163,6 +169,11 @@ TEST(FirmwarePanel, NoImageNoticeClosesAndIsNeverDoubled)
          QApplication::sendEvent(box->windowHandle(), &close);
        }},
       {"escape", [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); }},
+      {"enter", [](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }},
+      {"OK clicked",
+       [](QWidget *box) {
+         QTest::mouseClick(static_cast<NoticeBox *>(box)->okButton(), Qt::LeftButton);
+       }},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);

@@ -30,7 +30,8 @@ TEST(PwdForm, ShowsTitleLabelButtonAndHiddenField)
   EXPECT_EQ(form.size(), QSize(259, 63));
   EXPECT_EQ(form.lbl1->text(), "PassWord");
   EXPECT_TRUE(form.lbl1->font().bold());
-  EXPECT_EQ(form.btn1->text(), "OK");
+  EXPECT_EQ(form.btn1->text(), "&OK");
+  EXPECT_TRUE(form.btn1->isDefault());
   EXPECT_EQ(form.password->echoMode(), QLineEdit::Password);
   EXPECT_EQ(form.font().family(), "Tahoma");
 }

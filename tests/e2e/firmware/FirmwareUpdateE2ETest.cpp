@@ -4,6 +4,7 @@
 #include "app/XMainForm.h"
 #include "firmware/FirmwareImage.h"
 #include "link/DeviceLink.h"
+#include "session/ProcessorSession.h"
 #include "support/NamedRows.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
@@ -194,7 +195,7 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
       // The lost port ends the program, as any vanished processor does, after telling the user.
       ASSERT_EQ(ended.count(), 1);
       EXPECT_EQ(ended.first().first().toInt(), 1) << "an update cut short ends with status 1";
-      EXPECT_FALSE(form.link().isConnected());
+      EXPECT_FALSE(form.session().link().isConnected());
       EXPECT_LT(maxBar, FirmwareImage::blockCountFor(c.imageSize));
     }
   }

@@ -2,6 +2,7 @@
 // connection test over it, the URL offered again on the next start, the server's end.
 #include "app/XMainForm.h"
 #include "controls/common/XShapeLed.h"
+#include "session/ProcessorSession.h"
 #include "support/ScriptedPrompter.h"
 #include "support/Ser2netProcess.h"
 #include "support/SimProcess.h"
@@ -63,7 +64,7 @@ TEST_F(SerialServerWindow, TypedUrlConnectsTestsAndIsOfferedAgain)
     auto form = newForm();
     typeAndConnect(*form, url);
     ASSERT_TRUE(form->isDeviceConnected()) << form->fileMemo()->toPlainText().toStdString();
-    EXPECT_EQ(form->btnConnect()->text(), QStringLiteral("Disconnect"));
+    EXPECT_EQ(form->btnConnect()->text(), QStringLiteral("&Disconnect"));
     EXPECT_TRUE(form->memReceive().lines().contains("param is : " + url));
 
     QTest::mouseClick(form->testSerialBtn(), Qt::LeftButton);
@@ -85,7 +86,7 @@ TEST_F(SerialServerWindow, UnreachableServerIsToldInTheInfoBox)
   auto form = newForm();
   typeAndConnect(*form, url);
   EXPECT_FALSE(form->isDeviceConnected());
-  EXPECT_EQ(form->btnConnect()->text(), QStringLiteral("Connect"));
+  EXPECT_EQ(form->btnConnect()->text(), QStringLiteral("&Connect"));
   const QString info = form->fileMemo()->toPlainText();
   EXPECT_TRUE(info.contains(QStringLiteral("Cannot open %1:").arg(url))) << info.toStdString();
   EXPECT_TRUE(info.contains("refused")) << info.toStdString();

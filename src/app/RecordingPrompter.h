@@ -1,0 +1,24 @@
+#pragma once
+
+#include "link/Prompter.h"
+
+class SupportLog;
+
+// Passes every question and message on to the window's prompter and writes it, with the
+// answer, into the support log. Typed text is never written: it may be a passphrase.
+class RecordingPrompter : public Prompter
+{
+public:
+  RecordingPrompter(Prompter &inner, SupportLog &record) : m_inner(inner), m_record(record) {}
+
+  bool askYesNo(const QString &title, const QString &text) override;
+  void showMessage(const QString &title, const QString &text, Icon icon) override;
+  QString openFileName(const QString &title, const QString &filter) override;
+  QString saveFileName(const QString &title, const QString &filter) override;
+  std::optional<QString> inputText(const QString &title, const QString &label,
+                                   const QString &initial, bool secret) override;
+
+private:
+  Prompter &m_inner;
+  SupportLog &m_record;
+};
