@@ -55,34 +55,39 @@ int main(int argc, char **argv)
   std::sort(pages.begin(), pages.end(), [](const auto &a, const auto &b) {
     return a.order != b.order ? a.order < b.order : a.title < b.title;
   });
-  // A page that does not exist is an error, told before any window opens.
-  int firstPage = 0;
+  // A page that does not exist is an error, told before any window opens where the arguments
+  // can be read without one (Qt's own, such as -platform, need the application first).
+  const auto pageIndex = [&pages](const QCommandLineParser &parser) {
+    if (!parser.isSet(kPage))
+      return 0;
+    const auto found = std::find_if(pages.begin(), pages.end(), [&](const auto &entry) {
+      return entry.title.compare(parser.value(kPage), Qt::CaseInsensitive) == 0;
+    });
+    if (found != pages.end())
+      return int(found - pages.begin());
+    QStringList titles;
+    for (const auto &entry : pages)
+      titles << '"' + entry.title + '"';
+    std::fprintf(stderr, "kelvo-gallery: no page \"%s\"; the pages are %s\n",
+                 qPrintable(parser.value(kPage)), qPrintable(titles.join(QStringLiteral(", "))));
+    return -1;
+  };
   {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
       arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser early;
     describe(early);
-    if (early.parse(arguments) && early.isSet(kPage)) {
-      const QString wanted = early.value(kPage);
-      const auto found = std::find_if(pages.begin(), pages.end(), [&](const auto &entry) {
-        return entry.title.compare(wanted, Qt::CaseInsensitive) == 0;
-      });
-      if (found == pages.end()) {
-        QStringList titles;
-        for (const auto &entry : pages)
-          titles << '"' + entry.title + '"';
-        std::fprintf(stderr, "kelvo-gallery: no page \"%s\"; the pages are %s\n",
-                     qPrintable(wanted), qPrintable(titles.join(QStringLiteral(", "))));
-        return 2;
-      }
-      firstPage = int(found - pages.begin());
-    }
+    if (early.parse(arguments) && pageIndex(early) < 0)
+      return 2;
   }
   QApplication app(argc, argv);
   QCommandLineParser parser;
   describe(parser);
   parser.process(app);
+  const int firstPage = pageIndex(parser);
+  if (firstPage < 0)
+    return 2;
 
   QTabWidget window;
   window.setWindowTitle(QObject::tr("Kelvo control gallery"));

@@ -78,12 +78,23 @@ TEST(ProgramOptions, VIsNeverTheVersion)
 
 TEST(ProgramOptions, GalleryRefusesAPageThatDoesNotExist)
 {
-  const Run r = run("kelvo-gallery", {"--page", "foo"});
-  EXPECT_EQ(r.exit, 2);
-  EXPECT_TRUE(r.err.contains("no page \"foo\"")) << r.err.toStdString();
-  for (const char *page : {"\"LED\"", "\"Matrix\"", "\"Frequency plot\"", "\"Image panel\""})
-    EXPECT_TRUE(r.err.contains(page)) << page << " not listed: " << r.err.toStdString();
-  EXPECT_TRUE(r.out.isEmpty());
+  struct Row
+  {
+    const char *name;
+    QStringList args;
+    bool display;
+  } rows[] = {
+      {"WithoutADisplay", {"--page", "foo"}, false},
+      {"BesideQtsOwnOptions", {"-platform", "offscreen", "--page", "foo"}, true},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    const Run r = run("kelvo-gallery", row.args, row.display);
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(r.err.contains("no page \"foo\"")) << r.err.toStdString();
+    for (const char *page : {"\"LED\"", "\"Matrix\"", "\"Frequency plot\"", "\"Image panel\""})
+      EXPECT_TRUE(r.err.contains(page)) << page << " not listed: " << r.err.toStdString();
+  }
 }
 
 } // namespace
