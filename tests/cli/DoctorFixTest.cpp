@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Run
+struct DoctorRun
 {
   int exit = -1;
   QByteArray out, err;
@@ -78,7 +78,7 @@ public:
   QByteArray udevadmCalls() const { return readFile(udevadm() + QStringLiteral(".log")); }
   QStringList ruleFiles() const { return QDir(rules()).entryList(QDir::Files | QDir::System); }
 
-  Run cli(const QStringList &args, const QString &udevadmCommand = {}) const
+  DoctorRun cli(const QStringList &args, const QString &udevadmCommand = {}) const
   {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KELVO_SYSFS_ROOT"), path(QStringLiteral("sys")));
@@ -133,7 +133,7 @@ TEST(DoctorFix, WritesTheAdaptersRuleAndReloadsUdev)
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.name);
-    const Run r = m.cli({"--json", "doctor", "--fix", "--port", row.port});
+    const DoctorRun r = m.cli({"--json", "doctor", "--fix", "--port", row.port});
     EXPECT_EQ(r.exit, 0) << r.err.toStdString();
     const QByteArray written = readFile(QDir(m.rules()).filePath(row.file));
     EXPECT_TRUE(written.contains(row.ruleLine)) << written.toStdString();
@@ -151,8 +151,8 @@ TEST(DoctorFix, WritesTheAdaptersRuleAndReloadsUdev)
                               "USB UART)"))
       << ftdi.toStdString();
 
-  // Run again: the same rule is in place, nothing is replaced, udev reloads once more.
-  const Run again = m.cli({"doctor", "--fix", "--port", rows[0].port});
+  // DoctorRun again: the same rule is in place, nothing is replaced, udev reloads once more.
+  const DoctorRun again = m.cli({"doctor", "--fix", "--port", rows[0].port});
   EXPECT_EQ(again.exit, 0) << again.err.toStdString();
   EXPECT_TRUE(again.err.contains("is in place"));
   EXPECT_EQ(readFile(QDir(m.rules()).filePath(kFtdiFile)), ftdi);
@@ -178,7 +178,7 @@ TEST(DoctorFix, RefusesAPortWithoutUsbIdsBeforeWritingAnything)
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.name);
-    const Run r = m.cli({"doctor", "--fix", "--port", row.port});
+    const DoctorRun r = m.cli({"doctor", "--fix", "--port", row.port});
     EXPECT_EQ(r.exit, 2);
     EXPECT_TRUE(r.err.contains(row.says)) << r.err.toStdString();
   }
@@ -193,7 +193,7 @@ TEST(DoctorFix, ReplacesAnotherRuleOnlyWithYesAndNeverThroughASymlink)
   const QString file = QDir(m.rules()).filePath(kFtdiFile);
   writeFile(file, "# edited by hand\n");
 
-  Run r = m.cli({"doctor", "--fix", "--port", port});
+  DoctorRun r = m.cli({"doctor", "--fix", "--port", port});
   EXPECT_EQ(r.exit, 2);
   EXPECT_TRUE(r.err.contains("give --yes to replace it")) << r.err.toStdString();
   EXPECT_EQ(readFile(file), "# edited by hand\n");
@@ -218,7 +218,7 @@ TEST(DoctorFix, ReplacesAnotherRuleOnlyWithYesAndNeverThroughASymlink)
 TEST(DoctorFix, ADeviceNameCannotAddARule)
 {
   FakeMachine m;
-  const Run r = m.cli({"doctor", "--fix", "--port", m.dev("ttyUSB9")});
+  const DoctorRun r = m.cli({"doctor", "--fix", "--port", m.dev("ttyUSB9")});
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
   const QByteArray rule = readFile(QDir(m.rules()).filePath("70-kelvo-processor-1a86-7523.rules"));
   int ruleLines = 0;
@@ -234,7 +234,7 @@ TEST(DoctorFix, TellsHowUdevadmFailed)
   const QString port = m.dev("ttyUSB7");
 
   // No udevadm (a container, a minimal system): the rule is written and the way on is told.
-  Run r = m.cli({"--json", "doctor", "--fix", "--port", port}, m.path("no-such-udevadm"));
+  DoctorRun r = m.cli({"--json", "doctor", "--fix", "--port", port}, m.path("no-such-udevadm"));
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains("could not be run")) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains("plug it in again")) << r.err.toStdString();
@@ -261,7 +261,7 @@ TEST(DoctorFix, AnOrdinaryUserIsToldTheSudoLine)
   // The system's rules folder: only root writes there.
   QFile::setPermissions(m.rules(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const QString port = m.dev("ttyUSB7");
-  const Run r = m.cli({"doctor", "--fix", "--port", port});
+  const DoctorRun r = m.cli({"doctor", "--fix", "--port", port});
   EXPECT_EQ(r.exit, 1);
   const QString expected =
       QStringLiteral("sudo %1 doctor --fix --port %2")
@@ -276,7 +276,7 @@ TEST(Doctor, OffersTheRuleForAUsbAdapterOnly)
 {
   FakeMachine m;
   // Without --fix: the rule that --fix would write, and nothing written.
-  Run r = m.cli({"doctor", "--port", m.dev("ttyUSB7")});
+  DoctorRun r = m.cli({"doctor", "--port", m.dev("ttyUSB7")});
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains("doctor --fix --port " + m.dev("ttyUSB7").toUtf8()))
       << r.err.toStdString();

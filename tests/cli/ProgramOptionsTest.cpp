@@ -10,14 +10,14 @@
 
 namespace {
 
-struct Run
+struct ProgramRun
 {
   int exit = -1;
   QByteArray out, err;
 };
 
 // Without a display: whatever answers here answers before any window opens.
-Run run(const char *program, const QStringList &args, bool display = false)
+ProgramRun run(const char *program, const QStringList &args, bool display = false)
 {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -35,7 +35,7 @@ Run run(const char *program, const QStringList &args, bool display = false)
 
 TEST(ProgramOptions, VersionAsJson)
 {
-  const Run r = run("kelvo-cli", {"--version", "--json"});
+  const ProgramRun r = run("kelvo-cli", {"--version", "--json"});
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
   QJsonParseError error;
   const QJsonObject o = QJsonDocument::fromJson(r.out.trimmed(), &error).object();
@@ -65,7 +65,7 @@ TEST(ProgramOptions, VIsNeverTheVersion)
   for (const Row &row : rows) {
     SCOPED_TRACE(row.program);
     // The window programs would open a window if -v were accepted: offscreen, so it shows.
-    const Run r = run(row.program, row.args, true);
+    const ProgramRun r = run(row.program, row.args, true);
     EXPECT_FALSE(r.out.contains(" (Qt 6.")) << "took -v for --version: " << r.out.toStdString();
     if (row.accepted) {
       EXPECT_EQ(r.exit, 0) << r.err.toStdString();
@@ -89,7 +89,7 @@ TEST(ProgramOptions, GalleryRefusesAPageThatDoesNotExist)
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.name);
-    const Run r = run("kelvo-gallery", row.args, row.display);
+    const ProgramRun r = run("kelvo-gallery", row.args, row.display);
     EXPECT_EQ(r.exit, 2);
     EXPECT_TRUE(r.err.contains("no page \"foo\"")) << r.err.toStdString();
     for (const char *page : {"\"LED\"", "\"Matrix\"", "\"Frequency plot\"", "\"Image panel\""})
