@@ -64,6 +64,7 @@ public:
             {"idProduct", "7523\n"},
             {"product", "CH340\nSUBSYSTEM==\"tty\", RUN+=\"/bin/touch /tmp/owned\"\n"}});
     QDir().mkpath(rules());
+    QDir().mkpath(dev("serial/by-id"));
     QFile::link(dev("ttyUSB7"), dev("serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"));
     writeFile(udevadm(), "#!/bin/sh\necho \"$@\" >>\"$0.log\"\n");
     QFile::setPermissions(udevadm(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -137,7 +138,7 @@ TEST(DoctorFix, WritesTheAdaptersRuleAndReloadsUdev)
     EXPECT_EQ(r.exit, 0) << r.err.toStdString();
     const QByteArray written = readFile(QDir(m.rules()).filePath(row.file));
     EXPECT_TRUE(written.contains(row.ruleLine)) << written.toStdString();
-    EXPECT_EQ(QFileInfo(QDir(m.rules()).filePath(row.file)).permissions() & 0x0fff,
+    EXPECT_EQ(QFileInfo(QDir(m.rules()).filePath(row.file)).permissions(),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                   QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     EXPECT_EQ(r.result().value("result").toString(), "ok");

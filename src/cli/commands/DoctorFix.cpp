@@ -177,7 +177,7 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
     const std::optional<UsbAdapter> adapter = findUsbAdapter(port, places.sysfs, &why);
     if (!adapter) {
       if (named)
-        return ctx.out.fail(cliexit::kUsage, why + '.', {{"port", port}});
+        return ctx.out.fail(cliexit::kUsage, why, {{"port", port}});
       continue; // a present port that is no USB adapter (ttyS0) is not the processor
     }
     Rule rule = ruleFor(*adapter, places);
