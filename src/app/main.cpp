@@ -29,7 +29,7 @@ void describe(QCommandLineParser &parser)
                      "by itself when the connected processor's port disappears: status 0, or 1 "
                      "when an update was cut short."));
   parser.addHelpOption();
-  parser.addVersionOption();
+  parser.addOption(programVersionOption());
   parser.addOption({QStringLiteral("port"),
                     QStringLiteral("Also list this port (repeatable): a pseudo-terminal, which "
                                    "is not found otherwise, or a port on a serial server, "

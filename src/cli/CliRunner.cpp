@@ -327,6 +327,8 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
     return out.fail(cliexit::kUsage, parser.errorText() + hint + QStringLiteral(" (see --help)"));
   }
   if (parser.isSet(QStringLiteral("version"))) {
+    if (wantsJson)
+      return out.done(programVersionJson(QStringLiteral("kelvo-cli")));
     std::fprintf(outFile, "%s\n", qPrintable(programVersionText(QStringLiteral("kelvo-cli"))));
     return cliexit::kDone;
   }

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <version/ProgramVersion.h>
 
@@ -27,7 +28,7 @@ void describe(QCommandLineParser &parser)
       QStringLiteral("Kelvo control gallery: every control of the control library on a page of "
                      "its own, with its properties (editable) and a log of its events."));
   parser.addHelpOption();
-  parser.addVersionOption();
+  parser.addOption(programVersionOption());
   parser.addOption(kPage);
   parser.addOption(kScreenshot);
 }
@@ -51,15 +52,43 @@ int main(int argc, char **argv)
   QCoreApplication::setApplicationVersion(programVersion());
   if (answeredWithoutDisplay(argc, argv, describe))
     return 0;
-  QApplication app(argc, argv);
-  QCommandLineParser parser;
-  describe(parser);
-  parser.process(app);
-
   auto pages = GalleryRegistry::pages();
   std::sort(pages.begin(), pages.end(), [](const auto &a, const auto &b) {
     return a.order != b.order ? a.order < b.order : a.title < b.title;
   });
+  // A page that does not exist is an error, told before any window opens where the arguments
+  // can be read without one (Qt's own, such as -platform, need the application first).
+  const auto pageIndex = [&pages](const QCommandLineParser &parser) {
+    if (!parser.isSet(kPage))
+      return 0;
+    const auto found = std::find_if(pages.begin(), pages.end(), [&](const auto &entry) {
+      return entry.title.compare(parser.value(kPage), Qt::CaseInsensitive) == 0;
+    });
+    if (found != pages.end())
+      return int(found - pages.begin());
+    QStringList titles;
+    for (const auto &entry : pages)
+      titles << '"' + entry.title + '"';
+    std::fprintf(stderr, "kelvo-gallery: no page \"%s\"; the pages are %s\n",
+                 qPrintable(parser.value(kPage)), qPrintable(titles.join(QStringLiteral(", "))));
+    return -1;
+  };
+  {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+      arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser early;
+    describe(early);
+    if (early.parse(arguments) && pageIndex(early) < 0)
+      return 2;
+  }
+  QApplication app(argc, argv);
+  QCommandLineParser parser;
+  describe(parser);
+  parser.process(app);
+  const int firstPage = pageIndex(parser);
+  if (firstPage < 0)
+    return 2;
 
   QTabWidget window;
   window.setWindowTitle(QObject::tr("Kelvo control gallery"));
@@ -68,10 +97,7 @@ int main(int argc, char **argv)
     contexts.push_back(std::make_unique<GalleryPageContext>());
     window.addTab(entry.make(*contexts.back()), entry.title);
   }
-  if (parser.isSet(kPage))
-    for (int i = 0; i < window.count(); ++i)
-      if (window.tabText(i).compare(parser.value(kPage), Qt::CaseInsensitive) == 0)
-        window.setCurrentIndex(i);
+  window.setCurrentIndex(firstPage);
   window.resize(gallerywindow::startSize(window));
   window.show();
   if (parser.isSet(kScreenshot)) {

@@ -94,9 +94,8 @@ PortDiagnostics::Identity PortDiagnostics::currentIdentity()
 
 QString PortDiagnostics::udevRuleHint()
 {
-  return QStringLiteral("the example udev rule 99-kelvo-processor.rules (installed under "
-                        "share/doc/kelvo-updater/examples/) keeps ModemManager away and gives "
-                        "the port to group 'dialout'");
+  return QStringLiteral("'kelvo-cli doctor --fix' writes a udev rule that keeps it away from "
+                        "the processor's USB adapter");
 }
 
 PortDiagnosis PortDiagnostics::diagnose(const QString &port) const

@@ -68,7 +68,7 @@ public:
   // one would end a session in progress). Without it only the name is checked.
   void setNetworkProbe(int timeoutMs) { m_probeMs = timeoutMs; }
 
-  // The example rule that keeps ModemManager away from the port, as installed.
+  // How to keep ModemManager away from the port.
   static QString udevRuleHint();
 
 private:

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0660,
                       Who::Member,
                       {{77, "ModemManager", ""}},
-                      {"ModemManager is running", "99-kelvo-processor.rules"},
+                      {"ModemManager is running", "kelvo-cli doctor --fix"},
                       true},
         DiagnosisCase{"BrlttyRunning",
                       "ttyUSB0",

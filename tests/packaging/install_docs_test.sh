@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every program has its man page
-# (with the build's version) and its bash completion (which the shell can load), and that
-# each program's --help and --version answer without a display.
+# (with the build's version), its bash completion (which the shell can load) and its zsh and
+# fish completions, and that each program's --help and --version answer without a display.
 set -euo pipefail
 build_dir=$1
 version=$2
@@ -14,6 +14,8 @@ for program in kelvo-updater kelvo-cli kelvo-sim kelvo-gallery; do
   [[ -f $page ]] || { echo "no man page for $program"; exit 1; }
   grep -q "^\.TH ${program^^} 1 .*$version" <(zcat "$page") || { echo "$page lacks its header or version"; exit 1; }
   [[ -f $completion ]] || { echo "no completion for $program"; exit 1; }
+  [[ -f $work/prefix/share/zsh/vendor-completions/_$program ]] || { echo "no zsh completion for $program"; exit 1; }
+  [[ -f $work/prefix/share/fish/vendor_completions.d/$program.fish ]] || { echo "no fish completion for $program"; exit 1; }
   bash -n "$completion"
   bash -c "_init_completion() { :; }; _filedir() { :; }; source '$completion'; complete -p $program" >/dev/null
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/prefix/bin/$program" --version |

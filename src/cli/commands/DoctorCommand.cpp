@@ -1,6 +1,7 @@
 // kelvo-cli doctor: for every serial port (and every --port), what could keep it from opening.
 #include "cli/CliCommand.h"
 #include "cli/CliSignals.h"
+#include "cli/commands/DoctorFix.h"
 #include "link/PortDiagnostics.h"
 #include "link/PortList.h"
 
@@ -14,6 +15,9 @@ int runDoctor(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("doctor takes no words"));
+  const UdevPlaces places = UdevPlaces::fromEnvironment();
+  if (ctx.isSet(QStringLiteral("fix")))
+    return fixUdevRules(ctx, places);
   PortDiagnostics diagnostics;
   diagnostics.setNetworkProbe(kNetworkProbeMs);
   const QStringList ports = portlist::availablePaths(ctx.options.ports);
@@ -24,7 +28,6 @@ int runDoctor(CliContext &ctx)
       all << named;
 
   int withProblems = 0;
-  bool anyInterferer = false;
   for (const QString &port : all) {
     const PortDiagnosis d = diagnostics.diagnose(port);
     if (ctx.interrupted())
@@ -33,20 +36,19 @@ int runDoctor(CliContext &ctx)
           QStringLiteral("stopped by %1 while looking at %2").arg(clisignals::signalName(), port));
     if (d.hasProblem())
       ++withProblems;
-    anyInterferer |= !d.interferers.isEmpty();
     ctx.out.data(d.port + QStringLiteral(": ") + d.summary());
     ctx.out.event(QStringLiteral("port"), d.toJson());
   }
   if (all.isEmpty())
     ctx.out.say(QStringLiteral("no serial ports found; name a port with --port"));
-  if (withProblems > 0 && !anyInterferer)
-    ctx.out.say(QStringLiteral("Hint: ") + PortDiagnostics::udevRuleHint() + '.');
+  // Only a USB adapter gets a rule: a serial server's port or a pseudo-terminal has none.
+  showUdevRules(ctx, places, all);
   return ctx.out.done({{"ports", int(all.size())}, {"withProblems", withProblems}});
 }
 
 CliCommandRegistration
     doctor({QStringLiteral("doctor"),
-            QStringLiteral("[--port P...] [--json] doctor"),
+            QStringLiteral("[--port P...] [--json] doctor [--fix [--yes]]"),
             QStringLiteral("Says what could keep each serial port from "
                            "opening."),
             QStringLiteral("For every serial port present and every --port: whether "
@@ -58,8 +60,25 @@ CliCommandRegistration
                            "(--port rfc2217://HOST:PORT or socket://HOST:PORT) is "
                            "looked up and connected to once (3 s at most); a server "
                            "set to drop its old user for a new one ends a session in "
-                           "progress. The exit status is 0 whatever is found."),
-            {},
+                           "progress. The exit status is 0 whatever is found.\n\n"
+                           "For each USB serial adapter it also shows the udev rule that "
+                           "--fix writes into /etc/udev/rules.d/ (as root; otherwise it "
+                           "prints the sudo line to run): the adapter's vendor and product "
+                           "ID from sysfs, TAG+=\"uaccess\" (the user at the seat may use "
+                           "the port), ENV{ID_MM_DEVICE_IGNORE}=\"1\" (ModemManager leaves "
+                           "it alone), GROUP=\"dialout\", MODE=\"0660\". udev then reloads "
+                           "its rules (udevadm control --reload, udevadm trigger). A file "
+                           "there with another rule is replaced only with --yes. --fix "
+                           "takes the adapters named with --port, else every one present; "
+                           "a pseudo-terminal or a serial server's port has no USB IDs and "
+                           "is refused (exit status 2). With --fix the exit status is 0 "
+                           "when the rules are in place, 1 when they could not be written "
+                           "or loaded, 2 when a port has no adapter.\n"
+                           "KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM "
+                           "replace /sys, /etc/udev/rules.d and udevadm (for tests)."),
+            {QCommandLineOption(QStringLiteral("fix"),
+                                QStringLiteral("Write the udev rule for each USB serial "
+                                               "adapter and reload udev."))},
             runDoctor});
 
 } // namespace

@@ -1,0 +1,12 @@
+# fish completion for kelvo-updater
+function __kelvo_updater_ports
+    for p in /dev/ttyUSB* /dev/ttyACM* /dev/serial/by-id/*
+        echo $p
+    end
+end
+
+complete -c kelvo-updater -f
+complete -c kelvo-updater -l port -r -a '(__kelvo_updater_ports)' -d 'Also list this port'
+complete -c kelvo-updater -s h -l help -d 'Show help'
+complete -c kelvo-updater -l help-all -d 'Show help with the Qt options'
+complete -c kelvo-updater -l version -d 'Show the version'

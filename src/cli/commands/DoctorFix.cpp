@@ -1,0 +1,263 @@
+// kelvo-cli doctor --fix: a udev rule for the processor's USB serial adapter, written and loaded.
+#include "cli/commands/DoctorFix.h"
+
+#include "cli/CliCommand.h"
+#include "link/PortList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kUdevadmMs = 30000;
+constexpr qint64 kLongestRuleFile = 64 * 1024;
+
+enum class OnDisk { Absent, Same, Different, NotAFile };
+
+struct Rule
+{
+  UsbAdapter adapter;
+  QString path;
+  QString text;
+  OnDisk onDisk = OnDisk::Absent;
+};
+
+OnDisk onDisk(const QString &path, const QString &text)
+{
+  const QFileInfo info(path);
+  if (info.isSymLink() || (info.exists() && !info.isFile()))
+    return OnDisk::NotAFile;
+  if (!info.exists())
+    return OnDisk::Absent;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return OnDisk::Different;
+  return file.read(kLongestRuleFile) == text.toUtf8() ? OnDisk::Same : OnDisk::Different;
+}
+
+Rule ruleFor(const UsbAdapter &adapter, const UdevPlaces &places)
+{
+  Rule rule{adapter, QDir(places.rulesDir).filePath(udevRuleFileName(adapter)),
+            udevRuleText(adapter)};
+  rule.onDisk = onDisk(rule.path, rule.text);
+  return rule;
+}
+
+QString shellQuoted(const QString &word)
+{
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:@%+=,-]+$"));
+  if (plain.match(word).hasMatch())
+    return word;
+  QString quoted = word;
+  return '\'' + quoted.replace('\'', QStringLiteral("'\\''")) + '\'';
+}
+
+// What to run as root to write the same rules: this program by its full path (sudo's own
+// search path may find another), each port named.
+QString sudoLine(const std::vector<Rule> &rules, bool yes)
+{
+  QString line = QStringLiteral("sudo ") + shellQuoted(QCoreApplication::applicationFilePath()) +
+                 QStringLiteral(" doctor --fix");
+  for (const Rule &r : rules)
+    line += QStringLiteral(" --port ") + shellQuoted(r.adapter.port);
+  return yes ? line + QStringLiteral(" --yes") : line;
+}
+
+QString indented(const QString &text)
+{
+  QString out;
+  for (const QString &line : text.split('\n', Qt::SkipEmptyParts))
+    out += QStringLiteral("  ") + line + '\n';
+  return out.chopped(1);
+}
+
+QJsonObject ruleJson(const Rule &r)
+{
+  return {{"port", r.adapter.port},
+          {"vendorId", r.adapter.vendorId},
+          {"productId", r.adapter.productId},
+          {"file", r.path},
+          {"rule", r.text},
+          {"inPlace", r.onDisk == OnDisk::Same}};
+}
+
+// Runs udevadm with `arguments`; false with the reason when it could not be run or failed.
+enum class Ran { Ok, Missing, Failed };
+Ran udevadm(const UdevPlaces &places, const QStringList &arguments, QString *reason)
+{
+  QProcess p;
+  p.setProcessChannelMode(QProcess::SeparateChannels);
+  p.start(places.udevadm, arguments);
+  if (!p.waitForStarted(kUdevadmMs)) {
+    *reason = p.errorString();
+    return Ran::Missing;
+  }
+  p.closeWriteChannel();
+  const QString command = places.udevadm + ' ' + arguments.join(' ');
+  if (!p.waitForFinished(kUdevadmMs)) {
+    p.kill();
+    p.waitForFinished(kUdevadmMs);
+    *reason = QStringLiteral("%1 did not finish within %2 s").arg(command).arg(kUdevadmMs / 1000);
+    return Ran::Failed;
+  }
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    const QString said = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    *reason = QStringLiteral("%1 failed (exit status %2)%3")
+                  .arg(command)
+                  .arg(p.exitCode())
+                  .arg(said.isEmpty() ? QString() : QStringLiteral(": ") + said);
+    return Ran::Failed;
+  }
+  return Ran::Ok;
+}
+
+bool writeRule(const Rule &rule, QString *error)
+{
+  QSaveFile file(rule.path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    *error = file.errorString();
+    return false;
+  }
+  file.write(rule.text.toUtf8());
+  // udev reads rules as root; everyone may read them, as the system's own.
+  if (::fchmod(file.handle(), 0644) != 0 || !file.commit()) {
+    *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+void showUdevRules(CliContext &ctx, const UdevPlaces &places, const QStringList &ports)
+{
+  QStringList shown;
+  for (const QString &port : ports) {
+    QString why;
+    const std::optional<UsbAdapter> adapter = findUsbAdapter(port, places.sysfs, &why);
+    if (!adapter)
+      continue; // not a USB adapter: no rule to offer
+    const Rule rule = ruleFor(*adapter, places);
+    if (shown.contains(rule.path))
+      continue;
+    shown << rule.path;
+    ctx.out.event(QStringLiteral("udevRule"), ruleJson(rule));
+    if (rule.onDisk == OnDisk::Same) {
+      ctx.out.say(QStringLiteral("%1: the udev rule %2 is in place.").arg(port, rule.path));
+      continue;
+    }
+    ctx.out.say(QStringLiteral("Hint: for the adapter of %1, '%2' writes %3%4:\n%5")
+                    .arg(port, sudoLine({rule}, rule.onDisk == OnDisk::Different), rule.path,
+                         rule.onDisk == OnDisk::Different
+                             ? QStringLiteral(" (replacing what it holds now)")
+                             : QString(),
+                         indented(rule.text)));
+  }
+}
+
+int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
+{
+  const bool named = !ctx.options.ports.isEmpty();
+  const QStringList ports = named ? ctx.options.ports : portlist::availablePaths({});
+  std::vector<Rule> rules;
+  for (const QString &port : ports) {
+    QString why;
+    const std::optional<UsbAdapter> adapter = findUsbAdapter(port, places.sysfs, &why);
+    if (!adapter) {
+      if (named)
+        return ctx.out.fail(cliexit::kUsage, why, {{"port", port}});
+      continue; // a present port that is no USB adapter (ttyS0) is not the processor
+    }
+    Rule rule = ruleFor(*adapter, places);
+    if (std::none_of(rules.begin(), rules.end(),
+                     [&](const Rule &r) { return r.path == rule.path; }))
+      rules.push_back(std::move(rule));
+  }
+  if (rules.empty())
+    return ctx.out.fail(cliexit::kUsage,
+                        QStringLiteral("no USB serial adapter found: plug the processor in or "
+                                       "name its port with --port"));
+
+  // Everything is checked before anything is written.
+  for (const Rule &r : rules) {
+    if (r.onDisk == OnDisk::NotAFile)
+      return ctx.out.fail(
+          cliexit::kUsage,
+          QStringLiteral("%1 is not a regular file; it is never replaced").arg(r.path));
+    if (r.onDisk == OnDisk::Different && !ctx.options.yes)
+      return ctx.out.fail(cliexit::kUsage,
+                          QStringLiteral("%1 exists and holds another rule; give --yes to "
+                                         "replace it")
+                              .arg(r.path));
+  }
+  const QFileInfo folder(places.rulesDir);
+  if (!folder.isDir())
+    return ctx.out.fail(cliexit::kFailed,
+                        QStringLiteral("the udev rules folder %1 does not exist: is udev "
+                                       "installed?")
+                            .arg(places.rulesDir));
+  const bool mayWrite = ::access(QFile::encodeName(places.rulesDir).constData(), W_OK) == 0;
+  QJsonArray files;
+  for (const Rule &r : rules) {
+    ctx.out.event(QStringLiteral("udevRule"), ruleJson(r));
+    files.append(r.path);
+    if (r.onDisk == OnDisk::Same)
+      ctx.out.say(QStringLiteral("%1 is in place:\n%2").arg(r.path, indented(r.text)));
+    else if (mayWrite)
+      ctx.out.say(QStringLiteral("Writing %1:\n%2").arg(r.path, indented(r.text)));
+    else
+      ctx.out.say(QStringLiteral("The rule for %1 goes into %2:\n%3")
+                      .arg(r.adapter.port, r.path, indented(r.text)));
+  }
+  const bool allInPlace = std::all_of(rules.begin(), rules.end(),
+                                      [](const Rule &r) { return r.onDisk == OnDisk::Same; });
+  if (!mayWrite && allInPlace)
+    return ctx.out.done({{"files", files}, {"reloaded", false}});
+  if (!mayWrite)
+    return ctx.out.fail(cliexit::kFailed,
+                        QStringLiteral("%1 can be written by root only; run\n  %2")
+                            .arg(places.rulesDir, sudoLine(rules, ctx.options.yes)),
+                        {{"command", sudoLine(rules, ctx.options.yes)}});
+  for (const Rule &r : rules) {
+    QString error;
+    if (r.onDisk != OnDisk::Same && !writeRule(r, &error))
+      return ctx.out.fail(cliexit::kFailed,
+                          QStringLiteral("cannot write %1: %2").arg(r.path, error));
+  }
+
+  // The rule applies to devices from their next event on: udev reads the rules again and
+  // the adapters present are told to change.
+  QString reason;
+  Ran ran = udevadm(places, {QStringLiteral("control"), QStringLiteral("--reload")}, &reason);
+  if (ran == Ran::Ok)
+    ran = udevadm(places,
+                  {QStringLiteral("trigger"), QStringLiteral("--action=change"),
+                   QStringLiteral("--subsystem-match=tty")},
+                  &reason);
+  if (ran == Ran::Missing) {
+    ctx.out.say(QStringLiteral("%1 could not be run (%2): udev reads the new rule by itself at "
+                               "the next device event; unplug the adapter and plug it in again.")
+                    .arg(places.udevadm, reason));
+    return ctx.out.done({{"files", files}, {"reloaded", false}});
+  }
+  if (ran == Ran::Failed)
+    return ctx.out.fail(cliexit::kFailed,
+                        QStringLiteral("%1; the rule is written: unplug the adapter and plug it "
+                                       "in again")
+                            .arg(reason),
+                        {{"files", files}});
+  ctx.out.say(QStringLiteral("udev reloaded its rules; the adapter's port now follows them."));
+  return ctx.out.done({{"files", files}, {"reloaded", true}});
+}
