@@ -1,5 +1,5 @@
 # fish completion for kelvo-cli. Options may stand before or after the command word.
-set -l commands backup doctor flash help pin-reset ports presets restore set-service-password test topology
+set -l commands backup doctor flash help pin-reset ports presets restore set-service-password test topology trace mender
 
 function __kelvo_cli_ports
     for p in /dev/ttyUSB* /dev/ttyACM* /dev/serial/by-id/*
@@ -19,11 +19,14 @@ complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a restore 
 complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a set-service-password -d 'Change the service password'
 complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a test -d 'Connection test'
 complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a topology -d 'Topology drawing files'
+complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a trace -d 'A trace as a pcapng capture'
+complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a mender -d 'The Mender Update Module states'
+complete -c kelvo-cli -n "__fish_seen_subcommand_from trace; and not __fish_seen_subcommand_from to-pcapng" -a 'to-pcapng'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from help; and not __fish_seen_subcommand_from (string match -v help -- $commands)" -a "$commands"
 complete -c kelvo-cli -n "__fish_seen_subcommand_from presets; and not __fish_seen_subcommand_from list get put reset rename" -a 'list get put reset rename'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology; and not __fish_seen_subcommand_from dump check rekey" -a 'dump check rekey'
 # Files: the image, the file to restore or put, the drawing.
-complete -c kelvo-cli -n "__fish_seen_subcommand_from flash restore put dump check rekey" -F
+complete -c kelvo-cli -n "__fish_seen_subcommand_from flash restore put dump check rekey to-pcapng" -F
 
 # Options for every command.
 complete -c kelvo-cli -l port -r -a '(__kelvo_cli_ports)' -d 'Serial port, rfc2217://HOST:PORT or socket://HOST:PORT'
