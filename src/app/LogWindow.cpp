@@ -2,6 +2,7 @@
 
 #include "app/LogBuffer.h"
 #include "app/SupportLog.h"
+#include "link/TraceFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -68,10 +69,13 @@ void LogWindow::refresh()
 
 QString LogWindow::supportLogText() const
 {
-  return QStringLiteral("%1 %2, support log of %3\n")
-             .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-                  QDateTime::currentDateTimeUtc().toString(Qt::ISODate)) +
-         m_record.text();
+  // The heading is a trace note too, so the whole file replays as a trace.
+  return TraceFile::noteLine(0, QString(),
+                             QStringLiteral("%1 %2, support log saved %3")
+                                 .arg(QCoreApplication::applicationName(),
+                                      QCoreApplication::applicationVersion(),
+                                      QDateTime::currentDateTimeUtc().toString(Qt::ISODate))) +
+         QLatin1Char('\n') + m_record.text();
 }
 
 QString LogWindow::saveSupportLog(const QString &path) const

@@ -48,8 +48,9 @@ TEST_P(PortWatcherEvents, NamedPortComesAndGoes)
   WatchedPort w;
   w.watcher.setUdevAllowed(GetParam());
   w.watcher.start();
-  if (!GetParam())
+  if (!GetParam()) {
     EXPECT_FALSE(w.watcher.usingUdev());
+  }
   ASSERT_FALSE(w.watcher.ports().contains(w.port));
   QFile file(w.port);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
