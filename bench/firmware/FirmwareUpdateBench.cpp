@@ -131,12 +131,16 @@ class Sim
 public:
   explicit Sim(int wireBaud)
   {
-    QStringList args{"--trace", "/dev/null"};
+    // A trace file of its own: kelvo-sim writes traces into regular files only.
+    QStringList args{"--trace", m_dir.filePath("sim-trace.txt")};
     if (wireBaud > 0)
       args << "--wire-baud" << QString::number(wireBaud);
     m_process.start(QDir(KELVO_BIN_DIR).filePath("kelvo-sim"), args);
     if (m_process.waitForReadyRead(10000))
       port = QString::fromUtf8(m_process.readLine()).trimmed();
+    if (port.isEmpty())
+      std::fprintf(stderr, "kelvo-sim did not start: %s\n",
+                   m_process.readAllStandardError().constData());
   }
   ~Sim()
   {
@@ -146,6 +150,7 @@ public:
   QString port;
 
 private:
+  QTemporaryDir m_dir;
   QProcess m_process;
 };
 
