@@ -544,6 +544,16 @@ class SignalStages : public testing::TestWithParam<StageRow>
 {
 };
 
+// Whether the process has its own handler for `signal` (the kernel's SigCgt mask), so a signal
+// sent now is the command's to handle rather than the default action's.
+bool catchesSignal(qint64 pid, int signal)
+{
+  for (const QByteArray &line : bytesOf(QStringLiteral("/proc/%1/status").arg(pid)).split('\n'))
+    if (line.startsWith("SigCgt:"))
+      return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
 TEST_P(SignalStages, EndWith130NamingTheSignalAndTheStageOnce)
 {
   const StageRow &row = GetParam();
@@ -579,6 +589,9 @@ TEST_P(SignalStages, EndWith130NamingTheSignalAndTheStageOnce)
         },
         20000))
         << out.toStdString();
+  // A connection to the black hole may be one of its own fillers still settling, so the
+  // command is also known to handle the signal before it is sent.
+  ASSERT_TRUE(waitUntil([&] { return catchesSignal(p.processId(), row.signal); }, 20000));
   ::kill(pid_t(p.processId()), row.signal);
   // Far below the 60 s every wait was given: only the signal can have ended it.
   ASSERT_TRUE(p.waitForFinished(10000));
