@@ -3,7 +3,7 @@
 library's controls are named and carry their state or value.
 
 Exit 0: every check held. Exit 1: a check failed (each is printed). Exit 77: the AT-SPI
-registry could not be reached or the gallery never appeared on it (nothing was checked)."""
+registry could not be reached (nothing was checked); the gallery not appearing on it is a failure."""
 import re
 import sys
 import time
@@ -80,8 +80,9 @@ def toggles(node, bound_s=5):
 def main():
     app = find_app("kelvo-gallery", float(sys.argv[1]) if len(sys.argv) > 1 else 20)
     if app is None:
-        print("SKIP: kelvo-gallery did not appear on the AT-SPI registry")
-        sys.exit(SKIP)
+        # The bus is up (the caller checked): a gallery that never shows itself is a failure.
+        print("FAIL  kelvo-gallery did not appear on the AT-SPI registry")
+        sys.exit(1)
     nodes = []
     walk(app, nodes)
     failures = []

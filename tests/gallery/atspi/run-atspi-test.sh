@@ -59,7 +59,8 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIB
 "$gallery" >"$work/gallery.log" 2>&1 &
 pids+=($!)
 
-/usr/bin/python3 "$here/read_tree.py" 30
+# A sanitizer build under a loaded machine takes long to start; the bound is generous.
+/usr/bin/python3 "$here/read_tree.py" 120
 status=$?
 if [ $status -ne 0 ]; then
   echo "--- gallery log"; cat "$work/gallery.log"
