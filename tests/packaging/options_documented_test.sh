@@ -84,8 +84,12 @@ fish_offers() {
 while IFS='|' read -r name line offered; do
   read -ra words <<<"$line"
   [[ $line == *' ' ]] && words+=("")
-  bash_offers "${words[@]}" | grep -qx -- "$offered" || problem "bash: $name: '$line' does not offer $offered"
-  fish_offers "$line" | grep -qx -- "$offered" || problem "fish: $name: '$line' does not offer $offered"
+  # Read whole before grep: grep -q leaving early would end the writer with SIGPIPE, which
+  # pipefail counts as a failure.
+  bash_said=$(bash_offers "${words[@]}")
+  fish_said=$(fish_offers "$line")
+  grep -qx -- "$offered" <<<"$bash_said" || problem "bash: $name: '$line' does not offer $offered"
+  grep -qx -- "$offered" <<<"$fish_said" || problem "fish: $name: '$line' does not offer $offered"
 done <<'ROWS'
 CommandAfterThePortsValue|kelvo-cli --port /dev/ttyUSB0 fl|flash
 CommandAfterSeveralValues|kelvo-cli --baud 57600 --timeout 5 te|test
