@@ -1,6 +1,7 @@
 // kelvo-cli's rules for the files and ports a command names, for settings that cannot be used,
 // for signals at every stage and for malformed port names: each refusal leaves every file as it
 // was and sends nothing.
+#include "support/BlackHole.h"
 #include "support/FileBytes.h"
 #include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
@@ -479,53 +480,6 @@ struct SilentPort
   int master = -1, slave = -1;
   QString path;
   QByteArray bytes;
-};
-
-// A listener whose queue is full: a connection to it stays in SYN_SENT, as to a host that
-// does not answer.
-class BlackHole
-{
-public:
-  BlackHole()
-  {
-    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(m_listener, reinterpret_cast<sockaddr *>(&addr), len);
-    ::listen(m_listener, 0);
-    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
-    for (int &fill : m_fill) {
-      fill = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-      ::connect(fill, reinterpret_cast<sockaddr *>(&addr), len);
-    }
-  }
-  ~BlackHole()
-  {
-    for (int fill : m_fill)
-      ::close(fill);
-    ::close(m_listener);
-  }
-  quint16 port() const { return m_port; }
-  // How many connections to it wait in SYN_SENT (the kernel's table).
-  int waiting() const
-  {
-    int count = 0;
-    const QString remote = QStringLiteral(":%1 ").arg(m_port, 4, 16, QLatin1Char('0')).toUpper();
-    for (const QByteArray &line : bytesOf(QStringLiteral("/proc/net/tcp")).split('\n')) {
-      const QList<QByteArray> f = line.simplified().split(' ');
-      if (f.size() > 3 && (f[2] + ' ').endsWith(remote.toLatin1()) && f[3] == "02")
-        ++count;
-    }
-    return count;
-  }
-
-private:
-  int m_listener = -1;
-  int m_fill[3] = {-1, -1, -1};
-  quint16 m_port = 0;
 };
 
 } // namespace

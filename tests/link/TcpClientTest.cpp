@@ -4,6 +4,7 @@
 #include "link/Commands.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
+#include "support/BlackHole.h"
 #include "support/NamedRows.h"
 #include "support/SimProcess.h"
 
@@ -43,41 +44,6 @@ public:
 private:
   QTcpServer m_server;
   QList<QTcpSocket *> m_clients;
-};
-
-// A listening socket whose queue is full: the system drops further connection attempts, as
-// a host behind a firewall does.
-class BlackHole
-{
-public:
-  BlackHole()
-  {
-    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(m_listener, reinterpret_cast<sockaddr *>(&addr), len);
-    ::listen(m_listener, 0);
-    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
-    for (int &fill : m_fill) {
-      fill = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-      ::connect(fill, reinterpret_cast<sockaddr *>(&addr), len);
-    }
-  }
-  ~BlackHole()
-  {
-    for (int fill : m_fill)
-      ::close(fill);
-    ::close(m_listener);
-  }
-  quint16 port() const { return m_port; }
-
-private:
-  int m_listener = -1;
-  int m_fill[3] = {-1, -1, -1};
-  quint16 m_port = 0;
 };
 
 quint16 closedPort()
