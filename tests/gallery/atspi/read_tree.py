@@ -4,6 +4,7 @@ library's controls are named and carry their state or value.
 
 Exit 0: every check held. Exit 1: a check failed (each is printed). Exit 77: the AT-SPI
 registry could not be reached (nothing was checked); the gallery not appearing on it is a failure."""
+import os
 import re
 import sys
 import time
@@ -17,9 +18,20 @@ except ImportError as e:
 SKIP = 77
 
 
-def find_app(name, bound_s):
+def alive(pid):
+    # A dead child stays a zombie until the shell that started it reaps it.
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (FileNotFoundError, IndexError):
+        return False
+
+
+def find_app(name, bound_s, pid=None):
     deadline = time.monotonic() + bound_s
     while time.monotonic() < deadline:
+        if pid is not None and not alive(pid):
+            return None
         try:
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
@@ -78,10 +90,13 @@ def toggles(node, bound_s=5):
 
 
 def main():
-    app = find_app("kelvo-gallery", float(sys.argv[1]) if len(sys.argv) > 1 else 20)
+    bound = float(sys.argv[1]) if len(sys.argv) > 1 else 20
+    pid = int(sys.argv[2]) if len(sys.argv) > 2 else None
+    app = find_app("kelvo-gallery", bound, pid)
     if app is None:
         # The bus is up (the caller checked): a gallery that never shows itself is a failure.
-        print("FAIL  kelvo-gallery did not appear on the AT-SPI registry")
+        print("FAIL  kelvo-gallery did not appear on the AT-SPI registry"
+              + (" (it has ended)" if pid is not None and not alive(pid) else ""))
         sys.exit(1)
     nodes = []
     walk(app, nodes)

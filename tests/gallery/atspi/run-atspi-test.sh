@@ -57,10 +57,11 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.
 
 export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$gallery" >"$work/gallery.log" 2>&1 &
-pids+=($!)
+gallery_pid=$!
+pids+=($gallery_pid)
 
 # A sanitizer build under a loaded machine takes long to start; the bound is generous.
-/usr/bin/python3 "$here/read_tree.py" 120
+/usr/bin/python3 "$here/read_tree.py" 120 "$gallery_pid"
 status=$?
 if [ $status -ne 0 ]; then
   echo "--- gallery log"; cat "$work/gallery.log"
