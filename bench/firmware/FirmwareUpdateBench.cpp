@@ -64,6 +64,7 @@ public:
   void start()
   {
     m_clock.start();
+    m_since.start();
     m_cpu = threadCpuMs();
     m_tick.start();
   }
@@ -72,6 +73,7 @@ public:
   double longestMs = 0;     // longest gap beyond the tick
   double longestCpuMs = 0;  // CPU time of the thread within that gap
   double longestBusyMs = 0; // the most CPU time the thread spent within any one gap
+  double busiestAtMs = 0;   // when that gap ended, from the start
   int over20 = 0;           // gaps beyond 20 ms
 
 private:
@@ -86,12 +88,15 @@ private:
       longestMs = gap;
       longestCpuMs = cpu;
     }
-    longestBusyMs = std::max(longestBusyMs, cpu);
+    if (cpu > longestBusyMs) {
+      longestBusyMs = cpu;
+      busiestAtMs = m_since.nsecsElapsed() / 1e6;
+    }
     over20 += gap > 20;
   }
 
   QTimer m_tick;
-  QElapsedTimer m_clock;
+  QElapsedTimer m_clock, m_since;
   double m_cpu = 0;
 };
 
@@ -207,8 +212,8 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
     return;
   }
 
-  // A listing of the system's ports runs on the window's thread after a device event or a
-  // Connect click (never while nothing changes), so its cost is shown beside the stalls.
+  // A listing of the system's ports runs on the window's thread after a device event (never
+  // while nothing changes), so its cost is shown beside the stalls.
   double scanMs = 1e9;
   for (int i = 0; i < 5; ++i) {
     const double before = threadCpuMs();
@@ -216,6 +221,10 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
     scanMs = std::min(scanMs, threadCpuMs() - before);
   }
   run.portScanCpuMs = scanMs;
+  // The window's first layout and paint are its start-up, not the update's: done before timing.
+  QEventLoop settle;
+  QTimer::singleShot(200, &settle, &QEventLoop::quit);
+  settle.exec();
 
   QElapsedTimer wall, transfer;
   QObject::connect(&programmer, &FirmwareProgrammer::blockRequested, [&transfer] {
@@ -321,9 +330,9 @@ void printStalls(const StallMeter &s, double portScanCpuMs)
 {
   if (portScanCpuMs >= 0)
     std::printf("   one port list scan of the watcher: %.1f ms on the CPU\n", portScanCpuMs);
-  std::printf("   stall: longest %.1f ms (%.1f ms of it on the CPU), most CPU in one gap %.1f ms, "
-              "%d gaps over 20 ms\n",
-              s.longestMs, s.longestCpuMs, s.longestBusyMs, s.over20);
+  std::printf("   stall: longest %.1f ms (%.1f ms of it on the CPU), most CPU in one gap %.1f ms "
+              "(%.0f ms in), %d gaps over 20 ms\n",
+              s.longestMs, s.longestCpuMs, s.longestBusyMs, s.busiestAtMs, s.over20);
 }
 
 } // namespace
