@@ -238,10 +238,12 @@ QString TMainForm::openFailureText(const DeviceLink::OpenResult &result)
 
 bool TMainForm::askBeforeCutting(const QString &action, std::function<void()> stop)
 {
-  QString text;
+  QString text, consequence;
   switch (m_session->state()) {
   case ProcessorSession::State::Updating:
     text = QStringLiteral("An update is running (%1). Stop it?").arg(m_session->updatePosition());
+    consequence = QStringLiteral("The processor then stays in its loader until an update runs "
+                                 "to the end.");
     break;
   case ProcessorSession::State::PresetTransfer:
     text = QStringLiteral("A preset transfer is running. Stop it?");
@@ -257,6 +259,7 @@ bool TMainForm::askBeforeCutting(const QString &action, std::function<void()> st
   auto *box = new QMessageBox(QMessageBox::Question, applicationTitle(), text,
                               QMessageBox::Yes | QMessageBox::No, this);
   box->setObjectName(QStringLiteral("stopRunningFlowQuestion"));
+  box->setInformativeText(consequence);
   // Enter keeps the flow running: stopping it is the choice that needs a deliberate key.
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);

@@ -166,6 +166,8 @@ TEST(WindowGuards, CloseDuringAnUpdateAsksFirst)
     QMessageBox *box = shownBox(QStringLiteral("stopRunningFlowQuestion"));
     ASSERT_NE(box, nullptr) << "no question";
     EXPECT_TRUE(kUpdateQuestion.match(box->text()).hasMatch()) << box->text().toStdString();
+    // What stopping costs is told before the choice.
+    EXPECT_TRUE(box->informativeText().contains("stays in its loader"));
     EXPECT_EQ(buttonTexts(box), (QStringList{"&No", "&Yes"}));
     EXPECT_EQ(box->defaultButton()->text(), "&No");
     EXPECT_TRUE(u.form->isVisible());
