@@ -10,6 +10,9 @@ PinReset::PinReset(DeviceLink &link, Prompter &prompter, QObject *parent)
     : QObject(parent), m_link(link), m_prompter(prompter)
 {
   m_link.dispatcher().setHandler(PINRESET, [this](const QByteArray &) {
+    if (!m_awaited)
+      return;
+    m_awaited = false;
     emit answered();
     m_prompter.showMessage(applicationTitle(), QStringLiteral("PIN reset OK!"),
                            Prompter::Icon::Information);
@@ -23,6 +26,7 @@ PinReset::~PinReset()
 
 void PinReset::detach()
 {
+  m_awaited = false;
   m_link.dispatcher().setHandler(PINRESET, {});
 }
 
@@ -41,5 +45,6 @@ bool PinReset::start()
   if (!settingError().isEmpty())
     return false;
   const QByteArray frame = pinResetFrame(m_link.settings().defaultPin);
-  return !frame.isEmpty() && m_link.send(frame);
+  m_awaited = !frame.isEmpty() && m_link.send(frame);
+  return m_awaited;
 }

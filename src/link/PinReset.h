@@ -6,7 +6,8 @@ class DeviceLink;
 class Prompter;
 
 // "Set Default PIN:[....]": sends PINRESET with the digits of the defaultPin setting; the
-// processor's answer (code 8) brings "PIN reset OK!".
+// processor's answer (code 8) to it brings "PIN reset OK!". An answer while none is awaited
+// (never asked, or given up on) is not taken for a reset.
 class PinReset : public QObject
 {
   Q_OBJECT
@@ -25,6 +26,9 @@ public:
   // pwdBtnClick: sent without checking the connection; false when nothing could be sent
   // (among others, an unusable defaultPin setting: nothing is sent then).
   bool start();
+  // The answer is no longer waited for: one that comes later says nothing.
+  void giveUp() { m_awaited = false; }
+  bool isAwaited() const { return m_awaited; }
 
 signals:
   void answered();
@@ -32,4 +36,5 @@ signals:
 private:
   DeviceLink &m_link;
   Prompter &m_prompter;
+  bool m_awaited = false;
 };

@@ -47,6 +47,7 @@ ProcessorSession::ProcessorSession(LinkSettings settings, Prompter &prompter, QO
     emit pinResetEnded(true);
   });
   connect(&m_pinWait, &QTimer::timeout, this, [this] {
+    m_pinReset.giveUp();
     updateState();
     emit infoLine(QStringLiteral("The processor did not answer the PIN reset within %1 s.")
                       .arg(kPinAnswerMs / 1000));
@@ -95,6 +96,7 @@ ProcessorSession::~ProcessorSession()
   m_presets.disconnect(this);
   m_stall.stop();
   m_pinWait.stop();
+  m_pinReset.giveUp();
   m_test.stop();
   m_link.close();
 }
@@ -298,6 +300,7 @@ void ProcessorSession::stopFlows(const QString &why)
 {
   m_test.stop();
   m_pinWait.stop();
+  m_pinReset.giveUp();
   m_programmer.stop();
   m_presets.interrupt(why);
 }
@@ -317,6 +320,7 @@ void ProcessorSession::handlePortLost(const QString &detail)
   const QString where = m_programmer.whereStopped();
   m_test.stop();
   m_pinWait.stop();
+  m_pinReset.giveUp();
   m_presets.interrupt(reason);
   if (updating)
     m_programmer.fail(reason + QStringLiteral(" while ") + where);

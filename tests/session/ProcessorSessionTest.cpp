@@ -246,6 +246,27 @@ TEST(ProcessorSession, TestAndPinResetAreFlowsOfTheirOwn)
                         ProcessorSession::State::ResettingPin, ProcessorSession::State::Idle}));
 }
 
+// Only the answer to a PIN reset asked for says it went through; one that comes unasked, as a
+// processor may repeat itself, tells the user nothing.
+TEST(ProcessorSession, PinResetOkOnlyForTheAnswerAwaited)
+{
+  SimSession t;
+  ASSERT_TRUE(t.connect());
+  QSignalSpy reset(&t.session, &ProcessorSession::pinResetEnded);
+  const QByteArray answer = buildFrame(PINRESET, QByteArray(1, char(0)));
+
+  t.session.link().assembler().feed(answer, 0);
+  EXPECT_EQ(reset.count(), 0);
+  EXPECT_FALSE(t.prompter.asked.contains("Kelvo updater|PIN reset OK!"));
+
+  ASSERT_TRUE(t.session.resetPin());
+  ASSERT_TRUE(waitUntil([&] { return reset.count() == 1; }));
+  EXPECT_EQ(t.prompter.asked.count("Kelvo updater|PIN reset OK!"), 1);
+  t.session.link().assembler().feed(answer, 0);
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(t.prompter.asked.count("Kelvo updater|PIN reset OK!"), 1);
+}
+
 TEST(ProcessorSession, UpdateRefusesTheTestAndThePinReset)
 {
   // The processor answers the update start, then stays silent: the update keeps polling.
