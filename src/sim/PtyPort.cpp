@@ -1,5 +1,8 @@
 #include "sim/PtyPort.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -23,6 +26,20 @@ PtyPort::PtyPort(QObject *parent) : QObject(parent)
 PtyPort::~PtyPort()
 {
   close();
+  if (!m_link.isEmpty())
+    QFile::remove(m_link);
+}
+
+bool PtyPort::makeLink(const QString &linkPath, QString *error)
+{
+  if (QFileInfo(linkPath).isSymLink())
+    QFile::remove(linkPath);
+  if (!QFile::link(m_path, linkPath)) {
+    *error = QStringLiteral("cannot make the link %1").arg(linkPath);
+    return false;
+  }
+  m_link = linkPath;
+  return true;
 }
 
 bool PtyPort::open(QString *error)

@@ -24,6 +24,9 @@ public:
   // Closes the pty; the host's port reads end with an error from then on.
   void close();
   QString path() const { return m_path; }
+  // After open: a symbolic link at `linkPath` to the port, removed when this goes. Replaces
+  // only an old link, never a real file.
+  bool makeLink(const QString &linkPath, QString *error);
 
   // 0: as fast as the pty takes them.
   void setWireBaud(int baud) { m_baud = baud; }
@@ -52,6 +55,7 @@ private:
   bool m_held = false;     // the hold was let go (releaseHold)
   bool m_peerGone = false; // seen after the hold was let go
   QString m_path;
+  QString m_link; // made by makeLink
   std::unique_ptr<QSocketNotifier> m_readNotifier;
   std::unique_ptr<QSocketNotifier> m_writeNotifier;
   QByteArray m_out;

@@ -1,6 +1,5 @@
 #include "sim/ReplaySession.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -29,11 +28,7 @@ ReplaySession::ReplaySession(SimOptions options, QObject *parent)
   };
 }
 
-ReplaySession::~ReplaySession()
-{
-  if (m_linkMade)
-    QFile::remove(m_options.linkPath);
-}
+ReplaySession::~ReplaySession() = default;
 
 bool ReplaySession::start(QString *error)
 {
@@ -58,16 +53,8 @@ bool ReplaySession::start(QString *error)
   m_trace.writeSide(TraceSide::Processor, QStringLiteral("kelvo-sim --replay"));
   if (!m_port.open(error))
     return false;
-  if (!m_options.linkPath.isEmpty()) {
-    const QFileInfo old(m_options.linkPath);
-    if (old.isSymLink())
-      QFile::remove(m_options.linkPath);
-    if (!QFile::link(m_port.path(), m_options.linkPath)) {
-      *error = QStringLiteral("cannot make the link %1").arg(m_options.linkPath);
-      return false;
-    }
-    m_linkMade = true;
-  }
+  if (!m_options.linkPath.isEmpty() && !m_port.makeLink(m_options.linkPath, error))
+    return false;
   m_trace.setPort(m_port.path());
   m_trace.note(QStringLiteral("port %1, replaying %2%3")
                    .arg(m_port.path(), m_options.replayPath,

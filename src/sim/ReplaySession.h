@@ -42,7 +42,6 @@ private:
   SimFrameReader m_reader;
   TraceFile m_trace;
   std::unique_ptr<ReplayPlayer> m_player;
-  bool m_linkMade = false;
   bool m_hostSeen = false;
   bool m_ended = false;
   int m_vanishWaitMs = 0;

@@ -1,6 +1,5 @@
 #include "sim/SimSession.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
@@ -22,11 +21,7 @@ SimSession::SimSession(SimOptions options, QObject *parent)
   connect(&m_processor, &SimProcessor::firmwareComplete, this, &SimSession::writeFirmware);
 }
 
-SimSession::~SimSession()
-{
-  if (m_linkMade)
-    QFile::remove(m_options.linkPath);
-}
+SimSession::~SimSession() = default;
 
 bool SimSession::start(QString *error)
 {
@@ -38,17 +33,8 @@ bool SimSession::start(QString *error)
     return false;
   if (!m_port.open(error))
     return false;
-  if (!m_options.linkPath.isEmpty()) {
-    // Replace only an old link, never a real file.
-    const QFileInfo old(m_options.linkPath);
-    if (old.isSymLink())
-      QFile::remove(m_options.linkPath);
-    if (!QFile::link(m_port.path(), m_options.linkPath)) {
-      *error = QStringLiteral("cannot make the link %1").arg(m_options.linkPath);
-      return false;
-    }
-    m_linkMade = true;
-  }
+  if (!m_options.linkPath.isEmpty() && !m_port.makeLink(m_options.linkPath, error))
+    return false;
   m_trace.setPort(m_port.path());
   m_trace.note(QStringLiteral("port %1").arg(m_port.path()));
 

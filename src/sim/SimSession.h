@@ -43,7 +43,6 @@ private:
   SimProcessor m_processor;
   FaultPlan m_faults;
   TraceFile m_trace;
-  bool m_linkMade = false;
   bool m_vanishing = false;
   int m_vanishWaitMs = 0;
 };

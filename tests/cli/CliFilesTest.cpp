@@ -2,6 +2,7 @@
 // for signals at every stage and for malformed port names: each refusal leaves every file as it
 // was and sends nothing.
 #include "support/BlackHole.h"
+#include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
@@ -32,43 +33,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString cliPath()
-{
-  return QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli"));
-}
-
-struct CliOutcome
-{
-  int exit = -1;
-  QByteArray out, err;
-};
-
-CliOutcome cli(const QStringList &args, int timeoutMs = 20000)
-{
-  QProcess p;
-  p.start(cliPath(), args);
-  p.closeWriteChannel();
-  const bool ended = p.waitForFinished(timeoutMs);
-  EXPECT_TRUE(ended) << "did not end: " << args.join(' ').toStdString();
-  if (!ended) {
-    p.kill();
-    p.waitForFinished();
-  }
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-// Frames the simulator received, from its trace.
-QStringList received(const QString &tracePath)
-{
-  QStringList frames;
-  for (const QString &line : QString::fromLatin1(bytesOf(tracePath)).split('\n')) {
-    const qsizetype at = line.indexOf(QLatin1String(" rx "));
-    if (at >= 0)
-      frames << line.mid(at + 4).trimmed();
-  }
-  return frames;
-}
 
 // Every regular file under `dir` with its bytes: what must not change in a refused case.
 QMap<QString, QByteArray> snapshot(const QString &dir)
@@ -123,7 +87,7 @@ TEST_P(OutputAgainstInputs, IsRefusedBeforeAnythingIsOpenedOrSent)
   for (QString a : row.args)
     args << a.replace("$D", d).replace("$P", sim.portPath());
   // WHEN the command is run, with --yes, so that only the rule can refuse it
-  const CliOutcome r = cli(args + QStringList{"--yes"});
+  const CliResult r = cli(args + QStringList{"--yes"});
   // THEN it is refused as a usage error, every file is as it was, nothing reached the port
   EXPECT_EQ(r.exit, 2) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(row.says)) << r.err.toStdString();
@@ -216,8 +180,8 @@ TEST(CliFiles, PinResetSendsTheConfiguredPinWithATraceBeside)
   SimProcess sim({"--trace", simTrace});
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   writeBytes(dir.filePath("set.ini"), "[settings]\ndefaultPin=4711\n");
-  const CliOutcome r = cli({"--json", "--trace", dir.filePath("cli.trace"), "pin-reset", "--config",
-                            dir.filePath("set.ini"), "--port", sim.portPath()});
+  const CliResult r = cli({"--json", "--trace", dir.filePath("cli.trace"), "pin-reset", "--config",
+                           dir.filePath("set.ini"), "--port", sim.portPath()});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.contains("\"pin\":\"4711\"")) << r.out.toStdString();
   EXPECT_FALSE(bytesOf(dir.filePath("cli.trace")).isEmpty());
@@ -256,7 +220,7 @@ TEST_P(FileKinds, AreRefusedAtOnceWithoutWaitingOnThem)
   for (QString a : row.args)
     args << a.replace("$D", d).replace("$P", sim.portPath());
   // A FIFO nobody writes or reads would hold the command for ever: the bound says it does not.
-  const CliOutcome r = cli(args, 10000);
+  const CliResult r = cli(args, 10000);
   EXPECT_EQ(r.exit, row.exit) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(row.says)) << r.err.toStdString();
   EXPECT_EQ(bytesOf(d + "/kept"), "kept");
@@ -363,7 +327,7 @@ TEST_P(UnusableSettings, StopEveryCommandThatReadsThemBeforeAnythingIsSent)
   };
   for (const QStringList &command : commands) {
     SCOPED_TRACE(command.first().toStdString());
-    const CliOutcome r = cli(command + QStringList{"--config", ini});
+    const CliResult r = cli(command + QStringList{"--config", ini});
     EXPECT_EQ(r.exit, 2) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(row.says)) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(ini.toUtf8())) << r.err.toStdString();
@@ -392,12 +356,12 @@ TEST(CliSettings, AnUnreadableSettingsFileIsAnErrorNotTheDefaults)
   const QString ini = dir.filePath("set.ini");
   writeBytes(ini, "[settings]\ndefaultPin=4711\n");
   ASSERT_EQ(chmod(QFile::encodeName(ini).constData(), 0), 0);
-  const CliOutcome r = cli({"pin-reset", "--config", ini, "--port", "/nonexistent/port"});
+  const CliResult r = cli({"pin-reset", "--config", ini, "--port", "/nonexistent/port"});
   EXPECT_EQ(r.exit, 2) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains("cannot be read")) << r.err.toStdString();
   // set-service-password does not write a new file over the one it cannot read.
   writeBytes(dir.filePath("pw"), "newpass\n");
-  const CliOutcome s =
+  const CliResult s =
       cli({"set-service-password", "--password-file", dir.filePath("pw"), "--config", ini});
   EXPECT_EQ(s.exit, 2) << s.err.toStdString();
   ASSERT_EQ(chmod(QFile::encodeName(ini).constData(), 0600), 0);
@@ -410,7 +374,7 @@ TEST(CliSettings, ANewUsersFirstPasswordCreatesTheFolder)
   QTemporaryDir dir;
   const QString ini = dir.filePath("home/.config/kelvo-updater/config.ini");
   writeBytes(dir.filePath("pw"), "newpass\n");
-  const CliOutcome r =
+  const CliResult r =
       cli({"set-service-password", "--password-file", dir.filePath("pw"), "--config", ini});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
   struct stat st
@@ -438,7 +402,7 @@ TEST(CliPorts, APortHeldUnderOneNameIsRefusedUnderAnother)
       waitUntil([&] { return holder.readAllStandardOutput().contains("\"progress\""); }, 20000));
   const int sentBefore = received(simTrace).size();
   // WHEN a second program names the device itself
-  const CliOutcome r = cli({"test", "--port", QFileInfo(byId).canonicalFilePath()});
+  const CliResult r = cli({"test", "--port", QFileInfo(byId).canonicalFilePath()});
   // THEN it is refused and names the holder, and nothing of its reached the processor
   EXPECT_EQ(r.exit, 1) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(QStringLiteral("held by process %1").arg(holder.processId()).toUtf8()))
@@ -626,7 +590,7 @@ TEST(CliUsage, AMalformedPortNameIsExit2WithTheOneReasonOnce)
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.port);
-    const CliOutcome r = cli({"test", "--port", row.port});
+    const CliResult r = cli({"test", "--port", row.port});
     EXPECT_EQ(r.exit, 2) << r.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(r.err).count(row.reason), 1) << r.err.toStdString();
   }
@@ -634,7 +598,7 @@ TEST(CliUsage, AMalformedPortNameIsExit2WithTheOneReasonOnce)
 
 TEST(CliUsage, JsonErrorsCarryTheReasonWithoutTheUsageText)
 {
-  const CliOutcome r = cli({"--json", "presets", "get", "99", "-o", "x", "--port", "/nonexistent"});
+  const CliResult r = cli({"--json", "presets", "get", "99", "-o", "x", "--port", "/nonexistent"});
   EXPECT_EQ(r.exit, 2);
   const QJsonObject result = QJsonDocument::fromJson(r.out.trimmed()).object();
   EXPECT_TRUE(result.value("error").toString().contains("from 0 to 15")) << r.out.toStdString();

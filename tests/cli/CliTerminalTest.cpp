@@ -1,5 +1,6 @@
 // kelvo-cli as a technician meets it: files named on the command line, signals, the trace, the
 // terminal (a real pseudo-terminal where it matters), against kelvo-sim on a pty.
+#include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/SimProcess.h"
 
@@ -25,46 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString cliPath()
-{
-  return QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli"));
-}
-
-struct CliResult
-{
-  int exit = -1;
-  QByteArray out, err;
-  QJsonObject last() const
-  {
-    return QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
-  }
-};
-
-CliResult cli(const QStringList &args, int timeoutMs = 20000)
-{
-  QProcess p;
-  p.start(cliPath(), args);
-  p.closeWriteChannel();
-  EXPECT_TRUE(p.waitForFinished(timeoutMs)) << args.join(' ').toStdString();
-  if (p.state() != QProcess::NotRunning) {
-    p.kill();
-    p.waitForFinished();
-  }
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-// Frames the simulator received, from its trace ("<ms> PORT rx 01 20 ...").
-QStringList received(const QString &tracePath)
-{
-  QStringList frames;
-  for (const QString &line : QString::fromLatin1(bytesOf(tracePath)).split('\n')) {
-    const qsizetype at = line.indexOf(QLatin1String(" rx "));
-    if (at >= 0)
-      frames << line.mid(at + 4).trimmed();
-  }
-  return frames;
-}
 
 // kelvo-cli on a pseudo-terminal of `columns` columns: what it wrote, with a way to type and
 // to send signals.
