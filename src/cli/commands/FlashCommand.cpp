@@ -231,6 +231,14 @@ bool writeReport(const QString &path, const QJsonObject &record, QString *error)
   return true;
 }
 
+// --password-file, when given, is checked as every input is before anything else is opened.
+bool passwordFileUsable(CliContext &ctx)
+{
+  const QString option = QStringLiteral("password-file");
+  return !ctx.isSet(option) ||
+         ctx.checkInputFile(ctx.value(option), QStringLiteral("the password file"));
+}
+
 int runFlash(CliContext &ctx)
 {
   if (ctx.words.size() != 1)
@@ -245,9 +253,7 @@ int runFlash(CliContext &ctx)
   const QString imagePath = ctx.word(0);
   if (!ctx.checkInputFile(imagePath, QStringLiteral("the image")))
     return cliexit::kUsage;
-  if (ctx.isSet(QStringLiteral("password-file")) &&
-      !ctx.checkInputFile(ctx.value(QStringLiteral("password-file")),
-                          QStringLiteral("the password file")))
+  if (!passwordFileUsable(ctx))
     return cliexit::kUsage;
   if (!ctx.checkSettings())
     return cliexit::kUsage;
@@ -377,9 +383,7 @@ int runSetServicePassword(CliContext &ctx)
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("set-service-password takes no words; the password is "
                                          "asked for, or read with --password-file"));
-  if (ctx.isSet(QStringLiteral("password-file")) &&
-      !ctx.checkInputFile(ctx.value(QStringLiteral("password-file")),
-                          QStringLiteral("the password file")))
+  if (!passwordFileUsable(ctx))
     return cliexit::kUsage;
   // A settings file that cannot be read is not replaced by one that holds only the password.
   if (!ctx.checkSettings())
