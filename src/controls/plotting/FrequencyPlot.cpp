@@ -697,6 +697,34 @@ void CLFFt::SetMouseCoordFont(const TFontSpec &f)
   m_painter->setFont(PlotPainter::FontMouseCoord, f);
 }
 
+// ---------------------------------------------------------------- export
+
+void CLFFt::render(QPainter &p) const
+{
+  m_painter->render(p);
+}
+
+ControlExport CLFFt::exporter() const
+{
+  return ControlExport([this](QPainter &p) { render(p); }, size(),
+                       plotTitle().isEmpty() ? tr("Frequency plot") : plotTitle());
+}
+
+QString CLFFt::exportImage(const QString &path, QSize size, qreal ratio) const
+{
+  return exporter().image(path, size, ratio);
+}
+
+QString CLFFt::exportSvg(const QString &path) const
+{
+  return exporter().svg(path);
+}
+
+QString CLFFt::exportPdf(const QString &path) const
+{
+  return exporter().pdf(path);
+}
+
 // ---------------------------------------------------------------- events
 
 void CLFFt::resizeEvent(QResizeEvent *e)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/common/ControlExport.h"
 #include "controls/common/TColor.h"
 #include "controls/plotting/PlotMouse.h"
 #include "controls/plotting/PlotPainter.h"
@@ -181,6 +182,15 @@ public:
   // What the control shows: the presented pages.
   const QImage &screen() const { return settled().screen(); }
 
+  // --- export ---
+  // Draws the plot onto `p` in control coordinates, as lines, paths and text.
+  void render(QPainter &p) const;
+  // Each returns an error text, empty when the file was written. `size` (logical pixels;
+  // invalid: the control's) and `ratio` give the picture's pixels.
+  QString exportImage(const QString &path, QSize size = {}, qreal ratio = 1) const;
+  QString exportSvg(const QString &path) const;
+  QString exportPdf(const QString &path) const;
+
   // --- properties ---
   QColor color() const { return tcolor::toQColor(m_painter->color(), palette()); }
   void setColor(TColor c);
@@ -315,6 +325,7 @@ protected:
 
 private:
   PlotPainter::Host host();
+  ControlExport exporter() const;
   void SetProperties();
   // A control that was not hidden on purpose draws, as a component does before its window
   // shows.

@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -612,17 +613,28 @@ bool PlotPainter::setPlotWidth(int w)
 
 // ---------------------------------------------------------------- drawing
 
+QPaintDevice *PlotPainter::canvas(TPaintPage &page)
+{
+  if (!m_record)
+    return &page.Bitmap;
+  return &(*m_record)[std::size_t(&page - m_pages.data())].emplace_back();
+}
+
 void PlotPainter::fillPage(TPaintPage &page)
 {
-  if (!page.Bitmap.isNull())
+  if (m_record) {
+    (*m_record)[std::size_t(&page - m_pages.data())].clear();
+    QPainter(canvas(page)).fillRect(page.PageRect, qcolor(m_color));
+  } else if (!page.Bitmap.isNull()) {
     page.Bitmap.fill(qcolor(m_color));
+  }
   if (&page == &m_pages[PlotPage])
     m_plotBrushClear = false;
 }
 
 void PlotPainter::presentDirect(const TPaintPage &page)
 {
-  if (page.Bitmap.isNull() || m_screen.isNull())
+  if (m_record || page.Bitmap.isNull() || m_screen.isNull())
     return;
   QPainter(&m_screen).drawImage(page.ScreenRect.topLeft(), page.Bitmap);
   m_host.update(page.ScreenRect);
@@ -645,7 +657,11 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
   TPaintPage &page = m_pages[PlotPage];
   if (!shown() || page.Bitmap.isNull() || plot.NumPoints <= 0)
     return;
-  QPainter p(&page.Bitmap);
+  QPainter p(canvas(page));
+  if (m_record) {
+    recordPlot(p, plot);
+    return;
+  }
   CurveStyle style;
   style.pen = qcolor(plot.Color);
   const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
@@ -670,6 +686,65 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
   }
   drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.PageRect.size(),
             true, plot.xAscending);
+}
+
+// A Lines plot as one path of the reduced segments, so a vector file holds the curve itself;
+// other styles as drawn on screen at ratio 1.
+void PlotPainter::recordPlot(QPainter &p, const TPlotListMember &plot)
+{
+  const ScaleMap xm = map(XAxis), ym = map(YAxis);
+  const QSize size = m_pages[PlotPage].PageRect.size();
+  if (plot.Style == plot::Lines && m_waveType == 0) {
+    // Through the pixel centres, where the screen's pen of 3 pixels lies.
+    QPainterPath path;
+    const QPointF centre(0.5, 0.5);
+    for (const QLine &l : lineSegments(xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, size,
+                                       true, plot.xAscending)) {
+      if (path.elementCount() == 0 || path.currentPosition() != QPointF(l.p1()) + centre)
+        path.moveTo(QPointF(l.p1()) + centre);
+      path.lineTo(QPointF(l.p2()) + centre);
+    }
+    p.setRenderHint(QPainter::Antialiasing, m_antialiased);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(qcolor(plot.Color), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.drawPath(path);
+    return;
+  }
+  CurveStyle style;
+  style.pen = qcolor(plot.Color);
+  const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
+  style.brush = filled ? style.pen : qcolor(m_color);
+  style.style = plot.Style;
+  style.pointSize = m_pointSize;
+  style.waveType = m_waveType;
+  style.antialiased = m_antialiased;
+  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, size, true,
+            plot.xAscending);
+}
+
+void PlotPainter::render(QPainter &out)
+{
+  paint(); // laid out and drawn as the screen shows it
+  std::array<std::deque<QPicture>, PageCount> record;
+  const bool stale = m_stale, brushClear = m_plotBrushClear;
+  m_record = &record;
+  redraw();
+  blockPaint();
+  m_record = nullptr;
+  m_stale = stale;
+  m_plotBrushClear = brushClear;
+  out.save();
+  out.fillRect(QRect(QPoint(0, 0), m_host.size()), qcolor(m_color));
+  for (PageId id : shownPages()) {
+    const TPaintPage &page = m_pages[id];
+    out.save();
+    out.translate(page.ScreenRect.topLeft());
+    out.setClipRect(page.PageRect, Qt::IntersectClip);
+    for (const QPicture &picture : record[id])
+      out.drawPicture(0, 0, picture);
+    out.restore();
+  }
+  out.restore();
 }
 
 void PlotPainter::drawAllPlots()
@@ -741,7 +816,7 @@ void PlotPainter::drawMouseCoord(double x, double y)
     return;
   fillPage(page);
   {
-    QPainter p(&page.Bitmap);
+    QPainter p(canvas(page));
     p.setFont(page.font);
     const QColor back = qcolor(m_color);
     const PlotAxis &ax = m_axes[XAxis], &ay = m_axes[YAxis];

@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QLine>
 #include <QList>
+#include <QPicture>
 #include <QSize>
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -72,6 +74,10 @@ public:
   const QImage &paint();
   // A new screen image when the control's size changed.
   void resizeScreen(QSize size);
+  // Draws the whole plot onto `p` in control coordinates as lines, paths and text (the
+  // read-out and zoom box aside), for export to vector formats; the screen image and the
+  // pages stay as they are.
+  void render(QPainter &p);
 
   // --- plot data
   // Adds the plot or gives an existing one of that number new points; true when it existed.
@@ -230,6 +236,9 @@ private:
   unsigned labelColumnRedo() const;
   void followLabelColumn();
   void fillPage(TPaintPage &page);
+  // Where drawing onto `page` goes: its picture, or while render() records, a new recording.
+  QPaintDevice *canvas(TPaintPage &page);
+  void recordPlot(QPainter &p, const TPlotListMember &plot);
   void presentDirect(const TPaintPage &page);
   QColor qcolor(TColor c) const { return m_host.colour(c); }
   bool shown() const { return m_host.shown(); }
@@ -276,6 +285,8 @@ private:
   bool m_coordShown = false;     // the read-out page holds a drawn read-out
   bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
   bool m_plotBrushClear = false; // text on the plot page without background, after drawText
+  // While render() records: the drawing of each page since it was last filled.
+  std::array<std::deque<QPicture>, PageCount> *m_record = nullptr;
 };
 
 } // namespace Kelvo
