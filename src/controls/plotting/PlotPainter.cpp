@@ -91,15 +91,6 @@ void PlotPainter::settleExcept(unsigned covered)
     m_stale = false;
 }
 
-// With AutoRedraw off a change is only stored; the next paint draws it.
-void PlotPainter::refresh(void (PlotPainter::*draw)())
-{
-  if (m_autoRedraw)
-    (this->*draw)();
-  else
-    m_stale = true;
-}
-
 void PlotPainter::resizeScreen(QSize size)
 {
   // A resize can be told again with the same size (a hidden control being grabbed); the
@@ -182,10 +173,23 @@ bool PlotPainter::setPlotData(const double *x, const double *y, int n, int plotN
                               plot::TPlotStyle style)
 {
   const bool replaced = addOrReplace(x, y, n, plotNumber, color, style);
-  fitToPlots();
-  followLabelColumn();
-  refresh(&PlotPainter::drawPlotsAndLabels);
+  afterDataChange();
   return replaced;
+}
+
+// New points are drawn by the next settle(), as a changed property is. The labels follow the
+// bounds only: a live plot on fixed scales leaves them as they are.
+void PlotPainter::afterDataChange()
+{
+  const auto bounds = [this] {
+    return std::array{m_axes[XAxis].min, m_axes[XAxis].max, m_axes[YAxis].min, m_axes[YAxis].max};
+  };
+  const auto before = bounds();
+  fitToPlots();
+  if (bounds() == before)
+    invalidate(RedoPlots);
+  else
+    invalidate(RedoPlotsAndLabels | labelColumnRedo());
 }
 
 bool PlotPainter::removePlot(int plotNumber)
@@ -196,9 +200,7 @@ bool PlotPainter::removePlot(int plotNumber)
     return false;
   m_plots.erase(it);
   m_curveCache.erase(plotNumber);
-  fitToPlots();
-  followLabelColumn();
-  refresh(&PlotPainter::drawPlotsAndLabels);
+  afterDataChange();
   return true;
 }
 
@@ -208,8 +210,9 @@ bool PlotPainter::setPlotColor(TColor color, int plotNumber)
   if (!p)
     return false;
   p->Color = color;
-  drawOnePlot(*p);
-  redrawScreen();
+  // Drawn whatever AutoRedraw is. The plot page again, the plots in their order: a curve
+  // drawn again over itself would keep the old colour at its smoothed edges.
+  invalidate(RedoPlots, true);
   return true;
 }
 
@@ -219,7 +222,7 @@ bool PlotPainter::setPlotStyle(plot::TPlotStyle style, int plotNumber)
   if (!p)
     return false;
   p->Style = style;
-  refresh(&PlotPainter::drawAllPlots);
+  invalidate(RedoPlots);
   return true;
 }
 
@@ -240,8 +243,7 @@ void PlotPainter::assignPlot(const PlotPainter &src)
   m_plots = list;
   assignProperties(src);
   fitToPlots();
-  layoutPages();
-  refresh(&PlotPainter::redraw);
+  invalidate(RedoLayout | RedoAll);
 }
 
 void PlotPainter::assignPlotData(const PlotPainter &src)
@@ -249,8 +251,7 @@ void PlotPainter::assignPlotData(const PlotPainter &src)
   m_plots = copiedList(src.m_plots);
   m_curveCache.clear();
   fitToPlots();
-  layoutPages();
-  refresh(&PlotPainter::redraw);
+  invalidate(RedoLayout | RedoAll);
 }
 
 void PlotPainter::appendPlotData(const PlotPainter &src)
@@ -259,8 +260,7 @@ void PlotPainter::appendPlotData(const PlotPainter &src)
   for (const TPlotListMember &p : list)
     addOrReplace(p.X.data(), p.Y.data(), p.NumPoints, p.PlotNumber, p.Color, p.Style);
   fitToPlots();
-  layoutPages();
-  refresh(&PlotPainter::redraw);
+  invalidate(RedoLayout | RedoAll);
 }
 
 // The background colour, the sample rate and the blocks but their kinds stay as they are.
@@ -279,7 +279,7 @@ void PlotPainter::assignProperties(const PlotPainter &src)
   m_fonts = src.m_fonts;
   m_waveType = 0;
   m_blocks.kind.fill(2);
-  refresh(&PlotPainter::redraw);
+  invalidate(RedoAll);
 }
 
 // ---------------------------------------------------------------- scales
@@ -341,8 +341,7 @@ void PlotPainter::setXYMinMax(double xMin, double xMax, double yMin, double yMax
   m_axes[YAxis].max = yMax;
   calculateLogMaxMin();
   compareMaxMin();
-  followLabelColumn();
-  refresh(&PlotPainter::drawPlotsAndLabels);
+  invalidate(RedoPlotsAndLabels | labelColumnRedo());
 }
 
 void PlotPainter::afterBoundsChange()
@@ -678,10 +677,21 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
     const QSize device = page.Bitmap.size();
     CurveCache &c = m_curveCache[plot.PlotNumber];
     if (c.segments.empty() || !(c.xMap == dxm) || !(c.yMap == dym) || c.page != device)
-      c = {dxm, dym, device,
+      c = {dxm,
+           dym,
+           device,
            lineSegments(dxm, dym, plot.X.data(), plot.Y.data(), plot.NumPoints, device, true,
-                        plot.xAscending)};
-    drawLineSegments(p, c.segments, style.pen, device, m_antialiased);
+                        plot.xAscending),
+           {},
+           {},
+           false};
+    // The drawn segments are kept too: a redraw of the same curve only lays them on.
+    if (c.layer.isNull() || c.pen != style.pen || c.antialiased != m_antialiased) {
+      c.layer = lineLayer(c.segments, style.pen, device, ratio, m_antialiased);
+      c.pen = style.pen;
+      c.antialiased = m_antialiased;
+    }
+    drawLineLayer(p, c.layer);
     return;
   }
   drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.PageRect.size(),

@@ -224,8 +224,7 @@ private:
     field = value;
     invalidate(redo, always);
   }
-  // Draws now with AutoRedraw on; otherwise the next paint does.
-  void refresh(void (PlotPainter::*draw)());
+  void afterDataChange();
   TPlotListMember *findPlot(int plotNumber);
   bool addOrReplace(const double *x, const double *y, int n, int plotNumber, TColor color,
                     plot::TPlotStyle style);
@@ -271,6 +270,9 @@ private:
     ScaleMap xMap, yMap;
     QSize page;
     std::vector<QLine> segments;
+    QImage layer; // the segments drawn, in `pen` and with `antialiased`
+    QColor pen;
+    bool antialiased = false;
   };
   std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
   QImage m_screen;
