@@ -200,10 +200,11 @@ public:
   plot::TAxisStyle axisStyle() const { return m_painter->axisStyle(); }
   plot::TAxisFormat xAxisFormat() const { return xAxis().format; }
   plot::TAxisFormat yAxisFormat() const { return yAxis().format; }
-  // The switches of the texts around the plot are turned off by the layout when there is no
-  // room: they are read after it.
-  bool showXLabel() const { return settled().axis(XAxis).showLabel; }
-  bool showYLabel() const { return settled().axis(YAxis).showLabel; }
+  // The switches of the texts around the plot as set; whether the layout found room for them
+  // is measuredLayout().
+  bool showXLabel() const { return xAxis().showLabel; }
+  bool showYLabel() const { return yAxis().showLabel; }
+  LayoutResult measuredLayout() const { return m_painter->measureLayout().result; }
   bool yAutoScale() const { return yAxis().autoScale; }
   bool xAutoScale() const { return xAxis().autoScale; }
   double yMax() const { return yAxis().max; }
@@ -231,9 +232,9 @@ public:
   QColor gridColor() const { return tcolor::toQColor(m_painter->gridColor(), palette()); }
   double mouseX() const { return m_mouse.valueX(); }
   double mouseY() const { return m_mouse.valueY(); }
-  bool showXTitle() const { return settled().axis(XAxis).showTitle; }
-  bool showYTitle() const { return settled().axis(YAxis).showTitle; }
-  bool showPlotTitle() const { return settled().showPlotTitle(); }
+  bool showXTitle() const { return xAxis().showTitle; }
+  bool showYTitle() const { return yAxis().showTitle; }
+  bool showPlotTitle() const { return m_painter->showPlotTitle(); }
   QString xTitle() const { return xAxis().title; }
   QString yTitle() const { return yAxis().title; }
   QString plotTitle() const { return m_painter->plotTitle(); }

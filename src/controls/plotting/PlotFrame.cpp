@@ -109,7 +109,7 @@ void PlotPainter::drawAxisLabels(AxisId id)
 {
   const PlotAxis &a = m_axes[id];
   TPaintPage &page = m_pages[id == XAxis ? XLabelPage : YLabelPage];
-  if (!a.showLabel || page.Bitmap.isNull())
+  if (!labelShown(id) || page.Bitmap.isNull())
     return;
   fillPage(page);
   {
@@ -147,17 +147,17 @@ void PlotPainter::drawTitles()
   };
   const TPaintPage &plotPage = m_pages[PlotPage];
   const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
-  if (m_showPlotTitle)
+  if (plotTitleShown())
     title(PlotTitlePage, m_plotTitle, [&](int tw, int th) {
       return QPoint((plotPage.width() - tw) / 2 + plotPage.ScreenRect.left(),
                     m_pages[PlotTitlePage].height() - (3 * th) / 2);
     });
-  if (x.showTitle)
+  if (titleShown(XAxis))
     title(XTitlePage, x.title, [&](int tw, int th) {
       const TPaintPage &page = m_pages[XTitlePage];
       return QPoint((page.width() - tw) / 2, page.height() - (3 * th) / 2);
     });
-  if (y.showTitle)
+  if (titleShown(YAxis))
     title(YTitlePage, y.title,
           [&](int tw, int th) { return QPoint(th / 2, (plotPage.height() - tw) / 2); });
   fillPage(m_pages[RightMarginPage]);

@@ -540,11 +540,12 @@ void PlotPainter::setFont(FontId id, const TFontSpec &f)
 
 // ---------------------------------------------------------------- layout
 
-void PlotPainter::layoutPages()
+PlotPainter::MeasuredLayout PlotPainter::measureLayout() const
 {
-  PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
-  const QFontMetrics label(m_fonts[FontAxisLabel].font), title(m_fonts[FontAxisTitle].font),
-      plotTitle(m_fonts[FontPlotTitle].font), coord(m_fonts[FontMouseCoord].font);
+  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  const QFont &labelFont = m_fonts[FontAxisLabel].font, &coordFont = m_fonts[FontMouseCoord].font;
+  const QFontMetrics label(labelFont), title(m_fonts[FontAxisTitle].font),
+      plotTitle(m_fonts[FontPlotTitle].font), coord(coordFont);
   const QSize size = m_host.size();
   LayoutInput in;
   in.width = size.width();
@@ -566,27 +567,36 @@ void PlotPainter::layoutPages()
   const int digits = std::max(x.labelDigits, y.labelDigits);
   for (int i = -100; i <= 100; ++i) {
     const double v = std::pow(10.0, i) * M_PI;
-    in.yLabelWidth = std::max(
-        in.yLabelWidth, label.horizontalAdvance(floatToStrF(v, x.labelFormat, precision, digits)));
-    in.coordWidth = std::max(
-        in.coordWidth,
-        coord.horizontalAdvance(QStringLiteral("x = ") +
-                                floatToStrF(v, y.labelFormat, y.labelPrecision, y.labelDigits)));
+    in.yLabelWidth =
+        std::max(in.yLabelWidth,
+                 m_labels.width(labelFont, m_labels.text(v, x.labelFormat, precision, digits)));
+    in.coordWidth =
+        std::max(in.coordWidth,
+                 m_labels.width(coordFont, QStringLiteral("x = ") + m_labels.text(v, y.labelFormat,
+                                                                                  y.labelPrecision,
+                                                                                  y.labelDigits)));
   }
   in.coordHeight = coord.height();
   // The labels of the current range, sign and unit included, always fit their page.
   in.yLabelPage = yLabelPageNeeded();
+  MeasuredLayout out;
   // The page the measure above gives (see computePageLayout); the labels widen it only when
   // they need more.
-  m_yLabelPageMeasured = in.yLabelWidth - 26;
-  m_yLabelPageLaidOut = std::max(m_yLabelPageMeasured, in.yLabelPage);
+  out.yLabelPageMeasured = in.yLabelWidth - 26;
+  out.yLabelPageLaidOut = std::max(out.yLabelPageMeasured, in.yLabelPage);
+  out.result = computePageLayout(in);
+  return out;
+}
 
-  const LayoutResult out = computePageLayout(in);
-  x.showLabel = out.showXLabel;
-  x.showTitle = out.showXTitle;
-  y.showLabel = out.showYLabel;
-  y.showTitle = out.showYTitle;
-  m_showPlotTitle = out.showPlotTitle;
+// Places the pages as measured. The switches the layout turned off for lack of room are its
+// result, not the user's properties: given room again, the texts come back.
+void PlotPainter::layoutPages()
+{
+  const MeasuredLayout measured = measureLayout();
+  m_yLabelPageMeasured = measured.yLabelPageMeasured;
+  m_yLabelPageLaidOut = measured.yLabelPageLaidOut;
+  m_layout = measured.result;
+  const LayoutResult &out = m_layout;
   m_coordShown = false; // the read-out page gets a new picture
   for (int id = 0; id < PageCount; ++id)
     if (const auto &r = out.rects[std::size_t(id)])
@@ -639,11 +649,15 @@ void PlotPainter::presentDirect(const TPaintPage &page)
   m_host.update(page.ScreenRect);
 }
 
+// Presents a page. The blocks belong to the plot page: they are painted on it when it is
+// presented, not whenever another page is.
 void PlotPainter::updatePaintPage(TPaintPage &page)
 {
-  blockPaint();
-  if (m_needLRSmallBlock)
-    drawQBlock(m_activeBlock);
+  if (&page == &m_pages[PlotPage]) {
+    blockPaint();
+    if (m_needLRSmallBlock)
+      drawQBlock(m_activeBlock);
+  }
   presentDirect(page);
   // The read-out lies over the plot page; it is put back on top so a redraw (a live plot)
   // does not wipe it until the mouse moves again.
@@ -790,17 +804,16 @@ void PlotPainter::redraw()
 
 QList<PageId> PlotPainter::shownPages() const
 {
-  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
   QList<PageId> pages;
-  if (x.showLabel)
+  if (labelShown(XAxis))
     pages << XLabelPage;
-  if (x.showTitle)
+  if (titleShown(XAxis))
     pages << XTitlePage;
-  if (y.showLabel)
+  if (labelShown(YAxis))
     pages << YLabelPage;
-  if (y.showTitle)
+  if (titleShown(YAxis))
     pages << YTitlePage;
-  if (m_showPlotTitle)
+  if (plotTitleShown())
     pages << PlotTitlePage;
   return pages << RightMarginPage << PlotPage;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/common/TColor.h"
+#include "controls/plotting/LabelCache.h"
 #include "controls/plotting/PlotAxis.h"
 #include "controls/plotting/PlotBlocks.h"
 #include "controls/plotting/PlotData.h"
@@ -150,6 +151,26 @@ public:
   void drawUserMark(double y, double x, TColor color, int index, bool hidden);
   void drawText(int fontSize, int x, int y, TColor color, const char *text, int index);
 
+  // --- layout
+  // What a layout at the current size and look gives, measured without placing or drawing
+  // anything.
+  struct MeasuredLayout
+  {
+    LayoutResult result;
+    int yLabelPageMeasured = 0, yLabelPageLaidOut = 0;
+  };
+  MeasuredLayout measureLayout() const;
+  // The texts around the plot as laid out: shown when asked for and given room.
+  bool labelShown(AxisId id) const
+  {
+    return m_axes[id].showLabel && (id == XAxis ? m_layout.showXLabel : m_layout.showYLabel);
+  }
+  bool titleShown(AxisId id) const
+  {
+    return m_axes[id].showTitle && (id == XAxis ? m_layout.showXTitle : m_layout.showYTitle);
+  }
+  bool plotTitleShown() const { return m_showPlotTitle && m_layout.showPlotTitle; }
+
   // --- pages
   const TPaintPage &page(PageId id) const { return m_pages[id]; }
   const QImage &screen() const { return m_screen; }
@@ -276,6 +297,8 @@ private:
   };
   std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
   QImage m_screen;
+  LayoutResult m_layout; // of the pages as placed
+  mutable LabelCache m_labels;
   QSize m_laidOutSize{0, 0};
   qreal m_laidOutRatio = 1;
   int m_yLabelPageLaidOut = 0, m_yLabelPageMeasured = 0;

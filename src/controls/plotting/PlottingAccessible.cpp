@@ -118,8 +118,9 @@ QString spoken(const QString &label)
 QString frequencyRange(const CLFFt *plot)
 {
   const QFontMetrics fm(plot->axisLabelFont().font);
-  const std::vector<axis::Label> labels =
-      plot->showXLabel() ? axis::frequencyAxisLabels(plot->xMap(), fm) : std::vector<axis::Label>{};
+  const std::vector<axis::Label> labels = plot->showXLabel() && plot->measuredLayout().showXLabel
+                                              ? axis::frequencyAxisLabels(plot->xMap(), fm)
+                                              : std::vector<axis::Label>{};
   if (labels.size() >= 2)
     return CLFFt::tr("%1 to %2").arg(spoken(labels.front().text), spoken(labels.back().text));
   return CLFFt::tr("%1 to %2")
