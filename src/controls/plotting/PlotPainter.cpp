@@ -33,39 +33,20 @@ void PlotPainter::initialize()
 
 void PlotPainter::invalidate(unsigned redo, bool always)
 {
-  unsigned due = redo & RedoLayout;
-  if (m_autoRedraw || always)
-    due = redo;
-  else if (redo & ~unsigned(RedoLayout))
-    m_stale = true;
-  if (!due)
-    return;
-  const bool idle = !pending();
-  if (due & RedoLayout)
-    m_layoutDue = true;
-  for (Redo r : {RedoCoordClear, RedoPlots, RedoAxis, RedoBlocks, RedoLabels, RedoTitles}) {
-    if (due & r) {
-      std::erase(m_drawOrder, r);
-      m_drawOrder.push_back(r);
-    }
-  }
-  if (idle && m_host.schedule)
+  if (m_scheduler.mark(redo, m_autoRedraw || always) && m_host.schedule)
     m_host.schedule();
 }
 
 void PlotPainter::settleExcept(unsigned covered)
 {
-  if (!pending())
+  if (!m_scheduler.pending())
     return;
   // Taken before anything is drawn: the drawing calls below find nothing due.
-  const bool layout = m_layoutDue;
-  std::vector<Redo> order;
-  order.swap(m_drawOrder);
-  m_layoutDue = false;
-  if (layout)
+  const PlotScheduler::Work work = m_scheduler.take();
+  if (work.layout)
     layoutPages();
   unsigned done = 0;
-  for (Redo r : order) {
+  for (Redo r : work.order) {
     if (covered & r)
       continue;
     switch (r) {
@@ -88,7 +69,7 @@ void PlotPainter::settleExcept(unsigned covered)
     done |= r;
   }
   if ((done & RedoAll) == RedoAll)
-    m_stale = false;
+    m_scheduler.setStale(false);
 }
 
 void PlotPainter::resizeScreen(QSize size)
@@ -120,9 +101,9 @@ const QImage &PlotPainter::paint()
   if (resized) {
     m_laidOutSize = size;
     m_laidOutRatio = ratio;
-    m_layoutDue = true;
+    m_scheduler.mark(RedoLayout, false);
   }
-  if (resized || m_stale) {
+  if (resized || m_scheduler.stale()) {
     redraw();
     blockPaint();
   } else {
@@ -750,12 +731,12 @@ void PlotPainter::render(QPainter &out)
 {
   paint(); // laid out and drawn as the screen shows it
   std::array<std::deque<QPicture>, PageCount> record;
-  const bool stale = m_stale, brushClear = m_plotBrushClear;
+  const bool stale = m_scheduler.stale(), brushClear = m_plotBrushClear;
   m_record = &record;
   redraw();
   blockPaint();
   m_record = nullptr;
-  m_stale = stale;
+  m_scheduler.setStale(stale);
   m_plotBrushClear = brushClear;
   out.save();
   out.fillRect(QRect(QPoint(0, 0), m_host.size()), qcolor(m_color));
@@ -797,7 +778,7 @@ void PlotPainter::drawPlotsAndLabels()
 void PlotPainter::redraw()
 {
   settleExcept(RedoAll | RedoAxis | RedoBlocks);
-  m_stale = false;
+  m_scheduler.setStale(false);
   drawPlotsAndLabels();
   drawTitles();
 }

@@ -6,6 +6,7 @@
 #include "controls/plotting/PlotBlocks.h"
 #include "controls/plotting/PlotData.h"
 #include "controls/plotting/PlotPages.h"
+#include "controls/plotting/PlotScheduler.h"
 #include "controls/plotting/PlotTypes.h"
 #include "controls/plotting/ScaleMap.h"
 
@@ -33,18 +34,16 @@ class PlotPainter
 public:
   enum FontId { FontPlotTitle, FontAxisTitle, FontAxisLabel, FontMouseCoord, FontCount };
 
-  // What a change leaves to be redone.
-  enum Redo : unsigned {
-    RedoLayout = 1u << 0,     // place the pages again
-    RedoCoordClear = 1u << 1, // blank the read-out
-    RedoPlots = 1u << 2,      // the plot page: frame, plots and blocks
-    RedoLabels = 1u << 3,     // both label pages
-    RedoTitles = 1u << 4,     // the title pages and the right margin
-    RedoAxis = 1u << 5,       // the axis lines over the plot page, not presented
-    RedoBlocks = 1u << 6,     // the blocks over the plot page, presented
-    RedoPlotsAndLabels = RedoPlots | RedoLabels,
-    RedoAll = RedoPlots | RedoLabels | RedoTitles,
-  };
+  using Redo = PlotScheduler::Redo;
+  static constexpr unsigned RedoLayout = PlotScheduler::RedoLayout,
+                            RedoCoordClear = PlotScheduler::RedoCoordClear,
+                            RedoPlots = PlotScheduler::RedoPlots,
+                            RedoLabels = PlotScheduler::RedoLabels,
+                            RedoTitles = PlotScheduler::RedoTitles,
+                            RedoAxis = PlotScheduler::RedoAxis,
+                            RedoBlocks = PlotScheduler::RedoBlocks,
+                            RedoPlotsAndLabels = PlotScheduler::RedoPlotsAndLabels,
+                            RedoAll = PlotScheduler::RedoAll;
 
   // The FFT size and the sample rate that the frequency grid of a linear X axis follows.
   struct FrequencyGrid
@@ -232,8 +231,6 @@ private:
   // Marks work to be redone. Layout is redone whatever AutoRedraw is; drawing only with
   // AutoRedraw on (or `always`), else the next paint redraws everything.
   void invalidate(unsigned redo, bool always = false);
-  // Something is left to be redone.
-  bool pending() const { return m_layoutDue || !m_drawOrder.empty(); }
   // Does what changes left to be redone, except what `covered` says the caller draws next.
   void settleExcept(unsigned covered);
   // Stores a new value and asks for `redo`; a value that is there already asks for nothing.
@@ -302,13 +299,8 @@ private:
   QSize m_laidOutSize{0, 0};
   qreal m_laidOutRatio = 1;
   int m_yLabelPageLaidOut = 0, m_yLabelPageMeasured = 0;
-  // What settle() has to do: the layout first, then the drawing in the order it was last asked
-  // for, so that overlapping pages end up over each other as if each change had been drawn at
-  // once.
-  bool m_layoutDue = false;
-  std::vector<Redo> m_drawOrder;
+  PlotScheduler m_scheduler;     // what settle() has to do
   bool m_coordShown = false;     // the read-out page holds a drawn read-out
-  bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
   bool m_plotBrushClear = false; // text on the plot page without background, after drawText
   // While render() records: the drawing of each page since it was last filled.
   std::array<std::deque<QPicture>, PageCount> *m_record = nullptr;
