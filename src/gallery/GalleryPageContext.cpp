@@ -132,6 +132,7 @@ QWidget *GalleryPageContext::standardPage(QWidget *control, QWidget *extras)
   leftLayout->addWidget(m_log, 1);
 
   m_table = new PropertyTable(control);
+  m_table->setAccessibleName(QObject::tr("Properties"));
   page->addWidget(left);
   page->addWidget(m_table);
   page->setStretchFactor(0, 1);
