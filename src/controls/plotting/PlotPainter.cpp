@@ -130,7 +130,9 @@ const TPlotListMember *PlotPainter::find(int plotNumber) const
 bool PlotPainter::addOrReplace(const double *x, const double *y, int n, int plotNumber,
                                TColor color, plot::TPlotStyle style)
 {
-  m_curveCache.erase(plotNumber);
+  // The segments are of the old points; the drawn layer's memory serves the new ones.
+  if (auto it = m_curveCache.find(plotNumber); it != m_curveCache.end())
+    it->second.segments.clear();
   if (TPlotListMember *p = findPlot(plotNumber)) {
     p->X.assign(x, x + n);
     p->Y.assign(y, y + n);
@@ -674,18 +676,20 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
     const ScaleMap dxm = xm.scaled(ratio), dym = ym.scaled(ratio);
     const QSize device = page.Bitmap.size();
     CurveCache &c = m_curveCache[plot.PlotNumber];
-    if (c.segments.empty() || !(c.xMap == dxm) || !(c.yMap == dym) || c.page != device)
-      c = {dxm,
-           dym,
-           device,
-           lineSegments(dxm, dym, plot.X.data(), plot.Y.data(), plot.NumPoints, device, true,
-                        plot.xAscending),
-           {},
-           {},
-           false};
+    bool redrawLayer =
+        c.layer.isNull() || c.pen != style.pen || c.antialiased != m_model.look.antialiased;
+    if (c.segments.empty() || !(c.xMap == dxm) || !(c.yMap == dym) || c.page != device) {
+      c.xMap = dxm;
+      c.yMap = dym;
+      c.page = device;
+      c.segments = lineSegments(dxm, dym, plot.X.data(), plot.Y.data(), plot.NumPoints, device,
+                                true, plot.xAscending);
+      redrawLayer = true;
+    }
     // The drawn segments are kept too: a redraw of the same curve only lays them on.
-    if (c.layer.isNull() || c.pen != style.pen || c.antialiased != m_model.look.antialiased) {
-      c.layer = lineLayer(c.segments, style.pen, device, ratio, m_model.look.antialiased);
+    if (redrawLayer) {
+      c.layer = lineLayer(c.segments, style.pen, device, ratio, m_model.look.antialiased,
+                          std::move(c.layer));
       c.pen = style.pen;
       c.antialiased = m_model.look.antialiased;
     }
