@@ -216,6 +216,21 @@ TEST(DoctorFix, ReplacesAnotherRuleOnlyWithYesAndNeverThroughASymlink)
   EXPECT_TRUE(QFileInfo(file).isSymLink());
 }
 
+TEST(DoctorFix, RefusesARulesFolderThatIsASymlink)
+{
+  FakeMachine m;
+  // The folder udev reads is a link to another folder: no rule is written through it.
+  const QString elsewhere = m.path(QStringLiteral("elsewhere.d"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  ASSERT_TRUE(QDir(m.rules()).removeRecursively());
+  ASSERT_TRUE(QFile::link(elsewhere, m.rules()));
+  const DoctorRun r = m.cli({"doctor", "--fix", "--yes", "--port", m.dev("ttyUSB7")});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_TRUE(r.err.contains("is a symbolic link")) << r.err.toStdString();
+  EXPECT_TRUE(QDir(elsewhere).isEmpty());
+  EXPECT_EQ(m.udevadmCalls(), QByteArray());
+}
+
 TEST(DoctorFix, ADeviceNameCannotAddARule)
 {
   FakeMachine m;

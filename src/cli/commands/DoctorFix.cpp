@@ -203,6 +203,12 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
                               .arg(r.path));
   }
   const QFileInfo folder(places.rulesDir);
+  // A rule goes into udev's own folder, never through a link into another one.
+  if (folder.isSymLink())
+    return ctx.out.fail(cliexit::kFailed,
+                        QStringLiteral("the udev rules folder %1 is a symbolic link (to %2); no "
+                                       "rule is written through it")
+                            .arg(places.rulesDir, folder.symLinkTarget()));
   if (!folder.isDir())
     return ctx.out.fail(cliexit::kFailed,
                         QStringLiteral("the udev rules folder %1 does not exist: is udev "
