@@ -51,7 +51,7 @@ const QStringList kStates = {QStringLiteral("Download"),
                              QStringLiteral("ArtifactFailure"),
                              QStringLiteral("Cleanup")};
 
-// One step of a deployment at a time: an exclusive lock on a file of the state folder, taken
+// One step of a deployment at a time: an exclusive lock on the state folder itself, taken
 // before anything is checked and held until the process ends.
 class DeploymentLock
 {
@@ -62,25 +62,19 @@ public:
       *error = QStringLiteral("cannot make the folder %1").arg(root);
       return false;
     }
-    const QString path = QDir(root).filePath(QStringLiteral("deployment.lock"));
-    m_fd = ::open(QFile::encodeName(path).constData(),
-                  O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    struct stat st
-    {
-    };
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      *error = QStringLiteral("cannot open the lock %1: %2")
-                   .arg(path, m_fd < 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                       : QStringLiteral("it is not a regular file"));
+    m_fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) {
+      *error = QStringLiteral("cannot open the folder %1: %2")
+                   .arg(root, QString::fromLocal8Bit(std::strerror(errno)));
       return false;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
       *error = errno == EWOULDBLOCK
-                   ? QStringLiteral("another step of a deployment is running (it holds %1); "
-                                    "one deployment at a time")
-                         .arg(path)
+                   ? QStringLiteral("another step of a deployment is running (it holds the lock "
+                                    "on %1); one deployment at a time")
+                         .arg(root)
                    : QStringLiteral("cannot lock %1: %2")
-                         .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+                         .arg(root, QString::fromLocal8Bit(std::strerror(errno)));
       return false;
     }
     return true;
