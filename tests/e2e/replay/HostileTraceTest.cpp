@@ -254,6 +254,22 @@ INSTANTIATE_TEST_SUITE_P(
             "is the same file as --firmware-out"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The replay reads its recording a line at a time, with the same bound as the converter.
+TEST(ReplayOfAHostileTrace, ALineLongerThanAnyFrameIsRefusedByItsNumber)
+{
+  QTemporaryDir dir;
+  const QString trace = dir.filePath("rec.trace");
+  writeBytes(trace, kUsbTestLines + longLine(2 * 1024 * 1024));
+  QProcess p;
+  p.start(SimProcess::executable(), {"--replay", trace, "--trace", dir.filePath("r.trace")});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 2);
+  const QByteArray err = p.readAllStandardError();
+  EXPECT_TRUE(err.contains("line 3: longer than 1048576 bytes")) << err.left(500).toStdString();
+  EXPECT_LT(err.size(), 500);
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("r.trace")));
+}
+
 // ---- a full disk ------------------------------------------------------------------------------
 
 // Runs `script` as root in a mount namespace of its own with a full 64 KiB tmpfs on `full`;
