@@ -9,6 +9,7 @@
 #include "sim/ReplaySession.h"
 #include "sim/SimOptions.h"
 #include "sim/SimSession.h"
+#include "sim/TrialImage.h"
 
 namespace {
 
@@ -34,6 +35,23 @@ int main(int argc, char **argv)
     }
     std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(error));
     return 2;
+  }
+
+  if (!options.makeImagePath.isEmpty()) {
+    if (const QString refused = trialimage::checkTarget(options.makeImagePath);
+        !refused.isEmpty()) {
+      std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(refused));
+      return 2;
+    }
+    if (const QString failed = trialimage::write(options.makeImagePath, options.imageBlocks);
+        !failed.isEmpty()) {
+      std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(failed));
+      return 1;
+    }
+    std::printf("Wrote %s: a firmware image of %d blocks (%lld bytes), to try an update with.\n",
+                qPrintable(options.makeImagePath), options.imageBlocks,
+                static_cast<long long>(trialimage::make(options.imageBlocks).size()));
+    return 0;
   }
 
   // SIGTERM and SIGINT end the event loop, so the link is removed on the way out.
