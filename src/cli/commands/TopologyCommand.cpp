@@ -1,5 +1,6 @@
-// kelvo-cli topology dump|check|rekey: the topology editor's encrypted drawing file.
+// kelvo-cli topology dump|check|rekey|example: the topology editor's encrypted drawing file.
 #include "cli/CliCommand.h"
+#include "cli/commands/TopologyExample.h"
 #include "controls/topology/store/TopologyDatabase.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -228,6 +230,42 @@ int runRekey(CliContext &ctx)
   return ctx.out.done({{"out", ctx.word(2)}});
 }
 
+// A small drawing under the passphrase in use, for trying dump, check, rekey and the editor.
+int runExample(CliContext &ctx)
+{
+  if (ctx.words.size() != 2)
+    return ctx.usageError(QStringLiteral("topology example needs one FILE"));
+  const QString out = ctx.word(1);
+  const auto pass = passphrase(ctx, kPassphraseFile);
+  if (!pass)
+    return cliexit::kUsage;
+  if (!ctx.claimOutput(out, QStringLiteral("the drawing"), QStringLiteral("word 1")))
+    return cliexit::kUsage;
+  const auto names = tableNames(ctx);
+  if (!names)
+    return cliexit::kUsage;
+  // Written whole in a folder of its own, then copied into place atomically, so an existing
+  // drawing is either replaced entirely or left as it was.
+  QTemporaryDir work;
+  const QString draft = work.filePath(QStringLiteral("drawing"));
+  QString error;
+  {
+    TopologyDatabase db;
+    if (!work.isValid() || !db.open(draft, *pass) ||
+        !db.saveAll(*names, topologyexample::modules(), topologyexample::lines()))
+      return ctx.out.fail(cliexit::kFailed,
+                          QStringLiteral("cannot write the example drawing: %1")
+                              .arg(work.isValid() ? db.errorText() : work.errorString()));
+  }
+  if (!TopologyDatabase::rekey(draft, *pass, out, *pass, &error))
+    return ctx.out.fail(cliexit::kFailed, error);
+  ctx.out.say(QStringLiteral("Wrote %1: an example drawing of %2 modules and %3 lines.")
+                  .arg(out)
+                  .arg(topologyexample::modules().size())
+                  .arg(topologyexample::lines().size()));
+  return ctx.out.done({{"out", out}});
+}
+
 int runTopology(CliContext &ctx)
 {
   const QString verb = ctx.word(0);
@@ -237,9 +275,11 @@ int runTopology(CliContext &ctx)
     return runCheck(ctx);
   if (verb == QLatin1String("rekey"))
     return runRekey(ctx);
+  if (verb == QLatin1String("example"))
+    return runExample(ctx);
   if (verb.isEmpty())
-    return ctx.usageError(QStringLiteral("topology needs dump, check or rekey"));
-  const QString near = cliNearest(verb, {"dump", "check", "rekey"});
+    return ctx.usageError(QStringLiteral("topology needs dump, check, rekey or example"));
+  const QString near = cliNearest(verb, {"dump", "check", "rekey", "example"});
   return ctx.usageError(
       QStringLiteral("unknown topology command \"%1\"%2")
           .arg(verb, near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
@@ -247,8 +287,9 @@ int runTopology(CliContext &ctx)
 
 CliCommandRegistration topology(
     {QStringLiteral("topology"),
-     QStringLiteral("topology dump FILE | topology check FILE | topology rekey IN OUT"),
-     QStringLiteral("Reads, checks and re-keys a topology drawing file."),
+     QStringLiteral("topology dump FILE | topology check FILE | topology rekey IN OUT | "
+                    "topology example FILE"),
+     QStringLiteral("Reads, checks and re-keys a topology drawing file, or writes an example."),
      QStringLiteral(
          "dump FILE: prints the module rows, then the line rows, one a line (JSON events "
          "module and line with --json).\n"
@@ -259,6 +300,9 @@ CliCommandRegistration topology(
          "any other file named (exit status 2); an existing OUT is replaced only with --yes "
          "or after a question on a terminal, written beside it and renamed into place, and "
          "never through a symbolic link.\n"
+         "example FILE: writes a small drawing (three modules, two lines) under the passphrase, "
+         "to try the other commands and the editor with; an existing FILE is replaced as OUT "
+         "of rekey is.\n"
          "The passphrase is the topology/passphrase setting of the config file (default "
          "built in), or the first line of --passphrase-file; the new one the first line of "
          "--new-passphrase-file, else the setting. Passphrases are never taken from the "
