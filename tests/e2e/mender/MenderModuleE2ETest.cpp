@@ -112,8 +112,8 @@ const Namespace &mountNamespace()
       tried << firstLine(p.readAll());
     }
     return Namespace{Namespace::None,
-                     QStringLiteral("no private mount namespace can be made here: %1; in a "
-                                    "chroot: %2")
+                     QStringLiteral("no private mount namespace can be made here for Mender: "
+                                    "%1 (with its root bound onto itself: %2)")
                          .arg(tried.value(0), tried.value(1))};
   }();
   return found;
