@@ -1,5 +1,7 @@
 #include "sim/SimOptions.h"
 
+#include "files/FileCheck.h"
+
 #include <QCommandLineParser>
 #include <version/ProgramVersion.h>
 
@@ -38,6 +40,26 @@ bool toSeconds(const QCommandLineParser &p, const char *name, double *out, QStri
     return false;
   }
   *out = v;
+  return true;
+}
+
+// No two of the files named are one file (device and inode, so a hard link or a symbolic link
+// is caught): the trace never overwrites the recording it plays or the state it loads.
+bool checkDistinct(const SimOptions &o, QString *error)
+{
+  const std::pair<const char *, QString> named[] = {{"replay", o.replayPath},
+                                                    {"state", o.statePath},
+                                                    {"firmware-out", o.firmwareOut},
+                                                    {"trace", o.tracePath},
+                                                    {"link", o.linkPath}};
+  for (size_t i = 0; i < std::size(named); ++i)
+    for (size_t j = i + 1; j < std::size(named); ++j)
+      if (filecheck::sameFile(named[i].second, named[j].second)) {
+        *error = QStringLiteral("--%1 %2 is the same file as --%3 %4")
+                     .arg(QLatin1String(named[j].first), named[j].second,
+                          QLatin1String(named[i].first), named[i].second);
+        return false;
+      }
   return true;
 }
 
@@ -166,7 +188,7 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
       return false;
     }
   }
-  return toSeconds(p, "send-getaddr-after", &o->getAddrAfter, error) &&
+  return checkDistinct(*o, error) && toSeconds(p, "send-getaddr-after", &o->getAddrAfter, error) &&
          toSeconds(p, "send-signoff-after", &o->signOffAfter, error) &&
          toSeconds(p, "send-170-after", &o->quietAfter, error) &&
          toCount(p, "corrupt-reply", &o->faults.corruptFrame, error) &&

@@ -21,6 +21,15 @@ void onSignal(int)
   [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &b, 1);
 }
 
+// A trace that lost lines is a failed run, whatever else happened.
+int traceChecked(int status, const QString &traceError)
+{
+  if (traceError.isEmpty())
+    return status;
+  std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(traceError));
+  return status == 0 ? 1 : status;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -72,7 +81,7 @@ int main(int argc, char **argv)
     QObject::connect(&replay, &ReplaySession::finished, &app, &QCoreApplication::exit);
     std::printf("%s\n", qPrintable(replay.portPath()));
     std::fflush(stdout);
-    return app.exec();
+    return traceChecked(app.exec(), replay.traceError());
   }
 
   QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app,
@@ -85,5 +94,5 @@ int main(int argc, char **argv)
   QObject::connect(&session, &SimSession::finished, &app, &QCoreApplication::exit);
   std::printf("%s\n", qPrintable(session.portPath()));
   std::fflush(stdout);
-  return app.exec();
+  return traceChecked(app.exec(), session.traceError());
 }
