@@ -159,7 +159,7 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
        2,
        "passphrase"},
       {"NoFile", {"topology", "dump"}, 2, "Usage"},
-      {"NoVerb", {"topology"}, 2, "dump, check or rekey"},
+      {"NoVerb", {"topology"}, 2, "dump, check, rekey or example"},
       {"UnknownVerb", {"topology", "drop", path("iomLib")}, 2, "unknown topology command"},
       {"TableNameNotPlain",
        {"topology", "dump", path("iomLib"), "--line-table", "LineTable;drop"},
@@ -170,6 +170,8 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
        {"topology", "rekey", path("iomLib"), path("x"), "--passphrase-file", path("foreign")},
        2,
        "wrong passphrase"},
+      {"ExampleOverADrawing", {"topology", "example", path("iomLib")}, 2, "exists"},
+      {"ExampleWithoutFile", {"topology", "example"}, 2, "needs one FILE"},
   };
   const QByteArray before = fileBytes(path("iomLib"));
   for (const Case &c : cases) {
@@ -185,6 +187,10 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
       cli({"topology", "rekey", path("iomLib"), path("x"), "--passphrase-file", path("old.txt")});
   EXPECT_EQ(plain.exit, 2);
   EXPECT_TRUE(plain.err.contains("the new passphrase is empty")) << plain.err.toStdString();
+  // Nor an example.
+  const CliResult example = cli({"topology", "example", path("x")});
+  EXPECT_EQ(example.exit, 2);
+  EXPECT_TRUE(example.err.contains("the passphrase is empty")) << example.err.toStdString();
 
   EXPECT_EQ(fileBytes(path("iomLib")), before);
   EXPECT_EQ(fileBytes(path("damaged")), damaged);

@@ -239,6 +239,9 @@ int runExample(CliContext &ctx)
   const auto pass = passphrase(ctx, kPassphraseFile);
   if (!pass)
     return cliexit::kUsage;
+  if (pass->isEmpty())
+    return ctx.usageError(QStringLiteral("the passphrase is empty; the drawing would be written "
+                                         "without encryption"));
   if (!ctx.claimOutput(out, QStringLiteral("the drawing"), QStringLiteral("word 1")))
     return cliexit::kUsage;
   const auto names = tableNames(ctx);
@@ -260,9 +263,9 @@ int runExample(CliContext &ctx)
   if (!TopologyDatabase::rekey(draft, *pass, out, *pass, &error))
     return ctx.out.fail(cliexit::kFailed, error);
   ctx.out.say(QStringLiteral("Wrote %1: an example drawing of %2 modules and %3 lines.")
-                      .arg(out)
-                      .arg(topologyexample::modules().size())
-                      .arg(topologyexample::lines().size()));
+                  .arg(out)
+                  .arg(topologyexample::modules().size())
+                  .arg(topologyexample::lines().size()));
   return ctx.out.done({{"out", out}});
 }
 
