@@ -16,7 +16,8 @@ QPoint CLineDrawer::markerPos;
 CLineDrawer::CLineDrawer(QWidget *parent) : QWidget(parent)
 {
   setMouseTracking(true); // the rubber band and the marker follow the mouse without a button
-  setFocusPolicy(Qt::TabFocus);
+  // A click takes the focus, so that Escape reaches the line the mouse is drawing.
+  setFocusPolicy(Qt::StrongFocus);
   pixelratio::watch(this);
   m_paintRect = rect();
   m_canvas.resize(size(), dp_backGroudColor);
@@ -77,22 +78,51 @@ void CLineDrawer::Redraw()
   update();
 }
 
+// The picture is drawn whole every time: the lines onto a cleared image, then what moves
+// with the mouse over them. Nothing of an earlier picture stays, so smoothed edges never
+// pile up. The lines layer is kept and taken again as long as the lines and everything that
+// decides how they look are unchanged: a mouse move then costs a copy, not a drawing of
+// every line. `lines` is a shared list; any change to it detaches it from the kept copy.
 void CLineDrawer::render()
 {
   m_paintRect = rect();
   m_canvas.resize(size(), m_canvas.brushColor, devicePixelRatio());
-  // Blank the marker where it was last drawn before the lines go on, so lines under it come
-  // back at once instead of staying blanked until the next redraw.
-  const TColor pen = m_canvas.penColor;
-  const int r = hitRadius;
-  m_canvas.penColor = m_canvas.brushColor;
-  m_canvas.ellipse(QRect(markerPos.x() - r, markerPos.y() - r, 2 * r, 2 * r));
-  m_canvas.penColor = pen;
-  drawPork(&m_canvas, markerPos.x(), markerPos.y(), r, m_canvas.brushColor);
-  if (dp_isCcenter)
-    rollBack(&m_canvas);
-  else
-    rollBack(&m_canvas, currentLineNum);
+  const LayerKey key{lines.constData(),
+                     lines.size(),
+                     dp_isCcenter,
+                     currentLineNum,
+                     m_canvas.brushColor,
+                     m_canvas.antialiased,
+                     m_canvas.image().size(),
+                     m_canvas.image().devicePixelRatio()};
+  if (key == m_layerKey && !m_layer.isNull()) {
+    m_canvas.image() = m_layer;
+  } else {
+    m_layerLines = LineList(); // so that drawing the lines (which sets isShow) copies nothing
+    m_canvas.image().fill(tcolor::toQColor(m_canvas.brushColor));
+    if (dp_isCcenter)
+      rollBack(&m_canvas);
+    else
+      rollBack(&m_canvas, currentLineNum);
+    m_layer = m_canvas.image();
+    m_layerLines = lines; // shares the list, so the key's data pointer stays valid
+    m_layerKey = key;
+    m_layerKey.lines = lines.constData();
+  }
+  renderOverlay();
+}
+
+void CLineDrawer::renderOverlay()
+{
+  if (drawing && pointCount >= 1) {
+    // The line being drawn, to the mouse.
+    const TColor pen = m_canvas.penColor;
+    m_canvas.penColor = dp_drawLineColor;
+    m_canvas.polyline(points.data(), qBound(0, pointCount, kMaxVertices - 1) + 1);
+    m_canvas.penColor = pen;
+  }
+  if (dragging && m_dragMoved && m_dragModule)
+    drawDotRect(m_dragModule, dp_drawLineColor);
   markerPos = lastMouse;
   drawWitch_circleRadius(markerPos.x(), markerPos.y(), &m_canvas);
 }

@@ -4,6 +4,8 @@
 #include "controls/topology/store/TopologyRecords.h"
 
 #include <QByteArray>
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -212,7 +214,22 @@ protected:
   void focusOutEvent(QFocusEvent *e) override;
 
 private:
+  // What the kept lines layer was drawn from.
+  struct LayerKey
+  {
+    const Liner *lines = nullptr;
+    qsizetype count = -1;
+    bool all = false;
+    quint8 letter = 0;
+    TColor brush = 0;
+    bool antialiased = false;
+    QSize size;
+    qreal ratio = 0;
+    bool operator==(const LayerKey &) const = default;
+  };
+
   void render();
+  void renderOverlay();
   QPoint toCanvas(const QPoint &parentPoint) const;
   QPoint toParent(const QPoint &canvasPoint) const;
   QRect moduleRect(const CDeveModule *m) const;
@@ -222,7 +239,7 @@ private:
   void paintKeyboardMarks();
   void pickLine(int step);
 
-  bool openStore(TopologyDatabase &db);
+  bool openStore(TopologyDatabase &db, bool forReading = false);
   bool refuseTableName(const QString &table);
   bool storeFailed(const QString &why, bool warn = true);
   QByteArray passphrase() const;
@@ -237,6 +254,11 @@ private:
   std::function<void(TopologyDatabase &)> m_storeHook;
   QString m_storeError;
   QString m_keyLine;
+  QImage m_layer;
+  LineList m_layerLines;
+  LayerKey m_layerKey;
+  QPointer<CDeveModule> m_dragModule;
+  bool m_dragMoved = false;
 };
 
 } // namespace Kelvo

@@ -184,8 +184,12 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
                   .arg(canvas->modules.size())
                   .arg(canvas->lines.size())
                   .arg(name));
-    else
+    else {
       ctx.log(QStringLiteral("save failed: %1").arg(canvas->storeErrorText()));
+      QMessageBox::warning(surface, QObject::tr("Save drawing"),
+                           QObject::tr("The drawing was not saved to %1.\n\n%2")
+                               .arg(name, canvas->storeErrorText()));
+    }
   });
   auto *load = new QPushButton(QObject::tr("Load..."));
   load->setObjectName("topologyLoad");
