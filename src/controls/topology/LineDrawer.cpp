@@ -24,6 +24,7 @@ CLineDrawer::CLineDrawer(QWidget *parent) : QWidget(parent)
   clearPaintPage(dp_backGroudColor);
   m_canvas.penColor = dp_drawLineColor;
   m_canvas.brushColor = dp_backGroudColor;
+  watchParent();
 }
 
 CLineDrawer::~CLineDrawer() = default;
@@ -279,6 +280,7 @@ void CLineDrawer::AddDevModule(CDeveModule *m)
     return;
   m->layoutSmallLedDev();
   m->installEventFilter(this);
+  m_ports.clear();
   connect(m, &CDeveModule::onsmallDevClick, this, &CLineDrawer::onSmalldevClick,
           Qt::UniqueConnection);
 }
@@ -302,18 +304,38 @@ CDeveModule *CLineDrawer::searchModuleWithModID(int id) const
   return nullptr;
 }
 
+// Through the index of hot zones, made again after any module or port LED on the parent
+// came, went, moved or changed size.
 PtInfo CLineDrawer::iterAllDeviceModule(const QPoint &p) const
 {
-  for (CDeveModule *m : deviceModules()) {
-    PtInfo info = searchModev_for_LedDev(m, p);
-    if (info.isHit) {
-      info.appID = m->appID;
-      info.modID = m->ModID;
-      info.isJoined = m->isPortHasJoined(info.portIndex);
-      return info;
-    }
-  }
-  return {};
+  if (!m_ports.isCurrent())
+    m_ports.build(deviceModules());
+  const PortIndex::Hit hit = m_ports.at(toParent(p));
+  if (!hit.module)
+    return {};
+  PtInfo info;
+  const int tag = CDeveModule::ledTag(hit.led);
+  info.portIndex = quint8(tag);
+  info.portType = quint8(hit.module->PortType_withSmallDevIndex(tag));
+  info.modType = quint8(hit.module->mdevType());
+  info.isHit = true;
+  info.point = toCanvas(hit.zone.anchor);
+  info.appID = hit.module->appID;
+  info.modID = hit.module->ModID;
+  info.isJoined = hit.module->isPortHasJoined(info.portIndex);
+  return info;
+}
+
+void CLineDrawer::watchParent()
+{
+  if (parent() == m_watchedParent)
+    return;
+  if (m_watchedParent)
+    m_ports.unwatch(m_watchedParent);
+  m_watchedParent = parent();
+  if (m_watchedParent)
+    m_ports.watch(m_watchedParent);
+  m_ports.clear();
 }
 
 PtInfo CLineDrawer::searchModev_for_LedDev(const CDeveModule *m, const QPoint &p) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/topology/PenCanvas.h"
+#include "controls/topology/PortIndex.h"
 #include "controls/topology/store/TopologyRecords.h"
 
 #include <QByteArray>
@@ -209,6 +210,7 @@ protected:
   void mouseReleaseEvent(QMouseEvent *e) override;
   void mouseDoubleClickEvent(QMouseEvent *e) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  bool event(QEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
@@ -230,6 +232,8 @@ private:
 
   void render();
   void renderOverlay();
+  // Keeps the port index in step with the modules on the parent.
+  void watchParent();
   QPoint toCanvas(const QPoint &parentPoint) const;
   QPoint toParent(const QPoint &canvasPoint) const;
   QRect moduleRect(const CDeveModule *m) const;
@@ -258,6 +262,8 @@ private:
   LineList m_layerLines;
   LayerKey m_layerKey;
   QPointer<CDeveModule> m_dragModule;
+  mutable PortIndex m_ports;
+  QPointer<QObject> m_watchedParent;
   bool m_dragMoved = false;
 };
 

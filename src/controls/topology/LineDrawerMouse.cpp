@@ -32,6 +32,13 @@ void CLineDrawer::mouseDoubleClickEvent(QMouseEvent *e)
   OnLineMouseDown(e->position().toPoint());
 }
 
+bool CLineDrawer::event(QEvent *e)
+{
+  if (e->type() == QEvent::ParentChange)
+    watchParent();
+  return QWidget::event(e);
+}
+
 bool CLineDrawer::eventFilter(QObject *watched, QEvent *event)
 {
   auto *m = qobject_cast<CDeveModule *>(watched);
