@@ -101,10 +101,13 @@ void CLineDrawer::render()
   } else {
     m_layerLines = LineList(); // so that drawing the lines (which sets isShow) copies nothing
     m_canvas.image().fill(tcolor::toQColor(m_canvas.brushColor));
-    if (dp_isCcenter)
-      rollBack(&m_canvas);
-    else
-      rollBack(&m_canvas, currentLineNum);
+    {
+      const PenCanvas::Batch batch(m_canvas);
+      if (dp_isCcenter)
+        rollBack(&m_canvas);
+      else
+        rollBack(&m_canvas, currentLineNum);
+    }
     m_layer = m_canvas.image();
     m_layerLines = lines; // shares the list, so the key's data pointer stays valid
     m_layerKey = key;
