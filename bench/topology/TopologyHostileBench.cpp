@@ -194,6 +194,36 @@ void BM_RedrawAfterAChangeTo100000Lines(benchmark::State &state)
 }
 BENCHMARK(BM_RedrawAfterAChangeTo100000Lines)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// Dragging a module with one line of its own over the 100,000 others.
+void BM_DragAModuleOver100000Lines(benchmark::State &state)
+{
+  BigCanvas big;
+  auto *m = new CDeveModule(&big.host);
+  m->ModID = 1;
+  m->appID = 4;
+  m->setGeometry(300, 150, 80, 50);
+  big.canvas->AddDevModule(m);
+  m->show();
+  const QString id = QStringLiteral("240315093056789");
+  m->modInfos[1].isOrigin = false;
+  m->addLineWithID(1, id);
+  Liner l;
+  l.LineID = id;
+  l.tModID = 1;
+  l.LineColor = tcolor::clRed;
+  l.points = {{10, 10}, big.canvas->mapFromParent(m->getModevDevPort(1))};
+  big.canvas->appendLine(l);
+  big.canvas->ondevMouseDown(m, QPoint(40, 25));
+  int i = 0;
+  for (auto _ : state) {
+    big.canvas->ondevMouseMove(m, QPoint(40 + (i % 2 ? 3 : -3), 25), Qt::LeftButton);
+    benchmark::DoNotOptimize(big.canvas->grab());
+    ++i;
+  }
+  big.canvas->ondevMouseUp(m, QPoint(40, 25));
+}
+BENCHMARK(BM_DragAModuleOver100000Lines)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // The same while a line is being drawn: the rubber band follows the mouse.
 void BM_RubberBandOver100000Lines(benchmark::State &state)
 {

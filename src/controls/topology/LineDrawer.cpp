@@ -8,6 +8,7 @@
 #include "controls/common/PixelRatio.h"
 
 #include <QPainter>
+#include <QSet>
 
 namespace Kelvo {
 
@@ -88,6 +89,10 @@ void CLineDrawer::render()
 {
   m_paintRect = rect();
   m_canvas.resize(size(), m_canvas.brushColor, devicePixelRatio());
+  if (renderDrag()) {
+    renderOverlay();
+    return;
+  }
   const LayerKey key{lines.constData(),
                      lines.size(),
                      dp_isCcenter,
@@ -114,6 +119,66 @@ void CLineDrawer::render()
     m_layerKey.lines = lines.constData();
   }
   renderOverlay();
+}
+
+// Draws one line as rollBack does: shown by letter unless every line is shown.
+void CLineDrawer::drawByLetter(Liner &line)
+{
+  if (!dp_isCcenter)
+    line.isShow = line.LineNumOfHV7 == currentLineNum;
+  drawLine(line, &m_canvas);
+}
+
+// While a module is dragged only its own lines change: the others are drawn once into a
+// layer of their own, and each picture takes that layer and draws the module's lines over
+// it. The release draws everything again in list order.
+bool CLineDrawer::renderDrag()
+{
+  if (!dragging || !m_dragMoved || !m_dragModule) {
+    m_dragLayer = QImage();
+    return false;
+  }
+  const LayerKey key{m_dragModule.data(),
+                     lines.size(),
+                     dp_isCcenter,
+                     currentLineNum,
+                     m_canvas.brushColor,
+                     m_canvas.antialiased,
+                     m_canvas.image().size(),
+                     m_canvas.image().devicePixelRatio()};
+  if (key != m_dragKey || m_dragLayer.isNull()) {
+    // The module's lines: those its joined ports hold, and those that name it as an end.
+    QSet<QString> ids;
+    for (const DevModInfo &r : m_dragModule->modInfos)
+      if (r.joined)
+        ids.insert(r.lineID.trimmed());
+    const int modID = m_dragModule->ModID;
+    m_dragLines.clear();
+    const LineList &all = std::as_const(lines);
+    for (qsizetype i = 0; i < all.size(); ++i)
+      if (all[i].fModID == modID || all[i].tModID == modID || ids.contains(all[i].LineID))
+        m_dragLines.append(i);
+    m_canvas.image().fill(tcolor::toQColor(m_canvas.brushColor));
+    {
+      const PenCanvas::Batch batch(m_canvas);
+      qsizetype next = 0;
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (next < m_dragLines.size() && m_dragLines[next] == i) {
+          ++next;
+          continue;
+        }
+        drawByLetter(lines[i]);
+      }
+    }
+    m_dragLayer = m_canvas.image();
+    m_dragKey = key;
+  } else {
+    m_canvas.image() = m_dragLayer;
+  }
+  const PenCanvas::Batch batch(m_canvas);
+  for (qsizetype i : std::as_const(m_dragLines))
+    drawByLetter(lines[i]);
+  return true;
 }
 
 void CLineDrawer::renderOverlay()

@@ -219,7 +219,7 @@ private:
   // What the kept lines layer was drawn from.
   struct LayerKey
   {
-    const Liner *lines = nullptr;
+    const void *lines = nullptr; // the list's data, or the dragged module
     qsizetype count = -1;
     bool all = false;
     quint8 letter = 0;
@@ -231,7 +231,9 @@ private:
   };
 
   void render();
+  bool renderDrag();
   void renderOverlay();
+  void drawByLetter(Liner &line);
   // Keeps the port index in step with the modules on the parent.
   void watchParent();
   QPoint toCanvas(const QPoint &parentPoint) const;
@@ -261,6 +263,9 @@ private:
   QImage m_layer;
   LineList m_layerLines;
   LayerKey m_layerKey;
+  QImage m_dragLayer; // every line but those of the dragged module
+  LayerKey m_dragKey;
+  QList<qsizetype> m_dragLines; // indexes in `lines` of the dragged module's lines
   QPointer<CDeveModule> m_dragModule;
   mutable PortIndex m_ports;
   QPointer<QObject> m_watchedParent;

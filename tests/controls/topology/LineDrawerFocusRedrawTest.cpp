@@ -139,6 +139,49 @@ TEST_F(Window, AFinishedSmoothLineIsTheSameAfterOneAndAHundredRedraws)
   EXPECT_FALSE(hasColour(once, qRgb(255, 0, 0)));
 }
 
+TEST_F(Window, ADraggedModuleTakesItsLineAlongAndTheReleaseDrawsTheWholePicture)
+{
+  pressPort(a, 0);
+  pressPort(b, 1);
+  ASSERT_EQ(canvas->lines.size(), 1);
+  const QPoint face(60, 150); // on the module itself, clear of its labels and LEDs
+  ASSERT_EQ(b->childAt(face), nullptr);
+  QTest::mousePress(b, Qt::LeftButton, {}, face);
+  for (int i = 1; i <= 10; ++i)
+    QTest::mouseMove(b, face + QPoint(0, 6 * i)); // the module moves under the mouse
+  ASSERT_NE(b->pos(), QPoint(350, 50)) << "the module moved";
+  // The line's end followed the module's port.
+  const QPoint end = canvas->lines[0].points.last();
+  EXPECT_EQ(end, anchor(b, 1));
+  const QImage during = canvas->bitmap().copy();
+  const auto freshPicture = [&] {
+    QWidget other;
+    auto *fresh = new CLineDrawer(&other);
+    fresh->setGeometry(canvas->geometry());
+    fresh->setisControl4(true);
+    fresh->setAntialiased(true);
+    fresh->appendLine(canvas->lines.first());
+    fresh->Redraw();
+    return fresh->bitmap().copy();
+  };
+  // While it moves, the line is drawn where it now runs (the outline of the module may
+  // cover some of it).
+  const QImage now = freshPicture();
+  const QRgb silver = qRgb(0xC0, 0xC0, 0xC0), red = qRgb(255, 0, 0);
+  int linePixels = 0;
+  for (int y = 0; y < now.height(); ++y)
+    for (int x = 0; x < now.width(); ++x)
+      if (now.pixel(x, y) != silver) {
+        ++linePixels;
+        ASSERT_TRUE(during.pixel(x, y) == now.pixel(x, y) || during.pixel(x, y) == red)
+            << x << "," << y;
+      }
+  EXPECT_GT(linePixels, 100);
+  QTest::mouseRelease(b, Qt::LeftButton, {}, face + QPoint(0, 60));
+  canvas->Redraw();
+  EXPECT_EQ(canvas->bitmap(), freshPicture());
+}
+
 QAccessibleInterface *iface(QObject *o)
 {
   return QAccessible::queryAccessibleInterface(o);
