@@ -24,7 +24,7 @@ complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a mender -
 complete -c kelvo-cli -n "__fish_seen_subcommand_from trace; and not __fish_seen_subcommand_from to-pcapng" -a 'to-pcapng'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from help; and not __fish_seen_subcommand_from (string match -v help -- $commands)" -a "$commands"
 complete -c kelvo-cli -n "__fish_seen_subcommand_from presets; and not __fish_seen_subcommand_from list get put reset rename" -a 'list get put reset rename'
-complete -c kelvo-cli -n "__fish_seen_subcommand_from topology; and not __fish_seen_subcommand_from dump check rekey recover" -a 'dump check rekey recover'
+complete -c kelvo-cli -n "__fish_seen_subcommand_from topology; and not __fish_seen_subcommand_from dump check rekey recover example" -a 'dump check rekey recover example'
 # Files: the image, the file to restore or put, the drawing.
 complete -c kelvo-cli -n "__fish_seen_subcommand_from flash restore put dump check rekey recover to-pcapng" -F
 
@@ -46,6 +46,7 @@ complete -c kelvo-cli -n "__fish_seen_subcommand_from flash" -l report -r -F -d 
 complete -c kelvo-cli -n "__fish_seen_subcommand_from flash" -l service -d '"Service only" update'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from ports" -l watch -d 'Follow ports as they come and go'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from doctor" -l fix -d 'Write the udev rule for each USB serial adapter'
+complete -c kelvo-cli -n "__fish_seen_subcommand_from doctor" -l unfix -d 'Remove the udev rules --fix wrote'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l passphrase-file -r -F -d 'The passphrase, first line of FILE'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l new-passphrase-file -r -F -d 'rekey: the new passphrase, first line of FILE'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l line-table -x -d 'dump: line table'

@@ -22,6 +22,8 @@ public:
   // Opens the pty and loads the state; false with a message on failure.
   bool start(QString *error);
   QString portPath() const { return m_port.path(); }
+  // Why the trace lost lines (a full disk, an I/O error); empty while none were lost.
+  QString traceError() const { return m_trace.writeError(); }
 
 signals:
   // The session is over (vanished); the exit code to use.

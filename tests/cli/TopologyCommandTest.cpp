@@ -159,7 +159,7 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
        2,
        "passphrase"},
       {"NoFile", {"topology", "dump"}, 2, "Usage"},
-      {"NoVerb", {"topology"}, 2, "dump, check, rekey or recover"},
+      {"NoVerb", {"topology"}, 2, "dump, check, rekey, recover or example"},
       {"UnknownVerb", {"topology", "drop", path("iomLib")}, 2, "unknown topology command"},
       {"TableNameNotPlain",
        {"topology", "dump", path("iomLib"), "--line-table", "LineTable;drop"},

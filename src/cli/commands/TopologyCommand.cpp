@@ -1,5 +1,7 @@
-// kelvo-cli topology dump|check|rekey|recover: the topology editor's encrypted drawing file.
+// kelvo-cli topology dump|check|rekey|recover|example: the topology editor's encrypted
+// drawing file.
 #include "cli/CliCommand.h"
+#include "cli/commands/TopologyExample.h"
 #include "controls/topology/store/TopologyDatabase.h"
 
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -258,6 +261,42 @@ int runRecover(CliContext &ctx)
   return ctx.out.done({{"out", ctx.word(2)}});
 }
 
+// A small drawing under the passphrase in use, for trying dump, check, rekey and the editor.
+int runExample(CliContext &ctx)
+{
+  if (ctx.words.size() != 2)
+    return ctx.usageError(QStringLiteral("topology example needs one FILE"));
+  const QString out = ctx.word(1);
+  const auto pass = passphrase(ctx, kPassphraseFile);
+  if (!pass)
+    return cliexit::kUsage;
+  if (!ctx.claimOutput(out, QStringLiteral("the drawing"), QStringLiteral("word 1")))
+    return cliexit::kUsage;
+  const auto names = tableNames(ctx);
+  if (!names)
+    return cliexit::kUsage;
+  // Written whole in a folder of its own, then copied into place atomically, so an existing
+  // drawing is either replaced entirely or left as it was.
+  QTemporaryDir work;
+  const QString draft = work.filePath(QStringLiteral("drawing"));
+  QString error;
+  {
+    TopologyDatabase db;
+    if (!work.isValid() || !db.open(draft, *pass) ||
+        !db.saveAll(*names, topologyexample::modules(), topologyexample::lines()))
+      return ctx.out.fail(cliexit::kFailed,
+                          QStringLiteral("cannot write the example drawing: %1")
+                              .arg(work.isValid() ? db.errorText() : work.errorString()));
+  }
+  if (!TopologyDatabase::rekey(draft, *pass, out, *pass, &error))
+    return ctx.out.fail(cliexit::kFailed, error);
+  ctx.out.say(QStringLiteral("Wrote %1: an example drawing of %2 modules and %3 lines.")
+                  .arg(out)
+                  .arg(topologyexample::modules().size())
+                  .arg(topologyexample::lines().size()));
+  return ctx.out.done({{"out", out}});
+}
+
 int runTopology(CliContext &ctx)
 {
   const QString verb = ctx.word(0);
@@ -269,9 +308,11 @@ int runTopology(CliContext &ctx)
     return runRekey(ctx);
   if (verb == QLatin1String("recover"))
     return runRecover(ctx);
+  if (verb == QLatin1String("example"))
+    return runExample(ctx);
   if (verb.isEmpty())
-    return ctx.usageError(QStringLiteral("topology needs dump, check, rekey or recover"));
-  const QString near = cliNearest(verb, {"dump", "check", "rekey", "recover"});
+    return ctx.usageError(QStringLiteral("topology needs dump, check, rekey, recover or example"));
+  const QString near = cliNearest(verb, {"dump", "check", "rekey", "recover", "example"});
   return ctx.usageError(
       QStringLiteral("unknown topology command \"%1\"%2")
           .arg(verb, near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
@@ -280,8 +321,9 @@ int runTopology(CliContext &ctx)
 CliCommandRegistration topology(
     {QStringLiteral("topology"),
      QStringLiteral("topology dump FILE | topology check FILE | topology rekey IN OUT | "
-                    "topology recover FILE OUT"),
-     QStringLiteral("Reads, checks and re-keys a topology drawing file."),
+                    "topology recover FILE OUT | topology example FILE"),
+     QStringLiteral("Reads, checks, re-keys and recovers a topology drawing file, or writes an "
+                    "example."),
      QStringLiteral(
          "dump FILE: prints the module rows, then the line rows, one a line (JSON events "
          "module and line with --json).\n"
@@ -299,6 +341,9 @@ CliCommandRegistration topology(
          "A drawing is the two tables of the store as the store makes them, nothing else "
          "(no other table, view, trigger or index), with at most 10000 module rows and 100000 "
          "line rows, in a file of at most 48 MiB; anything else is not a drawing.\n"
+         "example FILE: writes a small drawing (three modules, two lines) under the passphrase, "
+         "to try the other commands and the editor with; an existing FILE is replaced as OUT "
+         "of rekey is.\n"
          "The passphrase is the topology/passphrase setting of the config file (default "
          "built in), or the first line of --passphrase-file; the new one the first line of "
          "--new-passphrase-file, else the setting. Passphrases are never taken from the "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/plotting/XPNGPanel.h"
+#include "controls/common/XPNGPanel.h"
 #include "controls/topology/TopologyPrompt.h"
 #include "controls/topology/store/TopologyRecords.h"
 

@@ -9,7 +9,7 @@
 #include "controls/plotting/CMeter.h"
 #include "controls/plotting/FrequencyPlot.h"
 #include "controls/plotting/NoiseGateDyn.h"
-#include "controls/plotting/XPNGPanel.h"
+#include "controls/common/XPNGPanel.h"
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
 

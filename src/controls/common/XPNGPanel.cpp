@@ -1,4 +1,4 @@
-#include "controls/plotting/XPNGPanel.h"
+#include "controls/common/XPNGPanel.h"
 
 #include "controls/common/PixelRatio.h"
 
