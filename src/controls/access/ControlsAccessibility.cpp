@@ -48,8 +48,12 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
   if (className == QLatin1String("Kelvo::CSwitchButton") ||
       className == QLatin1String("Kelvo::CColorButton"))
     return colorButton(static_cast<CColorButton *>(object));
-  if (className == QLatin1String("Kelvo::XLed"))
+  if (className == QLatin1String("Kelvo::XLed")) {
+    // A port of a device module presses like the mouse; any other LED only shows a status.
+    if (qobject_cast<CDeveModule *>(object->parent()))
+      return new PortLedAccessible(static_cast<XLed *>(object));
     return new LedAccessible(static_cast<XLed *>(object));
+  }
   if (className == QLatin1String("Kelvo::TPNGPanel"))
     return new ImagePanelAccessible(static_cast<TPNGPanel *>(object));
   if (className == QLatin1String("Kelvo::CMatrix"))

@@ -277,14 +277,16 @@ TEST(TopologyAccessible, ModulesAndLinesAreNamedAndDeleteRemovesThePickedLine)
   }
   ASSERT_EQ(canvas->lines.size(), 1);
 
-  EXPECT_EQ(name(a), "Stage 1");
+  EXPECT_EQ(name(a), "Tolvex Series, Stage 1, DeviceID 1001");
   EXPECT_EQ(iface(a->ledWithTag(0))->role(), QAccessible::Indicator);
   QAccessibleInterface *c = iface(canvas);
   EXPECT_EQ(c->role(), QAccessible::Canvas);
   EXPECT_EQ(c->text(QAccessible::Name), "Topology drawing");
   ASSERT_EQ(c->childCount(), 1);
   QAccessibleInterface *line = c->child(0);
-  EXPECT_EQ(line->text(QAccessible::Name), "Line from Stage 1 port 0 to Stage 2 port 1");
+  EXPECT_EQ(line->text(QAccessible::Name),
+            "Line from Tolvex Series, Stage 1, DeviceID 1001: Port In(VX-Link/LAN), left to "
+            "Tolvex Series, Stage 2, DeviceID 1001: Port Out(VX-Link), left");
   EXPECT_EQ(line->parent(), c);
   EXPECT_EQ(c->indexOfChild(line), 0);
 
