@@ -1,9 +1,11 @@
 # fish completion for kelvo-cli. Options may stand before or after the command word.
 set -l commands backup doctor flash help pin-reset ports presets restore set-service-password test topology trace mender
 
+# The serial ports present, from a glob: a name is never run, and one with blanks or quotes is
+# one candidate (fish quotes it when inserting); one with a line end cannot be a candidate.
 function __kelvo_cli_ports
     for p in /dev/ttyUSB* /dev/ttyACM* /dev/serial/by-id/*
-        echo $p
+        string match -q -- '*'\n'*' $p; or printf '%s\n' $p
     end
 end
 

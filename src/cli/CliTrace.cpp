@@ -17,6 +17,7 @@ qsizetype g_held = 0;
 
 bool CliTrace::open(const QString &path, QString *error)
 {
+  g_held = 0;
   if (path.isEmpty()) {
     if (!m_file.open(path, error))
       return false;

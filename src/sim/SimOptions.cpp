@@ -147,7 +147,8 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
       bool ok = false;
       o->imageBlocks = p.value("blocks").toInt(&ok);
       if (!ok || o->imageBlocks < 1 || o->imageBlocks > FirmwareImage::kMaxBlocks) {
-        *error = QStringLiteral("--blocks needs a number from 1 to %1").arg(FirmwareImage::kMaxBlocks);
+        *error =
+            QStringLiteral("--blocks needs a number from 1 to %1").arg(FirmwareImage::kMaxBlocks);
         return false;
       }
     }

@@ -94,5 +94,7 @@ int main(int argc, char **argv)
   QObject::connect(&session, &SimSession::finished, &app, &QCoreApplication::exit);
   std::printf("%s\n", qPrintable(session.portPath()));
   std::fflush(stdout);
-  return traceChecked(app.exec(), session.traceError());
+  const int status = traceChecked(app.exec(), session.traceError());
+  // A state or firmware file that could not be written fails the run as well.
+  return traceChecked(status, session.writeError());
 }

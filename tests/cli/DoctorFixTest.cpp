@@ -217,6 +217,21 @@ TEST(DoctorFix, ReplacesAnotherRuleOnlyWithYesAndNeverThroughASymlink)
   EXPECT_TRUE(QFileInfo(file).isSymLink());
 }
 
+TEST(DoctorFix, RefusesARulesFolderThatIsASymlink)
+{
+  FakeMachine m;
+  // The folder udev reads is a link to another folder: no rule is written through it.
+  const QString elsewhere = m.path(QStringLiteral("elsewhere.d"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  ASSERT_TRUE(QDir(m.rules()).removeRecursively());
+  ASSERT_TRUE(QFile::link(elsewhere, m.rules()));
+  const DoctorRun r = m.cli({"doctor", "--fix", "--yes", "--port", m.dev("ttyUSB7")});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_TRUE(r.err.contains("is a symbolic link")) << r.err.toStdString();
+  EXPECT_TRUE(QDir(elsewhere).isEmpty());
+  EXPECT_EQ(m.udevadmCalls(), QByteArray());
+}
+
 TEST(DoctorFix, ADeviceNameCannotAddARule)
 {
   FakeMachine m;
@@ -342,10 +357,15 @@ TEST(DoctorUnfix, LeavesWhatItDidNotWriteUnlessTold)
     const char *said;
   } cases[] = {
       {"a rule edited by hand", {"doctor", "--unfix"}, 2, "give --yes to remove it"},
-      {"a symbolic link, even with --yes", {"doctor", "--unfix", "--yes"}, 2,
+      {"a symbolic link, even with --yes",
+       {"doctor", "--unfix", "--yes"},
+       2,
        "is not a regular file"},
       {"both --fix and --unfix", {"doctor", "--fix", "--unfix"}, 2, "give one"},
-      {"a port without USB IDs", {"doctor", "--unfix", "--port", m.dev("ttyS4")}, 2, "is not on USB"},
+      {"a port without USB IDs",
+       {"doctor", "--unfix", "--port", m.dev("ttyS4")},
+       2,
+       "is not on USB"},
   };
   const QString target = m.path(QStringLiteral("elsewhere.rules"));
   writeFile(target, "# the link's target\n");
@@ -383,7 +403,7 @@ TEST(DoctorUnfix, AnOrdinaryUserIsToldTheSudoLine)
   const QString expected = QStringLiteral("sudo %1 doctor --unfix")
                                .arg(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath("kelvo-cli"));
   EXPECT_TRUE(r.err.contains(expected.toUtf8())) << r.err.toStdString();
-  QFile::setPermissions(m.rules(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
+  QFile::setPermissions(m.rules(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(m.ruleFiles(), QStringList({kFtdiFile}));
 }

@@ -41,14 +41,16 @@ TEST(SimMakeImage, WritesAnImageOfTheBlocksAsked)
   {
     QStringList extra;
     int blocks;
-  } cases[] = {{{}, 60}, {{"--blocks", "1"}, 1}, {{"--blocks", "7"}, 7}, {{"--blocks", "255"}, 255}};
+  } cases[] = {
+      {{}, 60}, {{"--blocks", "1"}, 1}, {{"--blocks", "7"}, 7}, {{"--blocks", "255"}, 255}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.blocks);
     QTemporaryDir dir;
     const QString path = dir.filePath("image.bin");
     const SimRun run = sim(QStringList{"--make-image", path} + c.extra);
     ASSERT_EQ(run.exit, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("%1 blocks").arg(c.blocks))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("%1 blocks").arg(c.blocks)))
+        << run.out.toStdString();
 
     FirmwareImage image;
     const FirmwareImage::LoadResult loaded = image.load(path);

@@ -67,7 +67,8 @@ QString shellQuoted(const QString &word)
 
 // What to run as root to write the same rules: this program by its full path (sudo's own
 // search path may find another), each port named.
-QString sudoLine(const QStringList &ports, bool yes, const QString &action = QStringLiteral("--fix"))
+QString sudoLine(const QStringList &ports, bool yes,
+                 const QString &action = QStringLiteral("--fix"))
 {
   QString line = QStringLiteral("sudo ") + shellQuoted(QCoreApplication::applicationFilePath()) +
                  QStringLiteral(" doctor ") + action;
@@ -235,6 +236,12 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
                               .arg(r.path));
   }
   const QFileInfo folder(places.rulesDir);
+  // A rule goes into udev's own folder, never through a link into another one.
+  if (folder.isSymLink())
+    return ctx.out.fail(cliexit::kFailed,
+                        QStringLiteral("the udev rules folder %1 is a symbolic link (to %2); no "
+                                       "rule is written through it")
+                            .arg(places.rulesDir, folder.symLinkTarget()));
   if (!folder.isDir())
     return ctx.out.fail(cliexit::kFailed,
                         QStringLiteral("the udev rules folder %1 does not exist: is udev "
@@ -307,9 +314,8 @@ int unfixUdevRules(CliContext &ctx, const UdevPlaces &places)
     static const QRegularExpression ours(
         QStringLiteral("^70-kelvo-processor-[0-9a-f]{4}-[0-9a-f]{4}\\.rules$"));
     const QDir dir(places.rulesDir);
-    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                                 QDir::NoDotAndDotDot,
-                                             QDir::Name))
+    for (const QString &name : dir.entryList(
+             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
       if (ours.match(name).hasMatch())
         files << dir.filePath(name);
   }
@@ -333,16 +339,16 @@ int unfixUdevRules(CliContext &ctx, const UdevPlaces &places)
   }
   QJsonArray removed;
   if (present.isEmpty()) {
-    ctx.out.say(QStringLiteral("No udev rule of kelvo-cli doctor --fix is in %1.")
-                    .arg(places.rulesDir));
+    ctx.out.say(
+        QStringLiteral("No udev rule of kelvo-cli doctor --fix is in %1.").arg(places.rulesDir));
     return ctx.out.done({{"files", removed}, {"reloaded", false}});
   }
   if (::access(QFile::encodeName(places.rulesDir).constData(), W_OK) != 0) {
     const QString line = sudoLine(ctx.options.ports, ctx.options.yes, QStringLiteral("--unfix"));
-    return ctx.out.fail(cliexit::kFailed,
-                        QStringLiteral("%1 can be written by root only; run\n  %2")
-                            .arg(places.rulesDir, line),
-                        {{"command", line}});
+    return ctx.out.fail(
+        cliexit::kFailed,
+        QStringLiteral("%1 can be written by root only; run\n  %2").arg(places.rulesDir, line),
+        {{"command", line}});
   }
   for (const QString &path : present) {
     if (!QFile::remove(path))

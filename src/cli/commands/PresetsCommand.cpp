@@ -63,8 +63,11 @@ int runGet(CliContext &ctx)
     return s.failureStatus();
   s.policy.outputFile = file;
   s.run.get(slot);
-  if (!s.finished({{"slot", slot}, {"file", file}}))
+  if (!s.finished({{"slot", slot}, {"file", file}})) {
+    // A reply refused (300 bytes, another slot) or never come leaves the file as it was.
+    ctx.out.say(QStringLiteral("nothing was saved to %1").arg(file));
     return cliexit::kFailed;
+  }
   return ctx.out.done({{"slot", slot}, {"file", file}});
 }
 

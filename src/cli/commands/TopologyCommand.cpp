@@ -270,6 +270,9 @@ int runExample(CliContext &ctx)
   const auto pass = passphrase(ctx, kPassphraseFile);
   if (!pass)
     return cliexit::kUsage;
+  if (pass->isEmpty())
+    return ctx.usageError(QStringLiteral("the passphrase is empty; the drawing would be written "
+                                         "without encryption"));
   if (!ctx.claimOutput(out, QStringLiteral("the drawing"), QStringLiteral("word 1")))
     return cliexit::kUsage;
   const auto names = tableNames(ctx);

@@ -29,8 +29,7 @@ QString port(const QString &lineID, int fromTag, int toTag, int portIndex, int p
       .arg(origin ? 1 : 0);
 }
 
-DevsmodInfo module(int id, int appID, QRect box, const char *name, const char *label,
-                   QString info)
+DevsmodInfo module(int id, int appID, QRect box, const char *name, const char *label, QString info)
 {
   DevsmodInfo m;
   m.ModID = id;

@@ -196,6 +196,13 @@ public:
   QString dp_lineTable = QStringLiteral("LineTable");
   QString dp_moduleTable = QStringLiteral("DeviceModTable");
 
+  // --- export: the lines and the modules standing on the canvas
+  void render(QPainter &p);
+  // Each returns an error text, empty when the file was written.
+  QString exportImage(const QString &path, QSize size = {}, qreal ratio = 1);
+  QString exportSvg(const QString &path);
+  QString exportPdf(const QString &path);
+
   // Where the mouse marker was last drawn, shared by all canvases.
   static QPoint markerPos;
 

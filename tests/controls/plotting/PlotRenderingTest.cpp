@@ -133,3 +133,75 @@ TEST(PlottingRendering, MeterAndDynamicsMatchTheirReferences)
   EXPECT_TRUE(referenceimage::matchesReference(
       curve.grab().toImage(), QStringLiteral("controls/plotting/references/dynamics-exp.png")));
 }
+
+namespace {
+
+struct RedrawCase
+{
+  const char *name;
+  std::function<void(CLFFt &)> setUp;
+  std::function<void(CLFFt &)> redraw;
+};
+
+const RedrawCase kRedrawCases[] = {
+    {"AntialiasedCurveRedrawn",
+     [](CLFFt &p) {
+       p.setAntialiased(true);
+       withCurve(p);
+     },
+     [](CLFFt &p) { p.Redraw(); }},
+    {"CurveRecoloured",
+     [](CLFFt &p) {
+       p.setAntialiased(true);
+       withCurve(p);
+     },
+     [](CLFFt &p) { p.SetPlotColor(tcolor::clLime, 1); }},
+    // Block labels without background (after drawTextA), label pages presented again.
+    {"LabelPagesPresented",
+     [](CLFFt &p) {
+       withCurve(p);
+       p.DrawBlock(-40, 100, 0x202020, 0xFF8000, 0xFFFFFF, 0, 1, false);
+       p.drawTextA(8, 300, -20, tcolor::clRed, "x", 1);
+     },
+     [](CLFFt &p) {
+       p.DrawXAxisLabels();
+       p.DrawYAxisLabels();
+     }},
+};
+
+class PlotRedraw : public ::testing::TestWithParam<RedrawCase>
+{
+};
+
+} // namespace
+
+// Every redraw starts from a cleared page: the picture after one redraw and after a hundred
+// is the same.
+TEST_P(PlotRedraw, NeverAccumulates)
+{
+  CLFFt plot;
+  plot.resize(300, 250);
+  GetParam().setUp(plot);
+  GetParam().redraw(plot);
+  const QImage once = plot.screen().copy(), pageOnce = plot.page(PlotPage).Bitmap.copy();
+  for (int i = 0; i < 99; ++i)
+    GetParam().redraw(plot);
+  EXPECT_TRUE(plot.screen() == once);
+  EXPECT_TRUE(plot.page(PlotPage).Bitmap == pageOnce);
+}
+
+INSTANTIATE_TEST_SUITE_P(Redraws, PlotRedraw, ::testing::ValuesIn(kRedrawCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PlottingRendering, AntialiasedDynamicsCurveIsTheSameAfterManyPaints)
+{
+  CLimitDGSlider curve;
+  curve.resize(120, 120);
+  curve.setAntialiased(true);
+  curve.setGDLineWidth(2);
+  curve.setGdThresholdPos(20);
+  const QImage once = curve.grab().toImage();
+  for (int i = 0; i < 99; ++i)
+    curve.repaint();
+  EXPECT_EQ(curve.grab().toImage(), once);
+}

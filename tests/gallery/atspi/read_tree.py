@@ -177,6 +177,33 @@ def main():
         desc = found[0]["node"].description if found else ""
         check(bool(found) and bool(desc), f"'{name}' is named and describes its range ({desc!r})")
 
+    plots = by_name.get("Frequency plot", [])
+    desc = plots[0]["node"].description if plots else ""
+    check(re.fullmatch(r"Frequency [\d.]+ k?Hz to [\d.]+ k?Hz, level -?[\d.]+ to -?[\d.]+ dB", desc)
+          is not None, f"the plot describes its range in Hz and dB ({desc!r})")
+
+    panels = by_name.get("Image panel", [])
+    check(len(panels) >= 1 and panels[0]["role"] == "image",
+          f"the image panel is an image ({[n['role'] for n in panels]})")
+
+    # The Q factor item chosen by its action raises OnRadioClick as a click does.
+    q40 = [n for n in by_name.get("QFactor40", []) if n["role"] == "radio button"]
+    check(len(q40) == 1, "the Q factor item 'QFactor40' is a radio button")
+    if q40:
+        check(not checked(q40[0]["node"]) and toggles(q40[0]["node"]),
+              "'QFactor40' is chosen by its action")
+        logs = [n["node"] for n in by_name.get("Events", []) if n["role"] == "text"]
+        deadline = time.monotonic() + 5
+        raised = False
+        while not raised and time.monotonic() < deadline:
+            for log in logs:
+                text = log.queryText()
+                if "OnRadioClick" in text.getText(0, text.characterCount):
+                    raised = True
+            if not raised:
+                time.sleep(0.05)
+        check(raised, f"the action raised OnRadioClick in the page's events ({len(logs)} logs)")
+
     canvas = by_name.get("Topology drawing", [])
     check(len(canvas) == 1, "the topology canvas is named")
     if canvas:
