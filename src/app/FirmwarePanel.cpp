@@ -1,12 +1,12 @@
 #include "app/FirmwarePanel.h"
 
+#include "app/AppTitle.h"
 #include "app/CPwdForm.h"
 #include "app/NoticeBox.h"
 #include "firmware/ServicePassword.h"
-#include "link/AppTitle.h"
 #include "link/DebugLog.h"
-#include "link/Prompter.h"
 #include "session/ProcessorSession.h"
+#include "session/Prompter.h"
 
 #include <QEvent>
 #include <QFileInfo>

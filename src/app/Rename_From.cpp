@@ -1,7 +1,7 @@
 #include "app/Rename_From.h"
 
-#include "link/Prompter.h"
 #include "presets/FileWriting.h"
+#include "session/Prompter.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -2,14 +2,14 @@
 
 #include <QAction>
 
+#include "app/AppTitle.h"
 #include "app/FirmwarePanel.h"
 #include "app/LogsShortcut.h"
 #include "controls/common/XShapeLed.h"
-#include "link/AppTitle.h"
 #include "link/NetworkPortName.h"
 #include "link/PortWatcher.h"
-#include "link/Prompter.h"
 #include "session/ProcessorSession.h"
+#include "session/Prompter.h"
 #include "settings/RecentPorts.h"
 
 #include <QApplication>
@@ -92,7 +92,7 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   m_supportLog.note(
       QStringLiteral("%1 %2 started")
           .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
-  m_session = new ProcessorSession(m_settings.linkSettings(), m_recordingPrompter, this);
+  m_session = new ProcessorSession(m_settings.linkSettings(), this);
   m_pwdBtn->setText(
       m_session->pinButtonText().replace(QStringLiteral("PIN"), QStringLiteral("&PIN")));
 
@@ -162,11 +162,22 @@ void TMainForm::bindSession()
   connect(session, &ProcessorSession::testEnded, this, [this](bool answered) {
     m_supportLog.note(answered ? QStringLiteral("connection test: answered")
                                : QStringLiteral("connection test: no answer"));
+    showMessage(ConnectionTest::message(answered ? ConnectionTest::Result::Answered
+                                                 : ConnectionTest::Result::Unanswered));
   });
+  // An unanswered PIN reset is told in the Info box by the session.
   connect(session, &ProcessorSession::pinResetEnded, this, [this](bool answered) {
     m_supportLog.note(answered ? QStringLiteral("PIN reset: answered")
                                : QStringLiteral("PIN reset: no answer"));
+    if (answered)
+      showMessage(PinReset::answeredMessage());
   });
+}
+
+void TMainForm::showMessage(const UserMessage &message)
+{
+  m_recordingPrompter.showMessage(message.title.isEmpty() ? applicationTitle() : message.title,
+                                  message.text, message.icon);
 }
 
 void TMainForm::connectedChanged(bool connected)

@@ -127,6 +127,8 @@ private:
   void connectLink();
   void portGone(const QString &reason, const QString &unfinishedUpdate);
   void connectedChanged(bool connected);
+  // A flow's end in a message box (through the recording prompter, so the support log has it).
+  void showMessage(const UserMessage &message);
   // The LED and its words: off, on, or on but the processor not answering.
   void showLinkState();
   // When a flow runs that Close or Disconnect would cut: asks first, and runs `stop` on Yes.

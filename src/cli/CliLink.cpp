@@ -7,11 +7,9 @@
 
 #include <QJsonObject>
 
-CliLink::CliLink(CliContext &ctx, QString port, Prompter *prompter,
-                 std::optional<LinkSettings> settings)
+CliLink::CliLink(CliContext &ctx, QString port, std::optional<LinkSettings> settings)
     : m_ctx(ctx), m_port(std::move(port)),
-      m_session(settings ? *settings : DeviceSettings::standard().linkSettings(),
-                prompter ? *prompter : ctx.prompter)
+      m_session(settings ? *settings : DeviceSettings::standard().linkSettings())
 {
   // The session passes the link's traffic on and decides when the port is gone.
   QObject::connect(&m_session, &ProcessorSession::frameReceived, &m_session,

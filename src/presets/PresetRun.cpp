@@ -3,7 +3,6 @@
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/Frame.h"
-#include "link/TextHelpers.h"
 #include "presets/BackupFile.h"
 #include "presets/CData.h"
 #include "presets/FileWriting.h"
@@ -11,6 +10,7 @@
 #include "presets/PresetFrame.h"
 #include "presets/PresetLink.h"
 #include "presets/PresetPolicy.h"
+#include "presets/TextHelpers.h"
 
 #include <QDir>
 

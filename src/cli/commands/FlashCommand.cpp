@@ -6,8 +6,8 @@
 #include "firmware/FirmwareImage.h"
 #include "firmware/ServicePassword.h"
 #include "link/DeviceLink.h"
-#include "link/Prompter.h"
 #include "session/FlashJob.h"
+#include "session/Prompter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
