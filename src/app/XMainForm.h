@@ -134,8 +134,6 @@ private:
   // When a flow runs that Close or Disconnect would cut: asks first, and runs `stop` on Yes.
   // The question waits without blocking; false (nothing asked) when no such flow runs.
   bool askBeforeCutting(const QString &action, std::function<void()> stop);
-  // Words for the user; the port's own reason goes to the support log.
-  static QString openFailureText(const DeviceLink::OpenResult &result);
   // Serial-server ports named with --port and those connected to before.
   QStringList networkPorts() const;
   void rememberNetworkPort(const QString &url);

@@ -38,8 +38,8 @@ public:
   static constexpr int kCloseFlushMs = 500;
   // How long the PIN reset waits for the processor's answer.
   static constexpr int kPinAnswerMs = 5000;
-  // The text for a device action asked for while no port is open.
-  static QString notConnectedText() { return QStringLiteral("Please connect the device firstly"); }
+  // The text for a device action asked for while no port is open, the firmware panel's.
+  static QString notConnectedText() { return FirmwareProgrammer::notConnectedText(); }
 
   explicit ProcessorSession(LinkSettings settings, QObject *parent = nullptr);
   ~ProcessorSession() override;

@@ -508,6 +508,46 @@ TEST(PresetRun, RenameTrimsUppercasesAndSendsTheNineNameBytes)
   EXPECT_TRUE(rig.link.sendLog.isEmpty());
 }
 
+// The run holds the name rule itself, whoever gives the name: one the processor cannot keep is
+// refused with the reason, never cut or mangled, and nothing is sent or stored.
+TEST(PresetRun, RenameRefusesANameTheProcessorCannotKeep)
+{
+  const struct
+  {
+    const char *name;
+    QString given;
+    const char *reason;
+  } rows[] = {
+      {"blank", QStringLiteral("  \t "), "Refuse empty input!"},
+      {"ten characters", QStringLiteral("ABCDEFGHIJ"), "at most 9 characters"},
+      {"not ASCII", QStringLiteral("MIX\u00C4"), "only plain ASCII"},
+      {"outside Latin-1", QStringLiteral("MIX \u03A9"), "only plain ASCII"},
+      {"a control character", QStringLiteral("MI\x01X"), "only plain ASCII"},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.name);
+    Rig rig;
+    const QByteArray before = rig.store.nameEntry(6);
+    rig.policy.names.push_back(r.given);
+    EXPECT_FALSE(rig.run.rename(6));
+    ASSERT_EQ(rig.outcomes.size(), 1);
+    EXPECT_EQ(rig.last().kind, Kind::Refused);
+    EXPECT_TRUE(rig.last().text.startsWith("Global Preset 006 not renamed: "))
+        << rig.last().text.toStdString();
+    EXPECT_TRUE(rig.last().text.contains(r.reason)) << rig.last().text.toStdString();
+    EXPECT_FALSE(rig.run.isBusy());
+    EXPECT_TRUE(rig.link.sent.isEmpty());
+    EXPECT_EQ(rig.store.nameEntry(6), before);
+  }
+  // Nine characters, blanks around them dropped, are a name.
+  Rig rig;
+  rig.run.rename(6, QStringLiteral(" abcdefghi "));
+  ASSERT_EQ(rig.link.sent.size(), 1);
+  EXPECT_EQ(rig.link.sent[0], buildFrame(22, QByteArray("\x06"
+                                                        "ABCDEFGHI",
+                                                        10)));
+}
+
 TEST(PresetRun, SlotsOutsideTheListAreRefusedWithTheListText)
 {
   Rig rig;
