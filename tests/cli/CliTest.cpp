@@ -1,4 +1,5 @@
 // kelvo-cli as a user runs it: a separate process against kelvo-sim on a pseudo-terminal.
+#include "support/ChildProcess.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ struct CliRun
 CliRun cli(const QStringList &args, int timeoutMs = 15000)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")), args);
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(timeoutMs));
@@ -145,6 +147,7 @@ TEST(Cli, PortsListsNamedPortsAndWatchesThemGo)
   EXPECT_TRUE(r.out.startsWith(port.toUtf8())) << r.out.toStdString();
 
   QProcess watch;
+  childprocess::endWithTest(watch);
   watch.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")),
               {"--json", "ports", "--watch", "--timeout", "600", "--port", port});
   QByteArray out;

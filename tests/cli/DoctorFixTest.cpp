@@ -1,5 +1,6 @@
 // kelvo-cli doctor and doctor --fix against a fake sysfs tree, a temporary udev rules folder
 // and a stand-in for udevadm that records how it was called.
+#include "support/ChildProcess.h"
 #include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
 
@@ -87,6 +88,7 @@ public:
     env.insert(QStringLiteral("KELVO_UDEVADM"),
                udevadmCommand.isEmpty() ? udevadm() : udevadmCommand);
     QProcess p;
+    childprocess::endWithTest(p);
     p.setProcessEnvironment(env);
     p.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")), args);
     p.closeWriteChannel();

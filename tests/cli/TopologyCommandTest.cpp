@@ -1,6 +1,8 @@
 // kelvo-cli topology on real drawing files, run as a separate process.
 #include "controls/topology/TopologyDatabaseTestSupport.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,6 +57,7 @@ protected:
   {
     args << "--config" << path("config.ini");
     QProcess p;
+    childprocess::endWithTest(p);
     p.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")), args);
     p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(30000));

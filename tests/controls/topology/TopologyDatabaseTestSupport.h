@@ -3,6 +3,8 @@
 
 #include "controls/topology/store/TopologyDatabase.h"
 
+#include "support/ChildProcess.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -100,6 +102,7 @@ inline ToolResult runTool(const QString &program, const QStringList &args)
   if (exe.isEmpty())
     return r;
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(exe, args);
   if (!p.waitForFinished(30000))
     return r;

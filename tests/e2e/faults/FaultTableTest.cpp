@@ -3,6 +3,7 @@
 // held by another process, a port the user may not open. Every row: the CLI ends by itself
 // with the expected exit status and a message naming what failed, and the files that existed
 // before keep their content.
+#include "support/ChildProcess.h"
 #include "support/NamedRows.h"
 #include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
@@ -54,6 +55,7 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 bool cliHas(const QString &command)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(cli(), {command, QStringLiteral("--help")});
   return p.waitForFinished(10000) && p.exitCode() == 0;
 }
@@ -109,6 +111,7 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
 
   QProcess holder;
+  childprocess::endWithTest(holder);
   if (c.setup == Setup::PortHeld) {
     // Another kelvo-cli waiting on the same processor holds the port the way a terminal
     // program would.
@@ -128,6 +131,7 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
              : w == "RESTORE" ? dir.filePath("restore.ept")
                               : w);
   QProcess run;
+  childprocess::endWithTest(run);
   run.start(cli(), args);
   ASSERT_TRUE(run.waitForStarted());
   QByteArray out;

@@ -5,6 +5,7 @@
 #include "firmware/FirmwareImage.h"
 #include "link/DeviceLink.h"
 #include "session/ProcessorSession.h"
+#include "support/ChildProcess.h"
 #include "support/NamedRows.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
@@ -119,6 +120,7 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
            << "--password-file" << pw;
     }
     QProcess cli;
+    childprocess::endWithTest(cli);
     cli.start(cliExecutable(), args);
     ASSERT_TRUE(cli.waitForFinished(120000)) << "kelvo-cli did not end";
     const QString err = QString::fromUtf8(cli.readAllStandardError());
@@ -145,6 +147,7 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
       f.write("Service-7\n");
       f.close();
       QProcess cli;
+      childprocess::endWithTest(cli);
       cli.start(cliExecutable(),
                 {"set-service-password", "--config", config, "--password-file", pw});
       ASSERT_TRUE(cli.waitForFinished(60000));

@@ -2,6 +2,7 @@
 // processor, kelvo-cli runs again against it and ends the same way; a host that does
 // something else is caught at the first differing frame. Converted traces decode in tshark.
 #include "link/TraceReader.h"
+#include "support/ChildProcess.h"
 #include "support/NamedRows.h"
 #include "support/SimProcess.h"
 
@@ -45,6 +46,7 @@ QByteArray image(int size, int seed)
 CliRun cli(const QString &port, QStringList args)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(bin("kelvo-cli"), QStringList{"--port", port} + args);
   CliRun r;
   if (!p.waitForStarted() || !waitUntil([&] { return p.state() == QProcess::NotRunning; }, 60000)) {
@@ -326,11 +328,13 @@ TEST(TraceInWireshark, EveryFrameOfAnUpdateAndABackupDecodedByName)
 
   const QString pcap = dir.filePath("out.pcapng");
   QProcess convert;
+  childprocess::endWithTest(convert);
   convert.start(bin("kelvo-cli"), {"trace", "to-pcapng", trace, pcap});
   ASSERT_TRUE(convert.waitForFinished(30000));
   ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
 
   QProcess t;
+  childprocess::endWithTest(t);
   t.start(tshark, {"-X", "lua_script:" KELVO_SOURCE_DIR "/packaging/wireshark/kelvo.lua",
                    "-r", pcap,
                    "-T", "fields",
@@ -458,6 +462,7 @@ TEST(ReplaySeveralPorts, EachLineNamesItsPortAndOneIsPicked)
 
   // WHEN it is replayed without a port THEN the replay refuses it, naming the ports
   QProcess refused;
+  childprocess::endWithTest(refused);
   refused.start(SimProcess::executable(), {"--replay", trace});
   ASSERT_TRUE(refused.waitForFinished(10000));
   EXPECT_EQ(refused.exitCode(), 2);
