@@ -193,7 +193,9 @@ TEST(ProcessorSession, UnusablePinSettingSendsNothing)
   EXPECT_FALSE(t.session.resetPin());
   ASSERT_EQ(info.count(), 1);
   EXPECT_TRUE(info[0][0].toString().contains("defaultPin"));
-  waitUntil([] { return false; }, 100);
+  // Frames go out in order: once a later one is on the wire, a PINRESET would have been too.
+  ASSERT_TRUE(t.session.startTest());
+  ASSERT_TRUE(waitUntil([&] { return t.sentWithCode(USBTEST) == 1; }));
   EXPECT_EQ(t.sentWithCode(PINRESET), 0);
 }
 

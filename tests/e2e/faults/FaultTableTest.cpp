@@ -205,8 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"flash", "IMAGE"},
                   1,
                   "no answer within"},
-        FaultCase{
-            "TestSilentProcessor", {"--silent-after", "0", "--drop-reply", "1"}, {"test"}, 1, ""},
+        FaultCase{"TestSilentProcessor",
+                  {"--silent-after", "0", "--drop-reply", "1"},
+                  {"test"},
+                  1,
+                  "did not answer the USB test within"},
         FaultCase{"PortHeldByAnotherProcess", {}, {"test"}, 1, "held by process", Setup::PortHeld},
         FaultCase{"PortForbidden", {}, {"test"}, 1, "read and write", Setup::PortForbidden},
         FaultCase{"BackupVanishesAtSlot0",
