@@ -108,14 +108,14 @@ TEST_F(TopologyCli, DumpChecksAndRekeysARealFile)
   // rekey under the same passphrase: a verbatim copy
   r = cli({"topology", "rekey", path("iomLib"), path("copy")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
-  EXPECT_EQ(fileBytes(path("copy")), fileBytes(path("iomLib")));
+  EXPECT_EQ(bytesOf(path("copy")), bytesOf(path("iomLib")));
 
   // rekey under a new passphrase: only that passphrase reads it, from a file or the setting
   writeText("new.txt", "new secret phrase\n");
   r = cli({"topology", "rekey", path("iomLib"), path("rekeyed"), "--new-passphrase-file",
            path("new.txt")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
-  EXPECT_NE(fileBytes(path("rekeyed")), fileBytes(path("iomLib")));
+  EXPECT_NE(bytesOf(path("rekeyed")), bytesOf(path("iomLib")));
   r = cli({"topology", "check", path("rekeyed")});
   EXPECT_EQ(r.exit, 2);
   EXPECT_TRUE(r.err.contains("wrong passphrase")) << r.err.toStdString();
@@ -131,7 +131,7 @@ TEST_F(TopologyCli, DumpChecksAndRekeysARealFile)
 TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
 {
   // A damaged b-tree page deciphers, but the integrity check finds it.
-  QByteArray damaged = fileBytes(path("iomLib"));
+  QByteArray damaged = bytesOf(path("iomLib"));
   ASSERT_GT(damaged.size(), 8192);
   for (int i = 4096; i < 4096 + 64; ++i)
     damaged[i] = char(damaged[i] ^ 0x33);
@@ -174,7 +174,7 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
        2,
        "wrong passphrase"},
   };
-  const QByteArray before = fileBytes(path("iomLib"));
+  const QByteArray before = bytesOf(path("iomLib"));
   for (const Case &c : cases) {
     const CliResult r = cli(c.args);
     EXPECT_EQ(r.exit, c.exit) << c.name << ": " << r.err.toStdString();
@@ -189,8 +189,8 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
   EXPECT_EQ(plain.exit, 2);
   EXPECT_TRUE(plain.err.contains("the new passphrase is empty")) << plain.err.toStdString();
 
-  EXPECT_EQ(fileBytes(path("iomLib")), before);
-  EXPECT_EQ(fileBytes(path("damaged")), damaged);
+  EXPECT_EQ(bytesOf(path("iomLib")), before);
+  EXPECT_EQ(bytesOf(path("damaged")), damaged);
   EXPECT_FALSE(QFile::exists(path("x")));
 }
 

@@ -5,6 +5,7 @@
 #include "presets/CData.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetFrame.h"
+#include "support/FileBytes.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -61,19 +62,6 @@ struct Rig
   }
 };
 
-QByteArray readAll(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
 QList<int> slotsUpTo(int last)
 {
   QList<int> out;
@@ -109,13 +97,13 @@ TEST(PresetRun, EachWayAJobEndsIsToldOnce)
     r.run.singlePresetReceived(reply);
   };
   const auto put5 = [](Rig &r) {
-    writeAll(r.file("five"), presetfile::Tag + makePresetFrame(5, 14));
+    writeBytes(r.file("five"), presetfile::Tag + makePresetFrame(5, 14));
     r.policy.reads.push_back(r.file("five"));
     r.run.put();
   };
   const auto restore = [](Rig &r, const QList<int> &acks) {
     r.policy.reads.push_back(r.file("all.ept"));
-    writeAll(r.file("all.ept"), backupfile::Tag + r.blocks());
+    writeBytes(r.file("all.ept"), backupfile::Tag + r.blocks());
     r.run.restore();
     for (int s : acks)
       r.run.memoryImportAcknowledged(buildFrame(MEMIMPORT, QByteArray(1, char(s))));
@@ -311,7 +299,7 @@ TEST(PresetRun, OnlyProgressKeepsAJobAlive)
 TEST(PresetRun, OneJobAtATimeAndNothingPastTheGuard)
 {
   Rig rig;
-  writeAll(rig.file("all.ept"), backupfile::Tag + rig.blocks());
+  writeBytes(rig.file("all.ept"), backupfile::Tag + rig.blocks());
   const auto everyOtherJob = [&] {
     rig.policy.reads = {rig.file("all.ept")};
     rig.run.list();
@@ -377,7 +365,7 @@ TEST(PresetRun, SingleDownloadWritesTagAndFrameUnderTheChosenName)
   rig.policy.writes.push_back(rig.file("p"));
   rig.run.get(4);
   rig.run.singlePresetReceived(frame);
-  EXPECT_EQ(readAll(rig.file("p")), presetfile::Tag + frame);
+  EXPECT_EQ(bytesOf(rig.file("p")), presetfile::Tag + frame);
   EXPECT_EQ(rig.last().file, rig.file("p"));
   // A reply nobody waits for (a second one, or one after the end) asks nothing.
   rig.policy.asked.clear();
@@ -394,9 +382,9 @@ TEST(PresetRun, UploadSendsTheFilesSlotAndRefusesNonPresetsWithTheirReason)
 {
   Rig rig;
   const QByteArray fromSlot5 = makePresetFrame(5, 14);
-  writeAll(rig.file("good"), presetfile::Tag + fromSlot5);
-  writeAll(rig.file("bad"), presetfile::Tag + QByteArray(301, '\x55'));
-  writeAll(rig.file("long"), presetfile::Tag + fromSlot5 + 'x');
+  writeBytes(rig.file("good"), presetfile::Tag + fromSlot5);
+  writeBytes(rig.file("bad"), presetfile::Tag + QByteArray(301, '\x55'));
+  writeBytes(rig.file("long"), presetfile::Tag + fromSlot5 + 'x');
 
   rig.policy.reads = {rig.file("good")};
   rig.run.put();

@@ -4,6 +4,7 @@
 #include "controls/topology/store/TopologyDatabase.h"
 
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -64,19 +65,6 @@ inline QList<TopologyLineRow> sampleLines(int count,
     rows << l;
   }
   return rows;
-}
-
-inline QByteArray fileBytes(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    f.write(bytes);
 }
 
 // The 32 key bytes as the stock tools take them: passphrase bytes, zero-padded, cut at 32.

@@ -4,6 +4,7 @@
 // with the expected exit status and a message naming what failed, and the files that existed
 // before keep their content.
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 #include "support/NamedRows.h"
 #include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
@@ -38,18 +39,6 @@ struct FaultCase
 QString cli()
 {
   return QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli"));
-}
-
-QByteArray readAll(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 bool cliHas(const QString &command)
@@ -105,7 +94,7 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
                                             {dir.filePath("old.ept"), QByteArray(4832, 'o')},
                                             {dir.filePath("restore.ept"), backupBytes()}};
   for (auto it = before.begin(); it != before.end(); ++it)
-    ASSERT_TRUE(writeAll(it.key(), it.value()));
+    ASSERT_NO_FATAL_FAILURE(writeBytes(it.key(), it.value()));
 
   SimProcess sim(QStringList(c.simArgs) << "--trace" << dir.filePath("trace.txt"));
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
@@ -159,7 +148,7 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
     EXPECT_FALSE(result.value("error").toString().isEmpty());
   }
   for (auto it = before.begin(); it != before.end(); ++it)
-    EXPECT_EQ(readAll(it.key()), it.value()) << it.key().toStdString() << " changed";
+    EXPECT_EQ(bytesOf(it.key()), it.value()) << it.key().toStdString() << " changed";
 
   if (holder.state() != QProcess::NotRunning) {
     holder.kill();
