@@ -49,10 +49,9 @@ QString CliContext::sameFileAs(const QString &path, const QString &option) const
       continue;
     }
     // A word that names no file ("list", a slot number) is never a clash.
-    const auto facts = filecheck::inspect(n.path);
-    const bool exists = facts.kind != filecheck::Kind::Missing;
-    if ((exists || !n.option.startsWith(QLatin1String("word"))) &&
-        filecheck::sameFile(path, n.path))
+    // A word not there yet clashes only by the same path (sameFile compares those), so that a
+    // trace never takes the name an output of the command is about to be written under.
+    if (filecheck::sameFile(path, n.path))
       return n.option.startsWith(QLatin1String("word"))
                  ? n.path
                  : QStringLiteral("--%1 %2").arg(n.option, n.path);

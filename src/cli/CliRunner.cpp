@@ -7,7 +7,7 @@
 #include "cli/CliSignals.h"
 #include "cli/CliTrace.h"
 #include "cli/EditDistance.h"
-#include "link/NetworkPortName.h"
+#include "link/PortName.h"
 
 #include <QCommandLineParser>
 #include <QSet>
@@ -85,12 +85,11 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
       out.say(QStringLiteral("Usage: kelvo-cli ") + command->synopsis);
       return status;
     }
-  // A serial server's name is checked once, here: a malformed one sends nothing.
-  for (const QString &port : options.ports) {
-    QString why;
-    if (NetworkPortName::isUrl(port) && !NetworkPortName::parse(port, &why))
+  // A port's name is checked once, here (the Mender gateway file by the same rule): a
+  // malformed one sends nothing.
+  for (const QString &port : options.ports)
+    if (const QString why = portNameProblem(port); !why.isEmpty())
       return out.fail(cliexit::kUsage, QStringLiteral("--port ") + why);
-  }
 
   options.verbose = parser.isSet(QStringLiteral("verbose"));
   options.tracePath = parser.value(QStringLiteral("trace"));
@@ -130,6 +129,7 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
                QStringLiteral("stopped by %1").arg(clisignals::signalName()));
     status = cliexit::kInterrupted;
   }
+  trace.finish(status);
   if (!trace.writeError().isEmpty()) {
     if (status == cliexit::kDone)
       return out.fail(cliexit::kFailed,
