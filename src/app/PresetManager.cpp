@@ -1,5 +1,7 @@
 #include "app/PresetManager.h"
 
+#include "session/DataFolder.h"
+#include "session/History.h"
 #include "session/ProcessorSession.h"
 #include "settings/DeviceSettings.h"
 
@@ -17,6 +19,8 @@ PresetManager::PresetManager(ProcessorSession &session, Prompter &prompter)
   });
   // The list that follows a change keeps the change's result in the status line.
   connect(&session.presets(), &PresetRun::finished, this, [this](const PresetOutcome &o) {
+    if (o.job == PresetJob::Backup || o.job == PresetJob::Restore)
+      remember(o);
     if (o.job != PresetJob::List) {
       if (o.kind != PresetOutcome::Kind::Refused)
         lastResult = o.text;
@@ -36,6 +40,31 @@ PresetManager::PresetManager(ProcessorSession &session, Prompter &prompter)
 }
 
 PresetManager::~PresetManager() = default;
+
+void PresetManager::remember(const PresetOutcome &o)
+{
+  using K = PresetOutcome::Kind;
+  if (o.kind == K::Refused)
+    return;
+  RunRecord r;
+  r.program = QStringLiteral("kelvo-updater");
+  r.port = session.portName();
+  r.key = session.processorKey();
+  r.job = o.job == PresetJob::Backup ? QStringLiteral("backup") : QStringLiteral("restore");
+  r.result = o.kind == K::Completed     ? QStringLiteral("ok")
+             : o.kind == K::Cancelled   ? QStringLiteral("cancelled")
+             : o.kind == K::Interrupted ? QStringLiteral("interrupted")
+                                        : QStringLiteral("failed");
+  r.lastSlot = session.presets().lastSlotDone();
+  r.backupFile = o.file;
+  if (!o.ok())
+    r.error = o.text;
+  const QString problem = history::append(r, datafolder::historyFile());
+  // The job is what it is; only its line in the history is missing.
+  if (!problem.isEmpty())
+    fSaveLoad.showStatus(o.text + QLatin1Char(' ') +
+                         tr("The history could not be written: %1.").arg(problem));
+}
 
 void PresetManager::useSettings(const DeviceSettings &settings)
 {

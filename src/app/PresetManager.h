@@ -32,6 +32,8 @@ public:
 
 private:
   void askForNames();
+  // A backup or restore in the history.
+  void remember(const PresetOutcome &outcome);
 
   ProcessorSession &session;
   TFSaveLoad fSaveLoad;
