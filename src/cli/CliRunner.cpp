@@ -6,6 +6,7 @@
 #include "cli/CliTrace.h"
 #include "files/FileCheck.h"
 #include "link/NetworkPortName.h"
+#include "link/PortList.h"
 #include "settings/ConfigLocation.h"
 #include "settings/DeviceSettings.h"
 
@@ -402,6 +403,23 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
       out.say(QStringLiteral("Usage: kelvo-cli ") + command->synopsis);
       return status;
     }
+  // usb:SERIAL names the port of the adapter with that serial number, looked up once, here. The
+  // history and the port list take the name as it is written.
+  if (command->name != QLatin1String("history") && command->name != QLatin1String("ports")) {
+    QList<PortEntry> present;
+    bool listed = false;
+    for (QString &port : options.ports) {
+      if (!portlist::isUsbSerialName(port))
+        continue;
+      if (!std::exchange(listed, true))
+        present = portlist::available({});
+      QString why;
+      const QString path = portlist::resolve(port, present, &why);
+      if (path.isEmpty())
+        return out.fail(cliexit::kFailed, QStringLiteral("--port %1: %2").arg(port, why));
+      port = path;
+    }
+  }
   // A serial server's name is checked once, here: a malformed one sends nothing.
   for (const QString &port : options.ports) {
     QString why;
