@@ -78,8 +78,9 @@ ReadResult read(const QString &file, const std::function<bool(const QJsonObject 
   }
   std::deque<QJsonObject> kept;
   while (!f.atEnd()) {
+    // At most kMaxLineBytes: a line that has not ended by then is not one of ours.
     QByteArray line = f.readLine(kMaxLineBytes + 1);
-    if (line.size() > kMaxLineBytes && !line.endsWith('\n')) {
+    if (!line.endsWith('\n') && !f.atEnd()) {
       // The rest of an overlong line is skipped with it.
       while (!f.atEnd() && !line.endsWith('\n'))
         line = f.readLine(kMaxLineBytes + 1);
