@@ -267,6 +267,7 @@ void FirmwarePanel::backupEnded(bool ok, const QString &file, const QString &err
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   connect(box, &QMessageBox::finished, this, [this, box] {
+    m_noBackupQuestion = nullptr; // answered; deleted later
     const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
     record(yes ? QStringLiteral("answer: update without backup")
                : QStringLiteral("answer: do not update"));

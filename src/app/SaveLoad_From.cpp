@@ -242,6 +242,7 @@ void TFSaveLoad::closeEvent(QCloseEvent *e)
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   connect(box, &QMessageBox::finished, this, [this, box] {
+    m_stopQuestion = nullptr; // answered; deleted later
     if (box->clickedButton() != box->button(QMessageBox::Yes))
       return;
     run.cancel();

@@ -319,6 +319,7 @@ bool TMainForm::askBeforeCutting(const QString &action, std::function<void()> st
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   connect(box, &QMessageBox::finished, this, [this, box, stop = std::move(stop)](int) {
+    m_cutQuestion = nullptr; // answered; a new question may be asked before this one is deleted
     const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
     m_supportLog.note(yes ? QStringLiteral("answer: Yes") : QStringLiteral("answer: No"));
     if (yes)
