@@ -142,6 +142,10 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
   downLoadLabel->setAccessibleName(tr("Backup progress"));
   uploadLabel->setAccessibleName(tr("Restore progress"));
   pnl1->setAccessibleName(tr("Divider"));
+  // The presets saved before each update of the connected processor (PresetManager lists them).
+  restoreSavedBtn = new QPushButton(tr("Restore a sa&ved backup…"), c);
+  restoreSavedBtn->setObjectName(QStringLiteral("restoreSavedBtn"));
+  restoreSavedBtn->setGeometry(623, 400, 194, 25);
   // Ends the job that waits for the processor; usable only while one runs.
   cancelBtn = new QPushButton(QStringLiteral("&Cancel"), c);
   cancelBtn->setGeometry(623, 449, 194, 25);

@@ -52,6 +52,7 @@ public:
   QPushButton *recallSignlePresetBtn, *loadPresetFromLocalBtn, *deleteBtn;
   QPushButton *exportMemoryFromDevBtn, *loadMemoryFromPCToDevBtn;
   QPushButton *renameBtn, *cancelBtn;
+  QPushButton *restoreSavedBtn; // "Restore a saved backup…": the presets saved before updates
   QLineEdit *edt1;
   QFrame *pnl1;
   QLabel *downLoadLabel, *uploadLabel;

@@ -187,6 +187,40 @@ TEST(WindowDefects, FirmwareUpdateSavesThePresetsFirstAndIsRemembered)
       << runs->toPlainText().toStdString();
 }
 
+// "Restore a saved backup…" in the preset manager lists the presets saved before this
+// processor's updates and sends the one chosen back.
+TEST(WindowDefects, PresetManagerRestoresASavedBackup)
+{
+  Tool t;
+  t.connect();
+  QTest::mouseClick(t.form->presetSaveLoadBtn(), Qt::LeftButton);
+  TFSaveLoad &w = t.presetWindow();
+  ASSERT_TRUE(waitUntil([&] { return !t.form->session().presets().isBusy(); }));
+  QTest::mouseClick(w.restoreSavedBtn, Qt::LeftButton);
+  EXPECT_TRUE(w.edt1->text().startsWith("No presets of")) << w.edt1->text().toStdString();
+
+  t.browseImage(1024);
+  QTest::mouseClick(t.form->programBTN(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return t.info().contains("Update finished"); }))
+      << t.info().toStdString();
+  ASSERT_TRUE(waitUntil([&] { return !t.form->session().presets().isBusy(); }));
+  QTest::mouseClick(w.restoreSavedBtn, Qt::LeftButton);
+  QDialog *dialog = t.presets->savedBackupsDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->isVisible());
+  auto *list = dialog->findChild<QListWidget *>(QStringLiteral("savedBackups"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 1);
+  const QString saved = list->item(0)->data(Qt::UserRole).toString();
+  EXPECT_TRUE(saved.endsWith("-before-update.ept"));
+  QTest::keyClick(list, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([&] {
+    return w.edt1->text().startsWith("All 16 Global Presets uploaded");
+  })) << w.edt1->text().toStdString();
+  EXPECT_EQ(t.received(20), 16);
+  EXPECT_FALSE(t.prompter.asked.filter("Are you sure to upload Global Presets").isEmpty());
+}
+
 // A processor that does not send its presets: the window asks, No leaves it unflashed, Yes
 // updates without them.
 TEST(WindowDefects, BackupThatFailsIsAskedAbout)
