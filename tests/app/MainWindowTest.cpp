@@ -361,3 +361,25 @@ TEST(MainWindow, LogsCanBeSeenAndSavedAsOneSupportLog)
   // Nothing that is not a regular file is replaced.
   EXPECT_NE(logs->saveSupportLog(QStringLiteral("/dev/null")), QString());
 }
+
+// A quitWhenPortLost that is neither true nor false is told at start; the window stays then.
+TEST(MainWindow, UnusableQuitSettingIsTold)
+{
+  Window w({}, {}, "quitWhenPortLost=sometimes");
+  const QString info = w.form->fileMemo()->toPlainText();
+  EXPECT_TRUE(info.contains("quitWhenPortLost") && info.contains("\"sometimes\""))
+      << info.toStdString();
+  EXPECT_TRUE(info.contains("The window stays open when the processor's port goes away."));
+}
+
+// usb:SERIAL in the port box names the adapter with that serial number; none has it here.
+TEST(MainWindow, UsbSerialNameWithoutItsAdapterIsTold)
+{
+  Window w;
+  w.form->comportCbx()->setCurrentText(QStringLiteral("usb:NO-SUCH-SERIAL"));
+  QTest::mouseClick(w.form->btnConnect(), Qt::LeftButton);
+  EXPECT_FALSE(w.form->isDeviceConnected());
+  const QString info = w.form->fileMemo()->toPlainText();
+  EXPECT_TRUE(info.contains("Cannot open usb:NO-SUCH-SERIAL: no port with the USB serial number"))
+      << info.toStdString();
+}
