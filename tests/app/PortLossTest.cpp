@@ -38,7 +38,7 @@ struct Loss
   const char *name;
   Busy busy;
   QStringList simArgs; // how the first simulator goes away (none: it is stopped)
-  const char *told;    // what the box and the Info box say was cut
+  const char *told;    // what the box and the Info box say was cut ("#" stands for a block number)
 };
 
 QColor ledCentre(TMainForm &w)
@@ -104,11 +104,17 @@ TEST_P(PortLoss, WindowStaysTellsOnceAndConnectsAgain)
   ASSERT_TRUE(waitUntil([&] { return form.portLostBox() != nullptr; }))
       << form.fileMemo()->toPlainText().toStdString();
   QMessageBox *box = form.portLostBox();
+  // The block an update stops at depends on how many ready polls went out before the loader
+  // answered; the rest is exact.
+  const QString told = QString::fromUtf8(c.told);
   const QString expected =
-      *c.told ? QStringLiteral("The port %1 went away %2").arg(link, c.told)
-              : QStringLiteral("The port %1 went away; the processor is no longer connected.")
-                    .arg(link);
+      !told.isEmpty()
+          ? QStringLiteral("The port %1 went away %2").arg(link, told.section(u'#', 0, 0))
+          : QStringLiteral("The port %1 went away; the processor is no longer connected.")
+                .arg(link);
+  const QString ending = told.section(u'#', 1);
   EXPECT_TRUE(box->text().startsWith(expected)) << box->text().toStdString();
+  EXPECT_TRUE(box->text().endsWith(ending)) << box->text().toStdString();
   EXPECT_TRUE(box->isVisible());
   EXPECT_EQ(box->windowModality(), Qt::NonModal) << "the logs stay usable";
   EXPECT_TRUE(form.isVisible());
@@ -177,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         Loss{"MidUpdate",
              Busy::Update,
              {"--vanish-after", "5"},
-             "during the update at block 2 of 7; the processor stays in its loader until an "
+             "during the update at block #of 7; the processor stays in its loader until an "
              "update runs to the end."},
         // Slots 0 to 4 arrived.
         Loss{"MidBackup",
