@@ -75,7 +75,6 @@ private:
   bool startProgramming();
 
   Settings m_settings;
-  std::unique_ptr<class QuietPrompter> m_prompter;
   std::unique_ptr<ProcessorSession> m_session;
   QElapsedTimer m_transferClock;
   QDateTime m_startTime, m_endTime;
