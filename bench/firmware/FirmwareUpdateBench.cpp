@@ -172,7 +172,7 @@ void runJob(Run &run, const QString &image, int blocks, int wireBaud)
   Sim sim(wireBaud);
   if (sim.port.isEmpty())
     return;
-  FlashJob job({sim.port, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}});
+  FlashJob job({sim.port, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}, {}});
   countBytes(job.link(), run);
   QElapsedTimer wall;
   wall.start();
@@ -278,7 +278,7 @@ Served runServed(int processors, Ser2netProcess::Kind kind, const QString &image
   std::vector<std::unique_ptr<FlashJob>> jobs;
   for (const QString &url : urls)
     jobs.push_back(std::make_unique<FlashJob>(
-        FlashJob::Settings{url, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}}));
+        FlashJob::Settings{url, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}, {}}));
   Run first;
   countBytes(jobs.front()->link(), first);
   QElapsedTimer wall;

@@ -1,5 +1,5 @@
 # fish completion for kelvo-cli. Options may stand before or after the command word.
-set -l commands backup doctor flash help pin-reset ports presets restore set-service-password test topology trace mender
+set -l commands backup doctor flash help history pin-reset ports presets restore set-service-password test topology trace mender
 
 # The serial ports present, from a glob: a name is never run, and one with blanks or quotes is
 # one candidate (fish quotes it when inserting); one with a line end cannot be a candidate.
@@ -14,6 +14,7 @@ complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a backup -
 complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a doctor -d 'What could keep each port from opening'
 complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a flash -d 'Write a firmware image'
 complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a help -d 'Help on a command'
+complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a history -d 'The updates, backups and restores done so far'
 complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a pin-reset -d 'The PIN back to the default PIN'
 complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a ports -d 'The serial ports present'
 complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a presets -d 'Single Global Presets'
@@ -47,6 +48,10 @@ complete -c kelvo-cli -n "__fish_seen_subcommand_from flash set-service-password
 complete -c kelvo-cli -n "__fish_seen_subcommand_from flash" -l report -r -F -d 'Write a JSON record of the run to FILE'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from flash" -l service -d '"Service only" update'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from ports" -l watch -d 'Follow ports as they come and go'
+complete -c kelvo-cli -n "__fish_seen_subcommand_from ports" -l long -d 'VID:PID, serial number, by-id name and key'
+complete -c kelvo-cli -n "__fish_seen_subcommand_from flash" -l no-backup -d 'Update without saving the presets first'
+complete -c kelvo-cli -n "__fish_seen_subcommand_from restore" -l saved -d 'A backup saved before an update'
+complete -c kelvo-cli -n "__fish_seen_subcommand_from history" -l last -r -d 'Only the last N runs'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from doctor" -l fix -d 'Write the udev rule for each USB serial adapter'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from doctor" -l unfix -d 'Remove the udev rules --fix wrote'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l passphrase-file -r -F -d 'The passphrase, first line of FILE'

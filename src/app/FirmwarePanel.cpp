@@ -5,9 +5,13 @@
 #include "app/NoticeBox.h"
 #include "firmware/ServiceGate.h"
 #include "link/DebugLog.h"
+#include "session/DataFolder.h"
+#include "session/History.h"
 #include "session/ProcessorSession.h"
 #include "session/Prompter.h"
+#include "session/UpdateBackup.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -22,7 +26,8 @@ constexpr auto kTagProperty = "tag";
 FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Prompter &prompter,
                              DeviceSettings settings, QObject *parent)
     : QObject(parent), m_c(std::move(controls)), m_session(session), m_prompter(prompter),
-      m_settings(std::move(settings))
+      m_settings(std::move(settings)), m_backupsRoot(datafolder::backupsRoot()),
+      m_historyFile(datafolder::historyFile())
 {
   FirmwareProgrammer &p = m_session.programmer();
   askPassword = [this] { return TPwdForm::ask(m_c.window); };
@@ -47,9 +52,16 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
     if (m_c.deviceNote)
       m_c.deviceNote(line);
   });
-  connect(&p, &FirmwareProgrammer::finished, this, &FirmwarePanel::closeTrouble);
-  connect(&p, &FirmwareProgrammer::stopped, this, &FirmwarePanel::closeTrouble);
+  connect(&p, &FirmwareProgrammer::finished, this, [this] {
+    closeTrouble();
+    recordUpdate(QStringLiteral("ok"), {});
+  });
+  connect(&p, &FirmwareProgrammer::stopped, this, [this](const QString &position) {
+    closeTrouble();
+    recordUpdate(QStringLiteral("interrupted"), QStringLiteral("stopped at ") + position);
+  });
   connect(&p, &FirmwareProgrammer::failed, this, [this](const QString &reason) {
+    recordUpdate(QStringLiteral("failed"), reason);
     note(QStringLiteral("Update failed: ") + reason);
     // A lost port ends the program, which tells it in its own way.
     if (m_session.isConnected())
@@ -190,13 +202,118 @@ void FirmwarePanel::firmwareOpenBtnClick()
                .arg(programmer().image().sha256Hex()));
 }
 
+void FirmwarePanel::setDataFolders(const QString &backupsRoot, const QString &historyFile)
+{
+  m_backupsRoot = backupsRoot;
+  m_historyFile = historyFile;
+}
+
 void FirmwarePanel::programBTNClick()
 {
   closeTrouble();
+  if (m_backup || m_noBackupQuestion)
+    return; // the backup before this update runs, or its failure is being asked about
+  m_backupFile.clear();
+  const bool firmware = programmer().programmingType() == FirmwareProgrammer::Type::Firmware;
+  // The processor's own firmware answers preset requests: its presets are saved first. The
+  // rest (no image, no port, another flow) is refused and told by the update's start.
+  if (!firmware || !programmer().imageLoaded() ||
+      m_session.state() != ProcessorSession::State::Idle) {
+    if (!firmware && programmer().imageLoaded() && m_session.isConnected())
+      note(tr("Service only: the processor is in its loader and cannot send its presets; the "
+              "update runs without a backup."));
+    startUpdateNow();
+    return;
+  }
+  note(tr("Saving the 16 Global Presets of the processor before the update…"));
+  // The update has begun: its controls are locked from its first step, the backup.
+  setLocked(true);
+  m_backup = new UpdateBackup(m_session, m_session.processorKey(), m_backupsRoot, this);
+  connect(m_backup, &UpdateBackup::finished, this, [this](const UpdateBackup::Result &r) {
+    m_backup->deleteLater();
+    m_backup = nullptr;
+    // Answered after the run has ended, not inside its signal.
+    QMetaObject::invokeMethod(
+        this, [this, r] { backupEnded(r.ok, r.file, r.error); }, Qt::QueuedConnection);
+  });
+  m_backup->start();
+}
+
+void FirmwarePanel::backupEnded(bool ok, const QString &file, const QString &error)
+{
+  if (ok) {
+    m_backupFile = file;
+    note(tr("Presets saved to %1.").arg(QDir::toNativeSeparators(file)));
+    startUpdateNow();
+    return;
+  }
+  note(tr("The presets could not be saved before the update: %1").arg(error));
+  if (!m_session.isConnected()) {
+    setLocked(false);
+    note(tr("The update was not started."));
+    return;
+  }
+  auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(),
+                              tr("The presets of the processor could not be saved before the "
+                                 "update:\n%1\n\nUpdate without a backup?")
+                                  .arg(error),
+                              QMessageBox::Yes | QMessageBox::No, m_c.window);
+  box->setObjectName(QStringLiteral("noBackupQuestion"));
+  box->button(QMessageBox::Yes)->setText(tr("&Update without backup"));
+  box->button(QMessageBox::No)->setText(tr("&Do not update"));
+  // Enter keeps the presets safe: updating without them needs a deliberate choice.
+  box->setDefaultButton(QMessageBox::No);
+  box->setEscapeButton(QMessageBox::No);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  connect(box, &QMessageBox::finished, this, [this, box] {
+    m_noBackupQuestion = nullptr; // answered; deleted later
+    const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
+    record(yes ? QStringLiteral("answer: update without backup")
+               : QStringLiteral("answer: do not update"));
+    if (yes) {
+      startUpdateNow();
+    } else {
+      setLocked(false);
+      note(tr("The update was not started."));
+    }
+  });
+  record(QStringLiteral("asked: update without a backup? ") + error);
+  m_noBackupQuestion = box;
+  box->open();
+}
+
+void FirmwarePanel::startAgain()
+{
+  closeTrouble();
+  m_backupFile.clear();
+  note(tr("The update starts again; the processor is in its loader, so its presets are not saved "
+          "first."));
+  startUpdateNow();
+}
+
+void FirmwarePanel::setLocked(bool locked)
+{
+  if (m_locked == locked)
+    return;
+  m_locked = locked;
+  m_c.groupBox1->setEnabled(!locked);
+  m_c.rdpaneL->setEnabled(!locked);
+}
+
+void FirmwarePanel::startUpdateNow()
+{
   const FirmwareProgrammer::StartResult started = m_session.startUpdate();
+  // From here the programmer holds the controls (locked while it is busy).
+  const bool wasLocked = std::exchange(m_locked, false);
+  if (wasLocked && started != FirmwareProgrammer::StartResult::Started) {
+    m_c.groupBox1->setEnabled(true);
+    m_c.rdpaneL->setEnabled(true);
+  }
   if (started == FirmwareProgrammer::StartResult::NoImage) {
     showNoImageNotice();
   } else if (started == FirmwareProgrammer::StartResult::Started) {
+    m_recording = true;
     // A line of its own, so the end of an earlier run is not read as this one's.
     const FirmwareImage &image = programmer().image();
     note(QStringLiteral("Update started: %1 (%2 blocks) on %3.")
@@ -213,6 +330,32 @@ void FirmwarePanel::programBTNClick()
                .arg(m_session.portName())
                .arg(m_session.baudRate()));
   }
+}
+
+void FirmwarePanel::recordUpdate(const QString &result, const QString &error)
+{
+  if (!std::exchange(m_recording, false))
+    return;
+  const FirmwareImage &image = programmer().image();
+  RunRecord r;
+  r.program = QStringLiteral("kelvo-updater");
+  r.port = m_session.portName();
+  r.key = m_session.processorKey();
+  r.job = QStringLiteral("update");
+  r.image = QFileInfo(image.path()).fileName();
+  r.size = image.fileSize();
+  r.sha256 = image.sha256Hex();
+  r.type = programmer().programmingType() == FirmwareProgrammer::Type::ServiceOnly
+               ? QStringLiteral("Service only")
+               : QStringLiteral("Firmware");
+  r.result = result;
+  r.lastBlock = programmer().lastBlockAcknowledged();
+  r.backupFile = m_backupFile;
+  r.error = error;
+  const QString problem = history::append(r, m_historyFile);
+  // The update is what it is; only its line in the history is missing.
+  if (!problem.isEmpty())
+    note(tr("The history could not be written: %1.").arg(problem));
 }
 
 void FirmwarePanel::showNoImageNotice()

@@ -13,6 +13,7 @@
 
 class ProcessorSession;
 class Prompter;
+class UpdateBackup;
 
 class QProgressBar;
 class QPushButton;
@@ -63,6 +64,13 @@ public:
   void formClose();
   // The dialog of a stalled or failed update (Stop / Try again) while it is shown.
   QMessageBox *troubleBox() const { return m_troubleBox; }
+  // Starts the loaded image again after its update was cut, with the same type; the processor
+  // is in its loader then, so no backup is taken.
+  void startAgain();
+  // Where the presets are saved before a "Firmware" update and the history is written.
+  void setDataFolders(const QString &backupsRoot, const QString &historyFile);
+  // The question whether to update without a backup, while it is shown.
+  QMessageBox *noBackupQuestion() const { return m_noBackupQuestion; }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +83,11 @@ private:
   // started again). Replaces one shown before.
   void showTrouble(const QString &text);
   void closeTrouble();
+  void startUpdateNow();
+  // The update's controls while its backup runs or its failure is asked about.
+  void setLocked(bool locked);
+  void backupEnded(bool ok, const QString &file, const QString &error);
+  void recordUpdate(const QString &result, const QString &error);
 
   Controls m_c;
   ProcessorSession &m_session;
@@ -83,4 +96,10 @@ private:
   QString m_chosenName; // the dialog's last choice, untrimmed
   QPointer<QWidget> m_noImageNotice;
   QPointer<QMessageBox> m_troubleBox;
+  QPointer<QMessageBox> m_noBackupQuestion;
+  UpdateBackup *m_backup = nullptr; // the backup before the update, while it runs
+  QString m_backupFile;             // of the update under way
+  QString m_backupsRoot, m_historyFile;
+  bool m_locked = false;    // the controls are held for the backup before an update
+  bool m_recording = false; // an update started here runs and is not yet in the history
 };

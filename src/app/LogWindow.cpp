@@ -32,12 +32,12 @@ LogWindow::LogWindow(QList<Log> logs, const SupportLog &record, QWidget *parent)
     view->setReadOnly(true);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setFont(QFont(QStringLiteral("monospace")));
+    view->setAccessibleName(log.title);
     m_tabs->addTab(view, log.title);
     m_views << view;
   }
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton *save =
-      buttons->addButton(QStringLiteral("Save support log…"), QDialogButtonBox::ActionRole);
+  QPushButton *save = buttons->addButton(tr("Save &support log…"), QDialogButtonBox::ActionRole);
   save->setObjectName(QStringLiteral("saveSupportLog"));
   connect(save, &QPushButton::clicked, this, &LogWindow::saveSupportLogAs);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
@@ -62,9 +62,32 @@ void LogWindow::refresh()
     const QString text = m_logs[i].buffer->text();
     if (m_views[i]->toPlainText() != text) {
       m_views[i]->setPlainText(text);
+      // The newest line in view from its start: the view does not run sideways to the end of
+      // a long hex line.
       m_views[i]->moveCursor(QTextCursor::End);
+      m_views[i]->moveCursor(QTextCursor::StartOfLine);
     }
   }
+  for (const auto &[view, text] : std::as_const(m_textTabs)) {
+    const QString now = text();
+    if (view->toPlainText() != now) {
+      view->setPlainText(now);
+      view->moveCursor(QTextCursor::End);
+      view->moveCursor(QTextCursor::StartOfLine);
+    }
+  }
+}
+
+void LogWindow::addTextTab(const QString &title, std::function<QString()> text)
+{
+  auto *view = new QPlainTextEdit(m_tabs);
+  view->setReadOnly(true);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view->setFont(QFont(QStringLiteral("monospace")));
+  view->setAccessibleName(title);
+  m_tabs->addTab(view, title);
+  m_textTabs.append({view, std::move(text)});
+  refresh();
 }
 
 QString LogWindow::supportLogText() const

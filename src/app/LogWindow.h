@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class LogBuffer;
 class SupportLog;
 class QPlainTextEdit;
@@ -31,6 +33,8 @@ public:
   QString saveSupportLog(const QString &path) const;
 
   QTabWidget *tabs() const { return m_tabs; }
+  // A further tab whose text `text` gives, looked at as the logs are.
+  void addTextTab(const QString &title, std::function<QString()> text);
 
 public slots:
   // Asks for a file name and saves the support log there.
@@ -42,6 +46,7 @@ private:
   QList<Log> m_logs;
   const SupportLog &m_record;
   QList<QPlainTextEdit *> m_views;
+  QList<std::pair<QPlainTextEdit *, std::function<QString()>>> m_textTabs;
   QTabWidget *m_tabs;
   QTimer *m_refresh;
 };

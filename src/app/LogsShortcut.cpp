@@ -24,6 +24,10 @@ void LogsShortcut::install(QWidget *window)
   if (!m_action || !window || !window->isWindow() || window->windowType() == Qt::Popup ||
       window->windowType() == Qt::ToolTip || window->actions().contains(m_action))
     return;
+  // A window with its own action on the key keeps it: two on one key would be ambiguous.
+  for (const QAction *own : window->actions())
+    if (own->shortcut() == m_action->shortcut())
+      return;
   window->addAction(m_action);
 }
 

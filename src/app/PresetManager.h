@@ -3,7 +3,9 @@
 #include "app/SaveLoad_From.h"
 #include "app/WindowPresetPolicy.h"
 
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 
 class DeviceSettings;
 class Prompter;
@@ -28,10 +30,17 @@ public:
   void presetSaveLoadBtnClick();
 
   TFSaveLoad &window() { return fSaveLoad; }
+  // "Restore a saved backup…": lists the presets saved before this processor's updates, newest
+  // first; the one chosen is restored as a file would be (with its question).
+  void restoreSavedClick();
+  // The list of saved backups while it is shown.
+  QDialog *savedBackupsDialog() const { return savedDialog; }
   PresetRun &run();
 
 private:
   void askForNames();
+  // A backup or restore in the history.
+  void remember(const PresetOutcome &outcome);
 
   ProcessorSession &session;
   TFSaveLoad fSaveLoad;
@@ -40,4 +49,5 @@ private:
   bool refreshAfter = false; // the running list follows a change of the names
   QString lastResult;        // of the last job that was not a list
   bool placed = false;
+  QPointer<QDialog> savedDialog;
 };

@@ -7,7 +7,9 @@
 #include "presets/PresetFrame.h"
 #include "session/Prompter.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,7 +84,9 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
   lst1 = new QListWidget(grp1);
   lst1->setGeometry(15, 16, 546, 225);
   lst1->setUniformItemSizes(true);
-  lst1->setAccessibleName(QStringLiteral("List of Global Presets"));
+  lst1->setAccessibleName(tr("List of Global Presets"));
+  lst1->setAccessibleDescription(tr("The 16 Global Presets of the processor; F2 or Enter renames "
+                                    "the selected one"));
   lbl1->setBuddy(lst1);
   // One line per slot of the processor until the names arrive.
   for (int s = 0; s < presetframe::PresetCount; ++s) {
@@ -135,6 +139,13 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
   uploadLabel = makeLabel(c, QString(), 683, 244);
   downLoadLabel->setMinimumWidth(100);
   uploadLabel->setMinimumWidth(100);
+  downLoadLabel->setAccessibleName(tr("Backup progress"));
+  uploadLabel->setAccessibleName(tr("Restore progress"));
+  pnl1->setAccessibleName(tr("Divider"));
+  // The presets saved before each update of the connected processor (PresetManager lists them).
+  restoreSavedBtn = new QPushButton(tr("Restore a sa&ved backup…"), c);
+  restoreSavedBtn->setObjectName(QStringLiteral("restoreSavedBtn"));
+  restoreSavedBtn->setGeometry(623, 400, 194, 25);
   // Ends the job that waits for the processor; usable only while one runs.
   cancelBtn = new QPushButton(QStringLiteral("&Cancel"), c);
   cancelBtn->setGeometry(623, 449, 194, 25);
@@ -165,11 +176,17 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
             &QShortcut::activated, this, &TFSaveLoad::renameSelected);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
-          [this] {
-            if (openLogs)
-              openLogs();
-          });
+  // An action of the window, so the program's own Ctrl+L for every window leaves it alone (two
+  // shortcuts on one key would be ambiguous and neither would run).
+  auto *viewLogs = new QAction(tr("View logs…"), this);
+  viewLogs->setObjectName(QStringLiteral("viewLogsAction"));
+  viewLogs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  viewLogs->setShortcutContext(Qt::WindowShortcut);
+  connect(viewLogs, &QAction::triggered, this, [this] {
+    if (openLogs)
+      openLogs();
+  });
+  addAction(viewLogs);
 
   connect(&run, &PresetRun::presetListChanged, this, &TFSaveLoad::refreshPresetList);
   connect(&run, &PresetRun::started, this, &TFSaveLoad::started);
@@ -203,8 +220,47 @@ int TFSaveLoad::selectedLine() const
   return sel.isEmpty() ? -1 : lst1->row(sel.first());
 }
 
+void TFSaveLoad::closeEvent(QCloseEvent *e)
+{
+  // A job left running behind a hidden window would ask its questions later, out of nowhere.
+  if (!run.isBusy() || m_closeConfirmed) {
+    m_closeConfirmed = false;
+    QWidget::closeEvent(e);
+    return;
+  }
+  e->ignore();
+  if (m_stopQuestion) {
+    m_stopQuestion->raise();
+    return;
+  }
+  auto *box = new QMessageBox(QMessageBox::Question, windowTitle(),
+                              tr("A preset transfer is running (waiting for %1). Stop it and "
+                                 "close the window?")
+                                  .arg(run.awaited()),
+                              QMessageBox::Yes | QMessageBox::No, this);
+  box->setObjectName(QStringLiteral("stopPresetJobQuestion"));
+  box->button(QMessageBox::Yes)->setText(tr("&Yes"));
+  box->button(QMessageBox::No)->setText(tr("&No"));
+  box->setDefaultButton(QMessageBox::No);
+  box->setEscapeButton(QMessageBox::No);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  connect(box, &QMessageBox::finished, this, [this, box] {
+    m_stopQuestion = nullptr; // answered; deleted later
+    if (box->clickedButton() != box->button(QMessageBox::Yes))
+      return;
+    run.cancel();
+    m_closeConfirmed = true;
+    close();
+  });
+  m_stopQuestion = box;
+  box->open();
+}
+
 void TFSaveLoad::refreshPresetList()
 {
+  // The row the user chose stays chosen: the list is refreshed after every change of names.
+  const int selected = selectedLine();
   lst1->clear();
   for (int s = 0; s < presetframe::PresetCount; ++s) {
     const QString line = run.store().presetLabel(s, true);
@@ -212,6 +268,8 @@ void TFSaveLoad::refreshPresetList()
     lst1->item(s)->setSizeHint(QSize(0, 13));
     debugText(lcPresets(), line);
   }
+  if (selected >= 0 && selected < lst1->count())
+    lst1->setCurrentRow(selected);
   showStatus(QStringLiteral("List of Global Presets completed!"));
 }
 
@@ -240,6 +298,9 @@ void TFSaveLoad::started(PresetJob job)
   case PresetJob::Rename:
   case PresetJob::None: break;
   }
+  // The percentages and "Finish." belong to the run that showed them.
+  downLoadLabel->clear();
+  uploadLabel->clear();
   showStatus(QStringLiteral("Waiting for %1 …").arg(run.awaited()));
 }
 
@@ -251,7 +312,9 @@ void TFSaveLoad::finished(const PresetOutcome &o)
     stopIndicators();
   if (!o.text.isEmpty())
     showStatus(o.text);
-  if (prompter && (o.kind == K::Failed || o.kind == K::TimedOut))
+  // A hidden window does not speak up: the job was not started from it (the backup before an
+  // update tells its own way).
+  if (prompter && isVisible() && (o.kind == K::Failed || o.kind == K::TimedOut))
     prompter->showMessage(windowTitle(), o.text,
                           o.kind == K::Failed ? Prompter::Icon::Warning : Prompter::Icon::Error);
 }
@@ -262,6 +325,8 @@ void TFSaveLoad::showProgress(PresetJob job, int slot)
   label->setText(QStringLiteral("%1%").arg(presetframe::progressPercent(slot)));
   if (slot == presetframe::PresetCount - 1)
     label->setText(QStringLiteral("Finish."));
+  else if (run.isBusy())
+    showStatus(QStringLiteral("Waiting for %1 …").arg(run.awaited()));
 }
 
 void TFSaveLoad::renameSelected()

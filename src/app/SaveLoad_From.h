@@ -2,6 +2,8 @@
 
 #include "presets/PresetRun.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -50,6 +52,7 @@ public:
   QPushButton *recallSignlePresetBtn, *loadPresetFromLocalBtn, *deleteBtn;
   QPushButton *exportMemoryFromDevBtn, *loadMemoryFromPCToDevBtn;
   QPushButton *renameBtn, *cancelBtn;
+  QPushButton *restoreSavedBtn; // "Restore a saved backup…": the presets saved before updates
   QLineEdit *edt1;
   QFrame *pnl1;
   QLabel *downLoadLabel, *uploadLabel;
@@ -58,8 +61,12 @@ public:
   QScrollArea *scroller;
   QWidget *content; // the designed layout, kDesignSize
 
+  // The question whether to stop the running job when the window is closed, while shown.
+  QMessageBox *stopQuestion() const { return m_stopQuestion; }
+
 protected:
   void showEvent(QShowEvent *e) override;
+  void closeEvent(QCloseEvent *e) override;
 
 private:
   void started(PresetJob job);
@@ -69,4 +76,6 @@ private:
   PresetRun &run;
   Prompter *prompter;
   std::function<void()> openLogs;
+  QPointer<QMessageBox> m_stopQuestion;
+  bool m_closeConfirmed = false;
 };

@@ -7,7 +7,11 @@
 #include "app/LogsShortcut.h"
 #include "controls/common/XShapeLed.h"
 #include "link/NetworkPortName.h"
+#include "link/PortList.h"
 #include "link/PortWatcher.h"
+#include "session/DataFolder.h"
+#include "session/History.h"
+#include "session/ProcessorKey.h"
 #include "session/ProcessorSession.h"
 #include "session/Prompter.h"
 #include "settings/RecentPorts.h"
@@ -16,7 +20,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,11 +61,13 @@ QFrame *raisedPanel(QWidget *parent, const QString &objectName)
 
 LogWindow *TMainForm::logWindow()
 {
-  if (!m_logWindow)
+  if (!m_logWindow) {
     m_logWindow = new LogWindow({{QStringLiteral("Receive log"), &m_memReceive},
                                  {QStringLiteral("Send log"), &m_memSend},
                                  {QStringLiteral("Device notes"), &m_recever}},
                                 m_supportLog, this);
+    m_logWindow->addTextTab(tr("Runs on this processor"), [this] { return processorRuns(); });
+  }
   return m_logWindow;
 }
 
@@ -83,7 +92,7 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
     logWindow()->raise();
     logWindow()->activateWindow();
   });
-  auto *saveLog = new QAction(QStringLiteral("Save support log…"), this);
+  auto *saveLog = new QAction(tr("Save &support log…"), this);
   saveLog->setObjectName(QStringLiteral("saveSupportLogAction"));
   connect(saveLog, &QAction::triggered, this, [this] { logWindow()->saveSupportLogAs(); });
   addActions({m_viewLogs, saveLog});
@@ -96,8 +105,8 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   m_pwdBtn->setText(
       m_session->pinButtonText().replace(QStringLiteral("PIN"), QStringLiteral("&PIN")));
 
-  // The firmware controls. A processor that vanishes mid-update ends the program through
-  // portLost below, after the user has been told where the update stopped.
+  // The firmware controls. A processor that vanishes mid-update is told through portLost
+  // below, naming where the update stopped.
   m_firmware = new FirmwarePanel({this, m_groupBox1, m_firmwareOpenBtn, m_programBTN, m_rdpaneL,
                                   m_radioPGType1, m_radioPGType2, m_progres,
                                   [this](const QString &line) { addInfo(line); },
@@ -115,8 +124,16 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
     if (ok && m_session->isConnected())
       m_session->setBaudRate(baud);
   });
-  // Enter in the port box connects to what was typed.
+  // Enter in the port box connects to what was typed. The box is its line edit's focus proxy:
+  // a key the user presses reaches the box, which hands it to the line edit directly.
+  m_comportCbx->installEventFilter(this);
   m_comportCbx->lineEdit()->installEventFilter(this);
+
+  QString quitError;
+  m_quitWhenPortLost = m_settings.quitWhenPortLost(&quitError);
+  if (!quitError.isEmpty())
+    addInfo(quitError + QLatin1Char(' ') +
+            tr("The window stays open when the processor's port goes away."));
 
   // Ports on serial servers (URLs) are not watched: a closed connection tells they are gone.
   QStringList watched;
@@ -129,6 +146,7 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   m_comportCbx->addItems(m_watcher->ports() + networkPorts());
   if (m_comportCbx->count() > 0)
     m_comportCbx->setCurrentIndex(0);
+  showLinkState();
 }
 
 TMainForm::~TMainForm() = default;
@@ -165,6 +183,16 @@ void TMainForm::bindSession()
     showMessage(ConnectionTest::message(answered ? ConnectionTest::Result::Answered
                                                  : ConnectionTest::Result::Unanswered));
   });
+  // The preset jobs in the record, as the update's are.
+  connect(&session->presets(), &PresetRun::finished, this, [this](const PresetOutcome &o) {
+    static const char *const jobs[] = {"none",  "list",   "get",    "put",
+                                       "reset", "rename", "backup", "restore"};
+    static const char *const kinds[] = {"completed",   "failed",    "cancelled",
+                                        "interrupted", "timed out", "refused"};
+    m_supportLog.note(
+        QStringLiteral("preset %1: %2: %3")
+            .arg(QLatin1String(jobs[int(o.job)]), QLatin1String(kinds[int(o.kind)]), o.text));
+  });
   // An unanswered PIN reset is told in the Info box by the session.
   connect(session, &ProcessorSession::pinResetEnded, this, [this](bool answered) {
     m_supportLog.note(answered ? QStringLiteral("PIN reset: answered")
@@ -172,6 +200,29 @@ void TMainForm::bindSession()
     if (answered)
       showMessage(PinReset::answeredMessage());
   });
+}
+
+QString TMainForm::processorRuns() const
+{
+  const QString key = m_session->processorKey();
+  if (key.isEmpty())
+    return tr("No processor has been connected yet.");
+  const history::ReadResult read = history::read(
+      datafolder::historyFile(),
+      [&key](const QJsonObject &o) { return o.value(QStringLiteral("key")).toString() == key; },
+      kRunsShown);
+  QStringList lines{tr("The last runs on %1 (from %2):")
+                        .arg(key, QDir::toNativeSeparators(datafolder::historyFile()))};
+  if (!read.error.isEmpty())
+    lines << read.error;
+  for (const QJsonObject &o : read.records)
+    lines << history::describe(o);
+  if (read.records.isEmpty() && read.error.isEmpty())
+    lines << tr("None yet.");
+  if (read.skipped > 0)
+    lines << tr("%n line(s) of the history could not be read and were skipped.", nullptr,
+                read.skipped);
+  return lines.join(QLatin1Char('\n'));
 }
 
 void TMainForm::showMessage(const UserMessage &message)
@@ -195,21 +246,21 @@ void TMainForm::showLinkState()
 {
   // Grey: closed; green: open; red (the LED's third colour): open, but the processor has not
   // answered the running update for the stall time.
-  QString words;
+  QString words, more;
   if (!m_session->isConnected()) {
     m_xled->setActive(false);
-    words = QStringLiteral("Not connected");
+    words = tr("Not connected");
   } else if (m_session->isStalled()) {
     m_xled->setLedStatus(1);
-    words = QStringLiteral("Connected to %1, but the processor is not answering")
-                .arg(m_session->portName());
+    words = tr("Open, not answering");
+    more = tr("Connected to %1, but the processor is not answering").arg(m_session->portName());
   } else {
     m_xled->setActive(true);
-    words = QStringLiteral("Connected to %1").arg(m_session->portName());
+    words = tr("Connected to %1").arg(m_session->portName());
   }
-  m_xled->setToolTip(words);
-  m_xled->setAccessibleName(QStringLiteral("Status"));
-  m_xled->setAccessibleDescription(words);
+  m_xled->setToolTip(more.isEmpty() ? words : more);
+  m_xled->setAccessibleName(words);
+  m_xled->setAccessibleDescription(more.isEmpty() ? words : more);
 }
 
 bool TMainForm::askBeforeCutting(const QString &action, std::function<void()> stop)
@@ -244,6 +295,7 @@ bool TMainForm::askBeforeCutting(const QString &action, std::function<void()> st
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   connect(box, &QMessageBox::finished, this, [this, box, stop = std::move(stop)](int) {
+    m_cutQuestion = nullptr; // answered; a new question may be asked before this one is deleted
     const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
     m_supportLog.note(yes ? QStringLiteral("answer: Yes") : QStringLiteral("answer: No"));
     if (yes)
@@ -330,10 +382,13 @@ void TMainForm::buildControls()
   m_radioPGType2->setObjectName(QStringLiteral("radioPGType2"));
   m_radioPGType2->setProperty("tag", 1);
 
-  m_progres = place(new QProgressBar(g), 268, 86, 453, 20);
+  // On the group's place but not its child, as the Info box below: the group is disabled while
+  // programming, and the bar shows the update in its colours then.
+  m_progres = place(new QProgressBar(this), 8 + 268, 4 + 86, 453, 20);
   m_progres->setObjectName(QStringLiteral("progres"));
   m_progres->setRange(0, 100);
   m_progres->setValue(0);
+  m_progres->setAccessibleName(tr("Update progress"));
 
   m_programBTN = place(new QPushButton(QStringLiteral("&Start Programming"), g), 268, 112, 453, 30);
   m_programBTN->setObjectName(QStringLiteral("programBTN"));
@@ -346,7 +401,9 @@ void TMainForm::buildControls()
   m_fileMemo = place(new QPlainTextEdit(this), 8 + 268, 4 + 176, 453, 94);
   m_fileMemo->setObjectName(QStringLiteral("fileMemo"));
   m_fileMemo->setReadOnly(true);
+  m_fileMemo->setAccessibleName(tr("Info"));
   m_fileMemo->raise();
+  m_progres->raise();
 
   m_btnConnect = place(new QPushButton(QStringLiteral("&Connect"), this), 8, 292, 242, 36);
   m_btnConnect->setObjectName(QStringLiteral("btnConnect"));
@@ -381,7 +438,16 @@ void TMainForm::btnConnectClick()
 
 void TMainForm::connectLink()
 {
-  const QString port = m_comportCbx->currentText().trimmed();
+  QString port = m_comportCbx->currentText().trimmed();
+  if (portlist::isUsbSerialName(port)) {
+    QString error;
+    const QString named = port;
+    port = portlist::resolve(named, portlist::available(m_watcher->namedPorts()), &error);
+    if (port.isEmpty()) {
+      addInfo(tr("Cannot open %1: %2.").arg(named, error));
+      return;
+    }
+  }
   bool ok = false;
   int baud = m_broudCbx->currentText().trimmed().toInt(&ok);
   if (!ok || baud <= 0)
@@ -440,15 +506,123 @@ void TMainForm::portGone(const QString &reason, const QString &unfinishedUpdate)
 {
   m_memReceive.append(reason);
   m_supportLog.note(QStringLiteral("port lost: ") + reason);
-  // The session has ended the flows and closed the port. The program ends at once; an update cut
-  // short is told first, and the status says so.
-  if (!unfinishedUpdate.isEmpty())
-    m_prompter.showMessage(applicationTitle(),
-                           QStringLiteral("The update did not finish (%1): the port of the "
-                                          "processor was lost. The program ends.")
-                               .arg(unfinishedUpdate),
-                           Prompter::Icon::Error);
-  emit endProgram(unfinishedUpdate.isEmpty() ? 0 : 1);
+  const QString port = m_session->portName();
+  const QString during = m_session->lostDuring();
+  if (m_quitWhenPortLost) {
+    // The ending asked for in the settings: an update cut short is told, then the program ends.
+    if (!unfinishedUpdate.isEmpty())
+      m_prompter.showMessage(applicationTitle(),
+                             tr("The update did not finish (%1): the port of the processor was "
+                                "lost. The program ends.")
+                                 .arg(unfinishedUpdate),
+                             Prompter::Icon::Error);
+    emit endProgram(unfinishedUpdate.isEmpty() ? 0 : 1);
+    return;
+  }
+  // The session has ended the flows and closed the port; the window stays and waits for the
+  // processor to come back.
+  const QString text =
+      during.isEmpty()
+          ? tr("The port %1 went away; the processor is no longer connected.").arg(port)
+          : tr("The port %1 went away %2.").arg(port, during);
+  addInfo(text);
+  m_lost = LostProcessor{port, m_session->processorKey(), !unfinishedUpdate.isEmpty()};
+  showPortLostBox(text);
+}
+
+void TMainForm::showPortLostBox(const QString &text)
+{
+  if (m_portLostBox)
+    m_portLostBox->close();
+  auto *box =
+      new QMessageBox(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("portLostBox"));
+  box->setInformativeText(
+      tr("The window waits for the processor: once its port is back, Connect opens it again."));
+  // Not modal: the logs window and the rest of the window stay usable while the box is shown.
+  box->setWindowModality(Qt::NonModal);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QPushButton *save = box->addButton(tr("Save &support log…"), QMessageBox::ActionRole);
+  save->setObjectName(QStringLiteral("saveSupportLog"));
+  connect(box, &QMessageBox::finished, this, [this, box, save] {
+    if (box->clickedButton() == save)
+      saveSupportLogFrom(this);
+  });
+  m_portLostBox = box;
+  box->show();
+}
+
+void TMainForm::saveSupportLogFrom(QWidget *)
+{
+  const QString path =
+      m_recordingPrompter.saveFileName(tr("Save support log"), tr("Logs (*.log *.txt)"));
+  if (path.trimmed().isEmpty())
+    return;
+  const QString error = logWindow()->saveSupportLog(path.trimmed());
+  if (!error.isEmpty())
+    m_prompter.showMessage(tr("Save support log"),
+                           tr("The support log was not saved: %1").arg(error),
+                           Prompter::Icon::Warning);
+  else
+    addInfo(tr("Support log saved to %1.").arg(path.trimmed()));
+}
+
+void TMainForm::lookForLostProcessor(const QStringList &ports)
+{
+  if (!m_lost || m_session->isConnected())
+    return;
+  QString back;
+  for (const QString &p : ports)
+    if (p.compare(m_lost->port, Qt::CaseInsensitive) == 0)
+      back = p;
+  // The same adapter may come back under another name: its serial number or by-id name tells.
+  if (back.isEmpty() && m_lost->key != m_lost->port) {
+    const QList<PortEntry> present = portlist::available(m_watcher->namedPorts());
+    for (const QString &p : ports)
+      if (processorkey::forPort(p, present) == m_lost->key)
+        back = p;
+  }
+  if (back.isEmpty())
+    return;
+  const bool updateCut = m_lost->updateCut;
+  m_lost.reset();
+  m_comportCbx->setCurrentText(back);
+  addInfo(tr("The processor is back on %1. Connect opens it.").arg(back));
+  if (updateCut)
+    offerUpdateAgain(back);
+}
+
+void TMainForm::offerUpdateAgain(const QString &port)
+{
+  const FirmwareProgrammer &p = m_session->programmer();
+  if (!p.image().isLoaded())
+    return;
+  auto *box = new QMessageBox(QMessageBox::Question, applicationTitle(),
+                              tr("The update on %1 was cut short. Start it again with %2 (%3)?")
+                                  .arg(port, QFileInfo(p.image().path()).fileName(),
+                                       p.programmingType() == FirmwareProgrammer::Type::ServiceOnly
+                                           ? tr("Service only")
+                                           : tr("Firmware")),
+                              QMessageBox::Yes | QMessageBox::No, this);
+  box->setObjectName(QStringLiteral("updateAgainQuestion"));
+  box->button(QMessageBox::Yes)->setText(tr("&Yes"));
+  box->button(QMessageBox::No)->setText(tr("&No"));
+  box->setDefaultButton(QMessageBox::Yes);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  connect(box, &QMessageBox::finished, this, [this, box, port] {
+    const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
+    m_supportLog.note(yes ? QStringLiteral("update again: Yes")
+                          : QStringLiteral("update again: No"));
+    if (!yes || m_session->isConnected())
+      return;
+    m_comportCbx->setCurrentText(port);
+    connectLink();
+    if (m_session->isConnected())
+      m_firmware->startAgain();
+  });
+  m_updateAgain = box;
+  box->show();
 }
 
 void TMainForm::refreshPorts()
@@ -463,21 +637,29 @@ void TMainForm::portsChanged(const QStringList &ports)
   m_comportCbx->addItems(ports + networkPorts());
   if (m_comportCbx->count() > 0)
     m_comportCbx->setCurrentIndex(0);
-  // Whether the processor's port is among them is the session's to decide; a lost port ends
-  // this instance (portGone), no other process is touched.
+  // Whether the processor's port is among them is the session's to decide (portGone); no other
+  // process is touched.
   m_session->checkPortsPresent(ports);
+  lookForLostProcessor(ports);
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
   // Taken here, once: passed on, the key would reach the box a second time.
-  if (watched == m_comportCbx->lineEdit() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
+  if ((watched == m_comportCbx || watched == m_comportCbx->lineEdit()) &&
+      event->type() == QEvent::KeyPress) {
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const int key = keyEvent->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       if (!m_session->isConnected())
         connectLink();
       return true;
     }
+    // Alt with a letter that no mnemonic took is not typing.
+    const Qt::KeyboardModifiers mods = keyEvent->modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !keyEvent->text().isEmpty() &&
+        keyEvent->text().at(0).isPrint())
+      return true;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -18,7 +18,7 @@
 
 class QAction;
 class QComboBox;
-class QMessageBox;
+#include <QMessageBox>
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -56,6 +56,8 @@ public:
   static constexpr int kClientWidth = 749;
   static constexpr int kClientHeight = 336;
   static constexpr int kLogLimit = 300;
+  // How many runs of the connected processor the logs window shows.
+  static constexpr int kRunsShown = 20;
 
   bool isDeviceConnected() const;
   // Re-reads the port list and selects its first entry (also while connected).
@@ -106,9 +108,14 @@ public:
 
   // A line in the Info box.
   void addInfo(const QString &line);
+  // The box that tells a lost port, while it is shown.
+  QMessageBox *portLostBox() const { return m_portLostBox; }
+  // The question to start a cut update again once its processor is back, while it is shown.
+  QMessageBox *updateAgainQuestion() const { return m_updateAgain; }
 
 signals:
-  // The processor's port went away while connected: the program is to end with this status.
+  // The processor's port went away while connected and the setting quitWhenPortLost asks to
+  // end then: the program is to end with this status.
   void endProgram(int exitStatus);
   // FormShow ran: controllers reset what a new showing clears (the loaded image).
   void formShown();
@@ -126,6 +133,13 @@ private:
   void portsChanged(const QStringList &ports);
   void connectLink();
   void portGone(const QString &reason, const QString &unfinishedUpdate);
+  void showPortLostBox(const QString &text);
+  // The history of the processor connected last, for the logs window.
+  QString processorRuns() const;
+  void saveSupportLogFrom(QWidget *parent);
+  // After a lost port: tells when the same processor is listed again and selects it.
+  void lookForLostProcessor(const QStringList &ports);
+  void offerUpdateAgain(const QString &port);
   void connectedChanged(bool connected);
   // A flow's end in a message box (through the recording prompter, so the support log has it).
   void showMessage(const UserMessage &message);
@@ -155,6 +169,17 @@ private:
   QAction *m_viewLogs = nullptr;
   LogsShortcut *m_logsShortcut = nullptr;
   QPointer<QMessageBox> m_cutQuestion;
+  QPointer<QMessageBox> m_portLostBox;
+  QPointer<QMessageBox> m_updateAgain;
+  // The processor whose port went away, until it is back.
+  struct LostProcessor
+  {
+    QString port;
+    QString key;
+    bool updateCut = false;
+  };
+  std::optional<LostProcessor> m_lost;
+  bool m_quitWhenPortLost = false;
   bool m_closeConfirmed = false;
 
   QGroupBox *m_groupBox1 = nullptr;

@@ -25,9 +25,12 @@ void describe(QCommandLineParser &parser)
                      "window and choose \"View logs…\", or press Ctrl+L in any of its windows; "
                      "\"Save support log…\" there writes the session's record for support. "
                      "Trace on stderr: QT_LOGGING_RULES=\"kelvo.*.debug=true\".\n"
-                     "Exit status: 0 closed normally, 1 a start-up error; the program also ends "
-                     "by itself when the connected processor's port disappears: status 0, or 1 "
-                     "when an update was cut short."));
+                     "When the connected processor's port disappears, the window stays, tells "
+                     "what was cut short and opens the processor again once it is back; with "
+                     "quitWhenPortLost=true in [settings] of config.ini it ends instead.\n"
+                     "Exit status: 0 closed normally, 1 a start-up error; with "
+                     "quitWhenPortLost, 0 when the port disappeared, 1 when an update was cut "
+                     "short."));
   parser.addHelpOption();
   parser.addOption(programVersionOption());
   parser.addOption({QStringLiteral("port"),
@@ -57,7 +60,8 @@ int main(int argc, char **argv)
     setup.namedPorts = parser.values(QStringLiteral("port"));
     TMainForm mainForm(prompter, setup);
     prompter.setParent(&mainForm);
-    PresetManager presets(mainForm.session(), prompter);
+    // Its questions go into the support log as the main window's do.
+    PresetManager presets(mainForm.session(), mainForm.prompter());
     presets.useSettings(DeviceSettings(setup.config.iniPath()));
     presets.window().setLogOpener([&] {
       mainForm.logWindow()->show();
@@ -67,7 +71,7 @@ int main(int argc, char **argv)
                      [&] { presets.presetSaveLoadBtnClick(); });
     // Closing the main window ends the program, the preset manager included.
     QObject::connect(&mainForm, &TMainForm::closing, &mainForm, [&] { presets.window().close(); });
-    // Losing the processor's port ends this instance only.
+    // With quitWhenPortLost, losing the processor's port ends this instance only.
     QObject::connect(
         &mainForm, &TMainForm::endProgram, &app, [](int status) { QCoreApplication::exit(status); },
         Qt::QueuedConnection);

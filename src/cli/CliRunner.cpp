@@ -7,6 +7,7 @@
 #include "cli/CliSignals.h"
 #include "cli/CliTrace.h"
 #include "cli/EditDistance.h"
+#include "link/PortList.h"
 #include "link/PortName.h"
 
 #include <QCommandLineParser>
@@ -90,6 +91,23 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   for (const QString &port : options.ports)
     if (const QString why = portNameProblem(port); !why.isEmpty())
       return out.fail(cliexit::kUsage, QStringLiteral("--port ") + why);
+  // usb:SERIAL names the port of the adapter with that serial number, looked up once, here. The
+  // history and the port list take the name as it is written.
+  if (command->name != QLatin1String("history") && command->name != QLatin1String("ports")) {
+    QList<PortEntry> present;
+    bool listed = false;
+    for (QString &port : options.ports) {
+      if (!portlist::isUsbSerialName(port))
+        continue;
+      if (!std::exchange(listed, true))
+        present = portlist::available({});
+      QString why;
+      const QString path = portlist::resolve(port, present, &why);
+      if (path.isEmpty())
+        return out.fail(cliexit::kFailed, QStringLiteral("--port %1: %2").arg(port, why));
+      port = path;
+    }
+  }
 
   options.verbose = parser.isSet(QStringLiteral("verbose"));
   options.tracePath = parser.value(QStringLiteral("trace"));

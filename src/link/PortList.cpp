@@ -1,9 +1,54 @@
 #include "link/PortList.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+QString PortEntry::vidPid() const
+{
+  if (vendorId < 0 || productId < 0)
+    return {};
+  return QStringLiteral("%1:%2")
+      .arg(vendorId, 4, 16, QLatin1Char('0'))
+      .arg(productId, 4, 16, QLatin1Char('0'));
+}
+
 namespace portlist {
+
+QString byIdName(const QString &path, const QString &folder)
+{
+  const QString target = QFileInfo(path).canonicalFilePath();
+  if (target.isEmpty())
+    return {};
+  QDirIterator it(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+  while (it.hasNext()) {
+    const QString link = it.next();
+    if (QFileInfo(link).canonicalFilePath() == target)
+      return link;
+  }
+  return {};
+}
+
+QString resolve(const QString &name, const QList<PortEntry> &present, QString *error)
+{
+  if (!isUsbSerialName(name))
+    return name;
+  const QString serial = name.mid(4);
+  QStringList found;
+  for (const PortEntry &e : present)
+    if (!serial.isEmpty() && e.serialNumber == serial && !found.contains(e.path))
+      found << e.path;
+  if (found.size() == 1)
+    return found.first();
+  if (error)
+    *error =
+        found.isEmpty()
+            ? QStringLiteral("no port with the USB serial number \"%1\" is present").arg(serial)
+            : QStringLiteral("the USB serial number \"%1\" names several ports: %2")
+                  .arg(serial, found.join(QStringLiteral(", ")));
+  return {};
+}
 
 QStringList presentNamed(const QStringList &named)
 {
@@ -24,6 +69,7 @@ QList<PortEntry> available(const QStringList &named)
     PortEntry e;
     e.path = path;
     e.named = true;
+    e.byIdName = byIdName(path);
     out << e;
   }
   for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
@@ -39,6 +85,7 @@ QList<PortEntry> available(const QStringList &named)
       e.vendorId = info.vendorIdentifier();
     if (info.hasProductIdentifier())
       e.productId = info.productIdentifier();
+    e.byIdName = byIdName(path);
     out << e;
     seen << path;
   }

@@ -73,6 +73,17 @@ QString PresetRun::awaited() const
   return {};
 }
 
+int PresetRun::awaitedSlot() const
+{
+  switch (current) {
+  case PresetJob::Backup: return lastSlot + 1;
+  case PresetJob::Restore: return nextImportSlot;
+  case PresetJob::None:
+  case PresetJob::List: return -1;
+  default: return slot;
+  }
+}
+
 // ---- the life of a job ----------------------------------------------------------------------
 
 bool PresetRun::refuse(PresetJob job, int s, const QString &text)
@@ -235,7 +246,7 @@ bool PresetRun::beginPut(const QByteArray &frame, const QString &f)
       Q::Upload, QStringLiteral("Upload single Global Preset to device"),
       QStringLiteral("Are you sure to upload single Global Preset to device?\nGlobal Preset %1 "
                      "on the processor is replaced by the preset in %2.")
-          .arg(data.presetLabel(slot, true), native(f)));
+          .arg(data.presetLabel(slot, true).trimmed(), native(f)));
   if (endedMeanwhile(run))
     return false;
   if (!yes)

@@ -58,6 +58,7 @@ public:
 
   // Without a policy every question is answered No and no file is chosen.
   void setPolicy(PresetPolicy *policy);
+  PresetPolicy *currentPolicy() const { return policy; }
   // How long each wait for the processor may last; a reply that brings progress re-arms it.
   void setTimeoutMs(int ms) { timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
   int timeout() const { return timeoutMs; }
@@ -71,6 +72,11 @@ public:
   bool isBusy() const { return current != PresetJob::None; }
   // What the running job waits for, as "the preset of slot 3 (reply 14)".
   QString awaited() const;
+  // The slot the running job waits for (a backup's next slot, a restore's next
+  // acknowledgement, a single job's slot); -1 when none.
+  int awaitedSlot() const;
+  // The last slot of a backup reply or restore acknowledgement in the current or last run.
+  int lastSlotDone() const { return lastSlot; }
 
   // The jobs. Each returns false when it ended at once (refused or cancelled before anything
   // was sent); `finished` has been emitted then.

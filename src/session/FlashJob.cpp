@@ -1,6 +1,7 @@
 #include "session/FlashJob.h"
 
 #include "session/ProcessorSession.h"
+#include "session/UpdateBackup.h"
 
 #include <algorithm>
 
@@ -60,6 +61,32 @@ bool FlashJob::start()
     return false;
   }
   programmer().setProgrammingType(m_settings.type);
+  // The processor's own firmware answers preset requests; its loader ("Service only") cannot.
+  if (m_settings.type == FirmwareProgrammer::Type::Firmware && !m_settings.backupsRoot.isEmpty()) {
+    m_session->presets().setTimeoutMs(std::max(m_settings.timeoutMs, 1));
+    m_backup = std::make_unique<UpdateBackup>(*m_session, m_session->processorKey(),
+                                              m_settings.backupsRoot);
+    connect(m_backup.get(), &UpdateBackup::finished, this, [this](const UpdateBackup::Result &r) {
+      if (isOver())
+        return;
+      if (!r.ok) {
+        fail(QStringLiteral("the presets could not be saved before the update (%1); nothing was "
+                            "flashed")
+                 .arg(r.error));
+        return;
+      }
+      m_backupFile = r.file;
+      emit backedUp(r.file);
+      startProgramming();
+    });
+    m_backup->start();
+    return !isOver();
+  }
+  return startProgramming();
+}
+
+bool FlashJob::startProgramming()
+{
   // --timeout 0 gives up at once, as it does for the answers of the other commands.
   m_session->setStallTimeout(std::max(m_settings.timeoutMs, 1));
   if (m_session->startUpdate() != FirmwareProgrammer::StartResult::Started) {
@@ -67,6 +94,11 @@ bool FlashJob::start()
     return false;
   }
   return true;
+}
+
+QString FlashJob::processorKey() const
+{
+  return m_session->processorKey();
 }
 
 qint64 FlashJob::transferElapsedMs() const

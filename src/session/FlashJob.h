@@ -30,6 +30,8 @@ public:
     FirmwareProgrammer::Type type = FirmwareProgrammer::Type::Firmware;
     int timeoutMs = 10000;
     FirmwareImage image; // an image already read: these bytes are sent
+    // Where the processor's presets are saved before a "Firmware" update; empty: no backup.
+    QString backupsRoot;
   };
 
   explicit FlashJob(Settings settings, QObject *parent = nullptr);
@@ -56,14 +58,21 @@ public:
   qint64 transferElapsedMs() const;
   // The block the processor asked for last; -1 before any.
   int lastRequested() const { return m_lastRequested; }
+  // The presets saved before the update; empty when none were.
+  QString backupFile() const { return m_backupFile; }
+  // The processor's name for its backups and history (known once the port opened).
+  QString processorKey() const;
 
 signals:
   void progress(int requested, int blockCount);
+  // The presets were saved before the update (the update starts next).
+  void backedUp(const QString &file);
   void over(FlashJob::Result result);
 
 private:
   void fail(const QString &reason);
   void finish();
+  bool startProgramming();
 
   Settings m_settings;
   std::unique_ptr<ProcessorSession> m_session;
@@ -72,4 +81,6 @@ private:
   Result m_result = Result::Pending;
   QString m_error;
   int m_lastRequested = -1;
+  QString m_backupFile;
+  std::unique_ptr<class UpdateBackup> m_backup;
 };

@@ -2,6 +2,8 @@
 
 #include "link/NetworkPortName.h"
 #include "link/PortList.h"
+#include "presets/PresetFrame.h"
+#include "session/ProcessorKey.h"
 
 ProcessorSession::ProcessorSession(LinkSettings settings, QObject *parent)
     : QObject(parent), m_link(std::move(settings)), m_programmerLink(m_link),
@@ -123,7 +125,10 @@ DeviceLink::OpenResult ProcessorSession::connectTo(const QString &port, qint32 b
     disconnectFrom();
   m_portName = port;
   m_baudRate = baudRate;
-  return m_link.open(port, baudRate);
+  const DeviceLink::OpenResult opened = m_link.open(port, baudRate);
+  if (opened)
+    m_key = NetworkPortName::isUrl(port) ? port : processorkey::forPort(port);
+  return opened;
 }
 
 void ProcessorSession::setBaudRate(qint32 baudRate)
@@ -310,6 +315,7 @@ void ProcessorSession::handlePortLost(const QString &detail)
                            "off, or the connection closed)")
                 .arg(m_portName);
   emit portError(detail);
+  m_lostDuring = runningFlowCut();
   const bool updating = m_programmer.isBusy();
   const QString position = m_programmer.position();
   const QString where = m_programmer.whereStopped();
@@ -322,6 +328,38 @@ void ProcessorSession::handlePortLost(const QString &detail)
   m_link.close();
   setConnected(false);
   emit portLost(reason, updating ? position : QString());
+}
+
+QString ProcessorSession::runningFlowCut() const
+{
+  if (m_programmer.isBusy())
+    return tr("during the update at %1; the processor stays in its loader until an update runs "
+              "to the end")
+        .arg(m_programmer.position());
+  const int slot = m_presets.awaitedSlot();
+  switch (m_presets.job()) {
+  case PresetJob::Backup:
+    return tr("during the backup at slot %1 of %2; nothing was saved")
+        .arg(slot)
+        .arg(presetframe::PresetCount);
+  case PresetJob::Restore:
+    return tr("during the restore at slot %1 of %2; slots %1 to %3 were not confirmed")
+        .arg(slot)
+        .arg(presetframe::PresetCount)
+        .arg(presetframe::PresetCount - 1);
+  case PresetJob::List:
+    return tr("while the list of Global Presets was read; the list was not updated");
+  case PresetJob::Get: return tr("during the download of Global Preset %1").arg(slot);
+  case PresetJob::Put: return tr("during the upload of Global Preset %1").arg(slot);
+  case PresetJob::Reset: return tr("during the reset of Global Preset %1").arg(slot);
+  case PresetJob::Rename: return tr("during the rename of Global Preset %1").arg(slot);
+  case PresetJob::None: break;
+  }
+  if (m_test.isWaiting())
+    return tr("during the connection test");
+  if (m_pinWait.isActive())
+    return tr("during the PIN reset");
+  return {};
 }
 
 void ProcessorSession::setConnected(bool connected)

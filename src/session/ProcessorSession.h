@@ -60,6 +60,12 @@ public:
 
   // The port opened last and its rate (also after it closed); empty before.
   QString portName() const { return m_portName; }
+  // The name of the processor on that port for its backups and history (ProcessorKey.h),
+  // taken when the port opened.
+  QString processorKey() const { return m_key; }
+  // What the last lost port cut short, in words for the user ("during the backup at slot 5
+  // of 16; nothing was saved"); empty when no flow ran.
+  QString lostDuring() const { return m_lostDuring; }
   qint32 baudRate() const { return m_baudRate; }
   // Changes the rate of the open port (and of the next connect).
   void setBaudRate(qint32 baudRate);
@@ -134,6 +140,7 @@ private:
   void setConnected(bool connected);
   void stopFlows(const QString &why);
   void handlePortLost(const QString &reason);
+  QString runningFlowCut() const;
   void armStall();
   void endStall();
   // Why a flow cannot start now; empty when it can.
@@ -150,6 +157,8 @@ private:
   QTimer m_stall;
   QTimer m_pinWait;
   QString m_portName;
+  QString m_key;
+  QString m_lostDuring;
   qint32 m_baudRate = DeviceLink::kDefaultBaud;
   QString m_removedReason; // set while a removed port is being ended
   bool m_stalled = false;

@@ -99,7 +99,9 @@ QString DeviceSettings::problem() const
           .arg(hashKey, m_iniPath,
                hash.isEmpty() ? QStringLiteral("empty") : QStringLiteral("not a password hash"));
   }
-  return {};
+  QString quitError;
+  quitWhenPortLost(&quitError);
+  return quitError;
 }
 
 LinkSettings DeviceSettings::linkSettings() const
@@ -124,6 +126,20 @@ int DeviceSettings::presetTimeoutMs(QString *error) const
                             "above 0 and up to 600.")
                  .arg(QLatin1String(kSection), QLatin1String(kPresetTimeoutKey), m_iniPath, text);
   return 0;
+}
+
+bool DeviceSettings::quitWhenPortLost(QString *error) const
+{
+  const QString text = value(QString::fromLatin1(kQuitWhenPortLostKey)).toLower();
+  if (text.isEmpty() || text == QLatin1String("false") || text == QLatin1String("0"))
+    return false;
+  if (text == QLatin1String("true") || text == QLatin1String("1"))
+    return true;
+  if (error)
+    *error = QStringLiteral("The setting %1/%2 in %3 is \"%4\"; it must be true or false.")
+                 .arg(QLatin1String(kSection), QLatin1String(kQuitWhenPortLostKey), m_iniPath,
+                      value(QString::fromLatin1(kQuitWhenPortLostKey)));
+  return false;
 }
 
 QString DeviceSettings::value(const QString &key, const QString &fallback) const

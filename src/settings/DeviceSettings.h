@@ -43,6 +43,12 @@ public:
   int presetTimeoutMs(QString *error) const;
 
   static constexpr const char *kPasswordHashKey = "servicePasswordHash";
+  // Whether the window ends when the connected processor's port goes away (true, false; the
+  // default false keeps the window, which waits for the processor to come back).
+  static constexpr const char *kQuitWhenPortLostKey = "quitWhenPortLost";
+  // False when not set; a value that is not true/false (or 1/0) gives false and `error` naming
+  // the setting and the file.
+  bool quitWhenPortLost(QString *error) const;
 
   // A key of [settings]; fallback when missing, when there is no file, or when the file is
   // not a regular file that can be read (see problem(); a FIFO is never opened).

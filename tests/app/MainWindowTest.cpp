@@ -46,10 +46,16 @@ struct Window
   std::unique_ptr<TMainForm> form;
   QList<QByteArray> sent;
 
-  explicit Window(QStringList simArgs = {}, QStringList extraPorts = {}) : sim(simArgs)
+  explicit Window(QStringList simArgs = {}, QStringList extraPorts = {}, QByteArray settings = {})
+      : sim(simArgs)
   {
     if (!sim.start())
       ADD_FAILURE() << sim.errorText().toStdString();
+    if (!settings.isEmpty()) {
+      QFile ini(dir.filePath(QStringLiteral("config.ini")));
+      if (!ini.open(QIODevice::WriteOnly) || ini.write("[settings]\n" + settings + '\n') < 0)
+        ADD_FAILURE() << "cannot write config.ini";
+    }
     TMainForm::Setup setup;
     setup.namedPorts = QStringList{sim.portPath()} + extraPorts;
     setup.config = {dir.path(), dir.filePath(QStringLiteral("user"))};
@@ -146,9 +152,10 @@ TEST(MainWindow, GetAddrAnsweredOneSecondLaterWithoutFreezing)
   EXPECT_EQ(w.sent.constLast(), buildFrame(224));
 }
 
-TEST(MainWindow, ProcessorVanishingWhileConnectedEndsTheProgram)
+// The setting quitWhenPortLost keeps the ending of old: the program ends with the port.
+TEST(MainWindow, ProcessorVanishingWhileConnectedEndsTheProgramWhenSetToQuit)
 {
-  Window w({QStringLiteral("--vanish-after"), QStringLiteral("1")});
+  Window w({QStringLiteral("--vanish-after"), QStringLiteral("1")}, {}, "quitWhenPortLost=true");
   QSignalSpy ended(w.form.get(), &TMainForm::endProgram);
   w.connect();
   QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
@@ -232,10 +239,10 @@ TEST(MainWindow, SecondUpdateAfterDisconnectLocksLikeTheFirst)
   EXPECT_TRUE(w.form->firmwareOpenBtn()->isEnabled());
 }
 
-TEST(MainWindow, PortLostDuringUpdateIsToldAndEndsWithStatus1)
+TEST(MainWindow, PortLostDuringUpdateIsToldAndEndsWithStatus1WhenSetToQuit)
 {
-  // Gone after the start, the poll and two blocks.
-  Window w({QStringLiteral("--vanish-after"), QStringLiteral("4")});
+  // Gone after the backup before the update, the start, the poll and two blocks.
+  Window w({QStringLiteral("--vanish-after"), QStringLiteral("5")}, {}, "quitWhenPortLost=true");
   QSignalSpy ended(w.form.get(), &TMainForm::endProgram);
   browseImage(w, 6 * 1024);
   w.connect();
@@ -248,12 +255,13 @@ TEST(MainWindow, PortLostDuringUpdateIsToldAndEndsWithStatus1)
 }
 
 // The device file of the port in use goes away while its descriptor still works (the device
-// left the system): the program ends as for a lost port, told the same whether idle or mid-update.
+// left the system): the flow is ended as for a lost port and told once, whether idle or
+// mid-update; the window stays.
 class MainWindowPortRemoved : public ::testing::TestWithParam<bool>
 {
 };
 
-TEST_P(MainWindowPortRemoved, EndsTheProgramAsALostPortDoes)
+TEST_P(MainWindowPortRemoved, IsToldAsALostPortAndTheWindowStays)
 {
   const bool updating = GetParam();
   QTemporaryDir links;
@@ -274,17 +282,20 @@ TEST_P(MainWindowPortRemoved, EndsTheProgramAsALostPortDoes)
   }
 
   ASSERT_TRUE(QFile::remove(port));
-  ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }));
-  EXPECT_EQ(ended.count(), 1);
-  EXPECT_EQ(ended.at(0).at(0).toInt(), updating ? 1 : 0);
+  ASSERT_TRUE(waitUntil([&] { return w.form->portLostBox() != nullptr; }));
+  EXPECT_TRUE(ended.isEmpty());
+  EXPECT_TRUE(w.form->isVisible());
   EXPECT_FALSE(w.form->session().link().isConnected());
   EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
-  EXPECT_EQ(w.prompter.asked.filter("did not finish (block").size(), updating ? 1 : 0)
-      << w.prompter.asked.join('\n').toStdString();
+  EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("&Connect"));
+  const QString info = w.form->fileMemo()->toPlainText();
+  EXPECT_EQ(info.count(QStringLiteral("The port %1 went away").arg(port)), 1) << info.toStdString();
+  EXPECT_EQ(info.contains(QRegularExpression(QStringLiteral("during the update at block \\d of 7; "
+                                                            "the processor stays in its loader"))),
+            updating)
+      << info.toStdString();
   if (updating) {
-    EXPECT_TRUE(
-        w.form->fileMemo()->toPlainText().contains(QStringLiteral("port %1 removed").arg(port)))
-        << w.form->fileMemo()->toPlainText().toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("port %1 removed").arg(port))) << info.toStdString();
   }
 }
 
@@ -341,7 +352,8 @@ TEST(MainWindow, LogsCanBeSeenAndSavedAsOneSupportLog)
   view->trigger();
   LogWindow *logs = w.form->logWindow();
   ASSERT_TRUE(waitUntil([&] { return logs->isVisible(); }, 2000));
-  ASSERT_EQ(logs->tabs()->count(), 3);
+  ASSERT_EQ(logs->tabs()->count(), 4);
+  EXPECT_EQ(logs->tabs()->tabText(3), QStringLiteral("Runs on this processor"));
   EXPECT_EQ(logs->tabs()->tabText(0), QStringLiteral("Receive log"));
   auto *receive = qobject_cast<QPlainTextEdit *>(logs->tabs()->widget(0));
   ASSERT_NE(receive, nullptr);
@@ -358,4 +370,26 @@ TEST(MainWindow, LogsCanBeSeenAndSavedAsOneSupportLog)
     EXPECT_TRUE(text.contains(part)) << part.toStdString();
   // Nothing that is not a regular file is replaced.
   EXPECT_NE(logs->saveSupportLog(QStringLiteral("/dev/null")), QString());
+}
+
+// A quitWhenPortLost that is neither true nor false is told at start; the window stays then.
+TEST(MainWindow, UnusableQuitSettingIsTold)
+{
+  Window w({}, {}, "quitWhenPortLost=sometimes");
+  const QString info = w.form->fileMemo()->toPlainText();
+  EXPECT_TRUE(info.contains("quitWhenPortLost") && info.contains("\"sometimes\""))
+      << info.toStdString();
+  EXPECT_TRUE(info.contains("The window stays open when the processor's port goes away."));
+}
+
+// usb:SERIAL in the port box names the adapter with that serial number; none has it here.
+TEST(MainWindow, UsbSerialNameWithoutItsAdapterIsTold)
+{
+  Window w;
+  w.form->comportCbx()->setCurrentText(QStringLiteral("usb:NO-SUCH-SERIAL"));
+  QTest::mouseClick(w.form->btnConnect(), Qt::LeftButton);
+  EXPECT_FALSE(w.form->isDeviceConnected());
+  const QString info = w.form->fileMemo()->toPlainText();
+  EXPECT_TRUE(info.contains("Cannot open usb:NO-SUCH-SERIAL: no port with the USB serial number"))
+      << info.toStdString();
 }

@@ -229,7 +229,8 @@ TEST(WindowGuards, StalledUpdateOffersStopAndTryAgain)
 {
   for (const bool tryAgain : {false, true}) {
     SCOPED_TRACE(tryAgain ? "Try again" : "Stop");
-    Updater u({QStringLiteral("--drop-reply"), QStringLiteral("5")});
+    // The 16 presets saved before the update come first.
+    Updater u({QStringLiteral("--drop-reply"), QStringLiteral("21")});
     u.browseImage(4 * 1024);
     u.connect();
     // Longer than the 500 ms before the first poll, which is no stall.

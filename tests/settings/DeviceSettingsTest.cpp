@@ -49,3 +49,39 @@ TEST(DeviceSettings, ValuesWrittenAreReadBackBesideTheCaptionKeys)
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().contains("title=Bench"));
 }
+
+// Whether the window ends with the processor's port: off unless asked; a value that is neither
+// is named, with the file, and leaves the window open.
+TEST(DeviceSettings, QuitWhenPortLostOnlyWhenAskedAndAnUnusableValueIsNamed)
+{
+  const struct
+  {
+    const char *name;
+    QByteArray file;
+    bool quit;
+    bool error;
+  } cases[] = {
+      {"NotSet", "[settings]\ndefaultPin=1234\n", false, false},
+      {"True", "[settings]\nquitWhenPortLost=true\n", true, false},
+      {"One", "[settings]\nquitWhenPortLost=1\n", true, false},
+      {"False", "[settings]\nquitWhenPortLost=False\n", false, false},
+      {"Unusable", "[settings]\nquitWhenPortLost=sometimes\n", false, true},
+  };
+  for (const auto &c : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.ini"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.file);
+    f.close();
+    QString error;
+    EXPECT_EQ(DeviceSettings(path).quitWhenPortLost(&error), c.quit) << c.name;
+    EXPECT_EQ(!error.isEmpty(), c.error) << c.name;
+    if (c.error) {
+      EXPECT_TRUE(error.contains("quitWhenPortLost") && error.contains(path) &&
+                  error.contains("\"sometimes\""))
+          << error.toStdString();
+      EXPECT_EQ(DeviceSettings(path).problem(), error) << "reported where every setting is checked";
+    }
+  }
+}

@@ -1,10 +1,38 @@
 // kelvo-cli backup -o FILE and restore FILE: all 16 Global Presets at once, as the preset
 // manager's "Save Global Presets as File" and "Upload All Global Presets to device".
 #include "cli/commands/PresetCliSession.h"
+#include "link/NetworkPortName.h"
 #include "presets/BackupFile.h"
 #include "presets/FileWriting.h"
+#include "session/History.h"
+#include "session/PresetBackups.h"
+#include "session/ProcessorKey.h"
 
 namespace {
+
+// The backup or restore in the history; a line that cannot be written is told and fails nothing.
+void remember(CliContext &ctx, PresetCliSession &s, const char *job, const QString &file)
+{
+  using K = PresetOutcome::Kind;
+  RunRecord r;
+  r.program = QStringLiteral("kelvo-cli");
+  r.port = s.session.port();
+  r.key = s.session.session().processorKey();
+  r.job = QLatin1String(job);
+  const std::optional<PresetOutcome> &o = s.outcome;
+  r.result = !o                          ? QStringLiteral("interrupted")
+             : o->kind == K::Completed   ? QStringLiteral("ok")
+             : o->kind == K::Cancelled   ? QStringLiteral("cancelled")
+             : o->kind == K::Interrupted ? QStringLiteral("interrupted")
+                                         : QStringLiteral("failed");
+  r.lastSlot = s.run.lastSlotDone();
+  r.backupFile = file;
+  if (o && !o->ok())
+    r.error = o->text;
+  const QString problem = history::append(r);
+  if (!problem.isEmpty())
+    ctx.out.say(QStringLiteral("the history was not written: ") + problem);
+}
 
 int runBackup(CliContext &ctx)
 {
@@ -23,16 +51,75 @@ int runBackup(CliContext &ctx)
   QObject::connect(&s.run, &PresetRun::progress, [&](PresetJob, int slot) { bar.slot(slot); });
   QObject::connect(&s.run, &PresetRun::finished, [&] { bar.finish(); });
   s.run.backup();
-  if (!s.finished({{"file", file}}))
+  const bool ok = s.finished({{"file", file}});
+  remember(ctx, s, "backup", file);
+  if (!ok)
     return cliexit::kFailed;
   return ctx.out.done({{"file", file}, {"bytes", backupfile::FileSize}});
 }
 
+// The Nth newest backup saved before an update of the processor on the one --port.
+QString savedBackup(CliContext &ctx, int *status)
+{
+  *status = cliexit::kUsage;
+  int n = 1;
+  if (ctx.words.size() > 1) {
+    ctx.usageError(QStringLiteral("restore --saved takes at most one number"));
+    return {};
+  }
+  if (ctx.words.size() == 1) {
+    bool ok = false;
+    n = ctx.word(0).toInt(&ok);
+    if (!ok || n < 1) {
+      ctx.usageError(QStringLiteral("restore --saved N needs N from 1 (the newest)"));
+      return {};
+    }
+  }
+  const QString port = ctx.singlePort();
+  if (port.isEmpty())
+    return {};
+  const QString key = NetworkPortName::isUrl(port) ? port : processorkey::forPort(port);
+  const PresetBackups backups(key);
+  const QStringList saved = backups.list();
+  if (saved.isEmpty()) {
+    ctx.out.fail(cliexit::kUsage,
+                 QStringLiteral("no presets were saved before an update of %1 (in %2)")
+                     .arg(key, backups.folder()),
+                 {{"key", key}});
+    return {};
+  }
+  if (n > saved.size()) {
+    ctx.out.fail(cliexit::kUsage,
+                 QStringLiteral("%1 has %2 saved backup(s) in %3; there is no number %4")
+                     .arg(key)
+                     .arg(saved.size())
+                     .arg(backups.folder())
+                     .arg(n),
+                 {{"key", key}});
+    return {};
+  }
+  *status = cliexit::kDone;
+  ctx.out.say(QStringLiteral("restoring %1 (saved backup %2 of %3 for %4)")
+                  .arg(saved[n - 1])
+                  .arg(n)
+                  .arg(saved.size())
+                  .arg(key));
+  return saved[n - 1];
+}
+
 int runRestore(CliContext &ctx)
 {
-  if (ctx.words.size() != 1)
-    return ctx.usageError(QStringLiteral("restore needs one all-presets file"));
-  const QString file = filewriting::trimmedName(ctx.word(0));
+  QString file;
+  if (ctx.isSet(QStringLiteral("saved"))) {
+    int status = cliexit::kDone;
+    file = savedBackup(ctx, &status);
+    if (file.isEmpty())
+      return status;
+  } else if (ctx.words.size() != 1) {
+    return ctx.usageError(QStringLiteral("restore needs one all-presets file (or --saved [N])"));
+  } else {
+    file = filewriting::trimmedName(ctx.word(0));
+  }
   // Checked before the port is opened: a file that is not 16 presets is never sent.
   const backupfile::ReadResult checked = backupfile::read(file);
   if (checked.status != backupfile::ReadResult::Ok)
@@ -50,7 +137,9 @@ int runRestore(CliContext &ctx)
       return ctx.out.fail(cliexit::kFailed, QStringLiteral("the restore was not started"),
                           {{"file", file}});
   }
-  if (!s.finished({{"file", file}}))
+  const bool ok = s.finished({{"file", file}});
+  remember(ctx, s, "restore", file);
+  if (!ok)
     return cliexit::kFailed;
   return ctx.out.done({{"file", file}, {"slots", presetframe::PresetCount}});
 }
@@ -74,7 +163,7 @@ CliCommandRegistration backup(
 
 CliCommandRegistration restore(
     {QStringLiteral("restore"),
-     QStringLiteral("--port P restore FILE"),
+     QStringLiteral("--port P restore FILE | --port P restore --saved [N]"),
      QStringLiteral("Uploads an all-presets file into the processor."),
      QStringLiteral("Sends the 16 presets of FILE slot by slot, each after the processor has "
                     "acknowledged the one before. A file that is not 16 sound presets (size, "
@@ -82,9 +171,13 @@ CliCommandRegistration restore(
                     "before anything is sent. Each acknowledgement is awaited for --timeout S "
                     "(5 s); --yes answers the question (without a terminal and without --yes "
                     "nothing is sent: exit status 1).\n"
+                    "--saved [N] restores the Nth newest (1, the default, is the newest) of the "
+                    "presets saved before an update of the processor on --port, from "
+                    "$XDG_DATA_HOME/kelvo-updater/backups/KEY/.\n"
                     "Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage "
                     "or bad file, 130 interrupted."),
-     {},
+     {QCommandLineOption(QStringLiteral("saved"),
+                         QStringLiteral("Restore a backup saved before an update."))},
      runRestore});
 
 } // namespace

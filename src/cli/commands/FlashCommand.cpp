@@ -7,7 +7,9 @@
 #include "firmware/ServiceGate.h"
 #include "firmware/ServicePassword.h"
 #include "link/DeviceLink.h"
+#include "session/DataFolder.h"
 #include "session/FlashJob.h"
+#include "session/History.h"
 #include "session/Prompter.h"
 
 #include <QCoreApplication>
@@ -209,7 +211,34 @@ QJsonObject jobRecord(const FlashJob &job, bool interrupted)
                 {"end", job.endTime().toString(Qt::ISODateWithMs)}};
   if (!job.error().isEmpty())
     o.insert("error", job.error());
+  if (!job.backupFile().isEmpty())
+    o.insert("backup", job.backupFile());
   return o;
+}
+
+// One line of the history for each processor; a line that cannot be written is told and fails
+// nothing.
+void remember(CliContext &ctx, const FlashJob &job, const FirmwareImage &image, const QString &type,
+              bool interrupted)
+{
+  RunRecord r;
+  r.program = QStringLiteral("kelvo-cli");
+  r.port = job.settings().port;
+  r.key = job.processorKey().isEmpty() ? job.settings().port : job.processorKey();
+  r.job = QStringLiteral("update");
+  r.image = QFileInfo(image.path()).fileName();
+  r.size = image.fileSize();
+  r.sha256 = image.sha256Hex();
+  r.type = type;
+  r.result = job.result() == FlashJob::Result::Done ? QStringLiteral("ok")
+             : interrupted                          ? QStringLiteral("interrupted")
+                                                    : QStringLiteral("failed");
+  r.lastBlock = job.programmer().lastBlockAcknowledged();
+  r.backupFile = job.backupFile();
+  r.error = job.error();
+  const QString problem = history::append(r);
+  if (!problem.isEmpty())
+    ctx.out.say(QStringLiteral("the history was not written: ") + problem);
 }
 
 bool writeReport(const QString &path, const QJsonObject &record, QString *error)
@@ -280,11 +309,19 @@ int runFlash(CliContext &ctx)
   }
 
   const QDateTime started = QDateTime::currentDateTimeUtc();
+  const bool backup =
+      type == FirmwareProgrammer::Type::Firmware && !ctx.isSet(QStringLiteral("no-backup"));
+  if (type == FirmwareProgrammer::Type::ServiceOnly)
+    ctx.out.say(QStringLiteral("Service only: the processor is in its loader and cannot send its "
+                               "presets; no backup is taken"));
+  else if (!backup)
+    ctx.out.say(QStringLiteral("--no-backup: the presets are not saved before the update"));
   std::vector<std::unique_ptr<FlashJob>> jobs;
   for (const QString &port : ctx.options.ports)
     // Every job sends the image read above: the bytes reported are the bytes sent.
     jobs.push_back(std::make_unique<FlashJob>(FlashJob::Settings{
-        port, ctx.options.baud, imagePath, type, ctx.options.timeoutOr(kDefaultTimeoutMs), image}));
+        port, ctx.options.baud, imagePath, type, ctx.options.timeoutOr(kDefaultTimeoutMs), image,
+        backup ? datafolder::backupsRoot() : QString()}));
 
   ctx.out.say(QStringLiteral("%1: %2 bytes, %3 blocks, %4, sha256 %5")
                   .arg(QFileInfo(imagePath).fileName())
@@ -296,6 +333,10 @@ int runFlash(CliContext &ctx)
   for (size_t i = 0; i < jobs.size(); ++i) {
     QObject::connect(jobs[i].get(), &FlashJob::progress, [&view, i] { view.update(i); });
     QObject::connect(jobs[i].get(), &FlashJob::over, [&view, i] { view.update(i, true); });
+    QObject::connect(jobs[i].get(), &FlashJob::backedUp, [&ctx, &jobs, i](const QString &file) {
+      ctx.out.say(QStringLiteral("%1: presets saved to %2").arg(jobs[i]->settings().port, file));
+      ctx.out.event(QStringLiteral("backup"), {{"port", jobs[i]->settings().port}, {"file", file}});
+    });
   }
   for (auto &job : jobs)
     job->start();
@@ -317,6 +358,12 @@ int runFlash(CliContext &ctx)
     for (auto &job : jobs)
       job->interrupt(QStringLiteral("stopped by ") + clisignals::signalName());
   view.draw();
+
+  const QString typeName = type == FirmwareProgrammer::Type::Firmware
+                               ? QStringLiteral("Firmware")
+                               : QStringLiteral("Service only");
+  for (const auto &job : jobs)
+    remember(ctx, *job, image, typeName, interrupted);
 
   int failed = 0;
   QJsonArray records;
@@ -424,7 +471,8 @@ const QCommandLineOption
 
 CliCommandRegistration flash(
     {QStringLiteral("flash"),
-     QStringLiteral("--port P [--port P2 ...] flash IMAGE [--service] [--report FILE]"),
+     QStringLiteral("--port P [--port P2 ...] flash IMAGE [--service] [--no-backup] [--report "
+                    "FILE]"),
      QStringLiteral("Writes a firmware image into one or more processors."),
      QStringLiteral(
          "The image is sent in 1024-byte blocks, each when the processor asks for it. The\n"
@@ -438,6 +486,12 @@ CliCommandRegistration flash(
          "repeated block request or other traffic is no progress) or when the processor ends\n"
          "it before it has asked for every block, naming the stage and the last block.\n"
          "Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.\n"
+         "Before a \"Firmware\" update the 16 Global Presets of each processor are saved to\n"
+         "$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (the\n"
+         "last 10 per processor are kept; KEY is usb-SERIAL, the by-id name or the port); a\n"
+         "processor whose backup fails is not flashed (exit status 1) unless --no-backup.\n"
+         "\"Service only\" takes no backup: the loader cannot send the presets. Every run is\n"
+         "added to $XDG_DATA_HOME/kelvo-updater/history.jsonl (see kelvo-cli history).\n"
          "--report FILE writes a JSON record of the run (result ok, failed or interrupted, the\n"
          "last block acknowledged, times); an existing FILE is replaced only with --yes; a\n"
          "report that cannot be written fails the command. Blocks are numbered from 0, as the\n"
@@ -446,6 +500,8 @@ CliCommandRegistration flash(
          "Exit status: 0 every processor done, 1 one failed or the report was not written,\n"
          "2 usage, image or password refused (nothing sent), 130 interrupted."),
      {QCommandLineOption(QStringLiteral("service"), QStringLiteral("\"Service only\" update.")),
+      QCommandLineOption(QStringLiteral("no-backup"),
+                         QStringLiteral("Update without saving the presets first.")),
       kPasswordFileOption,
       QCommandLineOption(QStringLiteral("report"), QStringLiteral("Write a JSON record to FILE."),
                          QStringLiteral("FILE")),

@@ -185,6 +185,9 @@ QStringList Module::flashArgs(const QString &image, bool service, const MenderGa
   // the same state is intended.
   QStringList args{QStringLiteral("flash"), image, QStringLiteral("--report"), report,
                    QStringLiteral("--yes")};
+  // The presets were backed up into this deployment's folder before the flash began.
+  if (!service)
+    args << QStringLiteral("--no-backup");
   if (service) {
     args << QStringLiteral("--service") << QStringLiteral("--password-file")
          << gateway.servicePasswordFile;

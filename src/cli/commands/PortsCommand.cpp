@@ -2,6 +2,7 @@
 #include "cli/CliCommand.h"
 #include "link/PortList.h"
 #include "link/PortWatcher.h"
+#include "session/ProcessorKey.h"
 
 #include <QJsonObject>
 
@@ -20,7 +21,22 @@ QJsonObject portJson(const PortEntry &e)
     o.insert("vendorId", QStringLiteral("%1").arg(e.vendorId, 4, 16, QChar('0')));
   if (e.productId >= 0)
     o.insert("productId", QStringLiteral("%1").arg(e.productId, 4, 16, QChar('0')));
+  if (!e.vidPid().isEmpty())
+    o.insert("vidPid", e.vidPid());
+  if (!e.byIdName.isEmpty())
+    o.insert("byId", e.byIdName);
+  o.insert("key", processorkey::forEntry(e));
   return o;
+}
+
+// Every field on one line, "-" for what the system does not say.
+QString longLine(const PortEntry &e)
+{
+  auto or_ = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : s; };
+  return QStringLiteral("%1  %2  serial %3  by-id %4  %5  key %6")
+      .arg(e.path, or_(e.vidPid()), or_(e.serialNumber), or_(e.byIdName),
+           e.named ? QStringLiteral("(named with --port)") : or_(e.description),
+           processorkey::forEntry(e));
 }
 
 QString portLine(const PortEntry &e)
@@ -42,9 +58,10 @@ int runPorts(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("ports takes no words"));
+  const bool wide = ctx.isSet(QStringLiteral("long"));
   const QList<PortEntry> now = portlist::available(ctx.options.ports);
   for (const PortEntry &e : now) {
-    ctx.out.data(portLine(e));
+    ctx.out.data(wide ? longLine(e) : portLine(e));
     ctx.out.event(QStringLiteral("port"), portJson(e));
   }
   if (!ctx.isSet(QStringLiteral("watch")))
@@ -60,7 +77,7 @@ int runPorts(CliContext &ctx)
                      const QList<PortEntry> entries = portlist::available(ctx.options.ports);
                      for (const PortEntry &e : entries)
                        if (added.contains(e.path)) {
-                         ctx.out.data(QStringLiteral("+ ") + portLine(e));
+                         ctx.out.data(QStringLiteral("+ ") + (wide ? longLine(e) : portLine(e)));
                          ctx.out.event(QStringLiteral("added"), portJson(e));
                        }
                    });
@@ -75,16 +92,24 @@ int runPorts(CliContext &ctx)
 
 CliCommandRegistration ports(
     {QStringLiteral("ports"),
-     QStringLiteral("[--port P]... ports [--watch]"),
+     QStringLiteral("[--port P]... ports [--long] [--watch]"),
      QStringLiteral("Lists the serial ports."),
      QStringLiteral("Prints one port a line: its device path and what the system "
                     "says about it. Ports given with --port are listed first while "
                     "their device exists (a pseudo-terminal is not enumerated).\n"
+                    "--long prints every port's VID:PID, USB serial number, by-id name (under "
+                    "/dev/serial/by-id), description and the key its backups and history go by "
+                    "(usb-SERIAL, else the by-id name, else the port), \"-\" for what the system "
+                    "does not say; --json gives them as fields (vidPid, serialNumber, byId, "
+                    "description, key). --port usb:SERIAL names the port of that USB serial "
+                    "number in every command.\n"
                     "With --watch it goes on and prints \"+ PORT\" and \"- PORT\" as "
                     "ports come and go, until Ctrl+C or --timeout S.\n"
                     "JSON events: port, added, removed."),
      {QCommandLineOption(QStringLiteral("watch"), QStringLiteral("Follow ports as they come and "
-                                                                 "go."))},
+                                                                 "go.")),
+      QCommandLineOption(QStringLiteral("long"),
+                         QStringLiteral("Show VID:PID, serial number, by-id name and key."))},
      runPorts});
 
 } // namespace

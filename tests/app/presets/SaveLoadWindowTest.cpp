@@ -313,7 +313,8 @@ TEST(SaveLoadWindow, BackupAndRestoreShowTheirProgress)
   for (int s = 7; s <= 15; ++s)
     t.run.memoryImportAcknowledged(buildFrame(20, QByteArray(1, char(s))));
   EXPECT_EQ(t.w.uploadLabel->text(), "Finish.");
-  EXPECT_EQ(t.w.downLoadLabel->text(), "Finish.");
+  // The backup's "Finish." went when the restore began: each label tells of the run under way.
+  EXPECT_EQ(t.w.downLoadLabel->text(), QString());
   EXPECT_EQ(t.running(), 0);
 }
 

@@ -157,41 +157,46 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
 }
 
 // Frames the simulator receives in an update before block k: UPDSTART, one or more ready
-// polls (the first answered), then block 0 onwards; --vanish-after counts them all.
+// polls (the first answered), then block 0 onwards; --vanish-after counts them all. The presets
+// are not saved first (--no-backup), so the counts are the update's own.
 INSTANTIATE_TEST_SUITE_P(
     EndToEnd, FaultTable,
     ::testing::Values(
-        FaultCase{"UpdateVanishesAtStart", {"--vanish-after", "1"}, {"flash", "IMAGE"}, 1, "lost"},
+        FaultCase{"UpdateVanishesAtStart",
+                  {"--vanish-after", "1"},
+                  {"flash", "IMAGE", "--no-backup"},
+                  1,
+                  "lost"},
         FaultCase{"UpdateVanishesEarly",
                   {"--vanish-after", "4"},
-                  {"flash", "IMAGE"},
+                  {"flash", "IMAGE", "--no-backup"},
                   1,
                   "last block acknowledged"},
         FaultCase{"UpdateVanishesLate",
                   {"--vanish-after", "20"},
-                  {"flash", "IMAGE"},
+                  {"flash", "IMAGE", "--no-backup"},
                   1,
                   "last block acknowledged"},
         FaultCase{"UpdateThroughSteadyGarbage",
                   {"--garbage-every", "2", "--garbage", "55AA0755"},
-                  {"flash", "IMAGE"},
+                  {"flash", "IMAGE", "--no-backup"},
                   0,
                   "done"},
         // Garbage ending in the first two start bytes takes the next reply with it (a byte
         // that breaks a start is not tried as a new start), so the processor's lead is lost.
         FaultCase{"UpdateGarbageSwallowsAReply",
                   {"--garbage-every", "3", "--garbage", "550120"},
-                  {"flash", "IMAGE"},
+                  {"flash", "IMAGE", "--no-backup"},
                   1,
                   "no answer within"},
         FaultCase{"UpdateCorruptedAcknowledgement",
                   {"--corrupt-reply", "5"},
-                  {"flash", "IMAGE"},
+                  {"flash", "IMAGE", "--no-backup"},
                   1,
                   "no answer within"},
         FaultCase{"UpdateSilentProcessor",
                   {"--silent-after", "1"},
-                  {"flash", "IMAGE"},
+                  {"flash", "IMAGE", "--no-backup"},
                   1,
                   "no answer within"},
         FaultCase{"TestSilentProcessor",

@@ -4,6 +4,7 @@
 #include "app/XMainForm.h"
 #include "firmware/FirmwareImage.h"
 #include "link/DeviceLink.h"
+#include "session/PresetBackups.h"
 #include "session/ProcessorSession.h"
 #include "support/ChildProcess.h"
 #include "support/FileBytes.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -24,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +70,21 @@ QByteArray padded(const QByteArray &bytes)
 QString cliExecutable()
 {
   return QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli"));
+}
+
+// The frames of command `code` the simulator sent, from its trace ("<ms> PORT tx 01 20 ...").
+QList<QByteArray> framesSent(const QString &tracePath, int code)
+{
+  QList<QByteArray> frames;
+  for (const QByteArray &line : bytesOf(tracePath).split('\n')) {
+    const qsizetype at = line.indexOf(" tx ");
+    if (at < 0)
+      continue;
+    const QByteArray frame = QByteArray::fromHex(line.mid(at + 4).trimmed());
+    if (frame.size() > 11 && ((quint8(frame[9]) << 8) | quint8(frame[10])) == code)
+      frames << frame;
+  }
+  return frames;
 }
 
 class FirmwareUpdate : public ::testing::TestWithParam<Case>
@@ -178,9 +196,15 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
     QTest::mouseClick(form.programBTN(), Qt::LeftButton);
     EXPECT_FALSE(form.groupBox1()->isEnabled());
     EXPECT_FALSE(form.rdpaneL()->isEnabled());
-    EXPECT_TRUE(form.memReceive().lines().contains(
-        QStringLiteral("active pro type is %1").arg(c.service ? 1 : 0)));
-    const auto over = [&] { return form.groupBox1()->isEnabled() || ended.count() > 0; };
+    // A "Firmware" update begins once the presets are saved.
+    EXPECT_TRUE(waitUntil([&] {
+      return form.memReceive().lines().contains(
+                 QStringLiteral("active pro type is %1").arg(c.service ? 1 : 0)) ||
+             form.portLostBox();
+    }));
+    const auto over = [&] {
+      return form.groupBox1()->isEnabled() || ended.count() > 0 || form.portLostBox();
+    };
     ASSERT_TRUE(waitUntil(over, 120000));
     const QStringList info = form.fileMemo()->toPlainText().split('\n');
     if (c.outcome == Outcome::Written) {
@@ -190,9 +214,11 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
           << info.last().toStdString();
       EXPECT_TRUE(ended.isEmpty());
     } else {
-      // The lost port ends the program, as any vanished processor does, after telling the user.
-      ASSERT_EQ(ended.count(), 1);
-      EXPECT_EQ(ended.first().first().toInt(), 1) << "an update cut short ends with status 1";
+      // The lost port is told and the window stays.
+      ASSERT_TRUE(waitUntil([&] { return form.portLostBox() != nullptr; }));
+      EXPECT_TRUE(ended.isEmpty());
+      EXPECT_TRUE(form.portLostBox()->text().contains("during the update at block"))
+          << form.portLostBox()->text().toStdString();
       EXPECT_FALSE(form.session().link().isConnected());
       EXPECT_LT(maxBar, FirmwareImage::blockCountFor(c.imageSize));
     }
@@ -208,6 +234,22 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
     }
     if (c.outcome == Outcome::Refused) {
       EXPECT_FALSE(bytesOf(dir.filePath(QStringLiteral("trace%1.txt").arg(i))).contains("UPD"));
+    }
+    // A "Firmware" update is preceded by a backup of the 16 presets the processor sent; "Service
+    // only" asks for none (its loader cannot answer).
+    const QList<QByteArray> sent =
+        framesSent(dir.filePath(QStringLiteral("trace%1.txt").arg(i)), 19);
+    const QStringList backups = PresetBackups(sims[i]->portPath()).list();
+    if (c.service || c.outcome == Outcome::Refused) {
+      EXPECT_TRUE(sent.isEmpty()) << "processor " << i;
+      EXPECT_TRUE(backups.isEmpty()) << "processor " << i;
+    } else if (c.outcome == Outcome::Written) {
+      ASSERT_EQ(sent.size(), 16) << "processor " << i;
+      ASSERT_EQ(backups.size(), 1) << "processor " << i;
+      EXPECT_TRUE(QFileInfo(backups.first())
+                      .fileName()
+                      .contains(QRegularExpression("^\\d{8}T\\d{6}Z-before-update\\.ept$")));
+      EXPECT_EQ(bytesOf(backups.first()), "**MemoryMXR406**" + sent.join()) << "processor " << i;
     }
   }
 }
@@ -234,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
              Via::Cli,
              false,
              20000,
-             {"--silent-after", "8"},
+             // The backup's MEMEXPORT, UPDSTART, the first poll, blocks 0 to 5.
+             {"--silent-after", "9"},
              1,
              Outcome::Stopped,
              "transferring block 6 of 20; last block acknowledged: 5"},

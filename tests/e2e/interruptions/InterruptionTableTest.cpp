@@ -122,7 +122,8 @@ TEST_P(InterruptionTable, EndsNamingTheStepAndKeepsFiles)
   QStringList args = {"--port", sim.portPath(), "--yes",
                       "--json", "--timeout",    QString::number(kTimeoutSeconds)};
   switch (c.job) {
-  case Job::Flash: args << "flash" << imagePath; break;
+  // The update's own frames are counted: no backup of the presets before it.
+  case Job::Flash: args << "flash" << imagePath << "--no-backup"; break;
   case Job::Backup:
     args << "backup"
          << "-o" << backupPath;

@@ -102,9 +102,11 @@ TEST_F(SerialServerWindow, ServerEndingIsTheLostPort)
   typeAndConnect(*form, url);
   ASSERT_TRUE(form->isDeviceConnected());
   server.kill();
-  ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }, 5000));
-  EXPECT_EQ(ended.count(), 1);
+  ASSERT_TRUE(waitUntil([&] { return form->portLostBox() != nullptr; }, 5000));
+  EXPECT_TRUE(ended.isEmpty()) << "the window stays";
   EXPECT_FALSE(form->isDeviceConnected());
+  EXPECT_TRUE(
+      form->fileMemo()->toPlainText().contains(QStringLiteral("The port %1 went away").arg(url)));
   EXPECT_TRUE(form->memReceive().lines().contains(
       QStringLiteral("port %1 lost: the server closed the connection").arg(url)));
 }

@@ -313,7 +313,10 @@ TEST(TraceInWireshark, EveryFrameOfAnUpdateAndABackupDecodedByName)
   {
     SimProcess sim;
     ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
-    ASSERT_EQ(cli(sim.portPath(), {"flash", dir.filePath("a.BIN"), "--trace", trace}).exit, 0);
+    // The update alone: its own backup of the presets would be a second one in the trace.
+    ASSERT_EQ(
+        cli(sim.portPath(), {"flash", dir.filePath("a.BIN"), "--no-backup", "--trace", trace}).exit,
+        0);
   }
   QFile joined(trace);
   QFile backup(dir.filePath("backup.trace"));
