@@ -7,13 +7,13 @@
 TPwdForm::TPwdForm(QWidget *parent) : QDialog(parent)
 {
   setObjectName(QStringLiteral("PwdForm"));
-  setWindowTitle(QStringLiteral("Please enter Password"));
+  setWindowTitle(tr("Please enter Password"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(259, 63);
   setFont(QFont(QStringLiteral("Tahoma"), 8));
 
-  lbl1 = new QLabel(QStringLiteral("PassWord"), this);
+  lbl1 = new QLabel(tr("PassWord"), this);
   lbl1->setObjectName(QStringLiteral("lbl1"));
   QFont bold = lbl1->font();
   bold.setBold(true);
@@ -28,7 +28,7 @@ TPwdForm::TPwdForm(QWidget *parent) : QDialog(parent)
   password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
   password->setGeometry(76, 18, 100, 21);
 
-  btn1 = new QPushButton(QStringLiteral("&OK"), this);
+  btn1 = new QPushButton(tr("&OK"), this);
   btn1->setObjectName(QStringLiteral("btn1"));
   btn1->setGeometry(184, 16, 67, 25);
   // The dialog's default button: Enter anywhere in the form presses it.

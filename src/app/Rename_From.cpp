@@ -14,7 +14,7 @@ TFRenameForm::TFRenameForm(QWidget *parent, Prompter *prompter)
                           Qt::MSWindowsFixedSizeDialogHint),
       prompter(prompter)
 {
-  setWindowTitle(QStringLiteral("Rename"));
+  setWindowTitle(tr("Rename"));
   QFont f(QStringLiteral("Tahoma"));
   f.setPixelSize(11);
   setFont(f);
@@ -23,7 +23,7 @@ TFRenameForm::TFRenameForm(QWidget *parent, Prompter *prompter)
   edt1 = new QLineEdit(this);
   edt1->setGeometry(24, 40, 153, 21);
   edt1->setMaxLength(9);
-  btn1 = new QPushButton(QStringLiteral("OK"), this);
+  btn1 = new QPushButton(tr("OK"), this);
   btn1->setGeometry(192, 38, 75, 25);
   // Enter belongs to the edit field, which checks the text and stays open when it is blank.
   btn1->setAutoDefault(false);
@@ -46,7 +46,7 @@ bool TFRenameForm::textIsBlank()
 {
   if (!filewriting::trimmedName(edt1->text()).isEmpty())
     return false;
-  const QString text = QStringLiteral("Refuse empty input!");
+  const QString text = tr("Refuse empty input!");
   if (prompter)
     prompter->showMessage(windowTitle(), text, Prompter::Icon::Warning);
   else

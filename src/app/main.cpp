@@ -2,6 +2,8 @@
 #include "app/DialogPrompter.h"
 #include "app/PresetManager.h"
 #include "app/XMainForm.h"
+#include "i18n/LanguageChoice.h"
+#include "i18n/Translators.h"
 #include "link/AppTitle.h"
 #include "session/ProcessorSession.h"
 #include "settings/DeviceSettings.h"
@@ -18,23 +20,35 @@ namespace {
 
 void describe(QCommandLineParser &parser)
 {
-  parser.setApplicationDescription(
-      QStringLiteral("Kelvo updater: firmware update, Global Presets, connection test and PIN "
-                     "reset for the processor on a USB serial port.\n"
-                     "The same work from a terminal: kelvo-cli. Logs: right-click in the main "
-                     "window and choose \"View logs…\", or press Ctrl+L in any of its windows; "
-                     "\"Save support log…\" there writes the session's record for support. "
-                     "Trace on stderr: QT_LOGGING_RULES=\"kelvo.*.debug=true\".\n"
-                     "Exit status: 0 closed normally, 1 a start-up error; the program also ends "
-                     "by itself when the connected processor's port disappears: status 0, or 1 "
-                     "when an update was cut short."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "kelvo-updater", "Kelvo updater: firmware update, Global Presets, connection test and PIN "
+                       "reset for the processor on a USB serial port.\n"
+                       "The same work from a terminal: kelvo-cli. Logs: right-click in the main "
+                       "window and choose \"View logs…\", or press Ctrl+L in any of its windows; "
+                       "\"Save support log…\" there writes the session's record for support. "
+                       "Trace on stderr: QT_LOGGING_RULES=\"kelvo.*.debug=true\".\n"
+                       "Exit status: 0 closed normally, 1 a start-up error; the program also ends "
+                       "by itself when the connected processor's port disappears: status 0, or 1 "
+                       "when an update was cut short."));
   parser.addHelpOption();
   parser.addOption(programVersionOption());
-  parser.addOption({QStringLiteral("port"),
-                    QStringLiteral("Also list this port (repeatable): a pseudo-terminal, which "
+  parser.addOption(
+      {QStringLiteral("port"),
+       QCoreApplication::translate("kelvo-updater",
+                                   "Also list this port (repeatable): a pseudo-terminal, which "
                                    "is not found otherwise, or a port on a serial server, "
                                    "rfc2217://HOST:PORT or socket://HOST:PORT."),
-                    QStringLiteral("PATH")});
+       QStringLiteral("PATH")});
+  parser.addOption(LanguageChoice::option());
+}
+
+// The language of --language, else of config.ini, else the system's, installed.
+LanguageChoice speak(const QStringList &arguments)
+{
+  const LanguageChoice choice = LanguageChoice::choose(
+      LanguageChoice::argument(arguments), DeviceSettings(ConfigFile::standard().iniPath()));
+  translators::install(choice.code);
+  return choice;
 }
 
 } // namespace
@@ -43,9 +57,10 @@ int main(int argc, char **argv)
 {
   QCoreApplication::setApplicationName(QStringLiteral("kelvo-updater"));
   QCoreApplication::setApplicationVersion(programVersion());
-  if (answeredWithoutDisplay(argc, argv, describe))
+  if (answeredWithoutDisplay(argc, argv, describe, [] { speak(QCoreApplication::arguments()); }))
     return 0;
   QApplication app(argc, argv);
+  const LanguageChoice language = speak(QCoreApplication::arguments());
 
   QCommandLineParser parser;
   describe(parser);
@@ -71,6 +86,9 @@ int main(int argc, char **argv)
     QObject::connect(
         &mainForm, &TMainForm::endProgram, &app, [](int status) { QCoreApplication::exit(status); },
         Qt::QueuedConnection);
+    // A language that could not be had is told where the user looks first.
+    if (!language.ok())
+      mainForm.addInfo(language.errorText());
     mainForm.show();
     return app.exec();
   } catch (const std::exception &e) {

@@ -5,6 +5,8 @@
 #include "cli/CliSignals.h"
 #include "cli/CliTrace.h"
 #include "files/FileCheck.h"
+#include "i18n/LanguageChoice.h"
+#include "i18n/Translators.h"
 #include "link/NetworkPortName.h"
 #include "settings/ConfigLocation.h"
 #include "settings/DeviceSettings.h"
@@ -28,22 +30,26 @@ QList<QCommandLineOption> commonOptions()
 {
   return {
       {QStringLiteral("port"),
-       QStringLiteral("Serial port (repeatable): a device, or a serial server's port "
-                      "rfc2217://HOST:PORT or socket://HOST:PORT."),
+       QT_TRANSLATE_NOOP("CliHelp", "Serial port (repeatable): a device, or a serial server's port "
+                                    "rfc2217://HOST:PORT or socket://HOST:PORT."),
        QStringLiteral("P")},
-      {QStringLiteral("baud"), QStringLiteral("Baud rate (default 57600)."), QStringLiteral("N")},
-      {QStringLiteral("json"), QStringLiteral("One JSON object per line on stdout.")},
-      {QStringLiteral("timeout"), QStringLiteral("Seconds to wait for each answer."),
+      {QStringLiteral("baud"), QT_TRANSLATE_NOOP("CliHelp", "Baud rate (default 57600)."),
+       QStringLiteral("N")},
+      {QStringLiteral("json"), QT_TRANSLATE_NOOP("CliHelp", "One JSON object per line on stdout.")},
+      {QStringLiteral("timeout"), QT_TRANSLATE_NOOP("CliHelp", "Seconds to wait for each answer."),
        QStringLiteral("S")},
-      {QStringLiteral("yes"), QStringLiteral("Answer Yes to every question (and replace an "
-                                             "existing output: -o, --report, --trace).")},
+      {QStringLiteral("yes"),
+       QT_TRANSLATE_NOOP("CliHelp", "Answer Yes to every question (and replace an "
+                                    "existing output: -o, --report, --trace).")},
       {QStringLiteral("trace"),
-       QStringLiteral("Write every frame (hex), stage and check to FILE, with milliseconds."),
+       QT_TRANSLATE_NOOP("CliHelp",
+                         "Write every frame (hex), stage and check to FILE, with milliseconds."),
        QStringLiteral("FILE")},
       {{QStringLiteral("v"), QStringLiteral("verbose")},
-       QStringLiteral("The same trace on stderr.")},
-      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show help.")},
-      {QStringLiteral("version"), QStringLiteral("Show the version.")},
+       QT_TRANSLATE_NOOP("CliHelp", "The same trace on stderr.")},
+      {{QStringLiteral("h"), QStringLiteral("help")}, QT_TRANSLATE_NOOP("CliHelp", "Show help.")},
+      {QStringLiteral("version"), QT_TRANSLATE_NOOP("CliHelp", "Show the version.")},
+      LanguageChoice::option(),
   };
 }
 
@@ -72,7 +78,15 @@ QString allOptionNamesHint(const QString &unknown, const QList<QCommandLineOptio
       if (n.size() > 1)
         names << n;
   const QString near = cliNearest(unknown, names);
-  return near.isEmpty() ? QString() : QStringLiteral(" (did you mean --%1?)").arg(near);
+  return near.isEmpty() ? QString()
+                        : QCoreApplication::translate("Cli", " (did you mean --%1?)").arg(near);
+}
+
+// A help text of a command or option, held in English since it is made before the language is
+// chosen, in the language now installed.
+QString helpText(const QString &source)
+{
+  return QCoreApplication::translate("CliHelp", source.toUtf8().constData());
 }
 
 QString optionsText(const QList<QCommandLineOption> &options)
@@ -85,23 +99,26 @@ QString optionsText(const QList<QCommandLineOption> &options)
     QString left = names.join(QStringLiteral(", "));
     if (!o.valueName().isEmpty())
       left += ' ' + o.valueName();
-    text += QStringLiteral("  %1  %2\n").arg(left, -22).arg(o.description());
+    text += QStringLiteral("  %1  %2\n").arg(left, -22).arg(helpText(o.description()));
   }
   return text;
 }
 
 QString generalHelp()
 {
-  QString text = QStringLiteral("Usage: kelvo-cli [options] COMMAND [words]\n\n"
-                                "Services the processor over its USB serial port.\n\n"
-                                "Commands:\n");
+  QString text =
+      QCoreApplication::translate("Cli", "Usage: kelvo-cli [options] COMMAND [words]\n\n"
+                                         "Services the processor over its USB serial port.\n\n"
+                                         "Commands:\n");
   auto commands = CliRegistry::commands();
   std::sort(commands.begin(), commands.end(),
             [](const auto &a, const auto &b) { return a.name < b.name; });
   for (const CliCommandSpec &c : commands)
-    text += QStringLiteral("  %1  %2\n").arg(c.name, -12).arg(c.summary);
-  text += QStringLiteral("\nOptions for every command:\n") + optionsText(commonOptions());
-  text += QStringLiteral(
+    text += QStringLiteral("  %1  %2\n").arg(c.name, -12).arg(helpText(c.summary));
+  text += QCoreApplication::translate("Cli", "\nOptions for every command:\n") +
+          optionsText(commonOptions());
+  text += QCoreApplication::translate(
+      "Cli",
       "\nEach wait for the processor is bounded: 5 s for an answer unless --timeout S says\n"
       "otherwise (test: 1 s; flash: 10 s for each reply during the update).\n"
       "Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets\n"
@@ -119,12 +136,14 @@ QString generalHelp()
 
 QString commandHelp(const CliCommandSpec &c)
 {
-  QString text = QStringLiteral("Usage: kelvo-cli %1\n\n%2\n").arg(c.synopsis, c.summary);
+  QString text = QCoreApplication::translate("Cli", "Usage: kelvo-cli %1\n\n%2\n")
+                     .arg(c.synopsis, helpText(c.summary));
   if (!c.help.isEmpty())
-    text += '\n' + c.help.trimmed() + '\n';
+    text += '\n' + helpText(c.help).trimmed() + '\n';
   if (!c.options.isEmpty())
-    text += QStringLiteral("\nOptions:\n") + optionsText(c.options);
-  text += QStringLiteral("\nOptions for every command:\n") + optionsText(commonOptions());
+    text += QCoreApplication::translate("Cli", "\nOptions:\n") + optionsText(c.options);
+  text += QCoreApplication::translate("Cli", "\nOptions for every command:\n") +
+          optionsText(commonOptions());
   return text;
 }
 
@@ -168,15 +187,16 @@ int CliContext::usageError(const QString &message)
 {
   // The usage line is for a reader; a JSON result keeps the reason alone.
   const int status = out.fail(cliexit::kUsage, message);
-  out.say(QStringLiteral("Usage: kelvo-cli ") + synopsis);
+  out.say(QCoreApplication::translate("Cli", "Usage: kelvo-cli %1").arg(synopsis));
   return status;
 }
 
 QString CliContext::singlePort()
 {
   if (options.ports.size() != 1) {
-    usageError(options.ports.isEmpty() ? QStringLiteral("name the port with --port P")
-                                       : QStringLiteral("this command takes one --port"));
+    usageError(options.ports.isEmpty()
+                   ? QCoreApplication::translate("Cli", "name the port with --port P")
+                   : QCoreApplication::translate("Cli", "this command takes one --port"));
     return {};
   }
   return options.ports.constFirst();
@@ -207,7 +227,7 @@ QString CliContext::sameFileAs(const QString &path, const QString &option) const
   const QString settings = configPath();
   if (filecheck::inspect(settings).kind != filecheck::Kind::Missing &&
       filecheck::sameFile(path, settings))
-    return QStringLiteral("the settings file %1").arg(settings);
+    return QCoreApplication::translate("Cli", "the settings file %1").arg(settings);
   return {};
 }
 
@@ -220,25 +240,29 @@ bool CliContext::claimOutput(const QString &path, const QString &what, const QSt
   }
   const QString input = sameFileAs(path, option);
   if (!input.isEmpty()) {
-    usageError(QStringLiteral("%1 %2 is the same file as %3; an output is never a file "
-                              "the command reads or writes otherwise")
+    usageError(QCoreApplication::translate(
+                   "Cli", "%1 %2 is the same file as %3; an output is never a file "
+                          "the command reads or writes otherwise")
                    .arg(what, path, input));
     return false;
   }
   if (filecheck::inspect(path).kind == filecheck::Kind::Missing || options.yes)
     return true;
   if (!CliPrompter::interactive()) {
-    usageError(QStringLiteral("%1 %2 exists; give --yes to replace it").arg(what, path));
+    usageError(QCoreApplication::translate("Cli", "%1 %2 exists; give --yes to replace it")
+                   .arg(what, path));
     return false;
   }
-  if (!prompter.askYesNo(QStringLiteral("Replace"),
-                         QStringLiteral("%1 exists. Replace it?").arg(path))) {
+  if (!prompter.askYesNo(QCoreApplication::translate("Cli", "Replace"),
+                         QCoreApplication::translate("Cli", "%1 exists. Replace it?").arg(path))) {
     if (interrupted())
-      out.fail(cliexit::kInterrupted,
-               QStringLiteral("stopped by %1 at the question whether to replace %2")
-                   .arg(clisignals::signalName(), path));
+      out.fail(
+          cliexit::kInterrupted,
+          QCoreApplication::translate("Cli", "stopped by %1 at the question whether to replace %2")
+              .arg(clisignals::signalName(), path));
     else
-      out.fail(cliexit::kUsage, QStringLiteral("%1 exists; not replaced").arg(path));
+      out.fail(cliexit::kUsage,
+               QCoreApplication::translate("Cli", "%1 exists; not replaced").arg(path));
     return false;
   }
   return true;
@@ -300,6 +324,16 @@ bool CliContext::runLoopUntil(const std::function<bool()> &done, int timeoutMs, 
 
 int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
 {
+  // Chosen before the arguments are parsed, so that their errors are in the language too.
+  // Programs and support read --json output and --report files: with either, everything
+  // stays English, so no text of another language gets into them.
+  const QString config = LanguageChoice::argument(arguments, QStringLiteral("config"));
+  const LanguageChoice language = LanguageChoice::choose(
+      LanguageChoice::argument(arguments),
+      DeviceSettings(config.isEmpty() ? ConfigLocation::standard().iniPath() : config));
+  const bool forMachines = arguments.contains(QStringLiteral("--json")) ||
+                           !LanguageChoice::argument(arguments, QStringLiteral("report")).isEmpty();
+  translators::install(forMachines ? QStringLiteral("en") : language.code);
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QList<QCommandLineOption> common = commonOptions();
@@ -316,6 +350,8 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
 
   const bool wantsJson = arguments.contains(QStringLiteral("--json"));
   CliOutput out(wantsJson, outFile, errFile);
+  if (!language.ok())
+    return out.fail(cliexit::kUsage, language.errorText());
   if (!parser.parse(arguments)) {
     QString hint;
     if (!parser.unknownOptionNames().isEmpty()) {
@@ -324,7 +360,8 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
         all += c.options;
       hint = allOptionNamesHint(parser.unknownOptionNames().constFirst(), all);
     }
-    return out.fail(cliexit::kUsage, parser.errorText() + hint + QStringLiteral(" (see --help)"));
+    return out.fail(cliexit::kUsage, parser.errorText() + hint +
+                                         QCoreApplication::translate("Cli", " (see --help)"));
   }
   if (parser.isSet(QStringLiteral("version"))) {
     if (wantsJson)
@@ -339,24 +376,27 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   options.help = parser.isSet(QStringLiteral("help"));
   for (const QString &p : parser.values(QStringLiteral("port"))) {
     if (p.trimmed().isEmpty())
-      return out.fail(cliexit::kUsage, QStringLiteral("--port needs a port name"));
+      return out.fail(cliexit::kUsage,
+                      QCoreApplication::translate("Cli", "--port needs a port name"));
     options.ports << p.trimmed();
   }
   if (parser.isSet(QStringLiteral("baud"))) {
     bool ok = false;
     options.baud = parser.value(QStringLiteral("baud")).toInt(&ok);
     if (!ok || options.baud <= 0)
-      return out.fail(cliexit::kUsage, QStringLiteral("--baud needs a positive whole number, "
-                                                      "not \"%1\"")
-                                           .arg(parser.value(QStringLiteral("baud"))));
+      return out.fail(cliexit::kUsage,
+                      QCoreApplication::translate("Cli", "--baud needs a positive whole number, "
+                                                         "not \"%1\"")
+                          .arg(parser.value(QStringLiteral("baud"))));
   }
   if (parser.isSet(QStringLiteral("timeout"))) {
     bool ok = false;
     const double s = parser.value(QStringLiteral("timeout")).toDouble(&ok);
     if (!ok || !std::isfinite(s) || s < 0 || s > 24 * 3600)
-      return out.fail(cliexit::kUsage,
-                      QStringLiteral("--timeout needs seconds from 0 to 86400, not \"%1\"")
-                          .arg(parser.value(QStringLiteral("timeout"))));
+      return out.fail(
+          cliexit::kUsage,
+          QCoreApplication::translate("Cli", "--timeout needs seconds from 0 to 86400, not \"%1\"")
+              .arg(parser.value(QStringLiteral("timeout"))));
     options.timeoutMs = int(s * 1000);
   }
 
@@ -379,9 +419,11 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
     const QString near = cliNearest(words.constFirst(), names);
     return out.fail(
         cliexit::kUsage,
-        QStringLiteral("unknown command \"%1\"%2 (see --help)")
+        QCoreApplication::translate("Cli", "unknown command \"%1\"%2 (see --help)")
             .arg(words.constFirst(),
-                 near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
+                 near.isEmpty()
+                     ? QString()
+                     : QCoreApplication::translate("Cli", " (did you mean %1?)").arg(near)));
   }
   if (options.help) {
     std::fprintf(outFile, "%s\n", qPrintable(commandHelp(*command).trimmed()));
@@ -396,10 +438,10 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   for (const QString &given : parser.optionNames())
     if (!allowed.contains(given)) {
       const int status =
-          out.fail(cliexit::kUsage, QStringLiteral("%1 does not take --%2%3")
+          out.fail(cliexit::kUsage, QCoreApplication::translate("Cli", "%1 does not take --%2%3")
                                         .arg(command->name, given,
                                              allOptionNamesHint(given, common + command->options)));
-      out.say(QStringLiteral("Usage: kelvo-cli ") + command->synopsis);
+      out.say(QCoreApplication::translate("Cli", "Usage: kelvo-cli %1").arg(command->synopsis));
       return status;
     }
   // A serial server's name is checked once, here: a malformed one sends nothing.
@@ -412,7 +454,8 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   options.verbose = parser.isSet(QStringLiteral("verbose"));
   options.tracePath = parser.value(QStringLiteral("trace"));
   if (options.tracePath.isEmpty() && parser.isSet(QStringLiteral("trace")))
-    return out.fail(cliexit::kUsage, QStringLiteral("--trace needs a file name"));
+    return out.fail(cliexit::kUsage,
+                    QCoreApplication::translate("Cli", "--trace needs a file name"));
 
   words.removeFirst();
   CliPrompter prompter(out, options.yes);
@@ -424,13 +467,15 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
         for (const QString &v : parser.values(o))
           ctx.named << CliContext::NamedPath{o.names().constLast(), v};
   for (qsizetype i = 0; i < words.size(); ++i)
-    ctx.named << CliContext::NamedPath{QStringLiteral("word %1").arg(i), words.at(i)};
+    ctx.named << CliContext::NamedPath{QCoreApplication::translate("Cli", "word %1").arg(i),
+                                       words.at(i)};
 
   // The trace is an output like any other: checked (and an existing file replaced only when
   // asked) before the command reads or sends anything.
   CliTrace trace;
   if (parser.isSet(QStringLiteral("trace")) &&
-      !ctx.claimOutput(options.tracePath, QStringLiteral("the trace"), QStringLiteral("trace")))
+      !ctx.claimOutput(options.tracePath, QCoreApplication::translate("Cli", "the trace"),
+                       QCoreApplication::translate("Cli", "trace")))
     return cliexit::kUsage;
   if (parser.isSet(QStringLiteral("trace")) || options.verbose) {
     QString error;
@@ -444,13 +489,14 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   if (clisignals::interrupted() && status != cliexit::kDone) {
     if (!out.failed())
       out.fail(cliexit::kInterrupted,
-               QStringLiteral("stopped by %1").arg(clisignals::signalName()));
+               QCoreApplication::translate("Cli", "stopped by %1").arg(clisignals::signalName()));
     status = cliexit::kInterrupted;
   }
   if (!trace.writeError().isEmpty()) {
     if (status == cliexit::kDone)
       return out.fail(cliexit::kFailed,
-                      trace.writeError() + QStringLiteral(" (the command itself was done)"));
+                      trace.writeError() +
+                          QCoreApplication::translate("Cli", " (the command itself was done)"));
     out.say(QStringLiteral("kelvo-cli: ") + trace.writeError());
   }
   return status;

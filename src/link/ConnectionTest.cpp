@@ -1,4 +1,5 @@
 #include "link/ConnectionTest.h"
+#include <QCoreApplication>
 
 #include "link/Commands.h"
 #include "link/DebugLog.h"
@@ -37,13 +38,15 @@ void ConnectionTest::usbTestAnswered()
   // Only the test that is waiting gets a notice; otherwise a late answer would follow
   // "USB not connected." with a contradicting "USB connection OK".
   if (!m_ftime.isActive()) {
-    debugText(QStringLiteral("USBTEST answer without a waiting test"));
+    debugText(
+        QCoreApplication::translate("ConnectionTest", "USBTEST answer without a waiting test"));
     return;
   }
   m_ftime.stop();
   m_usbTestNotices = 0;
   emit answered();
-  m_prompter.showMessage(QStringLiteral("USB Test:"), QStringLiteral("USB connection OK"),
+  m_prompter.showMessage(QCoreApplication::translate("ConnectionTest", "USB Test:"),
+                         QCoreApplication::translate("ConnectionTest", "USB connection OK"),
                          Prompter::Icon::Information);
 }
 
@@ -54,6 +57,7 @@ void ConnectionTest::ftimeTimer()
     return;
   ++m_usbTestNotices;
   emit timedOut();
-  m_prompter.showMessage(QStringLiteral("USB Test"), QStringLiteral("USB not connected."),
+  m_prompter.showMessage(QCoreApplication::translate("ConnectionTest", "USB Test"),
+                         QCoreApplication::translate("ConnectionTest", "USB not connected."),
                          Prompter::Icon::Warning);
 }

@@ -75,15 +75,15 @@ QString DeviceLink::OpenResult::text() const
 {
   if (ok)
     return {};
-  QString line = QStringLiteral("Cannot open %1: %2").arg(port, reason);
+  QString line = QCoreApplication::translate("DeviceLink", "Cannot open %1: %2").arg(port, reason);
   if (!line.endsWith(QLatin1Char('?')) && !line.endsWith(QLatin1Char('.')))
     line += QLatin1Char('.');
   if (diagnosis.hasProblem())
     line += QLatin1Char(' ') + diagnosis.summary();
   else if (error == QSerialPort::DeviceNotFoundError)
-    line += QStringLiteral(" Is the processor plugged in?");
+    line += QCoreApplication::translate("DeviceLink", " Is the processor plugged in?");
   else if (error != QSerialPort::PermissionError && error != QSerialPort::NoError)
-    line += QStringLiteral(" Is it a serial port?");
+    line += QCoreApplication::translate("DeviceLink", " Is it a serial port?");
   return line;
 }
 

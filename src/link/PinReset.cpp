@@ -1,4 +1,5 @@
 #include "link/PinReset.h"
+#include <QCoreApplication>
 
 #include "link/AppTitle.h"
 #include "link/Commands.h"
@@ -14,7 +15,8 @@ PinReset::PinReset(DeviceLink &link, Prompter &prompter, QObject *parent)
       return;
     m_awaited = false;
     emit answered();
-    m_prompter.showMessage(applicationTitle(), QStringLiteral("PIN reset OK!"),
+    m_prompter.showMessage(applicationTitle(),
+                           QCoreApplication::translate("PinReset", "PIN reset OK!"),
                            Prompter::Icon::Information);
   });
 }
@@ -32,7 +34,8 @@ void PinReset::detach()
 
 QString PinReset::buttonText() const
 {
-  return QStringLiteral("Set Default PIN:[%1]").arg(m_link.settings().defaultPin);
+  return QCoreApplication::translate("PinReset", "Set Default PIN:[%1]")
+      .arg(m_link.settings().defaultPin);
 }
 
 QString PinReset::settingError() const

@@ -3,6 +3,7 @@
 #include "presets/FileWriting.h"
 #include "presets/PresetFrame.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace backupfile {
@@ -15,16 +16,18 @@ QString filter()
 QString problem(const QByteArray &blocks)
 {
   if (blocks.size() != presetframe::PresetCount * presetframe::FrameSize)
-    return QStringLiteral("%1 bytes instead of %2")
+    return QCoreApplication::translate("BackupFile", "%1 bytes instead of %2")
         .arg(blocks.size())
         .arg(presetframe::PresetCount * presetframe::FrameSize);
   for (int i = 0; i < presetframe::PresetCount; ++i) {
     const QByteArray frame = blocks.mid(i * presetframe::FrameSize, presetframe::FrameSize);
     QString why;
     if (!presetframe::isPresetFrame(frame, &why))
-      return QStringLiteral("block %1: %2").arg(i).arg(why);
+      return QCoreApplication::translate("BackupFile", "block %1: %2").arg(i).arg(why);
     if (presetframe::slotOf(frame) != i)
-      return QStringLiteral("block %1 is for slot %2").arg(i).arg(presetframe::slotOf(frame));
+      return QCoreApplication::translate("BackupFile", "block %1 is for slot %2")
+          .arg(i)
+          .arg(presetframe::slotOf(frame));
   }
   return {};
 }
@@ -33,8 +36,8 @@ ReadResult read(const QString &path)
 {
   ReadResult r;
   const QString shown = QDir::toNativeSeparators(path);
-  const filewriting::FixedSizeRead file =
-      filewriting::readFixedSize(path, FileSize, QStringLiteral("an all-presets file"));
+  const filewriting::FixedSizeRead file = filewriting::readFixedSize(
+      path, FileSize, QCoreApplication::translate("BackupFile", "an all-presets file"));
   if (file.status != filewriting::FixedSizeRead::Ok) {
     r.status = ReadResult::Status(file.status);
     r.reason = file.reason;
@@ -44,7 +47,9 @@ ReadResult read(const QString &path)
   const QString unfit = problem(blocks);
   if (!unfit.isEmpty()) {
     r.status = ReadResult::NotPresets;
-    r.reason = QStringLiteral("The file %1 does not hold 16 presets: %2.").arg(shown, unfit);
+    r.reason =
+        QCoreApplication::translate("BackupFile", "The file %1 does not hold 16 presets: %2.")
+            .arg(shown, unfit);
     return r;
   }
   r.status = ReadResult::Ok;

@@ -3,6 +3,7 @@
 #include "presets/FileWriting.h"
 #include "presets/PresetFrame.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace presetfile {
@@ -17,8 +18,8 @@ ReadResult read(const QString &path)
 {
   ReadResult r;
   const QString shown = QDir::toNativeSeparators(path);
-  const filewriting::FixedSizeRead file =
-      filewriting::readFixedSize(path, FileSize, QStringLiteral("a single preset file"));
+  const filewriting::FixedSizeRead file = filewriting::readFixedSize(
+      path, FileSize, QCoreApplication::translate("PresetFile", "a single preset file"));
   if (file.status != filewriting::FixedSizeRead::Ok) {
     r.status = ReadResult::Status(file.status);
     r.reason = file.reason;
@@ -29,7 +30,8 @@ ReadResult read(const QString &path)
   QString why;
   if (!presetframe::isPresetFrame(frame, &why)) {
     r.status = ReadResult::NotPreset;
-    r.reason = QStringLiteral("The file %1 does not hold a preset: %2.").arg(shown, why);
+    r.reason = QCoreApplication::translate("PresetFile", "The file %1 does not hold a preset: %2.")
+                   .arg(shown, why);
     return r;
   }
   r.status = ReadResult::Ok;

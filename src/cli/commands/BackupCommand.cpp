@@ -58,32 +58,35 @@ int runRestore(CliContext &ctx)
 CliCommandRegistration backup(
     {QStringLiteral("backup"),
      QStringLiteral("--port P backup -o FILE"),
-     QStringLiteral("Saves all 16 Global Presets into one all-presets file."),
-     QStringLiteral("Asks the processor for every preset and writes the 4832-byte all-presets "
-                    "file under exactly the name given (by convention NAME.ept). An existing "
-                    "FILE is replaced only with --yes or after a question on a terminal; "
-                    "otherwise, and for anything but a regular file, exit status 2 before "
-                    "anything is sent. The file is written only when every slot arrived and "
-                    "each reply is a preset that restore would take; otherwise exit status 1 "
-                    "and FILE is left as it was. Each reply is awaited for --timeout S (5 s).\n"
-                    "Exit status: 0 written, 1 no answer or not written, 2 usage, 130 "
-                    "interrupted."),
+     QT_TRANSLATE_NOOP("CliHelp", "Saves all 16 Global Presets into one all-presets file."),
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "Asks the processor for every preset and writes the 4832-byte all-presets "
+                       "file under exactly the name given (by convention NAME.ept). An existing "
+                       "FILE is replaced only with --yes or after a question on a terminal; "
+                       "otherwise, and for anything but a regular file, exit status 2 before "
+                       "anything is sent. The file is written only when every slot arrived and "
+                       "each reply is a preset that restore would take; otherwise exit status 1 "
+                       "and FILE is left as it was. Each reply is awaited for --timeout S (5 s).\n"
+                       "Exit status: 0 written, 1 no answer or not written, 2 usage, 130 "
+                       "interrupted."),
      {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                         QStringLiteral("The file to write."), QStringLiteral("FILE"))},
+                         QT_TRANSLATE_NOOP("CliHelp", "The file to write."),
+                         QStringLiteral("FILE"))},
      runBackup});
 
 CliCommandRegistration restore(
     {QStringLiteral("restore"),
      QStringLiteral("--port P restore FILE"),
-     QStringLiteral("Uploads an all-presets file into the processor."),
-     QStringLiteral("Sends the 16 presets of FILE slot by slot, each after the processor has "
-                    "acknowledged the one before. A file that is not 16 sound presets (size, "
-                    "headers, slots 0 to 15 in order, checksums) is refused with exit status 2 "
-                    "before anything is sent. Each acknowledgement is awaited for --timeout S "
-                    "(5 s); --yes answers the question (without a terminal and without --yes "
-                    "nothing is sent: exit status 1).\n"
-                    "Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage "
-                    "or bad file, 130 interrupted."),
+     QT_TRANSLATE_NOOP("CliHelp", "Uploads an all-presets file into the processor."),
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "Sends the 16 presets of FILE slot by slot, each after the processor has "
+                       "acknowledged the one before. A file that is not 16 sound presets (size, "
+                       "headers, slots 0 to 15 in order, checksums) is refused with exit status 2 "
+                       "before anything is sent. Each acknowledgement is awaited for --timeout S "
+                       "(5 s); --yes answers the question (without a terminal and without --yes "
+                       "nothing is sent: exit status 1).\n"
+                       "Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage "
+                       "or bad file, 130 interrupted."),
      {},
      runRestore});
 

@@ -46,39 +46,39 @@ int runDoctor(CliContext &ctx)
   return ctx.out.done({{"ports", int(all.size())}, {"withProblems", withProblems}});
 }
 
-CliCommandRegistration
-    doctor({QStringLiteral("doctor"),
-            QStringLiteral("[--port P...] [--json] doctor [--fix [--yes]]"),
-            QStringLiteral("Says what could keep each serial port from "
-                           "opening."),
-            QStringLiteral("For every serial port present and every --port: whether "
-                           "the device exists, whether your user may read and write "
-                           "it (its group), which other processes hold it open, and "
-                           "whether ModemManager or brltty is running. Only processes "
-                           "whose descriptors you may read are searched, so run it "
-                           "with sudo to see every holder. A port on a serial server "
-                           "(--port rfc2217://HOST:PORT or socket://HOST:PORT) is "
-                           "looked up and connected to once (3 s at most); a server "
-                           "set to drop its old user for a new one ends a session in "
-                           "progress. The exit status is 0 whatever is found.\n\n"
-                           "For each USB serial adapter it also shows the udev rule that "
-                           "--fix writes into /etc/udev/rules.d/ (as root; otherwise it "
-                           "prints the sudo line to run): the adapter's vendor and product "
-                           "ID from sysfs, TAG+=\"uaccess\" (the user at the seat may use "
-                           "the port), ENV{ID_MM_DEVICE_IGNORE}=\"1\" (ModemManager leaves "
-                           "it alone), GROUP=\"dialout\", MODE=\"0660\". udev then reloads "
-                           "its rules (udevadm control --reload, udevadm trigger). A file "
-                           "there with another rule is replaced only with --yes. --fix "
-                           "takes the adapters named with --port, else every one present; "
-                           "a pseudo-terminal or a serial server's port has no USB IDs and "
-                           "is refused (exit status 2). With --fix the exit status is 0 "
-                           "when the rules are in place, 1 when they could not be written "
-                           "or loaded, 2 when a port has no adapter.\n"
-                           "KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM "
-                           "replace /sys, /etc/udev/rules.d and udevadm (for tests)."),
-            {QCommandLineOption(QStringLiteral("fix"),
-                                QStringLiteral("Write the udev rule for each USB serial "
-                                               "adapter and reload udev."))},
-            runDoctor});
+CliCommandRegistration doctor(
+    {QStringLiteral("doctor"),
+     QStringLiteral("[--port P...] [--json] doctor [--fix [--yes]]"),
+     QT_TRANSLATE_NOOP("CliHelp", "Says what could keep each serial port from "
+                                  "opening."),
+     QT_TRANSLATE_NOOP("CliHelp", "For every serial port present and every --port: whether "
+                                  "the device exists, whether your user may read and write "
+                                  "it (its group), which other processes hold it open, and "
+                                  "whether ModemManager or brltty is running. Only processes "
+                                  "whose descriptors you may read are searched, so run it "
+                                  "with sudo to see every holder. A port on a serial server "
+                                  "(--port rfc2217://HOST:PORT or socket://HOST:PORT) is "
+                                  "looked up and connected to once (3 s at most); a server "
+                                  "set to drop its old user for a new one ends a session in "
+                                  "progress. The exit status is 0 whatever is found.\n\n"
+                                  "For each USB serial adapter it also shows the udev rule that "
+                                  "--fix writes into /etc/udev/rules.d/ (as root; otherwise it "
+                                  "prints the sudo line to run): the adapter's vendor and product "
+                                  "ID from sysfs, TAG+=\"uaccess\" (the user at the seat may use "
+                                  "the port), ENV{ID_MM_DEVICE_IGNORE}=\"1\" (ModemManager leaves "
+                                  "it alone), GROUP=\"dialout\", MODE=\"0660\". udev then reloads "
+                                  "its rules (udevadm control --reload, udevadm trigger). A file "
+                                  "there with another rule is replaced only with --yes. --fix "
+                                  "takes the adapters named with --port, else every one present; "
+                                  "a pseudo-terminal or a serial server's port has no USB IDs and "
+                                  "is refused (exit status 2). With --fix the exit status is 0 "
+                                  "when the rules are in place, 1 when they could not be written "
+                                  "or loaded, 2 when a port has no adapter.\n"
+                                  "KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM "
+                                  "replace /sys, /etc/udev/rules.d and udevadm (for tests)."),
+     {QCommandLineOption(QStringLiteral("fix"),
+                         QT_TRANSLATE_NOOP("CliHelp", "Write the udev rule for each USB serial "
+                                                      "adapter and reload udev."))},
+     runDoctor});
 
 } // namespace

@@ -36,7 +36,8 @@ std::optional<QString> readPassword(CliContext &ctx, const QString &label, QStri
     // Checked (and reported) by the command before anything else.
     QFile file(ctx.value(QStringLiteral("password-file")));
     if (!file.open(QIODevice::ReadOnly)) {
-      *error = QStringLiteral("cannot read the password file: ") + file.errorString();
+      *error = QCoreApplication::translate("Cli", "cannot read the password file: ") +
+               file.errorString();
       return std::nullopt;
     }
     return QString::fromUtf8(file.readLine()).trimmed();
@@ -46,9 +47,10 @@ std::optional<QString> readPassword(CliContext &ctx, const QString &label, QStri
   if (!answer)
     *error =
         ctx.interrupted()
-            ? QStringLiteral("stopped by %1 at the password prompt").arg(clisignals::signalName())
-            : QStringLiteral("no password given (no terminal to ask on; use "
-                             "--password-file)");
+            ? QCoreApplication::translate("Cli", "stopped by %1 at the password prompt")
+                  .arg(clisignals::signalName())
+            : QCoreApplication::translate("Cli", "no password given (no terminal to ask on; use "
+                                                 "--password-file)");
   return answer;
 }
 
@@ -157,10 +159,10 @@ public:
     if (r.secondsLeft >= 0 && !job.isOver())
       tail += QStringLiteral("  %1 left").arg(clock(r.secondsLeft));
     if (job.result() == FlashJob::Result::Done)
-      tail += QStringLiteral("  done");
+      tail += QCoreApplication::translate("Cli", "  done");
     else if (job.result() == FlashJob::Result::Failed)
-      tail +=
-          clisignals::interrupted() ? QStringLiteral("  interrupted") : QStringLiteral("  FAILED");
+      tail += clisignals::interrupted() ? QCoreApplication::translate("Cli", "  interrupted")
+                                        : QCoreApplication::translate("Cli", "  FAILED");
     else if (r.done == 0)
       tail += QStringLiteral("  ") + FirmwareProgrammer::stageName(job.programmer().stage());
 
@@ -215,7 +217,7 @@ QJsonObject jobRecord(const FlashJob &job, bool interrupted)
 bool writeReport(const QString &path, const QJsonObject &record, QString *error)
 {
   if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-    *error = QStringLiteral("it is not a regular file");
+    *error = QCoreApplication::translate("Cli", "it is not a regular file");
     return false;
   }
   QSaveFile file(path);
@@ -236,22 +238,24 @@ bool passwordFileUsable(CliContext &ctx)
 {
   const QString option = QStringLiteral("password-file");
   return !ctx.isSet(option) ||
-         ctx.checkInputFile(ctx.value(option), QStringLiteral("the password file"));
+         ctx.checkInputFile(ctx.value(option),
+                            QCoreApplication::translate("Cli", "the password file"));
 }
 
 int runFlash(CliContext &ctx)
 {
   if (ctx.words.size() != 1)
-    return ctx.usageError(QStringLiteral("flash needs exactly one image file"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "flash needs exactly one image file"));
   if (ctx.options.ports.isEmpty())
-    return ctx.usageError(QStringLiteral("flash needs --port (one for each processor)"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "flash needs --port (one for each processor)"));
   if (ctx.options.ports.removeDuplicates() > 0)
-    return ctx.usageError(QStringLiteral("a port is named twice"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "a port is named twice"));
   // A report that cannot be written is found out before the update, not after it.
   // Every file is checked before anything is written or sent: the image, the password file
   // and the settings that are read, and the report, which is none of them.
   const QString imagePath = ctx.word(0);
-  if (!ctx.checkInputFile(imagePath, QStringLiteral("the image")))
+  if (!ctx.checkInputFile(imagePath, QCoreApplication::translate("Cli", "the image")))
     return cliexit::kUsage;
   if (!passwordFileUsable(ctx))
     return cliexit::kUsage;
@@ -259,7 +263,8 @@ int runFlash(CliContext &ctx)
     return cliexit::kUsage;
   const QString reportPath = ctx.value(QStringLiteral("report"));
   if (ctx.isSet(QStringLiteral("report")) &&
-      !ctx.claimOutput(reportPath, QStringLiteral("the report"), QStringLiteral("report")))
+      !ctx.claimOutput(reportPath, QCoreApplication::translate("Cli", "the report"),
+                       QCoreApplication::translate("Cli", "report")))
     return cliexit::kUsage;
   FirmwareImage image;
   const auto loaded = image.load(imagePath);
@@ -269,14 +274,17 @@ int runFlash(CliContext &ctx)
   auto type = FirmwareProgrammer::Type::Firmware;
   if (ctx.isSet(QStringLiteral("service"))) {
     QString error;
-    const auto entered = readPassword(ctx, QStringLiteral("Service password:"), &error);
+    const auto entered =
+        readPassword(ctx, QCoreApplication::translate("Cli", "Service password:"), &error);
     if (!entered)
       return ctx.out.fail(cliexit::kUsage, error);
     if (!ServicePassword(DeviceSettings(ctx.configPath())).check(*entered))
-      return ctx.out.fail(cliexit::kUsage, QStringLiteral("Password is incorrect"));
+      return ctx.out.fail(cliexit::kUsage,
+                          QCoreApplication::translate("Cli", "Password is incorrect"));
     type = FirmwareProgrammer::Type::ServiceOnly;
   } else if (ctx.isSet(QStringLiteral("password-file"))) {
-    return ctx.usageError(QStringLiteral("--password-file goes with --service"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "--password-file goes with --service"));
   }
 
   const QDateTime started = QDateTime::currentDateTimeUtc();
@@ -286,11 +294,13 @@ int runFlash(CliContext &ctx)
     jobs.push_back(std::make_unique<FlashJob>(FlashJob::Settings{
         port, ctx.options.baud, imagePath, type, ctx.options.timeoutOr(kDefaultTimeoutMs), image}));
 
-  ctx.out.say(QStringLiteral("%1: %2 bytes, %3 blocks, %4, sha256 %5")
+  ctx.out.say(QCoreApplication::translate("Cli", "%1: %2 bytes, %3 blocks, %4, sha256 %5")
                   .arg(QFileInfo(imagePath).fileName())
                   .arg(image.fileSize())
                   .arg(image.blockCount())
-                  .arg(type == FirmwareProgrammer::Type::Firmware ? "Firmware" : "Service only",
+                  .arg(type == FirmwareProgrammer::Type::Firmware
+                           ? QCoreApplication::translate("Cli", "Firmware")
+                           : QCoreApplication::translate("Cli", "Service only"),
                        image.sha256Hex()));
   ProgressView view(ctx.out, jobs);
   for (size_t i = 0; i < jobs.size(); ++i) {
@@ -325,7 +335,7 @@ int runFlash(CliContext &ctx)
     const auto &job = jobs[i];
     records.append(jobRecord(*job, interrupted));
     if (job->result() == FlashJob::Result::Done) {
-      ctx.out.say(QStringLiteral("%1: done, %2 blocks")
+      ctx.out.say(QCoreApplication::translate("Cli", "%1: done, %2 blocks")
                       .arg(job->settings().port)
                       .arg(job->programmer().blocksSent()));
     } else {
@@ -334,7 +344,8 @@ int runFlash(CliContext &ctx)
       if (interrupted)
         stopped << QStringLiteral("%1 %2").arg(job->settings().port, whereStopped[i]);
       else if (jobs.size() > 1)
-        ctx.out.say(QStringLiteral("%1: failed: %2").arg(job->settings().port, job->error()));
+        ctx.out.say(QCoreApplication::translate("Cli", "%1: failed: %2")
+                        .arg(job->settings().port, job->error()));
     }
   }
   const QJsonObject summary{
@@ -355,74 +366,86 @@ int runFlash(CliContext &ctx)
   if (ctx.isSet(QStringLiteral("report"))) {
     QString error;
     if (!writeReport(reportPath, summary, &error) && !failed)
-      return ctx.out.fail(cliexit::kFailed,
-                          QStringLiteral("the update is done, but the report %1 could not be "
-                                         "written: %2")
-                              .arg(reportPath, error),
-                          result);
+      return ctx.out.fail(
+          cliexit::kFailed,
+          QCoreApplication::translate("Cli", "the update is done, but the report %1 could not be "
+                                             "written: %2")
+              .arg(reportPath, error),
+          result);
     if (!error.isEmpty())
-      ctx.out.say(QStringLiteral("cannot write the report %1: %2").arg(reportPath, error));
+      ctx.out.say(QCoreApplication::translate("Cli", "cannot write the report %1: %2")
+                      .arg(reportPath, error));
   }
   if (interrupted && failed)
     return ctx.out.fail(cliexit::kInterrupted,
-                        QStringLiteral("stopped by %1 during the update: %2")
+                        QCoreApplication::translate("Cli", "stopped by %1 during the update: %2")
                             .arg(clisignals::signalName(), stopped.join(QStringLiteral("; "))),
                         result);
   if (failed)
-    return ctx.out.fail(
-        cliexit::kFailed,
-        jobs.size() == 1
-            ? jobs.front()->error()
-            : QStringLiteral("%1 of %2 processors failed").arg(failed).arg(jobs.size()),
-        result);
+    return ctx.out.fail(cliexit::kFailed,
+                        jobs.size() == 1
+                            ? jobs.front()->error()
+                            : QCoreApplication::translate("Cli", "%1 of %2 processors failed")
+                                  .arg(failed)
+                                  .arg(jobs.size()),
+                        result);
   return ctx.out.done(result);
 }
 
 int runSetServicePassword(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("set-service-password takes no words; the password is "
-                                         "asked for, or read with --password-file"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "set-service-password takes no words; the password is "
+                                           "asked for, or read with --password-file"));
   if (!passwordFileUsable(ctx))
     return cliexit::kUsage;
   // A settings file that cannot be read is not replaced by one that holds only the password.
   if (!ctx.checkSettings())
     return cliexit::kUsage;
   QString error;
-  const auto first = readPassword(ctx, QStringLiteral("New service password:"), &error);
+  const auto first =
+      readPassword(ctx, QCoreApplication::translate("Cli", "New service password:"), &error);
   if (!first)
     return ctx.out.fail(cliexit::kUsage, error);
   if (!ctx.isSet(QStringLiteral("password-file"))) {
-    const auto again = readPassword(ctx, QStringLiteral("Repeat it:"), &error);
+    const auto again = readPassword(ctx, QCoreApplication::translate("Cli", "Repeat it:"), &error);
     if (!again)
       return ctx.out.fail(cliexit::kUsage, error);
     if (*again != *first)
-      return ctx.out.fail(cliexit::kUsage, QStringLiteral("the two entries differ"));
+      return ctx.out.fail(cliexit::kUsage,
+                          QCoreApplication::translate("Cli", "the two entries differ"));
   }
   if (first->trimmed().isEmpty())
-    return ctx.out.fail(cliexit::kUsage, QStringLiteral("the password is empty"));
-  if (first->trimmed().size() > 16)
     return ctx.out.fail(cliexit::kUsage,
-                        QStringLiteral("the password dialog takes at most 16 characters"));
+                        QCoreApplication::translate("Cli", "the password is empty"));
+  if (first->trimmed().size() > 16)
+    return ctx.out.fail(
+        cliexit::kUsage,
+        QCoreApplication::translate("Cli", "the password dialog takes at most 16 characters"));
   const QString config = ctx.configPath();
   if (!ServicePassword(DeviceSettings(config)).set(*first))
-    return ctx.out.fail(cliexit::kFailed, QStringLiteral("cannot store the password in ") + config);
+    return ctx.out.fail(cliexit::kFailed,
+                        QCoreApplication::translate("Cli", "cannot store the password in ") +
+                            config);
   return ctx.out.done({{"config", config}});
 }
 
 const QCommandLineOption kConfigOption(QStringLiteral("config"),
-                                       QStringLiteral("Settings file (default: config.ini)."),
+                                       QT_TRANSLATE_NOOP("CliHelp",
+                                                         "Settings file (default: config.ini)."),
                                        QStringLiteral("FILE"));
-const QCommandLineOption
-    kPasswordFileOption(QStringLiteral("password-file"),
-                        QStringLiteral("Read the service password from the first line of FILE."),
-                        QStringLiteral("FILE"));
+const QCommandLineOption kPasswordFileOption(
+    QStringLiteral("password-file"),
+    QT_TRANSLATE_NOOP("CliHelp", "Read the service password from the first line of FILE."),
+    QStringLiteral("FILE"));
 
 CliCommandRegistration flash(
     {QStringLiteral("flash"),
      QStringLiteral("--port P [--port P2 ...] flash IMAGE [--service] [--report FILE]"),
-     QStringLiteral("Writes a firmware image into one or more processors."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp", "Writes a firmware image into one or more processors."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "The image is sent in 1024-byte blocks, each when the processor asks for it. The\n"
          "processor addresses at most 255 blocks, and an image always takes one block more than\n"
          "its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused\n"
@@ -441,9 +464,11 @@ CliCommandRegistration flash(
          "the blocks sent (\"12/60 blocks\").\n"
          "Exit status: 0 every processor done, 1 one failed or the report was not written,\n"
          "2 usage, image or password refused (nothing sent), 130 interrupted."),
-     {QCommandLineOption(QStringLiteral("service"), QStringLiteral("\"Service only\" update.")),
+     {QCommandLineOption(QStringLiteral("service"),
+                         QT_TRANSLATE_NOOP("CliHelp", "\"Service only\" update.")),
       kPasswordFileOption,
-      QCommandLineOption(QStringLiteral("report"), QStringLiteral("Write a JSON record to FILE."),
+      QCommandLineOption(QStringLiteral("report"),
+                         QT_TRANSLATE_NOOP("CliHelp", "Write a JSON record to FILE."),
                          QStringLiteral("FILE")),
       kConfigOption},
      runFlash});
@@ -451,9 +476,10 @@ CliCommandRegistration flash(
 CliCommandRegistration setServicePassword(
     {QStringLiteral("set-service-password"),
      QStringLiteral("set-service-password [--password-file FILE]"),
-     QStringLiteral("Changes the password of the \"Service only\" update."),
-     QStringLiteral("The new password is asked for twice on the terminal without echo, or read\n"
-                    "from the first line of --password-file. Only a salted hash is stored."),
+     QT_TRANSLATE_NOOP("CliHelp", "Changes the password of the \"Service only\" update."),
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "The new password is asked for twice on the terminal without echo, or read\n"
+                       "from the first line of --password-file. Only a salted hash is stored."),
      {kPasswordFileOption, kConfigOption},
      runSetServicePassword});
 

@@ -76,15 +76,16 @@ int runPorts(CliContext &ctx)
 CliCommandRegistration ports(
     {QStringLiteral("ports"),
      QStringLiteral("[--port P]... ports [--watch]"),
-     QStringLiteral("Lists the serial ports."),
-     QStringLiteral("Prints one port a line: its device path and what the system "
-                    "says about it. Ports given with --port are listed first while "
-                    "their device exists (a pseudo-terminal is not enumerated).\n"
-                    "With --watch it goes on and prints \"+ PORT\" and \"- PORT\" as "
-                    "ports come and go, until Ctrl+C or --timeout S.\n"
-                    "JSON events: port, added, removed."),
-     {QCommandLineOption(QStringLiteral("watch"), QStringLiteral("Follow ports as they come and "
-                                                                 "go."))},
+     QT_TRANSLATE_NOOP("CliHelp", "Lists the serial ports."),
+     QT_TRANSLATE_NOOP("CliHelp", "Prints one port a line: its device path and what the system "
+                                  "says about it. Ports given with --port are listed first while "
+                                  "their device exists (a pseudo-terminal is not enumerated).\n"
+                                  "With --watch it goes on and prints \"+ PORT\" and \"- PORT\" as "
+                                  "ports come and go, until Ctrl+C or --timeout S.\n"
+                                  "JSON events: port, added, removed."),
+     {QCommandLineOption(QStringLiteral("watch"),
+                         QT_TRANSLATE_NOOP("CliHelp", "Follow ports as they come and "
+                                                      "go."))},
      runPorts});
 
 } // namespace

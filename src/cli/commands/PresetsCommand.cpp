@@ -156,8 +156,10 @@ CliCommandRegistration presets(
     {QStringLiteral("presets"),
      QStringLiteral("--port P presets list | get SLOT -o FILE | put FILE | reset SLOT | rename "
                     "SLOT NAME"),
-     QStringLiteral("Lists, downloads, uploads, resets and renames single Global Presets."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "Lists, downloads, uploads, resets and renames single Global Presets."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "list            the 16 presets as \"000.\" to \"015.\" with their names; with --json "
          "each slot's name and the four bytes after it\n"
          "get SLOT -o F   downloads the preset of SLOT (0-15) into the single preset file F "
@@ -174,7 +176,8 @@ CliCommandRegistration presets(
          "Exit status: 0 done, 1 no answer or the file could not be written, 2 usage or bad "
          "file, 130 interrupted."),
      {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                         QStringLiteral("The file to write."), QStringLiteral("FILE"))},
+                         QT_TRANSLATE_NOOP("CliHelp", "The file to write."),
+                         QStringLiteral("FILE"))},
      runPresets});
 
 } // namespace

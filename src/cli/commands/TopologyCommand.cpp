@@ -248,8 +248,9 @@ int runTopology(CliContext &ctx)
 CliCommandRegistration topology(
     {QStringLiteral("topology"),
      QStringLiteral("topology dump FILE | topology check FILE | topology rekey IN OUT"),
-     QStringLiteral("Reads, checks and re-keys a topology drawing file."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp", "Reads, checks and re-keys a topology drawing file."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "dump FILE: prints the module rows, then the line rows, one a line (JSON events "
          "module and line with --json).\n"
          "check FILE: deciphers the file and runs SQLite's integrity check; exit status 1 "
@@ -268,18 +269,23 @@ CliCommandRegistration topology(
          "Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey), "
          "2 a file that cannot be opened as a drawing (missing, not a regular file, empty, "
          "wrong passphrase, not a drawing) or another usage error."),
-     {QCommandLineOption(kConfig, QStringLiteral("Settings file (default: config.ini)."),
+     {QCommandLineOption(kConfig,
+                         QT_TRANSLATE_NOOP("CliHelp", "Settings file (default: config.ini)."),
                          QStringLiteral("FILE")),
       QCommandLineOption(kPassphraseFile,
-                         QStringLiteral("Read the passphrase from the first line of FILE."),
+                         QT_TRANSLATE_NOOP("CliHelp",
+                                           "Read the passphrase from the first line of FILE."),
                          QStringLiteral("FILE")),
       QCommandLineOption(kNewPassphraseFile,
-                         QStringLiteral("rekey: the new passphrase, first line of FILE."),
+                         QT_TRANSLATE_NOOP("CliHelp",
+                                           "rekey: the new passphrase, first line of FILE."),
                          QStringLiteral("FILE")),
-      QCommandLineOption(kLineTable, QStringLiteral("dump: line table (default LineTable)."),
+      QCommandLineOption(kLineTable,
+                         QT_TRANSLATE_NOOP("CliHelp", "dump: line table (default LineTable)."),
                          QStringLiteral("NAME")),
       QCommandLineOption(kModuleTable,
-                         QStringLiteral("dump: module table (default DeviceModTable)."),
+                         QT_TRANSLATE_NOOP("CliHelp",
+                                           "dump: module table (default DeviceModTable)."),
                          QStringLiteral("NAME"))},
      runTopology});
 

@@ -65,8 +65,9 @@ int runTrace(CliContext &ctx)
 CliCommandRegistration trace(
     {QStringLiteral("trace"),
      QStringLiteral("trace to-pcapng TRACE OUT"),
-     QStringLiteral("Converts a trace into a capture for Wireshark and tshark."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp", "Converts a trace into a capture for Wireshark and tshark."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window's support log. "
          "OUT gets a pcapng capture: one interface per port (link type USER0, named after the "
          "port), one packet per frame, outbound when the host sent it and inbound when the "
