@@ -343,6 +343,102 @@ Options:
         <source>cannot store the password in </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>backup takes no words; name the file with -o FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup needs -o FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore needs one all-presets file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the restore was not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>named with --port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ports takes no words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watching ports (udev); Ctrl+C ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watching ports (polling); Ctrl+C ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped by %1 on %2 while waiting for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>because the port was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer from %1: %2 did not arrive %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the slot must be a number from 0 to 15, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presets list takes no further words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presets get needs a slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presets get needs -o FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presets put needs a single preset file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presets reset needs a slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presets rename needs a slot and a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refuse empty input!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a preset name has at most 9 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a preset name holds only plain ASCII characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>presets needs list, get, put, reset or rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown presets command &quot;%1&quot;%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>

@@ -27,7 +27,7 @@ LogWindow::LogWindow(QList<Log> logs, const SupportLog &record, QWidget *parent)
       m_refresh(new QTimer(this))
 {
   setObjectName(QStringLiteral("LogWindow"));
-  for (const Log &log : std::as_const(m_logs)) {
+  for (qsizetype i = 0; i < m_logs.size(); ++i) {
     auto *view = new QPlainTextEdit(m_tabs);
     view->setReadOnly(true);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -9,10 +9,11 @@ namespace {
 int runBackup(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("backup takes no words; name the file with -o FILE"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "backup takes no words; name the file with -o FILE"));
   const QString file = filewriting::trimmedName(ctx.value(QStringLiteral("output")));
   if (file.isEmpty())
-    return ctx.usageError(QStringLiteral("backup needs -o FILE"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "backup needs -o FILE"));
   if (!ctx.claimOutput(file))
     return cliexit::kUsage;
   PresetCliSession s(ctx);
@@ -31,7 +32,7 @@ int runBackup(CliContext &ctx)
 int runRestore(CliContext &ctx)
 {
   if (ctx.words.size() != 1)
-    return ctx.usageError(QStringLiteral("restore needs one all-presets file"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "restore needs one all-presets file"));
   const QString file = filewriting::trimmedName(ctx.word(0));
   // Checked before the port is opened: a file that is not 16 presets is never sent.
   const backupfile::ReadResult checked = backupfile::read(file);
@@ -47,7 +48,8 @@ int runRestore(CliContext &ctx)
   if (!s.run.restoreChecked(checked.blocks, file)) {
     // Not confirmed (no --yes and no terminal) or refused: nothing was sent.
     if (s.outcome && s.outcome->kind == PresetOutcome::Kind::Cancelled)
-      return ctx.out.fail(cliexit::kFailed, QStringLiteral("the restore was not started"),
+      return ctx.out.fail(cliexit::kFailed,
+                          QCoreApplication::translate("Cli", "the restore was not started"),
                           {{"file", file}});
   }
   if (!s.finished({{"file", file}}))

@@ -3,6 +3,7 @@
 #include "link/PortList.h"
 #include "link/PortWatcher.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
@@ -34,14 +35,14 @@ QString portLine(const PortEntry &e)
                  .arg(e.vendorId, 4, 16, QChar('0'))
                  .arg(e.productId, 4, 16, QChar('0'));
   if (e.named)
-    about << QStringLiteral("named with --port");
+    about << QCoreApplication::translate("Cli", "named with --port");
   return about.isEmpty() ? e.path : e.path + QStringLiteral("  (") + about.join(", ") + ')';
 }
 
 int runPorts(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("ports takes no words"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "ports takes no words"));
   const QList<PortEntry> now = portlist::available(ctx.options.ports);
   for (const PortEntry &e : now) {
     ctx.out.data(portLine(e));
@@ -65,8 +66,9 @@ int runPorts(CliContext &ctx)
                        }
                    });
   watcher.start(portlist::paths(now));
-  ctx.out.say(watcher.usingUdev() ? QStringLiteral("watching ports (udev); Ctrl+C ends")
-                                  : QStringLiteral("watching ports (polling); Ctrl+C ends"));
+  ctx.out.say(watcher.usingUdev()
+                  ? QCoreApplication::translate("Cli", "watching ports (udev); Ctrl+C ends")
+                  : QCoreApplication::translate("Cli", "watching ports (polling); Ctrl+C ends"));
   // Ctrl+C (which ends every wait) is the way out of a watch, so it ends it with success;
   // --timeout bounds the watch, which lets scripts look for a while and go on.
   ctx.waitUntil([] { return false; }, ctx.options.timeoutMs);

@@ -3,6 +3,7 @@
 #include "presets/FileWriting.h"
 #include "presets/PresetFile.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace {
@@ -16,7 +17,8 @@ int slotWord(CliContext &ctx, int index, int *status)
   const int slot = ctx.word(index).toInt(&ok);
   if (!ok || slot < 0 || slot >= presetframe::PresetCount) {
     *status = ctx.usageError(
-        QStringLiteral("the slot must be a number from 0 to 15, not \"%1\"").arg(ctx.word(index)));
+        QCoreApplication::translate("Cli", "the slot must be a number from 0 to 15, not \"%1\"")
+            .arg(ctx.word(index)));
     return -1;
   }
   return slot;
@@ -25,7 +27,8 @@ int slotWord(CliContext &ctx, int index, int *status)
 int runList(CliContext &ctx)
 {
   if (ctx.words.size() != 1)
-    return ctx.usageError(QStringLiteral("presets list takes no further words"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "presets list takes no further words"));
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
@@ -49,13 +52,13 @@ int runGet(CliContext &ctx)
 {
   int status = 0;
   if (ctx.words.size() != 2)
-    return ctx.usageError(QStringLiteral("presets get needs a slot"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "presets get needs a slot"));
   const int slot = slotWord(ctx, 1, &status);
   if (slot < 0)
     return status;
   const QString file = filewriting::trimmedName(ctx.value(kOutput));
   if (file.isEmpty())
-    return ctx.usageError(QStringLiteral("presets get needs -o FILE"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "presets get needs -o FILE"));
   if (!ctx.claimOutput(file))
     return cliexit::kUsage;
   PresetCliSession s(ctx);
@@ -71,7 +74,8 @@ int runGet(CliContext &ctx)
 int runPut(CliContext &ctx)
 {
   if (ctx.words.size() != 2)
-    return ctx.usageError(QStringLiteral("presets put needs a single preset file"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "presets put needs a single preset file"));
   const QString file = filewriting::trimmedName(ctx.word(1));
   // The file is checked before the port is opened: what is not a preset is never sent.
   const presetfile::ReadResult checked = presetfile::read(file);
@@ -92,7 +96,7 @@ int runReset(CliContext &ctx)
 {
   int status = 0;
   if (ctx.words.size() != 2)
-    return ctx.usageError(QStringLiteral("presets reset needs a slot"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "presets reset needs a slot"));
   const int slot = slotWord(ctx, 1, &status);
   if (slot < 0)
     return status;
@@ -110,18 +114,21 @@ int runRename(CliContext &ctx)
 {
   int status = 0;
   if (ctx.words.size() != 3)
-    return ctx.usageError(QStringLiteral("presets rename needs a slot and a name"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "presets rename needs a slot and a name"));
   const int slot = slotWord(ctx, 1, &status);
   if (slot < 0)
     return status;
   const QString name = filewriting::trimmedName(ctx.word(2)).toUpper();
   if (name.isEmpty())
-    return ctx.usageError(QStringLiteral("Refuse empty input!"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "Refuse empty input!"));
   if (name.size() > TCoreData::NameSize)
-    return ctx.usageError(QStringLiteral("a preset name has at most 9 characters"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "a preset name has at most 9 characters"));
   for (QChar c : name)
     if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-      return ctx.usageError(QStringLiteral("a preset name holds only plain ASCII characters"));
+      return ctx.usageError(
+          QCoreApplication::translate("Cli", "a preset name holds only plain ASCII characters"));
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
@@ -145,11 +152,14 @@ int runPresets(CliContext &ctx)
   if (sub == QLatin1String("rename"))
     return runRename(ctx);
   if (sub.isEmpty())
-    return ctx.usageError(QStringLiteral("presets needs list, get, put, reset or rename"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "presets needs list, get, put, reset or rename"));
   const QString near = cliNearest(sub, {"list", "get", "put", "reset", "rename"});
   return ctx.usageError(
-      QStringLiteral("unknown presets command \"%1\"%2")
-          .arg(sub, near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
+      QCoreApplication::translate("Cli", "unknown presets command \"%1\"%2")
+          .arg(sub, near.isEmpty()
+                        ? QString()
+                        : QCoreApplication::translate("Cli", " (did you mean %1?)").arg(near)));
 }
 
 CliCommandRegistration presets(
