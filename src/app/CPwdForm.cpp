@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 TPwdForm::TPwdForm(QWidget *parent) : QDialog(parent)
 {
   setObjectName(QStringLiteral("PwdForm"));
@@ -26,7 +28,10 @@ TPwdForm::TPwdForm(QWidget *parent) : QDialog(parent)
   password->setEchoMode(QLineEdit::Password);
   // Every character shows as an asterisk whatever the style's own mask character is.
   password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-  password->setGeometry(76, 18, 100, 21);
+  // A longer word for "PassWord" takes its room from the field, whose width the button keeps.
+  const int labelWidth = std::max(64, lbl1->sizeHint().width());
+  lbl1->setGeometry(8, 20, labelWidth, 16);
+  password->setGeometry(12 + labelWidth, 18, 176 - (12 + labelWidth), 21);
 
   btn1 = new QPushButton(tr("&OK"), this);
   btn1->setObjectName(QStringLiteral("btn1"));

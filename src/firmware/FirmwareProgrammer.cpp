@@ -216,10 +216,7 @@ void FirmwareProgrammer::blockAcknowledged(int k)
     emit progressed();
   m_link.appendReceiveLog(
       QStringLiteral("recelve data of segment :%1 /totoal sgmt: %2").arg(k).arg(count));
-  debugText(lcFirmware(), k < count ? QCoreApplication::translate("FirmwareProgrammer",
-                                                                  "block %1 of %2 asked for")
-                                          .arg(k)
-                                          .arg(count)
+  debugText(lcFirmware(), k < count ? QStringLiteral("block %1 of %2 asked for").arg(k).arg(count)
                                     : QStringLiteral("acknowledgement %1: no block %1 of %2 "
                                                      "to send")
                                           .arg(k)

@@ -55,15 +55,15 @@ bool install(const QString &code)
   drop(ours());
   drop(qts());
   currentCode() = QString::fromLatin1(languages::kEnglish);
-  if (code.isEmpty() || code == QLatin1String(languages::kEnglish))
-    return true;
+  // English has a translation too: the singular and plural of the texts that count (%n).
+  const QString name = code.isEmpty() ? QString::fromLatin1(languages::kEnglish) : code;
   auto *own = new QTranslator(QCoreApplication::instance());
-  if (!own->load(QStringLiteral(":/i18n/kelvo_") + code + QStringLiteral(".qm"))) {
+  if (!own->load(QStringLiteral(":/i18n/kelvo_") + name + QStringLiteral(".qm"))) {
     delete own;
     return false;
   }
   // Qt's own texts first, ours over them: a text of ours is never replaced by Qt's.
-  if (code != QLatin1String(languages::kPseudo)) {
+  if (name != QLatin1String(languages::kPseudo) && name != QLatin1String(languages::kEnglish)) {
     auto *qt = new QTranslator(QCoreApplication::instance());
     if (loadQtTranslation(*qt, code)) {
       QCoreApplication::installTranslator(qt);
@@ -74,7 +74,7 @@ bool install(const QString &code)
   }
   QCoreApplication::installTranslator(own);
   ours() = own;
-  currentCode() = code;
+  currentCode() = name;
   return true;
 }
 

@@ -38,8 +38,7 @@ void ConnectionTest::usbTestAnswered()
   // Only the test that is waiting gets a notice; otherwise a late answer would follow
   // "USB not connected." with a contradicting "USB connection OK".
   if (!m_ftime.isActive()) {
-    debugText(
-        QCoreApplication::translate("ConnectionTest", "USBTEST answer without a waiting test"));
+    debugText(QStringLiteral("USBTEST answer without a waiting test"));
     return;
   }
   m_ftime.stop();
