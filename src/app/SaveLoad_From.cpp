@@ -18,6 +18,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString translated(const char *source)
@@ -114,8 +116,14 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
   deleteBtn->setGeometry(382, 344, 153, 57);
   lbl4 = makeLabel(c, QT_TR_NOOP("Reset selected Global Preset"), 382, 407, true, 153);
   // Beside the reset indicator, under the list it acts on (also F2 or Enter in the list).
-  renameBtn = captioned(new QPushButton(c), QT_TR_NOOP("Re&name"));
-  renameBtn->setGeometry(497, 300, 80, 25);
+  renameBtn = new QPushButton(c);
+  // A longer word widens it to the left: its right edge stays under the list's.
+  keepTranslated(renameBtn, [this] {
+    renameBtn->setText(tr("Re&name"));
+    const int width =
+        std::max(80, renameBtn->fontMetrics().horizontalAdvance(tr("Re&name").remove(u'&')) + 12);
+    renameBtn->setGeometry(577 - width, 300, width, 25);
+  });
   lbl5 = makeLabel(c, QT_TR_NOOP("Status:"), 8, 456);
   edt1 = new QLineEdit(tr("Not connected!"), c);
   edt1->setGeometry(49, 453, 536, 21);
