@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <exception>
 #include <version/ProgramVersion.h>
@@ -40,6 +41,11 @@ void describe(QCommandLineParser &parser)
                                    "rfc2217://HOST:PORT or socket://HOST:PORT."),
        QStringLiteral("PATH")});
   parser.addOption(LanguageChoice::option());
+  // For the README's pictures of the window in each language.
+  parser.addOption(
+      {QStringLiteral("screenshot"),
+       QCoreApplication::translate("kelvo-updater", "Save the window to FILE and quit."),
+       QStringLiteral("FILE")});
 }
 
 // The language of --language, else of config.ini, else the system's, installed.
@@ -90,6 +96,12 @@ int main(int argc, char **argv)
     if (!language.ok())
       mainForm.addInfo(language.errorText());
     mainForm.show();
+    if (parser.isSet(QStringLiteral("screenshot"))) {
+      const QString file = parser.value(QStringLiteral("screenshot"));
+      QTimer::singleShot(300, &mainForm, [&mainForm, file] {
+        QCoreApplication::exit(mainForm.grab().save(file) ? 0 : 1);
+      });
+    }
     return app.exec();
   } catch (const std::exception &e) {
     QMessageBox::critical(nullptr, applicationTitle(), QString::fromLocal8Bit(e.what()));
