@@ -2184,5 +2184,9 @@ Exit-Status: 0 normal geschlossen, 1 ein Startfehler; das Programm endet auch vo
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>Diesen Port ebenfalls auflisten (wiederholbar): ein Pseudo-Terminal, das sonst nicht gefunden wird, oder ein Port auf einem seriellen Server, rfc2217://HOST:PORT oder socket://HOST:PORT.</translation>
     </message>
+    <message>
+        <source>Save the window to FILE and quit.</source>
+        <translation>Das Fenster in DATEI speichern und beenden.</translation>
+    </message>
 </context>
 </TS>

@@ -2184,5 +2184,9 @@ Estado de salida: 0 cerrado con normalidad, 1 un error al iniciar; el programa t
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>Listar también este puerto (repetible): un pseudoterminal, que no se encuentra de otro modo, o un puerto de un servidor serie, rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
     </message>
+    <message>
+        <source>Save the window to FILE and quit.</source>
+        <translation>Guardar la ventana en ARCHIVO y salir.</translation>
+    </message>
 </context>
 </TS>

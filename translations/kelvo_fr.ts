@@ -2184,5 +2184,9 @@ Code de sortie : 0 fermé normalement, 1 une erreur au démarrage ; le programme
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>Lister aussi ce port (répétable) : un pseudo-terminal, qui n&apos;est pas trouvé autrement, ou un port sur un serveur série, rfc2217://HOST:PORT ou socket://HOST:PORT.</translation>
     </message>
+    <message>
+        <source>Save the window to FILE and quit.</source>
+        <translation>Enregistrer la fenêtre dans FICHIER et quitter.</translation>
+    </message>
 </context>
 </TS>

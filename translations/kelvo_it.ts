@@ -2184,5 +2184,9 @@ Stato di uscita: 0 chiuso normalmente, 1 un errore all&apos;avvio; il programma 
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>Elenca anche questa porta (ripetibile): uno pseudo-terminale, che altrimenti non viene trovato, o una porta su un server seriale, rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
     </message>
+    <message>
+        <source>Save the window to FILE and quit.</source>
+        <translation>Salvare la finestra in FILE e uscire.</translation>
+    </message>
 </context>
 </TS>

@@ -2182,5 +2182,9 @@ Exit status: 0 closed normally, 1 a start-up error; the program also ends by its
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>このポートも一覧に加える（繰り返し可）：ほかでは見つからない疑似端末、またはシリアルサーバーのポート、rfc2217://HOST:PORT または socket://HOST:PORT。</translation>
     </message>
+    <message>
+        <source>Save the window to FILE and quit.</source>
+        <translation>ウィンドウをファイルに保存して終了する。</translation>
+    </message>
 </context>
 </TS>

@@ -2182,5 +2182,9 @@ Exit status: 0 closed normally, 1 a start-up error; the program also ends by its
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>同时列出此端口（可重复）：否则找不到的伪终端，或串口服务器上的端口，rfc2217://HOST:PORT 或 socket://HOST:PORT。</translation>
     </message>
+    <message>
+        <source>Save the window to FILE and quit.</source>
+        <translation>将窗口保存到文件并退出。</translation>
+    </message>
 </context>
 </TS>
