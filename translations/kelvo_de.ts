@@ -749,6 +749,21 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     </message>
 </context>
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The settings file</source>
+        <translation>Die Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionTest</name>
     <message>
         <source>USB Test:</source>
@@ -780,6 +795,116 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source> Is it a serial port?</source>
         <translation> Ist es ein serieller Port?</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettings</name>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be four decimal digits.</source>
+        <translation>Die Einstellung %1/%2 in %3 ist &quot;%4&quot;; sie muss aus vier Dezimalziffern bestehen.</translation>
+    </message>
+    <message>
+        <source>The settings file</source>
+        <translation>Die Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be %2.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht %2 werden.</translation>
+    </message>
+    <message>
+        <source>parsed</source>
+        <translation>ausgewertet</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>gelesen</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is %3; set the password again with kelvo-cli set-service-password (or remove the line for the factory password).</source>
+        <translation>Die Einstellung %1 in %2 ist %3; setzen Sie das Passwort erneut mit kelvo-cli set-service-password (oder entfernen Sie die Zeile für das Werkspasswort).</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>not a password hash</source>
+        <translation>kein Passwort-Hash</translation>
+    </message>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be a number of seconds above 0 and up to 600.</source>
+        <translation>Die Einstellung %1/%2 in %3 ist &quot;%4&quot;; sie muss eine Sekundenzahl über 0 und bis 600 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 %2: no such file</source>
+        <translation>%1 %2: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be read: %3</source>
+        <translation>%1 %2 kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is read</source>
+        <translation>%1 %2 ist %3; gelesen wird nur eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a regular file; only a regular file is read</source>
+        <translation>%1 %2 ist keine reguläre Datei; gelesen wird nur eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a symbolic link; name the file itself (nothing is written through a link)</source>
+        <translation>%1 %2 ist ein symbolischer Link; nennen Sie die Datei selbst (über einen Link wird nichts geschrieben)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: %3</source>
+        <translation>%1 %2 kann nicht geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is written</source>
+        <translation>%1 %2 ist %3; geschrieben wird nur eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 does not exist</source>
+        <translation>%1 %2 kann nicht geschrieben werden: der Ordner %3 existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 cannot be written (%4)</source>
+        <translation>%1 %2 kann nicht geschrieben werden: der Ordner %3 ist nicht beschreibbar (%4)</translation>
     </message>
 </context>
 <context>

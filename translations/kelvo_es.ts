@@ -749,6 +749,21 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     </message>
 </context>
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The settings file</source>
+        <translation>El archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>No se puede crear %1</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionTest</name>
     <message>
         <source>USB Test:</source>
@@ -780,6 +795,116 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source> Is it a serial port?</source>
         <translation> ¿Es un puerto serie?</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettings</name>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be four decimal digits.</source>
+        <translation>El ajuste %1/%2 en %3 es &quot;%4&quot;; debe tener cuatro cifras decimales.</translation>
+    </message>
+    <message>
+        <source>The settings file</source>
+        <translation>El archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be %2.</source>
+        <translation>El archivo de ajustes %1 no se puede %2.</translation>
+    </message>
+    <message>
+        <source>parsed</source>
+        <translation>analizar</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is %3; set the password again with kelvo-cli set-service-password (or remove the line for the factory password).</source>
+        <translation>El ajuste %1 en %2 es %3; vuelva a poner la contraseña con kelvo-cli set-service-password (o quite la línea para la contraseña de fábrica).</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>not a password hash</source>
+        <translation>no es un hash de contraseña</translation>
+    </message>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be a number of seconds above 0 and up to 600.</source>
+        <translation>El ajuste %1/%2 en %3 es &quot;%4&quot;; debe ser un número de segundos mayor que 0 y hasta 600.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un archivo normal</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 %2: no such file</source>
+        <translation>%1 %2: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be read: %3</source>
+        <translation>%1 %2 no se puede leer: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is read</source>
+        <translation>%1 %2 es %3; solo se lee un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a regular file; only a regular file is read</source>
+        <translation>%1 %2 no es un archivo normal; solo se lee un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a symbolic link; name the file itself (nothing is written through a link)</source>
+        <translation>%1 %2 es un enlace simbólico; indique el propio archivo (no se escribe nada a través de un enlace)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: %3</source>
+        <translation>no se puede escribir %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is written</source>
+        <translation>%1 %2 es %3; solo se escribe un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 does not exist</source>
+        <translation>no se puede escribir %1 %2: la carpeta %3 no existe</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 cannot be written (%4)</source>
+        <translation>no se puede escribir %1 %2: la carpeta %3 no admite escritura (%4)</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1461,7 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     </message>
     <message>
         <source>Set Default PIN:[%1]</source>
-        <translation>PIN por defecto:[%1]</translation>
+        <translation>Restablecer PIN:[%1]</translation>
     </message>
 </context>
 <context>

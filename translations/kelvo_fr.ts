@@ -749,6 +749,21 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     </message>
 </context>
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The settings file</source>
+        <translation>Le fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Impossible de créer %1</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionTest</name>
     <message>
         <source>USB Test:</source>
@@ -780,6 +795,116 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source> Is it a serial port?</source>
         <translation> Est-ce un port série ?</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettings</name>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be four decimal digits.</source>
+        <translation>Le réglage %1/%2 dans %3 vaut « %4 » ; il doit faire quatre chiffres décimaux.</translation>
+    </message>
+    <message>
+        <source>The settings file</source>
+        <translation>Le fichier de réglages</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be %2.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être %2.</translation>
+    </message>
+    <message>
+        <source>parsed</source>
+        <translation>analysé</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is %3; set the password again with kelvo-cli set-service-password (or remove the line for the factory password).</source>
+        <translation>Le réglage %1 dans %2 est %3 ; redéfinissez le mot de passe avec kelvo-cli set-service-password (ou retirez la ligne pour le mot de passe d&apos;usine).</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>not a password hash</source>
+        <translation>pas une empreinte de mot de passe</translation>
+    </message>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be a number of seconds above 0 and up to 600.</source>
+        <translation>Le réglage %1/%2 dans %3 vaut « %4 » ; il doit être un nombre de secondes supérieur à 0 et jusqu&apos;à 600.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 %2: no such file</source>
+        <translation>%1 %2 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be read: %3</source>
+        <translation>%1 %2 ne peut pas être lu : %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is read</source>
+        <translation>%1 %2 est %3 ; seul un fichier ordinaire est lu</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a regular file; only a regular file is read</source>
+        <translation>%1 %2 n&apos;est pas un fichier ordinaire ; seul un fichier ordinaire est lu</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a symbolic link; name the file itself (nothing is written through a link)</source>
+        <translation>%1 %2 est un lien symbolique ; indiquez le fichier lui-même (rien n&apos;est écrit à travers un lien)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: %3</source>
+        <translation>impossible d&apos;écrire %1 %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is written</source>
+        <translation>%1 %2 est %3 ; seul un fichier ordinaire est écrit</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 does not exist</source>
+        <translation>impossible d&apos;écrire %1 %2 : le dossier %3 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 cannot be written (%4)</source>
+        <translation>impossible d&apos;écrire %1 %2 : le dossier %3 n&apos;est pas accessible en écriture (%4)</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1461,7 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     </message>
     <message>
         <source>Set Default PIN:[%1]</source>
-        <translation>PIN par défaut :[%1]</translation>
+        <translation>Rétablir le PIN :[%1]</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,21 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     </message>
 </context>
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The settings file</source>
+        <translation>Il file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Impossibile creare %1</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionTest</name>
     <message>
         <source>USB Test:</source>
@@ -780,6 +795,116 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source> Is it a serial port?</source>
         <translation> È una porta seriale?</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettings</name>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be four decimal digits.</source>
+        <translation>L&apos;impostazione %1/%2 in %3 è &quot;%4&quot;; deve essere di quattro cifre decimali.</translation>
+    </message>
+    <message>
+        <source>The settings file</source>
+        <translation>Il file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be %2.</source>
+        <translation>Il file delle impostazioni %1 non può essere %2.</translation>
+    </message>
+    <message>
+        <source>parsed</source>
+        <translation>analizzato</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>letto</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is %3; set the password again with kelvo-cli set-service-password (or remove the line for the factory password).</source>
+        <translation>L&apos;impostazione %1 in %2 è %3; reimpostare la password con kelvo-cli set-service-password (o togliere la riga per la password di fabbrica).</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>not a password hash</source>
+        <translation>non un hash di password</translation>
+    </message>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be a number of seconds above 0 and up to 600.</source>
+        <translation>L&apos;impostazione %1/%2 in %3 è &quot;%4&quot;; deve essere un numero di secondi sopra 0 e fino a 600.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un file normale</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file normale</translation>
+    </message>
+    <message>
+        <source>%1 %2: no such file</source>
+        <translation>%1 %2: file inesistente</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be read: %3</source>
+        <translation>%1 %2 non può essere letto: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is read</source>
+        <translation>%1 %2 è %3; si legge solo un file normale</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a regular file; only a regular file is read</source>
+        <translation>%1 %2 non è un file normale; si legge solo un file normale</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a symbolic link; name the file itself (nothing is written through a link)</source>
+        <translation>%1 %2 è un link simbolico; indicare il file stesso (attraverso un link non si scrive nulla)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: %3</source>
+        <translation>impossibile scrivere %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is written</source>
+        <translation>%1 %2 è %3; si scrive solo un file normale</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 does not exist</source>
+        <translation>impossibile scrivere %1 %2: la cartella %3 non esiste</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 cannot be written (%4)</source>
+        <translation>impossibile scrivere %1 %2: la cartella %3 non è scrivibile (%4)</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1461,7 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     </message>
     <message>
         <source>Set Default PIN:[%1]</source>
-        <translation>PIN predefinito:[%1]</translation>
+        <translation>Ripristina PIN:[%1]</translation>
     </message>
 </context>
 <context>

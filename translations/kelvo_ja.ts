@@ -749,6 +749,21 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
     </message>
 </context>
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The settings file</source>
+        <translation>設定ファイル</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>%1 を作成できません</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionTest</name>
     <message>
         <source>USB Test:</source>
@@ -780,6 +795,116 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
     <message>
         <source> Is it a serial port?</source>
         <translation> シリアルポートですか？</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettings</name>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be four decimal digits.</source>
+        <translation>%3 の設定 %1/%2 は &quot;%4&quot; です。10 進数 4 桁でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The settings file</source>
+        <translation>設定ファイル</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be %2.</source>
+        <translation>設定ファイル %1 を%2できません。</translation>
+    </message>
+    <message>
+        <source>parsed</source>
+        <translation>解析</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is %3; set the password again with kelvo-cli set-service-password (or remove the line for the factory password).</source>
+        <translation>%2 の設定 %1 は%3です。kelvo-cli set-service-password でパスワードを設定し直してください（工場出荷時のパスワードにするにはその行を削除）。</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>not a password hash</source>
+        <translation>パスワードハッシュではありません</translation>
+    </message>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be a number of seconds above 0 and up to 600.</source>
+        <translation>%3 の設定 %1/%2 は &quot;%4&quot; です。0 より大きく 600 以下の秒数でなければなりません。</translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>通常のファイル</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>存在しません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 %2: no such file</source>
+        <translation>%1 %2：ファイルがありません</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be read: %3</source>
+        <translation>%1 %2 を読み込めません：%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is read</source>
+        <translation>%1 %2 は%3です。読み込むのは通常のファイルだけです</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a regular file; only a regular file is read</source>
+        <translation>%1 %2 は通常のファイルではありません。読み込むのは通常のファイルだけです</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a symbolic link; name the file itself (nothing is written through a link)</source>
+        <translation>%1 %2 はシンボリックリンクです。ファイルそのものを指定してください（リンク経由では何も書き込みません）</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: %3</source>
+        <translation>%1 %2 を書き込めません：%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is written</source>
+        <translation>%1 %2 は%3です。書き込むのは通常のファイルだけです</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 does not exist</source>
+        <translation>%1 %2 を書き込めません：フォルダー %3 がありません</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 cannot be written (%4)</source>
+        <translation>%1 %2 を書き込めません：フォルダー %3 に書き込めません（%4）</translation>
     </message>
 </context>
 <context>

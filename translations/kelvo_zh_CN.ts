@@ -749,6 +749,21 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
     </message>
 </context>
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The settings file</source>
+        <translation>设置文件</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>无法创建 %1</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionTest</name>
     <message>
         <source>USB Test:</source>
@@ -780,6 +795,116 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
     <message>
         <source> Is it a serial port?</source>
         <translation> 它是串口吗？</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettings</name>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be four decimal digits.</source>
+        <translation>%3 中的设置 %1/%2 为“%4”；它必须是四位十进制数字。</translation>
+    </message>
+    <message>
+        <source>The settings file</source>
+        <translation>设置文件</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be %2.</source>
+        <translation>设置文件 %1 无法被%2。</translation>
+    </message>
+    <message>
+        <source>parsed</source>
+        <translation>解析</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 is %3; set the password again with kelvo-cli set-service-password (or remove the line for the factory password).</source>
+        <translation>%2 中的设置 %1 为%3；请用 kelvo-cli set-service-password 重新设置密码（或删除该行以使用出厂密码）。</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>not a password hash</source>
+        <translation>不是密码哈希</translation>
+    </message>
+    <message>
+        <source>The setting %1/%2 in %3 is &quot;%4&quot;; it must be a number of seconds above 0 and up to 600.</source>
+        <translation>%3 中的设置 %1/%2 为“%4”；它必须是大于 0 且不超过 600 的秒数。</translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>普通文件</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 %2: no such file</source>
+        <translation>%1 %2：没有这个文件</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be read: %3</source>
+        <translation>%1 %2 无法读取：%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is read</source>
+        <translation>%1 %2 是%3；只读取普通文件</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a regular file; only a regular file is read</source>
+        <translation>%1 %2 不是普通文件；只读取普通文件</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 需要文件名</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a symbolic link; name the file itself (nothing is written through a link)</source>
+        <translation>%1 %2 是符号链接；请指定文件本身（不经由链接写入任何内容）</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: %3</source>
+        <translation>无法写入%1 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3; only a regular file is written</source>
+        <translation>%1 %2 是%3；只写入普通文件</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 does not exist</source>
+        <translation>无法写入%1 %2：文件夹 %3 不存在</translation>
+    </message>
+    <message>
+        <source>cannot write %1 %2: the folder %3 cannot be written (%4)</source>
+        <translation>无法写入%1 %2：文件夹 %3 不可写（%4）</translation>
     </message>
 </context>
 <context>
