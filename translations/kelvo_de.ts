@@ -193,16 +193,8 @@ Optionen:
         <translation>--trace braucht einen Dateinamen</translation>
     </message>
     <message>
-        <source>word %1</source>
-        <translation>Wort %1</translation>
-    </message>
-    <message>
         <source>the trace</source>
         <translation>die Trace-Datei</translation>
-    </message>
-    <message>
-        <source>trace</source>
-        <translation>Trace</translation>
     </message>
     <message>
         <source>stopped by %1</source>
@@ -287,10 +279,6 @@ Optionen:
     <message>
         <source>the report</source>
         <translation>der Bericht</translation>
-    </message>
-    <message>
-        <source>report</source>
-        <translation>Bericht</translation>
     </message>
     <message>
         <source>Service password:</source>
@@ -463,6 +451,94 @@ Optionen:
     <message>
         <source>unknown presets command &quot;%1&quot;%2</source>
         <translation>unbekannter presets-Befehl &quot;%1&quot;%2</translation>
+    </message>
+    <message>
+        <source>doctor takes no words</source>
+        <translation>doctor nimmt keine Wörter</translation>
+    </message>
+    <message>
+        <source>stopped by %1 while looking at %2</source>
+        <translation>durch %1 angehalten beim Prüfen von %2</translation>
+    </message>
+    <message>
+        <source>no serial ports found; name a port with --port</source>
+        <translation>keine seriellen Ports gefunden; nennen Sie einen Port mit --port</translation>
+    </message>
+    <message>
+        <source>the passphrase file</source>
+        <translation>die Passphrasendatei</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase file %1: %2</source>
+        <translation>die Passphrasendatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the passphrase file %1 holds no passphrase</source>
+        <translation>die Passphrasendatei %1 enthält keine Passphrase</translation>
+    </message>
+    <message>
+        <source>the drawing</source>
+        <translation>die Zeichnung</translation>
+    </message>
+    <message>
+        <source>%1 is empty: not a drawing</source>
+        <translation>%1 ist leer: keine Zeichnung</translation>
+    </message>
+    <message>
+        <source>topology dump needs one FILE</source>
+        <translation>topology dump braucht eine DATEI</translation>
+    </message>
+    <message>
+        <source>topology check needs one FILE</source>
+        <translation>topology check braucht eine DATEI</translation>
+    </message>
+    <message>
+        <source>topology rekey needs IN and OUT</source>
+        <translation>topology rekey braucht EIN und AUS</translation>
+    </message>
+    <message>
+        <source>the new passphrase is empty; the drawing would be written without encryption</source>
+        <translation>die neue Passphrase ist leer; die Zeichnung würde unverschlüsselt geschrieben</translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation>die Ausgabe</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check or rekey</source>
+        <translation>topology braucht dump, check oder rekey</translation>
+    </message>
+    <message>
+        <source>unknown topology command &quot;%1&quot;%2</source>
+        <translation>unbekannter topology-Befehl &quot;%1&quot;%2</translation>
+    </message>
+    <message>
+        <source>trace needs what to do: to-pcapng</source>
+        <translation>trace braucht eine Aktion: to-pcapng</translation>
+    </message>
+    <message>
+        <source>unknown trace action &quot;%1&quot;</source>
+        <translation>unbekannte trace-Aktion &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>to-pcapng takes a trace and an output file</source>
+        <translation>to-pcapng nimmt eine Trace und eine Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>%1 is the trace being read; write the capture elsewhere</source>
+        <translation>%1 ist die gelesene Trace; schreiben Sie den Mitschnitt anderswohin</translation>
+    </message>
+    <message>
+        <source>%1 holds no frame</source>
+        <translation>%1 enthält keinen Frame</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames of %3 port(s)</source>
+        <translation>%1: %2 Frames von %3 Port(s)</translation>
     </message>
 </context>
 <context>

@@ -193,16 +193,8 @@ Opciones:
         <translation>--trace necesita un nombre de archivo</translation>
     </message>
     <message>
-        <source>word %1</source>
-        <translation>palabra %1</translation>
-    </message>
-    <message>
         <source>the trace</source>
         <translation>la traza</translation>
-    </message>
-    <message>
-        <source>trace</source>
-        <translation>traza</translation>
     </message>
     <message>
         <source>stopped by %1</source>
@@ -287,10 +279,6 @@ Opciones:
     <message>
         <source>the report</source>
         <translation>el informe</translation>
-    </message>
-    <message>
-        <source>report</source>
-        <translation>informe</translation>
     </message>
     <message>
         <source>Service password:</source>
@@ -463,6 +451,94 @@ Opciones:
     <message>
         <source>unknown presets command &quot;%1&quot;%2</source>
         <translation>orden de presets desconocida &quot;%1&quot;%2</translation>
+    </message>
+    <message>
+        <source>doctor takes no words</source>
+        <translation>doctor no admite palabras</translation>
+    </message>
+    <message>
+        <source>stopped by %1 while looking at %2</source>
+        <translation>detenido por %1 al examinar %2</translation>
+    </message>
+    <message>
+        <source>no serial ports found; name a port with --port</source>
+        <translation>no se encontraron puertos serie; indique un puerto con --port</translation>
+    </message>
+    <message>
+        <source>the passphrase file</source>
+        <translation>el archivo de la frase de paso</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase file %1: %2</source>
+        <translation>no se puede leer el archivo de la frase de paso %1: %2</translation>
+    </message>
+    <message>
+        <source>the passphrase file %1 holds no passphrase</source>
+        <translation>el archivo de la frase de paso %1 no contiene ninguna frase de paso</translation>
+    </message>
+    <message>
+        <source>the drawing</source>
+        <translation>el dibujo</translation>
+    </message>
+    <message>
+        <source>%1 is empty: not a drawing</source>
+        <translation>%1 está vacío: no es un dibujo</translation>
+    </message>
+    <message>
+        <source>topology dump needs one FILE</source>
+        <translation>topology dump necesita un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>topology check needs one FILE</source>
+        <translation>topology check necesita un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>topology rekey needs IN and OUT</source>
+        <translation>topology rekey necesita ENTRADA y SALIDA</translation>
+    </message>
+    <message>
+        <source>the new passphrase is empty; the drawing would be written without encryption</source>
+        <translation>la nueva frase de paso está vacía; el dibujo se escribiría sin cifrar</translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation>la salida</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check or rekey</source>
+        <translation>topology necesita dump, check o rekey</translation>
+    </message>
+    <message>
+        <source>unknown topology command &quot;%1&quot;%2</source>
+        <translation>orden de topology desconocida &quot;%1&quot;%2</translation>
+    </message>
+    <message>
+        <source>trace needs what to do: to-pcapng</source>
+        <translation>trace necesita una acción: to-pcapng</translation>
+    </message>
+    <message>
+        <source>unknown trace action &quot;%1&quot;</source>
+        <translation>acción de trace desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>to-pcapng takes a trace and an output file</source>
+        <translation>to-pcapng necesita una traza y un archivo de salida</translation>
+    </message>
+    <message>
+        <source>%1 is the trace being read; write the capture elsewhere</source>
+        <translation>%1 es la traza que se lee; escriba la captura en otro sitio</translation>
+    </message>
+    <message>
+        <source>%1 holds no frame</source>
+        <translation>%1 no contiene ninguna trama</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames of %3 port(s)</source>
+        <translation>%1: %2 tramas de %3 puerto(s)</translation>
     </message>
 </context>
 <context>

@@ -193,16 +193,8 @@ Options :
         <translation>--trace demande un nom de fichier</translation>
     </message>
     <message>
-        <source>word %1</source>
-        <translation>mot %1</translation>
-    </message>
-    <message>
         <source>the trace</source>
         <translation>la trace</translation>
-    </message>
-    <message>
-        <source>trace</source>
-        <translation>trace</translation>
     </message>
     <message>
         <source>stopped by %1</source>
@@ -287,10 +279,6 @@ Options :
     <message>
         <source>the report</source>
         <translation>le rapport</translation>
-    </message>
-    <message>
-        <source>report</source>
-        <translation>rapport</translation>
     </message>
     <message>
         <source>Service password:</source>
@@ -463,6 +451,94 @@ Options :
     <message>
         <source>unknown presets command &quot;%1&quot;%2</source>
         <translation>commande presets inconnue « %1 »%2</translation>
+    </message>
+    <message>
+        <source>doctor takes no words</source>
+        <translation>doctor ne prend aucun mot</translation>
+    </message>
+    <message>
+        <source>stopped by %1 while looking at %2</source>
+        <translation>arrêté par %1 pendant l&apos;examen de %2</translation>
+    </message>
+    <message>
+        <source>no serial ports found; name a port with --port</source>
+        <translation>aucun port série trouvé ; indiquez un port avec --port</translation>
+    </message>
+    <message>
+        <source>the passphrase file</source>
+        <translation>le fichier de phrase secrète</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase file %1: %2</source>
+        <translation>impossible de lire le fichier de phrase secrète %1 : %2</translation>
+    </message>
+    <message>
+        <source>the passphrase file %1 holds no passphrase</source>
+        <translation>le fichier de phrase secrète %1 ne contient aucune phrase secrète</translation>
+    </message>
+    <message>
+        <source>the drawing</source>
+        <translation>le dessin</translation>
+    </message>
+    <message>
+        <source>%1 is empty: not a drawing</source>
+        <translation>%1 est vide : ce n&apos;est pas un dessin</translation>
+    </message>
+    <message>
+        <source>topology dump needs one FILE</source>
+        <translation>topology dump demande un FICHIER</translation>
+    </message>
+    <message>
+        <source>topology check needs one FILE</source>
+        <translation>topology check demande un FICHIER</translation>
+    </message>
+    <message>
+        <source>topology rekey needs IN and OUT</source>
+        <translation>topology rekey demande ENTRÉE et SORTIE</translation>
+    </message>
+    <message>
+        <source>the new passphrase is empty; the drawing would be written without encryption</source>
+        <translation>la nouvelle phrase secrète est vide ; le dessin serait écrit sans chiffrement</translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation>la sortie</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check or rekey</source>
+        <translation>topology demande dump, check ou rekey</translation>
+    </message>
+    <message>
+        <source>unknown topology command &quot;%1&quot;%2</source>
+        <translation>commande topology inconnue « %1 »%2</translation>
+    </message>
+    <message>
+        <source>trace needs what to do: to-pcapng</source>
+        <translation>trace demande une action : to-pcapng</translation>
+    </message>
+    <message>
+        <source>unknown trace action &quot;%1&quot;</source>
+        <translation>action trace inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>to-pcapng takes a trace and an output file</source>
+        <translation>to-pcapng prend une trace et un fichier de sortie</translation>
+    </message>
+    <message>
+        <source>%1 is the trace being read; write the capture elsewhere</source>
+        <translation>%1 est la trace lue ; écrivez la capture ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 holds no frame</source>
+        <translation>%1 ne contient aucune trame</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames of %3 port(s)</source>
+        <translation>%1 : %2 trames de %3 port(s)</translation>
     </message>
 </context>
 <context>

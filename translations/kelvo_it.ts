@@ -193,16 +193,8 @@ Opzioni:
         <translation>--trace richiede un nome di file</translation>
     </message>
     <message>
-        <source>word %1</source>
-        <translation>parola %1</translation>
-    </message>
-    <message>
         <source>the trace</source>
         <translation>la traccia</translation>
-    </message>
-    <message>
-        <source>trace</source>
-        <translation>traccia</translation>
     </message>
     <message>
         <source>stopped by %1</source>
@@ -287,10 +279,6 @@ Opzioni:
     <message>
         <source>the report</source>
         <translation>il report</translation>
-    </message>
-    <message>
-        <source>report</source>
-        <translation>report</translation>
     </message>
     <message>
         <source>Service password:</source>
@@ -463,6 +451,94 @@ Opzioni:
     <message>
         <source>unknown presets command &quot;%1&quot;%2</source>
         <translation>comando presets sconosciuto &quot;%1&quot;%2</translation>
+    </message>
+    <message>
+        <source>doctor takes no words</source>
+        <translation>doctor non accetta parole</translation>
+    </message>
+    <message>
+        <source>stopped by %1 while looking at %2</source>
+        <translation>fermato da %1 durante l&apos;esame di %2</translation>
+    </message>
+    <message>
+        <source>no serial ports found; name a port with --port</source>
+        <translation>nessuna porta seriale trovata; indicare una porta con --port</translation>
+    </message>
+    <message>
+        <source>the passphrase file</source>
+        <translation>il file della passphrase</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase file %1: %2</source>
+        <translation>impossibile leggere il file della passphrase %1: %2</translation>
+    </message>
+    <message>
+        <source>the passphrase file %1 holds no passphrase</source>
+        <translation>il file della passphrase %1 non contiene una passphrase</translation>
+    </message>
+    <message>
+        <source>the drawing</source>
+        <translation>il disegno</translation>
+    </message>
+    <message>
+        <source>%1 is empty: not a drawing</source>
+        <translation>%1 è vuoto: non è un disegno</translation>
+    </message>
+    <message>
+        <source>topology dump needs one FILE</source>
+        <translation>topology dump richiede un FILE</translation>
+    </message>
+    <message>
+        <source>topology check needs one FILE</source>
+        <translation>topology check richiede un FILE</translation>
+    </message>
+    <message>
+        <source>topology rekey needs IN and OUT</source>
+        <translation>topology rekey richiede IN e OUT</translation>
+    </message>
+    <message>
+        <source>the new passphrase is empty; the drawing would be written without encryption</source>
+        <translation>la nuova passphrase è vuota; il disegno verrebbe scritto senza cifratura</translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation>l&apos;uscita</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check or rekey</source>
+        <translation>topology richiede dump, check o rekey</translation>
+    </message>
+    <message>
+        <source>unknown topology command &quot;%1&quot;%2</source>
+        <translation>comando topology sconosciuto &quot;%1&quot;%2</translation>
+    </message>
+    <message>
+        <source>trace needs what to do: to-pcapng</source>
+        <translation>trace richiede un&apos;azione: to-pcapng</translation>
+    </message>
+    <message>
+        <source>unknown trace action &quot;%1&quot;</source>
+        <translation>azione trace sconosciuta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>to-pcapng takes a trace and an output file</source>
+        <translation>to-pcapng richiede una traccia e un file di uscita</translation>
+    </message>
+    <message>
+        <source>%1 is the trace being read; write the capture elsewhere</source>
+        <translation>%1 è la traccia letta; scrivere la cattura altrove</translation>
+    </message>
+    <message>
+        <source>%1 holds no frame</source>
+        <translation>%1 non contiene alcun frame</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames of %3 port(s)</source>
+        <translation>%1: %2 frame di %3 porte</translation>
     </message>
 </context>
 <context>

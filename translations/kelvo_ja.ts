@@ -193,15 +193,7 @@ Options:
         <translation>--trace にはファイル名が必要です</translation>
     </message>
     <message>
-        <source>word %1</source>
-        <translation>引数 %1</translation>
-    </message>
-    <message>
         <source>the trace</source>
-        <translation>トレース</translation>
-    </message>
-    <message>
-        <source>trace</source>
         <translation>トレース</translation>
     </message>
     <message>
@@ -286,10 +278,6 @@ Options:
     </message>
     <message>
         <source>the report</source>
-        <translation>レポート</translation>
-    </message>
-    <message>
-        <source>report</source>
         <translation>レポート</translation>
     </message>
     <message>
@@ -463,6 +451,94 @@ Options:
     <message>
         <source>unknown presets command &quot;%1&quot;%2</source>
         <translation>不明な presets コマンド &quot;%1&quot;%2</translation>
+    </message>
+    <message>
+        <source>doctor takes no words</source>
+        <translation>doctor は引数を取りません</translation>
+    </message>
+    <message>
+        <source>stopped by %1 while looking at %2</source>
+        <translation>%2 を調べている間に %1 で停止しました</translation>
+    </message>
+    <message>
+        <source>no serial ports found; name a port with --port</source>
+        <translation>シリアルポートが見つかりません。--port でポートを指定してください</translation>
+    </message>
+    <message>
+        <source>the passphrase file</source>
+        <translation>パスフレーズファイル</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase file %1: %2</source>
+        <translation>パスフレーズファイル %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>the passphrase file %1 holds no passphrase</source>
+        <translation>パスフレーズファイル %1 にパスフレーズがありません</translation>
+    </message>
+    <message>
+        <source>the drawing</source>
+        <translation>図面</translation>
+    </message>
+    <message>
+        <source>%1 is empty: not a drawing</source>
+        <translation>%1 は空です：図面ではありません</translation>
+    </message>
+    <message>
+        <source>topology dump needs one FILE</source>
+        <translation>topology dump にはファイルが 1 つ必要です</translation>
+    </message>
+    <message>
+        <source>topology check needs one FILE</source>
+        <translation>topology check にはファイルが 1 つ必要です</translation>
+    </message>
+    <message>
+        <source>topology rekey needs IN and OUT</source>
+        <translation>topology rekey には入力と出力が必要です</translation>
+    </message>
+    <message>
+        <source>the new passphrase is empty; the drawing would be written without encryption</source>
+        <translation>新しいパスフレーズが空です。図面が暗号化されずに書き込まれます</translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check or rekey</source>
+        <translation>topology には dump、check、rekey のいずれかが必要です</translation>
+    </message>
+    <message>
+        <source>unknown topology command &quot;%1&quot;%2</source>
+        <translation>不明な topology コマンド &quot;%1&quot;%2</translation>
+    </message>
+    <message>
+        <source>trace needs what to do: to-pcapng</source>
+        <translation>trace には操作が必要です：to-pcapng</translation>
+    </message>
+    <message>
+        <source>unknown trace action &quot;%1&quot;</source>
+        <translation>不明な trace 操作 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>to-pcapng takes a trace and an output file</source>
+        <translation>to-pcapng にはトレースと出力ファイルが必要です</translation>
+    </message>
+    <message>
+        <source>%1 is the trace being read; write the capture elsewhere</source>
+        <translation>%1 は読み込み中のトレースです。キャプチャーは別の場所に書いてください</translation>
+    </message>
+    <message>
+        <source>%1 holds no frame</source>
+        <translation>%1 にはフレームがありません</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 を書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames of %3 port(s)</source>
+        <translation>%1：%2 フレーム、%3 ポート</translation>
     </message>
 </context>
 <context>

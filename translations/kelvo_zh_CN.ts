@@ -193,16 +193,8 @@ Options:
         <translation>--trace 需要文件名</translation>
     </message>
     <message>
-        <source>word %1</source>
-        <translation>参数 %1</translation>
-    </message>
-    <message>
         <source>the trace</source>
         <translation>跟踪文件</translation>
-    </message>
-    <message>
-        <source>trace</source>
-        <translation>跟踪</translation>
     </message>
     <message>
         <source>stopped by %1</source>
@@ -286,10 +278,6 @@ Options:
     </message>
     <message>
         <source>the report</source>
-        <translation>报告</translation>
-    </message>
-    <message>
-        <source>report</source>
         <translation>报告</translation>
     </message>
     <message>
@@ -463,6 +451,94 @@ Options:
     <message>
         <source>unknown presets command &quot;%1&quot;%2</source>
         <translation>未知的 presets 命令“%1”%2</translation>
+    </message>
+    <message>
+        <source>doctor takes no words</source>
+        <translation>doctor 不接受参数</translation>
+    </message>
+    <message>
+        <source>stopped by %1 while looking at %2</source>
+        <translation>在检查 %2 时被 %1 停止</translation>
+    </message>
+    <message>
+        <source>no serial ports found; name a port with --port</source>
+        <translation>未找到串口；请用 --port 指定端口</translation>
+    </message>
+    <message>
+        <source>the passphrase file</source>
+        <translation>口令文件</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase file %1: %2</source>
+        <translation>无法读取口令文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>the passphrase file %1 holds no passphrase</source>
+        <translation>口令文件 %1 中没有口令</translation>
+    </message>
+    <message>
+        <source>the drawing</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>%1 is empty: not a drawing</source>
+        <translation>%1 为空：不是绘图</translation>
+    </message>
+    <message>
+        <source>topology dump needs one FILE</source>
+        <translation>topology dump 需要一个文件</translation>
+    </message>
+    <message>
+        <source>topology check needs one FILE</source>
+        <translation>topology check 需要一个文件</translation>
+    </message>
+    <message>
+        <source>topology rekey needs IN and OUT</source>
+        <translation>topology rekey 需要输入和输出</translation>
+    </message>
+    <message>
+        <source>the new passphrase is empty; the drawing would be written without encryption</source>
+        <translation>新口令为空；绘图将以未加密方式写入</translation>
+    </message>
+    <message>
+        <source>the output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check or rekey</source>
+        <translation>topology 需要 dump、check 或 rekey</translation>
+    </message>
+    <message>
+        <source>unknown topology command &quot;%1&quot;%2</source>
+        <translation>未知的 topology 命令“%1”%2</translation>
+    </message>
+    <message>
+        <source>trace needs what to do: to-pcapng</source>
+        <translation>trace 需要指定操作：to-pcapng</translation>
+    </message>
+    <message>
+        <source>unknown trace action &quot;%1&quot;</source>
+        <translation>未知的 trace 操作“%1”</translation>
+    </message>
+    <message>
+        <source>to-pcapng takes a trace and an output file</source>
+        <translation>to-pcapng 需要一个跟踪和一个输出文件</translation>
+    </message>
+    <message>
+        <source>%1 is the trace being read; write the capture elsewhere</source>
+        <translation>%1 是正在读取的跟踪；请把抓包写到别处</translation>
+    </message>
+    <message>
+        <source>%1 holds no frame</source>
+        <translation>%1 中没有帧</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 frames of %3 port(s)</source>
+        <translation>%1：%2 帧，%3 个端口</translation>
     </message>
 </context>
 <context>

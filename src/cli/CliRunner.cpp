@@ -467,7 +467,7 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
         for (const QString &v : parser.values(o))
           ctx.named << CliContext::NamedPath{o.names().constLast(), v};
   for (qsizetype i = 0; i < words.size(); ++i)
-    ctx.named << CliContext::NamedPath{QCoreApplication::translate("Cli", "word %1").arg(i),
+    ctx.named << CliContext::NamedPath{QStringLiteral("word %1").arg(i),
                                        words.at(i)};
 
   // The trace is an output like any other: checked (and an existing file replaced only when
@@ -475,7 +475,7 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   CliTrace trace;
   if (parser.isSet(QStringLiteral("trace")) &&
       !ctx.claimOutput(options.tracePath, QCoreApplication::translate("Cli", "the trace"),
-                       QCoreApplication::translate("Cli", "trace")))
+                       QStringLiteral("trace")))
     return cliexit::kUsage;
   if (parser.isSet(QStringLiteral("trace")) || options.verbose) {
     QString error;

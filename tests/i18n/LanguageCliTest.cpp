@@ -142,3 +142,20 @@ TEST(CliLanguage, AnInterruptedFlashIsToldInGerman)
 }
 
 } // namespace
+
+namespace {
+
+// The names a command keeps for the files it was given are keys, not words: in German the
+// --trace file is still its own and no clash with itself.
+TEST(CliLanguage, FilesNamedOnTheCommandLineAreTheSameInEveryLanguage)
+{
+  QTemporaryDir dir;
+  const QString trace = dir.filePath(QStringLiteral("t.txt"));
+  const CliResult r =
+      run({"--port", "/nonexistent/port", "--trace", trace, "test"}, QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(r.exit, 1) << r.err.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("kann nicht geöffnet werden")))
+      << r.err.toStdString();
+}
+
+} // namespace

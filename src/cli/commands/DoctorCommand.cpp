@@ -5,6 +5,7 @@
 #include "link/PortDiagnostics.h"
 #include "link/PortList.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
@@ -14,7 +15,7 @@ constexpr int kNetworkProbeMs = 3000;
 int runDoctor(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("doctor takes no words"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "doctor takes no words"));
   const UdevPlaces places = UdevPlaces::fromEnvironment();
   if (ctx.isSet(QStringLiteral("fix")))
     return fixUdevRules(ctx, places);
@@ -31,16 +32,17 @@ int runDoctor(CliContext &ctx)
   for (const QString &port : all) {
     const PortDiagnosis d = diagnostics.diagnose(port);
     if (ctx.interrupted())
-      return ctx.out.fail(
-          cliexit::kInterrupted,
-          QStringLiteral("stopped by %1 while looking at %2").arg(clisignals::signalName(), port));
+      return ctx.out.fail(cliexit::kInterrupted,
+                          QCoreApplication::translate("Cli", "stopped by %1 while looking at %2")
+                              .arg(clisignals::signalName(), port));
     if (d.hasProblem())
       ++withProblems;
     ctx.out.data(d.port + QStringLiteral(": ") + d.summary());
     ctx.out.event(QStringLiteral("port"), d.toJson());
   }
   if (all.isEmpty())
-    ctx.out.say(QStringLiteral("no serial ports found; name a port with --port"));
+    ctx.out.say(
+        QCoreApplication::translate("Cli", "no serial ports found; name a port with --port"));
   // Only a USB adapter gets a rule: a serial server's port or a pseudo-terminal has none.
   showUdevRules(ctx, places, all);
   return ctx.out.done({{"ports", int(all.size())}, {"withProblems", withProblems}});

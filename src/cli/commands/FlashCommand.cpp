@@ -264,7 +264,7 @@ int runFlash(CliContext &ctx)
   const QString reportPath = ctx.value(QStringLiteral("report"));
   if (ctx.isSet(QStringLiteral("report")) &&
       !ctx.claimOutput(reportPath, QCoreApplication::translate("Cli", "the report"),
-                       QCoreApplication::translate("Cli", "report")))
+                       QStringLiteral("report")))
     return cliexit::kUsage;
   FirmwareImage image;
   const auto loaded = image.load(imagePath);

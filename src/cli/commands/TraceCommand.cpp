@@ -3,6 +3,7 @@
 #include "link/PcapngWriter.h"
 #include "link/TraceReader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -26,19 +27,22 @@ bool sameFile(const QString &a, const QString &b)
 int runTrace(CliContext &ctx)
 {
   if (ctx.word(0) != QLatin1String("to-pcapng"))
-    return ctx.usageError(ctx.word(0).isEmpty()
-                              ? QStringLiteral("trace needs what to do: to-pcapng")
-                              : QStringLiteral("unknown trace action \"%1\"").arg(ctx.word(0)));
+    return ctx.usageError(
+        ctx.word(0).isEmpty()
+            ? QCoreApplication::translate("Cli", "trace needs what to do: to-pcapng")
+            : QCoreApplication::translate("Cli", "unknown trace action \"%1\"").arg(ctx.word(0)));
   const QString input = ctx.word(1);
   const QString output = ctx.word(2);
   if (input.isEmpty() || output.isEmpty() || ctx.words.size() > 3)
-    return ctx.usageError(QStringLiteral("to-pcapng takes a trace and an output file"));
-  if (!ctx.checkInputFile(input, QStringLiteral("the trace")))
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "to-pcapng takes a trace and an output file"));
+  if (!ctx.checkInputFile(input, QCoreApplication::translate("Cli", "the trace")))
     return cliexit::kUsage;
   if (sameFile(input, output) ||
       QFileInfo(input).absoluteFilePath() == QFileInfo(output).absoluteFilePath())
-    return ctx.usageError(
-        QStringLiteral("%1 is the trace being read; write the capture elsewhere").arg(output));
+    return ctx.usageError(QCoreApplication::translate(
+                              "Cli", "%1 is the trace being read; write the capture elsewhere")
+                              .arg(output));
   if (!ctx.claimOutput(output))
     return cliexit::kUsage;
 
@@ -49,13 +53,14 @@ int runTrace(CliContext &ctx)
   pcapng::Summary summary;
   const QByteArray capture = pcapng::fromTrace(trace, &summary);
   if (summary.packets == 0)
-    return ctx.usageError(QStringLiteral("%1 holds no frame").arg(input));
+    return ctx.usageError(QCoreApplication::translate("Cli", "%1 holds no frame").arg(input));
 
   QSaveFile file(output);
   if (!file.open(QIODevice::WriteOnly) || file.write(capture) != capture.size() || !file.commit())
-    return ctx.out.fail(cliexit::kFailed,
-                        QStringLiteral("cannot write %1: %2").arg(output, file.errorString()));
-  ctx.out.say(QStringLiteral("%1: %2 frames of %3 port(s)")
+    return ctx.out.fail(
+        cliexit::kFailed,
+        QCoreApplication::translate("Cli", "cannot write %1: %2").arg(output, file.errorString()));
+  ctx.out.say(QCoreApplication::translate("Cli", "%1: %2 frames of %3 port(s)")
                   .arg(output)
                   .arg(summary.packets)
                   .arg(summary.interfaces));
