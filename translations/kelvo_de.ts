@@ -540,6 +540,98 @@ Optionen:
         <source>%1: %2 frames of %3 port(s)</source>
         <translation>%1: %2 Frames von %3 Port(s)</translation>
     </message>
+    <message>
+        <source>%1 did not finish within %2 s</source>
+        <translation>%1 wurde nicht innerhalb von %2 s fertig</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)%3</source>
+        <translation>%1 fehlgeschlagen (Exit-Status %2)%3</translation>
+    </message>
+    <message>
+        <source>%1: the udev rule %2 is in place.</source>
+        <translation>%1: die udev-Regel %2 ist vorhanden.</translation>
+    </message>
+    <message>
+        <source>Hint: for the adapter of %1, &apos;%2&apos; writes %3%4:
+%5</source>
+        <translation>Hinweis: für den Adapter von %1 schreibt &apos;%2&apos; %3%4:
+%5</translation>
+    </message>
+    <message>
+        <source> (replacing what it holds now)</source>
+        <translation> (ersetzt, was sie jetzt enthält)</translation>
+    </message>
+    <message>
+        <source>no USB serial adapter found: plug the processor in or name its port with --port</source>
+        <translation>kein USB-Seriell-Adapter gefunden: schließen Sie den Prozessor an oder nennen Sie seinen Port mit --port</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is never replaced</source>
+        <translation>%1 ist keine reguläre Datei; sie wird nie ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 exists and holds another rule; give --yes to replace it</source>
+        <translation>%1 ist vorhanden und enthält eine andere Regel; --yes ersetzt sie</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 does not exist: is udev installed?</source>
+        <translation>der udev-Regelordner %1 existiert nicht: ist udev installiert?</translation>
+    </message>
+    <message>
+        <source>%1 is in place:
+%2</source>
+        <translation>%1 ist vorhanden:
+%2</translation>
+    </message>
+    <message>
+        <source>The rule for %1 goes into %2:
+%3</source>
+        <translation>Die Regel für %1 kommt nach %2:
+%3</translation>
+    </message>
+    <message>
+        <source>%1 can be written by root only; run
+  %2</source>
+        <translation>%1 kann nur root schreiben; führen Sie aus:
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev reads the new rule by itself at the next device event; unplug the adapter and plug it in again.</source>
+        <translation>%1 konnte nicht ausgeführt werden (%2): udev liest die neue Regel beim nächsten Geräteereignis selbst; ziehen Sie den Adapter ab und stecken Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>%1; the rule is written: unplug the adapter and plug it in again</source>
+        <translation>%1; die Regel ist geschrieben: ziehen Sie den Adapter ab und stecken Sie ihn wieder an</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port now follows them.</source>
+        <translation>udev hat seine Regeln neu geladen; der Port des Adapters folgt ihnen jetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is a port on a serial server; a udev rule belongs on the computer that the adapter is plugged into</source>
+        <translation>%1 ist ein Port auf einem seriellen Server; eine udev-Regel gehört auf den Computer, an dem der Adapter steckt</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the adapter plugged in?</source>
+        <translation>%1 existiert nicht: ist der Adapter angeschlossen?</translation>
+    </message>
+    <message>
+        <source>%1 is a pseudo-terminal, not a USB serial adapter: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 ist ein Pseudo-Terminal, kein USB-Seriell-Adapter: es hat keine USB-Hersteller- und Produkt-ID für eine udev-Regel</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not a device on a bus (%3 has no device): it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 (%2) ist kein Gerät an einem Bus (%3 hat kein Gerät): es hat keine USB-Hersteller- und Produkt-ID für eine udev-Regel</translation>
+    </message>
+    <message>
+        <source>%1: the USB IDs in %2 are not four hex digits each (&quot;%3&quot;, &quot;%4&quot;)</source>
+        <translation>%1: die USB-IDs in %2 sind nicht je vier Hex-Ziffern (&quot;%3&quot;, &quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 (%2) hängt nicht an USB: es hat keine USB-Hersteller- und Produkt-ID für eine udev-Regel</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1523,6 +1615,41 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     </message>
 </context>
 <context>
+    <name>NetworkPortName</name>
+    <message>
+        <source>%1 is not a network port (rfc2217://HOST:PORT or socket://HOST:PORT)</source>
+        <translation>%1 ist kein Netzwerk-Port (rfc2217://HOST:PORT oder socket://HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port after the colon; write %2://HOST:PORT</source>
+        <translation>%1: kein TCP-Port nach dem Doppelpunkt; schreiben Sie %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port &quot;%2&quot; is not a number</source>
+        <translation>%1: der TCP-Port &quot;%2&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port %2 is out of range (1 to 65535)</source>
+        <translation>%1: der TCP-Port %2 liegt außerhalb des Bereichs (1 bis 65535)</translation>
+    </message>
+    <message>
+        <source>%1: unknown kind of port &quot;%2://&quot;; use rfc2217:// or socket://</source>
+        <translation>%1: unbekannte Port-Art &quot;%2://&quot;; nutzen Sie rfc2217:// oder socket://</translation>
+    </message>
+    <message>
+        <source>%1: no host; write %2://HOST:PORT</source>
+        <translation>%1: kein Host; schreiben Sie %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: only %2://HOST:PORT is understood</source>
+        <translation>%1: verstanden wird nur %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port (1 to 65535); write %2://HOST:PORT</source>
+        <translation>%1: kein TCP-Port (1 bis 65535); schreiben Sie %2://HOST:PORT</translation>
+    </message>
+</context>
+<context>
     <name>NoticeBox</name>
     <message>
         <source>&amp;OK</source>
@@ -1538,6 +1665,69 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>Set Default PIN:[%1]</source>
         <translation>Standard-PIN setzen:[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnostics</name>
+    <message>
+        <source>Host %1 not found: check the name, or use its address.</source>
+        <translation>Host %1 nicht gefunden: prüfen Sie den Namen oder nutzen Sie seine Adresse.</translation>
+    </message>
+    <message>
+        <source>The probe of %1 was stopped.</source>
+        <translation>Die Prüfung von %1 wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 refuses connections: is the serial server running, and does its configuration serve TCP port %2?</source>
+        <translation>%1 weist Verbindungen ab: läuft der serielle Server, und bedient seine Konfiguration den TCP-Port %2?</translation>
+    </message>
+    <message>
+        <source>No answer from %1 within %2 s: is the host up, and does a firewall let TCP port %3 through?</source>
+        <translation>Keine Antwort von %1 innerhalb von %2 s: ist der Host erreichbar, und lässt eine Firewall den TCP-Port %3 durch?</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1: %2.</source>
+        <translation>Keine Verbindung zu %1: %2.</translation>
+    </message>
+    <message>
+        <source>no problem found</source>
+        <translation>kein Problem gefunden</translation>
+    </message>
+    <message>
+        <source>&apos;kelvo-cli doctor --fix&apos; writes a udev rule that keeps it away from the processor&apos;s USB adapter</source>
+        <translation>&apos;kelvo-cli doctor --fix&apos; schreibt eine udev-Regel, die ihn vom USB-Adapter des Prozessors fernhält</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the processor plugged in?</source>
+        <translation>%1 existiert nicht: ist der Prozessor angeschlossen?</translation>
+    </message>
+    <message>
+        <source>Your user is not in the group &apos;%1&apos; that owns %2: run &apos;sudo usermod -aG %1 $USER&apos; and log in again.</source>
+        <translation>Ihr Benutzer ist nicht in der Gruppe &apos;%1&apos;, der %2 gehört: führen Sie &apos;sudo usermod -aG %1 $USER&apos; aus und melden Sie sich neu an.</translation>
+    </message>
+    <message>
+        <source>%1 (owner %2, group &apos;%3&apos;, mode %4) does not let your user read and write it.</source>
+        <translation>%1 (Besitzer %2, Gruppe &apos;%3&apos;, Modus %4) lässt Ihren Benutzer nicht lesen und schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation>%1 ist kein serieller Port.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3).</source>
+        <translation>%1 wird von Prozess %2 (%3) gehalten.</translation>
+    </message>
+    <message>
+        <source>name unknown</source>
+        <translation>Name unbekannt</translation>
+    </message>
+    <message>
+        <source>ModemManager is running and may open the port for a while after it appears; %1.</source>
+        <translation>ModemManager läuft und kann den Port eine Weile öffnen, nachdem er erscheint; %1.</translation>
+    </message>
+    <message>
+        <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
+        <translation>brltty läuft und kann USB-Seriell-Adapter belegen; entfernen oder deaktivieren Sie es, wenn keine Braillezeile genutzt wird.</translation>
     </message>
 </context>
 <context>

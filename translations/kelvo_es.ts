@@ -540,6 +540,98 @@ Opciones:
         <source>%1: %2 frames of %3 port(s)</source>
         <translation>%1: %2 tramas de %3 puerto(s)</translation>
     </message>
+    <message>
+        <source>%1 did not finish within %2 s</source>
+        <translation>%1 no terminó en %2 s</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)%3</source>
+        <translation>%1 falló (estado de salida %2)%3</translation>
+    </message>
+    <message>
+        <source>%1: the udev rule %2 is in place.</source>
+        <translation>%1: la regla udev %2 está puesta.</translation>
+    </message>
+    <message>
+        <source>Hint: for the adapter of %1, &apos;%2&apos; writes %3%4:
+%5</source>
+        <translation>Consejo: para el adaptador de %1, &apos;%2&apos; escribe %3%4:
+%5</translation>
+    </message>
+    <message>
+        <source> (replacing what it holds now)</source>
+        <translation> (reemplazando lo que contiene ahora)</translation>
+    </message>
+    <message>
+        <source>no USB serial adapter found: plug the processor in or name its port with --port</source>
+        <translation>no se encontró ningún adaptador serie USB: conecte el procesador o indique su puerto con --port</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is never replaced</source>
+        <translation>%1 no es un archivo normal; nunca se reemplaza</translation>
+    </message>
+    <message>
+        <source>%1 exists and holds another rule; give --yes to replace it</source>
+        <translation>%1 existe y contiene otra regla; --yes la reemplaza</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 does not exist: is udev installed?</source>
+        <translation>la carpeta de reglas udev %1 no existe: ¿está instalado udev?</translation>
+    </message>
+    <message>
+        <source>%1 is in place:
+%2</source>
+        <translation>%1 está puesto:
+%2</translation>
+    </message>
+    <message>
+        <source>The rule for %1 goes into %2:
+%3</source>
+        <translation>La regla de %1 va en %2:
+%3</translation>
+    </message>
+    <message>
+        <source>%1 can be written by root only; run
+  %2</source>
+        <translation>solo root puede escribir %1; ejecute
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev reads the new rule by itself at the next device event; unplug the adapter and plug it in again.</source>
+        <translation>%1 no se pudo ejecutar (%2): udev leerá la nueva regla por sí mismo en el próximo evento de dispositivo; desconecte el adaptador y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>%1; the rule is written: unplug the adapter and plug it in again</source>
+        <translation>%1; la regla está escrita: desconecte el adaptador y vuelva a conectarlo</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port now follows them.</source>
+        <translation>udev recargó sus reglas; el puerto del adaptador las sigue ahora.</translation>
+    </message>
+    <message>
+        <source>%1 is a port on a serial server; a udev rule belongs on the computer that the adapter is plugged into</source>
+        <translation>%1 es un puerto de un servidor serie; una regla udev va en el ordenador al que está conectado el adaptador</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the adapter plugged in?</source>
+        <translation>%1 no existe: ¿está conectado el adaptador?</translation>
+    </message>
+    <message>
+        <source>%1 is a pseudo-terminal, not a USB serial adapter: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 es un pseudoterminal, no un adaptador serie USB: no tiene ID USB de fabricante y producto para una regla udev</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not a device on a bus (%3 has no device): it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 (%2) no es un dispositivo en un bus (%3 no tiene dispositivo): no tiene ID USB de fabricante y producto para una regla udev</translation>
+    </message>
+    <message>
+        <source>%1: the USB IDs in %2 are not four hex digits each (&quot;%3&quot;, &quot;%4&quot;)</source>
+        <translation>%1: los ID USB en %2 no tienen cuatro cifras hexadecimales cada uno (&quot;%3&quot;, &quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 (%2) no está en USB: no tiene ID USB de fabricante y producto para una regla udev</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1523,6 +1615,41 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     </message>
 </context>
 <context>
+    <name>NetworkPortName</name>
+    <message>
+        <source>%1 is not a network port (rfc2217://HOST:PORT or socket://HOST:PORT)</source>
+        <translation>%1 no es un puerto de red (rfc2217://HOST:PORT o socket://HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port after the colon; write %2://HOST:PORT</source>
+        <translation>%1: no hay puerto TCP tras los dos puntos; escriba %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port &quot;%2&quot; is not a number</source>
+        <translation>%1: el puerto TCP &quot;%2&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port %2 is out of range (1 to 65535)</source>
+        <translation>%1: el puerto TCP %2 está fuera de rango (1 a 65535)</translation>
+    </message>
+    <message>
+        <source>%1: unknown kind of port &quot;%2://&quot;; use rfc2217:// or socket://</source>
+        <translation>%1: tipo de puerto desconocido &quot;%2://&quot;; use rfc2217:// o socket://</translation>
+    </message>
+    <message>
+        <source>%1: no host; write %2://HOST:PORT</source>
+        <translation>%1: no hay host; escriba %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: only %2://HOST:PORT is understood</source>
+        <translation>%1: solo se entiende %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port (1 to 65535); write %2://HOST:PORT</source>
+        <translation>%1: no hay puerto TCP (1 a 65535); escriba %2://HOST:PORT</translation>
+    </message>
+</context>
+<context>
     <name>NoticeBox</name>
     <message>
         <source>&amp;OK</source>
@@ -1538,6 +1665,69 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>Set Default PIN:[%1]</source>
         <translation>Restablecer PIN:[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnostics</name>
+    <message>
+        <source>Host %1 not found: check the name, or use its address.</source>
+        <translation>No se encontró el host %1: compruebe el nombre o use su dirección.</translation>
+    </message>
+    <message>
+        <source>The probe of %1 was stopped.</source>
+        <translation>Se detuvo el examen de %1.</translation>
+    </message>
+    <message>
+        <source>%1 refuses connections: is the serial server running, and does its configuration serve TCP port %2?</source>
+        <translation>%1 rechaza las conexiones: ¿funciona el servidor serie y su configuración sirve el puerto TCP %2?</translation>
+    </message>
+    <message>
+        <source>No answer from %1 within %2 s: is the host up, and does a firewall let TCP port %3 through?</source>
+        <translation>Sin respuesta de %1 en %2 s: ¿está el host en marcha y deja pasar un cortafuegos el puerto TCP %3?</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1: %2.</source>
+        <translation>No se puede conectar a %1: %2.</translation>
+    </message>
+    <message>
+        <source>no problem found</source>
+        <translation>no se encontró ningún problema</translation>
+    </message>
+    <message>
+        <source>&apos;kelvo-cli doctor --fix&apos; writes a udev rule that keeps it away from the processor&apos;s USB adapter</source>
+        <translation>&apos;kelvo-cli doctor --fix&apos; escribe una regla udev que lo aparta del adaptador USB del procesador</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the processor plugged in?</source>
+        <translation>%1 no existe: ¿está conectado el procesador?</translation>
+    </message>
+    <message>
+        <source>Your user is not in the group &apos;%1&apos; that owns %2: run &apos;sudo usermod -aG %1 $USER&apos; and log in again.</source>
+        <translation>Su usuario no está en el grupo &apos;%1&apos; propietario de %2: ejecute &apos;sudo usermod -aG %1 $USER&apos; y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>%1 (owner %2, group &apos;%3&apos;, mode %4) does not let your user read and write it.</source>
+        <translation>%1 (propietario %2, grupo &apos;%3&apos;, modo %4) no deja a su usuario leerlo y escribirlo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation>%1 no es un puerto serie.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3).</source>
+        <translation>%1 lo tiene el proceso %2 (%3).</translation>
+    </message>
+    <message>
+        <source>name unknown</source>
+        <translation>nombre desconocido</translation>
+    </message>
+    <message>
+        <source>ModemManager is running and may open the port for a while after it appears; %1.</source>
+        <translation>ModemManager está en marcha y puede abrir el puerto un rato después de que aparezca; %1.</translation>
+    </message>
+    <message>
+        <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
+        <translation>brltty está en marcha y puede apropiarse de adaptadores serie USB; quítelo o desactívelo si no se usa una línea braille.</translation>
     </message>
 </context>
 <context>

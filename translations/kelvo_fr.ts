@@ -540,6 +540,98 @@ Options :
         <source>%1: %2 frames of %3 port(s)</source>
         <translation>%1 : %2 trames de %3 port(s)</translation>
     </message>
+    <message>
+        <source>%1 did not finish within %2 s</source>
+        <translation>%1 ne s&apos;est pas terminé en %2 s</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)%3</source>
+        <translation>%1 a échoué (code de sortie %2)%3</translation>
+    </message>
+    <message>
+        <source>%1: the udev rule %2 is in place.</source>
+        <translation>%1 : la règle udev %2 est en place.</translation>
+    </message>
+    <message>
+        <source>Hint: for the adapter of %1, &apos;%2&apos; writes %3%4:
+%5</source>
+        <translation>Conseil : pour l&apos;adaptateur de %1, &apos;%2&apos; écrit %3%4 :
+%5</translation>
+    </message>
+    <message>
+        <source> (replacing what it holds now)</source>
+        <translation> (en remplaçant ce qu&apos;il contient)</translation>
+    </message>
+    <message>
+        <source>no USB serial adapter found: plug the processor in or name its port with --port</source>
+        <translation>aucun adaptateur série USB trouvé : branchez le processeur ou indiquez son port avec --port</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is never replaced</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire ; il n&apos;est jamais remplacé</translation>
+    </message>
+    <message>
+        <source>%1 exists and holds another rule; give --yes to replace it</source>
+        <translation>%1 existe et contient une autre règle ; --yes la remplace</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 does not exist: is udev installed?</source>
+        <translation>le dossier de règles udev %1 n&apos;existe pas : udev est-il installé ?</translation>
+    </message>
+    <message>
+        <source>%1 is in place:
+%2</source>
+        <translation>%1 est en place :
+%2</translation>
+    </message>
+    <message>
+        <source>The rule for %1 goes into %2:
+%3</source>
+        <translation>La règle de %1 va dans %2 :
+%3</translation>
+    </message>
+    <message>
+        <source>%1 can be written by root only; run
+  %2</source>
+        <translation>seul root peut écrire %1 ; lancez
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev reads the new rule by itself at the next device event; unplug the adapter and plug it in again.</source>
+        <translation>%1 n&apos;a pas pu être lancé (%2) : udev lira la nouvelle règle de lui-même au prochain événement de périphérique ; débranchez l&apos;adaptateur et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>%1; the rule is written: unplug the adapter and plug it in again</source>
+        <translation>%1 ; la règle est écrite : débranchez l&apos;adaptateur et rebranchez-le</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port now follows them.</source>
+        <translation>udev a rechargé ses règles ; le port de l&apos;adaptateur les suit désormais.</translation>
+    </message>
+    <message>
+        <source>%1 is a port on a serial server; a udev rule belongs on the computer that the adapter is plugged into</source>
+        <translation>%1 est un port sur un serveur série ; une règle udev se place sur l&apos;ordinateur où l&apos;adaptateur est branché</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the adapter plugged in?</source>
+        <translation>%1 n&apos;existe pas : l&apos;adaptateur est-il branché ?</translation>
+    </message>
+    <message>
+        <source>%1 is a pseudo-terminal, not a USB serial adapter: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 est un pseudo-terminal, pas un adaptateur série USB : il n&apos;a pas d&apos;ID fabricant et produit USB pour une règle udev</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not a device on a bus (%3 has no device): it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 (%2) n&apos;est pas un périphérique sur un bus (%3 n&apos;a pas de périphérique) : il n&apos;a pas d&apos;ID fabricant et produit USB pour une règle udev</translation>
+    </message>
+    <message>
+        <source>%1: the USB IDs in %2 are not four hex digits each (&quot;%3&quot;, &quot;%4&quot;)</source>
+        <translation>%1 : les ID USB de %2 ne font pas chacun quatre chiffres hexadécimaux (« %3 », « %4 »)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 (%2) n&apos;est pas sur USB : il n&apos;a pas d&apos;ID fabricant et produit USB pour une règle udev</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1523,6 +1615,41 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     </message>
 </context>
 <context>
+    <name>NetworkPortName</name>
+    <message>
+        <source>%1 is not a network port (rfc2217://HOST:PORT or socket://HOST:PORT)</source>
+        <translation>%1 n&apos;est pas un port réseau (rfc2217://HOST:PORT ou socket://HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port after the colon; write %2://HOST:PORT</source>
+        <translation>%1 : pas de port TCP après les deux-points ; écrivez %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port &quot;%2&quot; is not a number</source>
+        <translation>%1 : le port TCP « %2 » n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port %2 is out of range (1 to 65535)</source>
+        <translation>%1 : le port TCP %2 est hors plage (1 à 65535)</translation>
+    </message>
+    <message>
+        <source>%1: unknown kind of port &quot;%2://&quot;; use rfc2217:// or socket://</source>
+        <translation>%1 : type de port inconnu « %2:// » ; utilisez rfc2217:// ou socket://</translation>
+    </message>
+    <message>
+        <source>%1: no host; write %2://HOST:PORT</source>
+        <translation>%1 : pas d&apos;hôte ; écrivez %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: only %2://HOST:PORT is understood</source>
+        <translation>%1 : seul %2://HOST:PORT est compris</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port (1 to 65535); write %2://HOST:PORT</source>
+        <translation>%1 : pas de port TCP (1 à 65535) ; écrivez %2://HOST:PORT</translation>
+    </message>
+</context>
+<context>
     <name>NoticeBox</name>
     <message>
         <source>&amp;OK</source>
@@ -1538,6 +1665,69 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>Set Default PIN:[%1]</source>
         <translation>Rétablir le PIN :[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnostics</name>
+    <message>
+        <source>Host %1 not found: check the name, or use its address.</source>
+        <translation>Hôte %1 introuvable : vérifiez le nom ou utilisez son adresse.</translation>
+    </message>
+    <message>
+        <source>The probe of %1 was stopped.</source>
+        <translation>L&apos;examen de %1 a été arrêté.</translation>
+    </message>
+    <message>
+        <source>%1 refuses connections: is the serial server running, and does its configuration serve TCP port %2?</source>
+        <translation>%1 refuse les connexions : le serveur série tourne-t-il, et sa configuration sert-elle le port TCP %2 ?</translation>
+    </message>
+    <message>
+        <source>No answer from %1 within %2 s: is the host up, and does a firewall let TCP port %3 through?</source>
+        <translation>Pas de réponse de %1 en %2 s : l&apos;hôte est-il en marche, et un pare-feu laisse-t-il passer le port TCP %3 ?</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1: %2.</source>
+        <translation>Impossible de se connecter à %1 : %2.</translation>
+    </message>
+    <message>
+        <source>no problem found</source>
+        <translation>aucun problème trouvé</translation>
+    </message>
+    <message>
+        <source>&apos;kelvo-cli doctor --fix&apos; writes a udev rule that keeps it away from the processor&apos;s USB adapter</source>
+        <translation>&apos;kelvo-cli doctor --fix&apos; écrit une règle udev qui le tient à l&apos;écart de l&apos;adaptateur USB du processeur</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the processor plugged in?</source>
+        <translation>%1 n&apos;existe pas : le processeur est-il branché ?</translation>
+    </message>
+    <message>
+        <source>Your user is not in the group &apos;%1&apos; that owns %2: run &apos;sudo usermod -aG %1 $USER&apos; and log in again.</source>
+        <translation>Votre utilisateur n&apos;est pas dans le groupe &apos;%1&apos; propriétaire de %2 : lancez &apos;sudo usermod -aG %1 $USER&apos; et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>%1 (owner %2, group &apos;%3&apos;, mode %4) does not let your user read and write it.</source>
+        <translation>%1 (propriétaire %2, groupe &apos;%3&apos;, mode %4) ne permet pas à votre utilisateur de le lire et de l&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation>%1 n&apos;est pas un port série.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3).</source>
+        <translation>%1 est tenu par le processus %2 (%3).</translation>
+    </message>
+    <message>
+        <source>name unknown</source>
+        <translation>nom inconnu</translation>
+    </message>
+    <message>
+        <source>ModemManager is running and may open the port for a while after it appears; %1.</source>
+        <translation>ModemManager tourne et peut ouvrir le port un moment après son apparition ; %1.</translation>
+    </message>
+    <message>
+        <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
+        <translation>brltty tourne et peut s&apos;emparer des adaptateurs série USB ; retirez-le ou désactivez-le si aucune plage braille n&apos;est utilisée.</translation>
     </message>
 </context>
 <context>

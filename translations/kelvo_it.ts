@@ -540,6 +540,98 @@ Opzioni:
         <source>%1: %2 frames of %3 port(s)</source>
         <translation>%1: %2 frame di %3 porte</translation>
     </message>
+    <message>
+        <source>%1 did not finish within %2 s</source>
+        <translation>%1 non è terminato entro %2 s</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)%3</source>
+        <translation>%1 non riuscito (stato di uscita %2)%3</translation>
+    </message>
+    <message>
+        <source>%1: the udev rule %2 is in place.</source>
+        <translation>%1: la regola udev %2 è a posto.</translation>
+    </message>
+    <message>
+        <source>Hint: for the adapter of %1, &apos;%2&apos; writes %3%4:
+%5</source>
+        <translation>Suggerimento: per l&apos;adattatore di %1, &apos;%2&apos; scrive %3%4:
+%5</translation>
+    </message>
+    <message>
+        <source> (replacing what it holds now)</source>
+        <translation> (sostituendo ciò che contiene ora)</translation>
+    </message>
+    <message>
+        <source>no USB serial adapter found: plug the processor in or name its port with --port</source>
+        <translation>nessun adattatore seriale USB trovato: collegare il processore o indicarne la porta con --port</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is never replaced</source>
+        <translation>%1 non è un file normale; non viene mai sostituito</translation>
+    </message>
+    <message>
+        <source>%1 exists and holds another rule; give --yes to replace it</source>
+        <translation>%1 esiste e contiene un&apos;altra regola; --yes la sostituisce</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 does not exist: is udev installed?</source>
+        <translation>la cartella delle regole udev %1 non esiste: udev è installato?</translation>
+    </message>
+    <message>
+        <source>%1 is in place:
+%2</source>
+        <translation>%1 è a posto:
+%2</translation>
+    </message>
+    <message>
+        <source>The rule for %1 goes into %2:
+%3</source>
+        <translation>La regola per %1 va in %2:
+%3</translation>
+    </message>
+    <message>
+        <source>%1 can be written by root only; run
+  %2</source>
+        <translation>solo root può scrivere %1; eseguire
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev reads the new rule by itself at the next device event; unplug the adapter and plug it in again.</source>
+        <translation>impossibile eseguire %1 (%2): udev legge da solo la nuova regola al prossimo evento di dispositivo; scollegare l&apos;adattatore e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>%1; the rule is written: unplug the adapter and plug it in again</source>
+        <translation>%1; la regola è scritta: scollegare l&apos;adattatore e ricollegarlo</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port now follows them.</source>
+        <translation>udev ha ricaricato le sue regole; la porta dell&apos;adattatore ora le segue.</translation>
+    </message>
+    <message>
+        <source>%1 is a port on a serial server; a udev rule belongs on the computer that the adapter is plugged into</source>
+        <translation>%1 è una porta su un server seriale; una regola udev va sul computer a cui è collegato l&apos;adattatore</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the adapter plugged in?</source>
+        <translation>%1 non esiste: l&apos;adattatore è collegato?</translation>
+    </message>
+    <message>
+        <source>%1 is a pseudo-terminal, not a USB serial adapter: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 è uno pseudo-terminale, non un adattatore seriale USB: non ha ID USB di produttore e prodotto per una regola udev</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not a device on a bus (%3 has no device): it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 (%2) non è un dispositivo su un bus (%3 non ha dispositivo): non ha ID USB di produttore e prodotto per una regola udev</translation>
+    </message>
+    <message>
+        <source>%1: the USB IDs in %2 are not four hex digits each (&quot;%3&quot;, &quot;%4&quot;)</source>
+        <translation>%1: gli ID USB in %2 non sono di quattro cifre esadecimali ciascuno (&quot;%3&quot;, &quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 (%2) non è su USB: non ha ID USB di produttore e prodotto per una regola udev</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1523,6 +1615,41 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     </message>
 </context>
 <context>
+    <name>NetworkPortName</name>
+    <message>
+        <source>%1 is not a network port (rfc2217://HOST:PORT or socket://HOST:PORT)</source>
+        <translation>%1 non è una porta di rete (rfc2217://HOST:PORT o socket://HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port after the colon; write %2://HOST:PORT</source>
+        <translation>%1: nessuna porta TCP dopo i due punti; scrivere %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port &quot;%2&quot; is not a number</source>
+        <translation>%1: la porta TCP &quot;%2&quot; non è un numero</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port %2 is out of range (1 to 65535)</source>
+        <translation>%1: la porta TCP %2 è fuori intervallo (da 1 a 65535)</translation>
+    </message>
+    <message>
+        <source>%1: unknown kind of port &quot;%2://&quot;; use rfc2217:// or socket://</source>
+        <translation>%1: tipo di porta sconosciuto &quot;%2://&quot;; usare rfc2217:// o socket://</translation>
+    </message>
+    <message>
+        <source>%1: no host; write %2://HOST:PORT</source>
+        <translation>%1: nessun host; scrivere %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: only %2://HOST:PORT is understood</source>
+        <translation>%1: si capisce solo %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port (1 to 65535); write %2://HOST:PORT</source>
+        <translation>%1: nessuna porta TCP (da 1 a 65535); scrivere %2://HOST:PORT</translation>
+    </message>
+</context>
+<context>
     <name>NoticeBox</name>
     <message>
         <source>&amp;OK</source>
@@ -1538,6 +1665,69 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>Set Default PIN:[%1]</source>
         <translation>Ripristina PIN:[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnostics</name>
+    <message>
+        <source>Host %1 not found: check the name, or use its address.</source>
+        <translation>Host %1 non trovato: controllare il nome o usarne l&apos;indirizzo.</translation>
+    </message>
+    <message>
+        <source>The probe of %1 was stopped.</source>
+        <translation>L&apos;esame di %1 è stato fermato.</translation>
+    </message>
+    <message>
+        <source>%1 refuses connections: is the serial server running, and does its configuration serve TCP port %2?</source>
+        <translation>%1 rifiuta le connessioni: il server seriale è in esecuzione e la sua configurazione serve la porta TCP %2?</translation>
+    </message>
+    <message>
+        <source>No answer from %1 within %2 s: is the host up, and does a firewall let TCP port %3 through?</source>
+        <translation>Nessuna risposta da %1 entro %2 s: l&apos;host è acceso e un firewall lascia passare la porta TCP %3?</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1: %2.</source>
+        <translation>Impossibile connettersi a %1: %2.</translation>
+    </message>
+    <message>
+        <source>no problem found</source>
+        <translation>nessun problema trovato</translation>
+    </message>
+    <message>
+        <source>&apos;kelvo-cli doctor --fix&apos; writes a udev rule that keeps it away from the processor&apos;s USB adapter</source>
+        <translation>&apos;kelvo-cli doctor --fix&apos; scrive una regola udev che lo tiene lontano dall&apos;adattatore USB del processore</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the processor plugged in?</source>
+        <translation>%1 non esiste: il processore è collegato?</translation>
+    </message>
+    <message>
+        <source>Your user is not in the group &apos;%1&apos; that owns %2: run &apos;sudo usermod -aG %1 $USER&apos; and log in again.</source>
+        <translation>Il suo utente non è nel gruppo &apos;%1&apos; proprietario di %2: eseguire &apos;sudo usermod -aG %1 $USER&apos; e accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 (owner %2, group &apos;%3&apos;, mode %4) does not let your user read and write it.</source>
+        <translation>%1 (proprietario %2, gruppo &apos;%3&apos;, modo %4) non permette al suo utente di leggerlo e scriverlo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation>%1 non è una porta seriale.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3).</source>
+        <translation>%1 è tenuta dal processo %2 (%3).</translation>
+    </message>
+    <message>
+        <source>name unknown</source>
+        <translation>nome sconosciuto</translation>
+    </message>
+    <message>
+        <source>ModemManager is running and may open the port for a while after it appears; %1.</source>
+        <translation>ModemManager è in esecuzione e può aprire la porta per un po&apos; dopo la sua comparsa; %1.</translation>
+    </message>
+    <message>
+        <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
+        <translation>brltty è in esecuzione e può prendersi gli adattatori seriali USB; rimuoverlo o disattivarlo se non si usa un display braille.</translation>
     </message>
 </context>
 <context>

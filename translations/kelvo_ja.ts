@@ -540,6 +540,98 @@ Options:
         <source>%1: %2 frames of %3 port(s)</source>
         <translation>%1：%2 フレーム、%3 ポート</translation>
     </message>
+    <message>
+        <source>%1 did not finish within %2 s</source>
+        <translation>%1 が %2 秒以内に終わりませんでした</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)%3</source>
+        <translation>%1 が失敗しました（終了ステータス %2）%3</translation>
+    </message>
+    <message>
+        <source>%1: the udev rule %2 is in place.</source>
+        <translation>%1：udev ルール %2 は設定済みです。</translation>
+    </message>
+    <message>
+        <source>Hint: for the adapter of %1, &apos;%2&apos; writes %3%4:
+%5</source>
+        <translation>ヒント：%1 のアダプターについて、&apos;%2&apos; は %3%4 を書き込みます：
+%5</translation>
+    </message>
+    <message>
+        <source> (replacing what it holds now)</source>
+        <translation>（現在の内容を置き換えます）</translation>
+    </message>
+    <message>
+        <source>no USB serial adapter found: plug the processor in or name its port with --port</source>
+        <translation>USB シリアルアダプターが見つかりません：プロセッサーを接続するか、--port でそのポートを指定してください</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is never replaced</source>
+        <translation>%1 は通常のファイルではありません。置き換えることはありません</translation>
+    </message>
+    <message>
+        <source>%1 exists and holds another rule; give --yes to replace it</source>
+        <translation>%1 は既にあり、別のルールを含んでいます。--yes で置き換えます</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 does not exist: is udev installed?</source>
+        <translation>udev ルールフォルダー %1 がありません：udev はインストールされていますか？</translation>
+    </message>
+    <message>
+        <source>%1 is in place:
+%2</source>
+        <translation>%1 は設定済みです：
+%2</translation>
+    </message>
+    <message>
+        <source>The rule for %1 goes into %2:
+%3</source>
+        <translation>%1 のルールは %2 に書き込みます：
+%3</translation>
+    </message>
+    <message>
+        <source>%1 can be written by root only; run
+  %2</source>
+        <translation>%1 は root だけが書き込めます。次を実行してください
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev reads the new rule by itself at the next device event; unplug the adapter and plug it in again.</source>
+        <translation>%1 を実行できませんでした（%2）：udev は次のデバイスイベントで新しいルールを自動的に読み込みます。アダプターを抜いて挿し直してください。</translation>
+    </message>
+    <message>
+        <source>%1; the rule is written: unplug the adapter and plug it in again</source>
+        <translation>%1。ルールは書き込みました：アダプターを抜いて挿し直してください</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port now follows them.</source>
+        <translation>udev がルールを再読み込みしました。アダプターのポートは今後それに従います。</translation>
+    </message>
+    <message>
+        <source>%1 is a port on a serial server; a udev rule belongs on the computer that the adapter is plugged into</source>
+        <translation>%1 はシリアルサーバーのポートです。udev ルールはアダプターを接続したコンピューターに置きます</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the adapter plugged in?</source>
+        <translation>%1 は存在しません：アダプターは接続されていますか？</translation>
+    </message>
+    <message>
+        <source>%1 is a pseudo-terminal, not a USB serial adapter: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 は疑似端末で、USB シリアルアダプターではありません：udev ルールに使う USB ベンダー ID と製品 ID がありません</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not a device on a bus (%3 has no device): it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1（%2）はバス上のデバイスではありません（%3 にデバイスがありません）：udev ルールに使う USB ベンダー ID と製品 ID がありません</translation>
+    </message>
+    <message>
+        <source>%1: the USB IDs in %2 are not four hex digits each (&quot;%3&quot;, &quot;%4&quot;)</source>
+        <translation>%1：%2 の USB ID がそれぞれ 16 進 4 桁ではありません（&quot;%3&quot;、&quot;%4&quot;）</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1（%2）は USB 上にありません：udev ルールに使う USB ベンダー ID と製品 ID がありません</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1521,6 +1613,41 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
     </message>
 </context>
 <context>
+    <name>NetworkPortName</name>
+    <message>
+        <source>%1 is not a network port (rfc2217://HOST:PORT or socket://HOST:PORT)</source>
+        <translation>%1 はネットワークポートではありません（rfc2217://HOST:PORT または socket://HOST:PORT）</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port after the colon; write %2://HOST:PORT</source>
+        <translation>%1：コロンの後に TCP ポートがありません。%2://HOST:PORT と書いてください</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port &quot;%2&quot; is not a number</source>
+        <translation>%1：TCP ポート &quot;%2&quot; は数字ではありません</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port %2 is out of range (1 to 65535)</source>
+        <translation>%1：TCP ポート %2 は範囲外です（1～65535）</translation>
+    </message>
+    <message>
+        <source>%1: unknown kind of port &quot;%2://&quot;; use rfc2217:// or socket://</source>
+        <translation>%1：不明なポートの種類 &quot;%2://&quot;。rfc2217:// か socket:// を使ってください</translation>
+    </message>
+    <message>
+        <source>%1: no host; write %2://HOST:PORT</source>
+        <translation>%1：ホストがありません。%2://HOST:PORT と書いてください</translation>
+    </message>
+    <message>
+        <source>%1: only %2://HOST:PORT is understood</source>
+        <translation>%1：使えるのは %2://HOST:PORT だけです</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port (1 to 65535); write %2://HOST:PORT</source>
+        <translation>%1：TCP ポートがありません（1～65535）。%2://HOST:PORT と書いてください</translation>
+    </message>
+</context>
+<context>
     <name>NoticeBox</name>
     <message>
         <source>&amp;OK</source>
@@ -1536,6 +1663,69 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
     <message>
         <source>Set Default PIN:[%1]</source>
         <translation>既定の PIN に戻す：[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnostics</name>
+    <message>
+        <source>Host %1 not found: check the name, or use its address.</source>
+        <translation>ホスト %1 が見つかりません：名前を確認するか、アドレスを使ってください。</translation>
+    </message>
+    <message>
+        <source>The probe of %1 was stopped.</source>
+        <translation>%1 の調査を停止しました。</translation>
+    </message>
+    <message>
+        <source>%1 refuses connections: is the serial server running, and does its configuration serve TCP port %2?</source>
+        <translation>%1 が接続を拒否しました：シリアルサーバーは動作していますか、その設定は TCP ポート %2 を提供していますか？</translation>
+    </message>
+    <message>
+        <source>No answer from %1 within %2 s: is the host up, and does a firewall let TCP port %3 through?</source>
+        <translation>%1 から %2 秒以内に応答がありません：ホストは起動していますか、ファイアウォールは TCP ポート %3 を通しますか？</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1: %2.</source>
+        <translation>%1 に接続できません：%2。</translation>
+    </message>
+    <message>
+        <source>no problem found</source>
+        <translation>問題は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>&apos;kelvo-cli doctor --fix&apos; writes a udev rule that keeps it away from the processor&apos;s USB adapter</source>
+        <translation>&apos;kelvo-cli doctor --fix&apos; はプロセッサーの USB アダプターから遠ざける udev ルールを書き込みます</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the processor plugged in?</source>
+        <translation>%1 は存在しません：プロセッサーは接続されていますか？</translation>
+    </message>
+    <message>
+        <source>Your user is not in the group &apos;%1&apos; that owns %2: run &apos;sudo usermod -aG %1 $USER&apos; and log in again.</source>
+        <translation>あなたのユーザーは %2 を所有するグループ &apos;%1&apos; に属していません：&apos;sudo usermod -aG %1 $USER&apos; を実行して再ログインしてください。</translation>
+    </message>
+    <message>
+        <source>%1 (owner %2, group &apos;%3&apos;, mode %4) does not let your user read and write it.</source>
+        <translation>%1（所有者 %2、グループ &apos;%3&apos;、モード %4）はあなたのユーザーに読み書きを許可していません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation>%1 はシリアルポートではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3).</source>
+        <translation>%1 はプロセス %2（%3）が使用中です。</translation>
+    </message>
+    <message>
+        <source>name unknown</source>
+        <translation>名前不明</translation>
+    </message>
+    <message>
+        <source>ModemManager is running and may open the port for a while after it appears; %1.</source>
+        <translation>ModemManager が動作中で、ポートが現れた後しばらく開くことがあります。%1。</translation>
+    </message>
+    <message>
+        <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
+        <translation>brltty が動作中で、USB シリアルアダプターを占有することがあります。点字ディスプレイを使わないなら削除するか無効にしてください。</translation>
     </message>
 </context>
 <context>

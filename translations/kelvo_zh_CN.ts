@@ -540,6 +540,98 @@ Options:
         <source>%1: %2 frames of %3 port(s)</source>
         <translation>%1：%2 帧，%3 个端口</translation>
     </message>
+    <message>
+        <source>%1 did not finish within %2 s</source>
+        <translation>%1 未在 %2 秒内完成</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)%3</source>
+        <translation>%1 失败（退出状态 %2）%3</translation>
+    </message>
+    <message>
+        <source>%1: the udev rule %2 is in place.</source>
+        <translation>%1：udev 规则 %2 已就位。</translation>
+    </message>
+    <message>
+        <source>Hint: for the adapter of %1, &apos;%2&apos; writes %3%4:
+%5</source>
+        <translation>提示：对于 %1 的适配器，&apos;%2&apos; 会写入 %3%4：
+%5</translation>
+    </message>
+    <message>
+        <source> (replacing what it holds now)</source>
+        <translation>（替换其当前内容）</translation>
+    </message>
+    <message>
+        <source>no USB serial adapter found: plug the processor in or name its port with --port</source>
+        <translation>未找到 USB 串口适配器：请插上处理器，或用 --port 指定其端口</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is never replaced</source>
+        <translation>%1 不是普通文件；绝不会替换它</translation>
+    </message>
+    <message>
+        <source>%1 exists and holds another rule; give --yes to replace it</source>
+        <translation>%1 已存在且含有其他规则；加 --yes 可替换</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 does not exist: is udev installed?</source>
+        <translation>udev 规则文件夹 %1 不存在：是否已安装 udev？</translation>
+    </message>
+    <message>
+        <source>%1 is in place:
+%2</source>
+        <translation>%1 已就位：
+%2</translation>
+    </message>
+    <message>
+        <source>The rule for %1 goes into %2:
+%3</source>
+        <translation>%1 的规则写入 %2：
+%3</translation>
+    </message>
+    <message>
+        <source>%1 can be written by root only; run
+  %2</source>
+        <translation>只有 root 能写入 %1；请运行
+  %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev reads the new rule by itself at the next device event; unplug the adapter and plug it in again.</source>
+        <translation>无法运行 %1（%2）：udev 会在下一次设备事件时自行读取新规则；请拔下适配器再插上。</translation>
+    </message>
+    <message>
+        <source>%1; the rule is written: unplug the adapter and plug it in again</source>
+        <translation>%1；规则已写入：请拔下适配器再插上</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port now follows them.</source>
+        <translation>udev 已重新加载规则；适配器的端口现在遵循这些规则。</translation>
+    </message>
+    <message>
+        <source>%1 is a port on a serial server; a udev rule belongs on the computer that the adapter is plugged into</source>
+        <translation>%1 是串口服务器上的端口；udev 规则应放在插着适配器的那台电脑上</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the adapter plugged in?</source>
+        <translation>%1 不存在：适配器是否已插好？</translation>
+    </message>
+    <message>
+        <source>%1 is a pseudo-terminal, not a USB serial adapter: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1 是伪终端，不是 USB 串口适配器：它没有可用于 udev 规则的 USB 厂商和产品 ID</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not a device on a bus (%3 has no device): it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1（%2）不是总线上的设备（%3 没有设备）：它没有可用于 udev 规则的 USB 厂商和产品 ID</translation>
+    </message>
+    <message>
+        <source>%1: the USB IDs in %2 are not four hex digits each (&quot;%3&quot;, &quot;%4&quot;)</source>
+        <translation>%1：%2 中的 USB ID 不是各四位十六进制数字（“%3”，“%4”）</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
+        <translation>%1（%2）不在 USB 上：它没有可用于 udev 规则的 USB 厂商和产品 ID</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1521,6 +1613,41 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
     </message>
 </context>
 <context>
+    <name>NetworkPortName</name>
+    <message>
+        <source>%1 is not a network port (rfc2217://HOST:PORT or socket://HOST:PORT)</source>
+        <translation>%1 不是网络端口（rfc2217://HOST:PORT 或 socket://HOST:PORT）</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port after the colon; write %2://HOST:PORT</source>
+        <translation>%1：冒号后没有 TCP 端口；请写成 %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port &quot;%2&quot; is not a number</source>
+        <translation>%1：TCP 端口“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>%1: the TCP port %2 is out of range (1 to 65535)</source>
+        <translation>%1：TCP 端口 %2 超出范围（1 到 65535）</translation>
+    </message>
+    <message>
+        <source>%1: unknown kind of port &quot;%2://&quot;; use rfc2217:// or socket://</source>
+        <translation>%1：未知的端口类型“%2://”；请使用 rfc2217:// 或 socket://</translation>
+    </message>
+    <message>
+        <source>%1: no host; write %2://HOST:PORT</source>
+        <translation>%1：没有主机；请写成 %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: only %2://HOST:PORT is understood</source>
+        <translation>%1：只支持 %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1: no TCP port (1 to 65535); write %2://HOST:PORT</source>
+        <translation>%1：没有 TCP 端口（1 到 65535）；请写成 %2://HOST:PORT</translation>
+    </message>
+</context>
+<context>
     <name>NoticeBox</name>
     <message>
         <source>&amp;OK</source>
@@ -1536,6 +1663,69 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
     <message>
         <source>Set Default PIN:[%1]</source>
         <translation>恢复默认 PIN：[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>PortDiagnostics</name>
+    <message>
+        <source>Host %1 not found: check the name, or use its address.</source>
+        <translation>找不到主机 %1：请检查名称，或使用其地址。</translation>
+    </message>
+    <message>
+        <source>The probe of %1 was stopped.</source>
+        <translation>对 %1 的探测已停止。</translation>
+    </message>
+    <message>
+        <source>%1 refuses connections: is the serial server running, and does its configuration serve TCP port %2?</source>
+        <translation>%1 拒绝连接：串口服务器是否在运行，其配置是否提供 TCP 端口 %2？</translation>
+    </message>
+    <message>
+        <source>No answer from %1 within %2 s: is the host up, and does a firewall let TCP port %3 through?</source>
+        <translation>%1 在 %2 秒内无应答：主机是否在线，防火墙是否放行 TCP 端口 %3？</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1: %2.</source>
+        <translation>无法连接到 %1：%2。</translation>
+    </message>
+    <message>
+        <source>no problem found</source>
+        <translation>未发现问题</translation>
+    </message>
+    <message>
+        <source>&apos;kelvo-cli doctor --fix&apos; writes a udev rule that keeps it away from the processor&apos;s USB adapter</source>
+        <translation>&apos;kelvo-cli doctor --fix&apos; 会写入一条 udev 规则，使它远离处理器的 USB 适配器</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the processor plugged in?</source>
+        <translation>%1 不存在：处理器是否已插好？</translation>
+    </message>
+    <message>
+        <source>Your user is not in the group &apos;%1&apos; that owns %2: run &apos;sudo usermod -aG %1 $USER&apos; and log in again.</source>
+        <translation>您的用户不在拥有 %2 的组 &apos;%1&apos; 中：请运行 &apos;sudo usermod -aG %1 $USER&apos; 并重新登录。</translation>
+    </message>
+    <message>
+        <source>%1 (owner %2, group &apos;%3&apos;, mode %4) does not let your user read and write it.</source>
+        <translation>%1（所有者 %2，组 &apos;%3&apos;，权限 %4）不允许您的用户读写。</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port.</source>
+        <translation>%1 不是串口。</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2 (%3).</source>
+        <translation>%1 被进程 %2（%3）占用。</translation>
+    </message>
+    <message>
+        <source>name unknown</source>
+        <translation>名称未知</translation>
+    </message>
+    <message>
+        <source>ModemManager is running and may open the port for a while after it appears; %1.</source>
+        <translation>ModemManager 正在运行，可能在端口出现后打开它一段时间；%1。</translation>
+    </message>
+    <message>
+        <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
+        <translation>brltty 正在运行，可能占用 USB 串口适配器；如不使用盲文显示器，请将其删除或禁用。</translation>
     </message>
 </context>
 <context>
