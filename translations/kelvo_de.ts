@@ -2543,6 +2543,13 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     </message>
 </context>
 <context>
+    <name>kelvo</name>
+    <message>
+        <source>Show the version.</source>
+        <translation>Version anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-gallery</name>
     <message>
         <source>Kelvo control gallery: every control of the control library on a page of its own, with its properties (editable) and a log of its events.</source>

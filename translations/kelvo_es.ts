@@ -2543,6 +2543,13 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     </message>
 </context>
 <context>
+    <name>kelvo</name>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-gallery</name>
     <message>
         <source>Kelvo control gallery: every control of the control library on a page of its own, with its properties (editable) and a log of its events.</source>

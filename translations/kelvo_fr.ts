@@ -2543,6 +2543,13 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
     </message>
 </context>
 <context>
+    <name>kelvo</name>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-gallery</name>
     <message>
         <source>Kelvo control gallery: every control of the control library on a page of its own, with its properties (editable) and a log of its events.</source>

@@ -2543,6 +2543,13 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     </message>
 </context>
 <context>
+    <name>kelvo</name>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-gallery</name>
     <message>
         <source>Kelvo control gallery: every control of the control library on a page of its own, with its properties (editable) and a log of its events.</source>

@@ -2541,6 +2541,13 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     </message>
 </context>
 <context>
+    <name>kelvo</name>
+    <message>
+        <source>Show the version.</source>
+        <translation>显示版本。</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-gallery</name>
     <message>
         <source>Kelvo control gallery: every control of the control library on a page of its own, with its properties (editable) and a log of its events.</source>

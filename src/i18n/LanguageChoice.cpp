@@ -31,6 +31,11 @@ LanguageChoice LanguageChoice::choose(const QString &option, const DeviceSetting
   return choose(option, settings, QLocale::system().uiLanguages());
 }
 
+namespace {
+// The description of --version in version/ProgramVersion.h.in, a file lupdate does not read.
+[[maybe_unused]] const char *const kVersionHelp = QT_TRANSLATE_NOOP("kelvo", "Show the version.");
+} // namespace
+
 QString LanguageChoice::argument(const QStringList &arguments, const QString &name)
 {
   const QString dashed = QStringLiteral("--") + name;
