@@ -505,10 +505,6 @@ Optionen:
         <translation>die Ausgabe</translation>
     </message>
     <message>
-        <source>topology needs dump, check or rekey</source>
-        <translation>topology braucht dump, check oder rekey</translation>
-    </message>
-    <message>
         <source>unknown topology command &quot;%1&quot;%2</source>
         <translation>unbekannter topology-Befehl &quot;%1&quot;%2</translation>
     </message>
@@ -632,6 +628,18 @@ Optionen:
         <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
         <translation>%1 (%2) hängt nicht an USB: es hat keine USB-Hersteller- und Produkt-ID für eine udev-Regel</translation>
     </message>
+    <message>
+        <source>Service password changed. It is kept as a salted hash in %1 (section [settings], key %2).</source>
+        <translation>Service-Passwort geändert. Es wird als gesalzener Hash in %1 gehalten (Abschnitt [settings], Schlüssel %2).</translation>
+    </message>
+    <message>
+        <source>the capture</source>
+        <translation>der Mitschnitt</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing was written</source>
+        <translation>%1 kann nicht geschrieben werden: %2; nichts wurde geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -722,16 +730,6 @@ Exit-Status 0, wenn er antwortete, 1, wenn nicht.</translation>
         <translation>Sagt, was jeden seriellen Port am Öffnen hindern könnte.</translation>
     </message>
     <message>
-        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
-
-For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
-        <translation>Für jeden vorhandenen seriellen Port und jedes --port: ob das Gerät existiert, ob Ihr Benutzer es lesen und schreiben darf (seine Gruppe), welche anderen Prozesse es offen halten und ob ModemManager oder brltty laufen. Durchsucht werden nur Prozesse, deren Deskriptoren Sie lesen dürfen; mit sudo sehen Sie jeden Halter. Ein Port auf einem seriellen Server (--port rfc2217://HOST:PORT oder socket://HOST:PORT) wird einmal aufgelöst und verbunden (höchstens 3 s); ein Server, der für einen neuen Benutzer den alten trennt, beendet eine laufende Sitzung. Der Exit-Status ist 0, was auch immer gefunden wird.
-
-Für jeden USB-Seriell-Adapter zeigt er auch die udev-Regel, die --fix nach /etc/udev/rules.d/ schreibt (als root; sonst gibt er die auszuführende sudo-Zeile aus): Hersteller- und Produkt-ID des Adapters aus sysfs, TAG+=&quot;uaccess&quot; (der Benutzer am Arbeitsplatz darf den Port nutzen), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager lässt ihn in Ruhe), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. Danach lädt udev seine Regeln neu (udevadm control --reload, udevadm trigger). Eine Datei dort mit einer anderen Regel wird nur mit --yes ersetzt. --fix nimmt die mit --port genannten Adapter, sonst jeden vorhandenen; ein Pseudo-Terminal oder der Port eines seriellen Servers hat keine USB-IDs und wird abgelehnt (Exit-Status 2). Mit --fix ist der Exit-Status 0, wenn die Regeln vorhanden sind, 1, wenn sie nicht geschrieben oder geladen werden konnten, 2, wenn ein Port keinen Adapter hat.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR und KELVO_UDEVADM ersetzen /sys, /etc/udev/rules.d und udevadm (für Tests).</translation>
-    </message>
-    <message>
         <source>Write the udev rule for each USB serial adapter and reload udev.</source>
         <translation>Die udev-Regel für jeden USB-Seriell-Adapter schreiben und udev neu laden.</translation>
     </message>
@@ -792,12 +790,6 @@ Exit-Status: 0 jeder Prozessor fertig, 1 einer fehlgeschlagen oder der Bericht n
     <message>
         <source>Changes the password of the &quot;Service only&quot; update.</source>
         <translation>Ändert das Passwort des Updates &quot;Nur Service&quot;.</translation>
-    </message>
-    <message>
-        <source>The new password is asked for twice on the terminal without echo, or read
-from the first line of --password-file. Only a salted hash is stored.</source>
-        <translation>Das neue Passwort wird zweimal am Terminal ohne Echo abgefragt oder aus
-der ersten Zeile von --password-file gelesen. Gespeichert wird nur ein gesalzener Hash.</translation>
     </message>
     <message>
         <source>The Mender Update Module kelvo-processor and its inventory.</source>
@@ -872,26 +864,6 @@ Jedes Warten auf den Prozessor ist durch --timeout S (5 s) begrenzt; --yes beant
 Exit-Status: 0 erledigt, 1 keine Antwort oder die Datei konnte nicht geschrieben werden, 2 Aufruf oder fehlerhafte Datei, 130 unterbrochen.</translation>
     </message>
     <message>
-        <source>Reads, checks and re-keys a topology drawing file.</source>
-        <translation>Liest, prüft und verschlüsselt eine Topologie-Zeichnungsdatei neu.</translation>
-    </message>
-    <message>
-        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
-check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged.
-rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
-The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
-A new passphrase that is empty is refused (it would write the drawing unenciphered).
-Files to read must be regular files; an empty file is not a drawing.
-Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing) or another usage error.</source>
-        <translation>dump DATEI: gibt die Modulzeilen, dann die Linienzeilen aus, eine je Zeile (JSON-Ereignisse module und line mit --json).
-check DATEI: entschlüsselt die Datei und führt die Integritätsprüfung von SQLite aus; Exit-Status 1, wenn die Datei beschädigt ist.
-rekey EIN AUS: schreibt EIN, gelesen mit der Passphrase, nach AUS mit der neuen Passphrase; bei gleicher Passphrase ist AUS eine wörtliche Kopie. AUS ist nie EIN noch eine andere genannte Datei (Exit-Status 2); ein vorhandenes AUS wird nur mit --yes oder nach einer Frage am Terminal ersetzt, daneben geschrieben und an seinen Platz umbenannt, und nie über einen symbolischen Link.
-Die Passphrase ist die Einstellung topology/passphrase der Konfigurationsdatei (eingebauter Standard) oder die erste Zeile von --passphrase-file; die neue die erste Zeile von --new-passphrase-file, sonst die Einstellung. Passphrasen werden nie von der Befehlszeile genommen.
-Eine leere neue Passphrase wird abgelehnt (sie würde die Zeichnung unverschlüsselt schreiben).
-Zu lesende Dateien müssen reguläre Dateien sein; eine leere Datei ist keine Zeichnung.
-Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht geschrieben (rekey), 2 eine Datei, die sich nicht als Zeichnung öffnen lässt (fehlt, keine reguläre Datei, leer, falsche Passphrase, keine Zeichnung) oder ein anderer Aufruffehler.</translation>
-    </message>
-    <message>
         <source>Read the passphrase from the first line of FILE.</source>
         <translation>Die Passphrase aus der ersten Zeile von DATEI lesen.</translation>
     </message>
@@ -900,20 +872,72 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
         <translation>rekey: die neue Passphrase, erste Zeile von DATEI.</translation>
     </message>
     <message>
-        <source>dump: line table (default LineTable).</source>
-        <translation>dump: Linientabelle (Standard LineTable).</translation>
-    </message>
-    <message>
-        <source>dump: module table (default DeviceModTable).</source>
-        <translation>dump: Modultabelle (Standard DeviceModTable).</translation>
-    </message>
-    <message>
         <source>Converts a trace into a capture for Wireshark and tshark.</source>
         <translation>Wandelt eine Trace in einen Mitschnitt für Wireshark und tshark.</translation>
     </message>
     <message>
-        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
-        <translation>TRACE ist eine Trace von kelvo-cli --trace, kelvo-sim --trace oder das Support-Protokoll des Fensters. AUS erhält einen pcapng-Mitschnitt: eine Schnittstelle je Port (Linktyp USER0, nach dem Port benannt), ein Paket je Frame, ausgehend, wenn der Host ihn sandte, eingehend, wenn der Prozessor ihn sandte, Zeit aus den Millisekunden der Trace. Ein vorhandenes AUS wird nur mit --yes ersetzt; AUS ist nie die Trace selbst. Der Lua-Dissector von kelvo-tools (kelvo.lua) dekodiert die Frames: wireshark -X lua_script:kelvo.lua AUS.</translation>
+        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
+
+For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
+--unfix removes the rules --fix wrote (those of the adapters named with --port, else every one in the folder) and reloads udev; a file there that kelvo-cli did not write is removed only with --yes, a symbolic link never. Exit status 0 when none is left, 1 when one could not be removed, 2 as for --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
+        <translation>Für jeden vorhandenen seriellen Port und jedes --port: ob das Gerät existiert, ob Ihr Benutzer es lesen und schreiben darf (seine Gruppe), welche anderen Prozesse es offen halten und ob ModemManager oder brltty laufen. Durchsucht werden nur Prozesse, deren Deskriptoren Sie lesen dürfen; mit sudo sehen Sie jeden Halter. Ein Port auf einem seriellen Server (--port rfc2217://HOST:PORT oder socket://HOST:PORT) wird einmal aufgelöst und verbunden (höchstens 3 s); ein Server, der für einen neuen Benutzer den alten trennt, beendet eine laufende Sitzung. Der Exit-Status ist 0, was auch immer gefunden wird.
+
+Für jeden USB-Seriell-Adapter zeigt er auch die udev-Regel, die --fix nach /etc/udev/rules.d/ schreibt (als root; sonst gibt er die auszuführende sudo-Zeile aus): Hersteller- und Produkt-ID des Adapters aus sysfs, TAG+=&quot;uaccess&quot; (der Benutzer am Arbeitsplatz darf den Port nutzen), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager lässt ihn in Ruhe), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. Danach lädt udev seine Regeln neu (udevadm control --reload, udevadm trigger). Eine Datei dort mit einer anderen Regel wird nur mit --yes ersetzt. --fix nimmt die mit --port genannten Adapter, sonst jeden vorhandenen; ein Pseudo-Terminal oder der Port eines seriellen Servers hat keine USB-IDs und wird abgelehnt (Exit-Status 2). Mit --fix ist der Exit-Status 0, wenn die Regeln vorhanden sind, 1, wenn sie nicht geschrieben oder geladen werden konnten, 2, wenn ein Port keinen Adapter hat.
+--unfix entfernt die Regeln, die --fix schrieb (die der mit --port genannten Adapter, sonst jede im Ordner), und lädt udev neu; eine Datei dort, die kelvo-cli nicht schrieb, wird nur mit --yes entfernt, ein symbolischer Link nie. Exit-Status 0, wenn keine übrig ist, 1, wenn eine nicht entfernt werden konnte, 2 wie bei --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR und KELVO_UDEVADM ersetzen /sys, /etc/udev/rules.d und udevadm (für Tests).</translation>
+    </message>
+    <message>
+        <source>Remove the udev rules --fix wrote and reload udev.</source>
+        <translation>Die udev-Regeln entfernen, die --fix schrieb, und udev neu laden.</translation>
+    </message>
+    <message>
+        <source>The new password is asked for twice on the terminal without echo, or read
+from the first line of --password-file. Only a salted hash is stored, in
+the settings file (--config FILE, else config.ini); until one is stored
+there, the factory password unlocks &quot;Service only&quot;.</source>
+        <translation>Das neue Passwort wird zweimal am Terminal ohne Echo abgefragt oder aus
+der ersten Zeile von --password-file gelesen. Gespeichert wird nur ein gesalzener Hash, in
+der Einstellungsdatei (--config DATEI, sonst config.ini); solange dort keiner steht,
+öffnet das Werkspasswort &quot;Nur Service&quot;.</translation>
+    </message>
+    <message>
+        <source>Reads, checks, re-keys and recovers a topology drawing file, or writes an example.</source>
+        <translation>Liest, prüft, verschlüsselt neu und stellt eine Topologie-Zeichnungsdatei wieder her oder schreibt ein Beispiel.</translation>
+    </message>
+    <message>
+        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
+check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged, 2 when it is whole but not a drawing.
+rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
+recover FILE OUT: a save that broke off leaves a journal (FILE-journal) beside FILE, which dump, check, rekey and the editor&apos;s Load refuse to roll back because reading never writes. recover rolls it back into OUT, under the same passphrase, and leaves FILE and its journal as they are. OUT follows the rules of rekey.
+A drawing is the two tables of the store as the store makes them, nothing else (no other table, view, trigger or index), with at most 10000 module rows and 100000 line rows, in a file of at most 48 MiB; anything else is not a drawing.
+example FILE: writes a small drawing (three modules, two lines) under the passphrase, to try the other commands and the editor with; an existing FILE is replaced as OUT of rekey is.
+The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
+A new passphrase that is empty is refused (it would write the drawing unenciphered).
+Files to read must be regular files; an empty file is not a drawing.
+Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey, recover), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing, too many rows, a journal to roll back; recover: no journal to roll back) or another usage error.</source>
+        <translation>dump DATEI: gibt die Modulzeilen, dann die Linienzeilen aus, eine je Zeile (JSON-Ereignisse module und line mit --json).
+check DATEI: entschlüsselt die Datei und führt die Integritätsprüfung von SQLite aus; Exit-Status 1, wenn die Datei beschädigt ist, 2, wenn sie heil, aber keine Zeichnung ist.
+rekey EIN AUS: schreibt EIN, gelesen mit der Passphrase, nach AUS mit der neuen Passphrase; bei gleicher Passphrase ist AUS eine wörtliche Kopie. AUS ist nie EIN noch eine andere genannte Datei (Exit-Status 2); ein vorhandenes AUS wird nur mit --yes oder nach einer Frage am Terminal ersetzt, daneben geschrieben und an seinen Platz umbenannt, und nie über einen symbolischen Link.
+recover DATEI AUS: ein abgebrochenes Speichern hinterlässt ein Journal (DATEI-journal) neben DATEI, das dump, check, rekey und das Laden im Editor nicht zurückrollen, weil Lesen nie schreibt. recover rollt es nach AUS zurück, mit derselben Passphrase, und lässt DATEI und sein Journal, wie sie sind. AUS folgt den Regeln von rekey.
+Eine Zeichnung sind die zwei Tabellen des Speichers, wie der Speicher sie anlegt, sonst nichts (keine andere Tabelle, Sicht, kein Trigger oder Index), mit höchstens 10000 Modulzeilen und 100000 Linienzeilen, in einer Datei von höchstens 48 MiB; alles andere ist keine Zeichnung.
+example DATEI: schreibt eine kleine Zeichnung (drei Module, zwei Linien) mit der Passphrase, um die anderen Befehle und den Editor damit zu erproben; eine vorhandene DATEI wird wie AUS bei rekey ersetzt.
+Die Passphrase ist die Einstellung topology/passphrase der Konfigurationsdatei (eingebauter Standard) oder die erste Zeile von --passphrase-file; die neue die erste Zeile von --new-passphrase-file, sonst die Einstellung. Passphrasen werden nie von der Befehlszeile genommen.
+Eine leere neue Passphrase wird abgelehnt (sie würde die Zeichnung unverschlüsselt schreiben).
+Zu lesende Dateien müssen reguläre Dateien sein; eine leere Datei ist keine Zeichnung.
+Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht geschrieben (rekey, recover), 2 eine Datei, die sich nicht als Zeichnung öffnen lässt (fehlt, keine reguläre Datei, leer, falsche Passphrase, keine Zeichnung, zu viele Zeilen, ein zurückzurollendes Journal; recover: kein Journal zum Zurückrollen) oder ein anderer Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>dump, check: line table (default LineTable).</source>
+        <translation>dump, check: Linientabelle (Standard LineTable).</translation>
+    </message>
+    <message>
+        <source>dump, check: module table (default DeviceModTable).</source>
+        <translation>dump, check: Modultabelle (Standard DeviceModTable).</translation>
+    </message>
+    <message>
+        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
+        <translation>TRACE ist eine Trace von kelvo-cli --trace, kelvo-sim --trace oder das Support-Protokoll des Fensters. AUS erhält einen pcapng-Mitschnitt: eine Schnittstelle je Port (Linktyp USER0, nach dem Port benannt), ein Paket je Frame, ausgehend, wenn der Host ihn sandte, eingehend, wenn der Prozessor ihn sandte, Zeit aus den Millisekunden der Trace. Die Trace wird zeilenweise gelesen; eine Zeile über 1 MiB, ein Portname über 65535 Bytes oder eine Zeit jenseits von 2^64 Mikrosekunden wird abgelehnt, und ein Frame über 262144 Bytes behält nur seine ersten 262144 Bytes (Exit-Status 1). Ein vorhandenes AUS wird nur mit --yes ersetzt; AUS ist nie die Trace selbst. Der Lua-Dissector von kelvo-tools (kelvo.lua) dekodiert die Frames: wireshark -X lua_script:kelvo.lua AUS.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +972,49 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>USB not connected.</source>
         <translation>USB nicht verbunden.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlExport</name>
+    <message>
+        <source>No file name given for the export.</source>
+        <translation>Kein Dateiname für den Export angegeben.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder.</source>
+        <translation>%1 kann nicht geschrieben werden: es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>%1 kann nicht geschrieben werden: es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is not writable.</source>
+        <translation>%1 kann nicht geschrieben werden: die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist.</source>
+        <translation>%1 kann nicht geschrieben werden: der Ordner %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is not writable.</source>
+        <translation>%1 kann nicht geschrieben werden: der Ordner %2 ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the pixel ratio %2 is out of range.</source>
+        <translation>%1 kann nicht geschrieben werden: das Pixelverhältnis %2 liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2 x %3 pixels are too many.</source>
+        <translation>%1 kann nicht geschrieben werden: %2 x %3 Pixel sind zu viele.</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
+        <translation>Export nach %1 nicht möglich: der Name muss auf .png, .svg oder .pdf enden.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1384,38 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
         <source>Input a new DeviceID</source>
         <translation>Neue Geräte-ID eingeben</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>Port %1, %2</source>
+        <translation>Port %1, %2</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>DeviceID %1</source>
+        <translation>Geräte-ID %1</translation>
+    </message>
+    <message>
+        <source>Starts a line at this port, or ends the line being drawn here</source>
+        <translation>Beginnt an diesem Port eine Linie oder beendet hier die gezeichnete Linie</translation>
+    </message>
 </context>
 <context>
     <name>Kelvo::CDuckerControl</name>
@@ -1351,12 +1450,24 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
 <context>
     <name>Kelvo::CLFFt</name>
     <message>
-        <source>Frequency %1 to %2, level %3 to %4</source>
-        <translation>Frequenz %1 bis %2, Pegel %3 bis %4</translation>
-    </message>
-    <message>
         <source>Frequency plot</source>
         <translation>Frequenzdiagramm</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Frequency %1, level %2 to %3 dB</source>
+        <translation>Frequenz %1, Pegel %2 bis %3 dB</translation>
     </message>
 </context>
 <context>
@@ -1385,14 +1496,6 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
 <context>
     <name>Kelvo::CLineDrawer</name>
     <message>
-        <source>module %1</source>
-        <translation>Modul %1</translation>
-    </message>
-    <message>
-        <source>%1 port %2</source>
-        <translation>%1 Port %2</translation>
-    </message>
-    <message>
         <source>Line from %1 to %2</source>
         <translation>Linie von %1 nach %2</translation>
     </message>
@@ -1407,6 +1510,18 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>%1 modules, %2 lines</source>
         <translation>%1 Module, %2 Linien</translation>
+    </message>
+    <message>
+        <source>Topology</source>
+        <translation>Topologie</translation>
+    </message>
+    <message>
+        <source>module %1 port %2</source>
+        <translation>Modul %1 Port %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1540,21 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>%1 of %2 segments</source>
         <translation>%1 von %2 Segmenten</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvo::TPNGPanel</name>
+    <message>
+        <source>Image panel</source>
+        <translation>Bildpanel</translation>
+    </message>
+    <message>
+        <source>Selected: shows the background picture</source>
+        <translation>Ausgewählt: zeigt das Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Not selected: shows the foreground picture</source>
+        <translation>Nicht ausgewählt: zeigt das Vordergrundbild</translation>
     </message>
 </context>
 <context>
@@ -2063,14 +2193,6 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
 <context>
     <name>QObject</name>
     <message>
-        <source>ID %1</source>
-        <translation>ID %1</translation>
-    </message>
-    <message>
-        <source>Module %1</source>
-        <translation>Modul %1</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Ereignisse</translation>
     </message>
@@ -2261,6 +2383,50 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     <message>
         <source>Edit canvas</source>
         <translation>Fläche bearbeiten</translation>
+    </message>
+    <message>
+        <source>Page controls</source>
+        <translation>Seitensteuerung</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bedienelement</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Write the control to a PNG, SVG or PDF file</source>
+        <translation>Das Bedienelement in eine PNG-, SVG- oder PDF-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>This page has no control to export.</source>
+        <translation>Diese Seite hat kein Bedienelement zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Export control</source>
+        <translation>Bedienelement exportieren</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The drawing was not saved to %1.
+
+%2</source>
+        <translation>Die Zeichnung wurde nicht in %1 gespeichert.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2709,13 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     </message>
 </context>
 <context>
+    <name>galleryexport</name>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>kelvo</name>
     <message>
         <source>Show the version.</source>
@@ -2566,6 +2739,10 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     <message>
         <source>no page &quot;%1&quot;; the pages are %2</source>
         <translation>keine Seite &quot;%1&quot;; die Seiten sind %2</translation>
+    </message>
+    <message>
+        <source>Write the page&apos;s control to FILE (.png, .svg or .pdf) and quit.</source>
+        <translation>Das Bedienelement der Seite in DATEI schreiben (.png, .svg oder .pdf) und beenden.</translation>
     </message>
 </context>
 <context>

@@ -505,10 +505,6 @@ Opciones:
         <translation>la salida</translation>
     </message>
     <message>
-        <source>topology needs dump, check or rekey</source>
-        <translation>topology necesita dump, check o rekey</translation>
-    </message>
-    <message>
         <source>unknown topology command &quot;%1&quot;%2</source>
         <translation>orden de topology desconocida &quot;%1&quot;%2</translation>
     </message>
@@ -632,6 +628,18 @@ Opciones:
         <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
         <translation>%1 (%2) no está en USB: no tiene ID USB de fabricante y producto para una regla udev</translation>
     </message>
+    <message>
+        <source>Service password changed. It is kept as a salted hash in %1 (section [settings], key %2).</source>
+        <translation>Contraseña de servicio cambiada. Se guarda como hash con sal en %1 (sección [settings], clave %2).</translation>
+    </message>
+    <message>
+        <source>the capture</source>
+        <translation>la captura</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing was written</source>
+        <translation>no se puede escribir %1: %2; no se escribió nada</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -722,16 +730,6 @@ Estado de salida 0 si respondió, 1 si no.</translation>
         <translation>Dice qué podría impedir que se abra cada puerto serie.</translation>
     </message>
     <message>
-        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
-
-For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
-        <translation>Para cada puerto serie presente y cada --port: si el dispositivo existe, si su usuario puede leerlo y escribirlo (su grupo), qué otros procesos lo tienen abierto y si ModemManager o brltty están en marcha. Solo se examinan los procesos cuyos descriptores puede leer; ejecútelo con sudo para ver todos. Un puerto de un servidor serie (--port rfc2217://HOST:PORT o socket://HOST:PORT) se resuelve y se conecta una vez (3 s como máximo); un servidor configurado para echar al usuario anterior por uno nuevo termina una sesión en curso. El estado de salida es 0 encuentre lo que encuentre.
-
-Para cada adaptador serie USB también muestra la regla udev que --fix escribe en /etc/udev/rules.d/ (como root; si no, imprime la línea sudo que hay que ejecutar): el ID de fabricante y de producto del adaptador según sysfs, TAG+=&quot;uaccess&quot; (el usuario del puesto puede usar el puerto), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager lo deja en paz), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. Después udev recarga sus reglas (udevadm control --reload, udevadm trigger). Un archivo allí con otra regla solo se reemplaza con --yes. --fix toma los adaptadores indicados con --port, si no todos los presentes; un pseudoterminal o el puerto de un servidor serie no tiene ID USB y se rechaza (estado de salida 2). Con --fix el estado de salida es 0 si las reglas están puestas, 1 si no se pudieron escribir o cargar, 2 si un puerto no tiene adaptador.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR y KELVO_UDEVADM sustituyen /sys, /etc/udev/rules.d y udevadm (para pruebas).</translation>
-    </message>
-    <message>
         <source>Write the udev rule for each USB serial adapter and reload udev.</source>
         <translation>Escribir la regla udev de cada adaptador serie USB y recargar udev.</translation>
     </message>
@@ -792,12 +790,6 @@ Estado de salida: 0 todos los procesadores listos, 1 uno falló o no se escribi�
     <message>
         <source>Changes the password of the &quot;Service only&quot; update.</source>
         <translation>Cambia la contraseña de la actualización &quot;Solo servicio&quot;.</translation>
-    </message>
-    <message>
-        <source>The new password is asked for twice on the terminal without echo, or read
-from the first line of --password-file. Only a salted hash is stored.</source>
-        <translation>La nueva contraseña se pide dos veces en el terminal sin eco, o se lee
-de la primera línea de --password-file. Solo se guarda un hash con sal.</translation>
     </message>
     <message>
         <source>The Mender Update Module kelvo-processor and its inventory.</source>
@@ -872,26 +864,6 @@ Cada espera al procesador está acotada por --timeout S (5 s); --yes responde la
 Estado de salida: 0 hecho, 1 sin respuesta o no se pudo escribir el archivo, 2 uso o archivo incorrecto, 130 interrumpido.</translation>
     </message>
     <message>
-        <source>Reads, checks and re-keys a topology drawing file.</source>
-        <translation>Lee, comprueba y vuelve a cifrar un archivo de dibujo de topología.</translation>
-    </message>
-    <message>
-        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
-check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged.
-rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
-The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
-A new passphrase that is empty is refused (it would write the drawing unenciphered).
-Files to read must be regular files; an empty file is not a drawing.
-Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing) or another usage error.</source>
-        <translation>dump ARCHIVO: imprime las filas de módulos y luego las de líneas, una por línea (eventos JSON module y line con --json).
-check ARCHIVO: descifra el archivo y ejecuta la comprobación de integridad de SQLite; estado de salida 1 si el archivo está dañado.
-rekey ENTRADA SALIDA: escribe ENTRADA, leída con la frase de paso, en SALIDA con la nueva frase de paso; con la misma frase SALIDA es una copia literal. SALIDA nunca es ENTRADA ni otro archivo indicado (estado de salida 2); una SALIDA existente solo se reemplaza con --yes o tras una pregunta en un terminal, se escribe al lado y se renombra en su sitio, y nunca a través de un enlace simbólico.
-La frase de paso es el ajuste topology/passphrase del archivo de configuración (valor incorporado por defecto) o la primera línea de --passphrase-file; la nueva, la primera línea de --new-passphrase-file, si no el ajuste. Las frases de paso nunca se toman de la línea de órdenes.
-Una frase de paso nueva vacía se rechaza (escribiría el dibujo sin cifrar).
-Los archivos que se leen deben ser archivos normales; un archivo vacío no es un dibujo.
-Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (rekey), 2 un archivo que no se puede abrir como dibujo (falta, no es un archivo normal, vacío, frase de paso errónea, no es un dibujo) u otro error de uso.</translation>
-    </message>
-    <message>
         <source>Read the passphrase from the first line of FILE.</source>
         <translation>Leer la frase de paso de la primera línea de ARCHIVO.</translation>
     </message>
@@ -900,20 +872,72 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
         <translation>rekey: la nueva frase de paso, primera línea de ARCHIVO.</translation>
     </message>
     <message>
-        <source>dump: line table (default LineTable).</source>
-        <translation>dump: tabla de líneas (LineTable por defecto).</translation>
-    </message>
-    <message>
-        <source>dump: module table (default DeviceModTable).</source>
-        <translation>dump: tabla de módulos (DeviceModTable por defecto).</translation>
-    </message>
-    <message>
         <source>Converts a trace into a capture for Wireshark and tshark.</source>
         <translation>Convierte una traza en una captura para Wireshark y tshark.</translation>
     </message>
     <message>
-        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
-        <translation>TRACE es una traza de kelvo-cli --trace, kelvo-sim --trace o el registro de soporte de la ventana. SALIDA recibe una captura pcapng: una interfaz por puerto (tipo de enlace USER0, con el nombre del puerto), un paquete por trama, saliente si la envió el equipo y entrante si la envió el procesador, con la hora de los milisegundos de la traza. Una SALIDA existente solo se reemplaza con --yes; SALIDA nunca es la propia traza. El disector Lua de kelvo-tools (kelvo.lua) decodifica las tramas: wireshark -X lua_script:kelvo.lua SALIDA.</translation>
+        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
+
+For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
+--unfix removes the rules --fix wrote (those of the adapters named with --port, else every one in the folder) and reloads udev; a file there that kelvo-cli did not write is removed only with --yes, a symbolic link never. Exit status 0 when none is left, 1 when one could not be removed, 2 as for --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
+        <translation>Para cada puerto serie presente y cada --port: si el dispositivo existe, si su usuario puede leerlo y escribirlo (su grupo), qué otros procesos lo tienen abierto y si ModemManager o brltty están en marcha. Solo se examinan los procesos cuyos descriptores puede leer; ejecútelo con sudo para ver todos. Un puerto de un servidor serie (--port rfc2217://HOST:PORT o socket://HOST:PORT) se resuelve y se conecta una vez (3 s como máximo); un servidor configurado para echar al usuario anterior por uno nuevo termina una sesión en curso. El estado de salida es 0 encuentre lo que encuentre.
+
+Para cada adaptador serie USB también muestra la regla udev que --fix escribe en /etc/udev/rules.d/ (como root; si no, imprime la línea sudo que hay que ejecutar): el ID de fabricante y de producto del adaptador según sysfs, TAG+=&quot;uaccess&quot; (el usuario del puesto puede usar el puerto), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager lo deja en paz), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. Después udev recarga sus reglas (udevadm control --reload, udevadm trigger). Un archivo allí con otra regla solo se reemplaza con --yes. --fix toma los adaptadores indicados con --port, si no todos los presentes; un pseudoterminal o el puerto de un servidor serie no tiene ID USB y se rechaza (estado de salida 2). Con --fix el estado de salida es 0 si las reglas están puestas, 1 si no se pudieron escribir o cargar, 2 si un puerto no tiene adaptador.
+--unfix quita las reglas que escribió --fix (las de los adaptadores indicados con --port, si no todas las de la carpeta) y recarga udev; un archivo allí que kelvo-cli no escribió solo se quita con --yes, un enlace simbólico nunca. Estado de salida 0 si no queda ninguna, 1 si una no se pudo quitar, 2 como con --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR y KELVO_UDEVADM sustituyen /sys, /etc/udev/rules.d y udevadm (para pruebas).</translation>
+    </message>
+    <message>
+        <source>Remove the udev rules --fix wrote and reload udev.</source>
+        <translation>Quitar las reglas udev que escribió --fix y recargar udev.</translation>
+    </message>
+    <message>
+        <source>The new password is asked for twice on the terminal without echo, or read
+from the first line of --password-file. Only a salted hash is stored, in
+the settings file (--config FILE, else config.ini); until one is stored
+there, the factory password unlocks &quot;Service only&quot;.</source>
+        <translation>La nueva contraseña se pide dos veces en el terminal sin eco, o se lee
+de la primera línea de --password-file. Solo se guarda un hash con sal, en
+el archivo de ajustes (--config ARCHIVO, si no config.ini); mientras no haya uno guardado
+allí, la contraseña de fábrica abre &quot;Solo servicio&quot;.</translation>
+    </message>
+    <message>
+        <source>Reads, checks, re-keys and recovers a topology drawing file, or writes an example.</source>
+        <translation>Lee, comprueba, vuelve a cifrar y recupera un archivo de dibujo de topología, o escribe un ejemplo.</translation>
+    </message>
+    <message>
+        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
+check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged, 2 when it is whole but not a drawing.
+rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
+recover FILE OUT: a save that broke off leaves a journal (FILE-journal) beside FILE, which dump, check, rekey and the editor&apos;s Load refuse to roll back because reading never writes. recover rolls it back into OUT, under the same passphrase, and leaves FILE and its journal as they are. OUT follows the rules of rekey.
+A drawing is the two tables of the store as the store makes them, nothing else (no other table, view, trigger or index), with at most 10000 module rows and 100000 line rows, in a file of at most 48 MiB; anything else is not a drawing.
+example FILE: writes a small drawing (three modules, two lines) under the passphrase, to try the other commands and the editor with; an existing FILE is replaced as OUT of rekey is.
+The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
+A new passphrase that is empty is refused (it would write the drawing unenciphered).
+Files to read must be regular files; an empty file is not a drawing.
+Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey, recover), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing, too many rows, a journal to roll back; recover: no journal to roll back) or another usage error.</source>
+        <translation>dump ARCHIVO: imprime las filas de módulos y luego las de líneas, una por línea (eventos JSON module y line con --json).
+check ARCHIVO: descifra el archivo y ejecuta la comprobación de integridad de SQLite; estado de salida 1 si el archivo está dañado, 2 si está entero pero no es un dibujo.
+rekey ENTRADA SALIDA: escribe ENTRADA, leída con la frase de paso, en SALIDA con la nueva frase de paso; con la misma frase SALIDA es una copia literal. SALIDA nunca es ENTRADA ni otro archivo indicado (estado de salida 2); una SALIDA existente solo se reemplaza con --yes o tras una pregunta en un terminal, se escribe al lado y se renombra en su sitio, y nunca a través de un enlace simbólico.
+recover ARCHIVO SALIDA: un guardado interrumpido deja un diario (ARCHIVO-journal) junto a ARCHIVO, que dump, check, rekey y la carga del editor se niegan a deshacer porque leer nunca escribe. recover lo deshace en SALIDA, con la misma frase de paso, y deja ARCHIVO y su diario como están. SALIDA sigue las reglas de rekey.
+Un dibujo son las dos tablas del almacén tal como este las crea, nada más (ninguna otra tabla, vista, disparador ni índice), con como máximo 10000 filas de módulos y 100000 filas de líneas, en un archivo de como máximo 48 MiB; todo lo demás no es un dibujo.
+example ARCHIVO: escribe un dibujo pequeño (tres módulos, dos líneas) con la frase de paso, para probar con él las demás órdenes y el editor; un ARCHIVO existente se reemplaza como la SALIDA de rekey.
+La frase de paso es el ajuste topology/passphrase del archivo de configuración (valor incorporado por defecto) o la primera línea de --passphrase-file; la nueva, la primera línea de --new-passphrase-file, si no el ajuste. Las frases de paso nunca se toman de la línea de órdenes.
+Una frase de paso nueva vacía se rechaza (escribiría el dibujo sin cifrar).
+Los archivos que se leen deben ser archivos normales; un archivo vacío no es un dibujo.
+Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (rekey, recover), 2 un archivo que no se puede abrir como dibujo (falta, no es un archivo normal, vacío, frase de paso errónea, no es un dibujo, demasiadas filas, un diario que deshacer; recover: ningún diario que deshacer) u otro error de uso.</translation>
+    </message>
+    <message>
+        <source>dump, check: line table (default LineTable).</source>
+        <translation>dump, check: tabla de líneas (LineTable por defecto).</translation>
+    </message>
+    <message>
+        <source>dump, check: module table (default DeviceModTable).</source>
+        <translation>dump, check: tabla de módulos (DeviceModTable por defecto).</translation>
+    </message>
+    <message>
+        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
+        <translation>TRACE es una traza de kelvo-cli --trace, kelvo-sim --trace o el registro de soporte de la ventana. SALIDA recibe una captura pcapng: una interfaz por puerto (tipo de enlace USER0, con el nombre del puerto), un paquete por trama, saliente si la envió el equipo y entrante si la envió el procesador, con la hora de los milisegundos de la traza. La traza se lee línea a línea; una línea de más de 1 MiB, un nombre de puerto de más de 65535 bytes o una hora más allá de 2^64 microsegundos se rechaza, y una trama de más de 262144 bytes conserva solo sus primeros 262144 bytes (estado de salida 1). Una SALIDA existente solo se reemplaza con --yes; SALIDA nunca es la propia traza. El disector Lua de kelvo-tools (kelvo.lua) decodifica las tramas: wireshark -X lua_script:kelvo.lua SALIDA.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +972,49 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>USB not connected.</source>
         <translation>USB no conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlExport</name>
+    <message>
+        <source>No file name given for the export.</source>
+        <translation>No se dio nombre de archivo para la exportación.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder.</source>
+        <translation>No se puede escribir %1: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>No se puede escribir %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is not writable.</source>
+        <translation>No se puede escribir %1: el archivo no admite escritura.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist.</source>
+        <translation>No se puede escribir %1: la carpeta %2 no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is not writable.</source>
+        <translation>No se puede escribir %1: la carpeta %2 no admite escritura.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the pixel ratio %2 is out of range.</source>
+        <translation>No se puede escribir %1: la relación de píxeles %2 está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2 x %3 pixels are too many.</source>
+        <translation>No se puede escribir %1: %2 x %3 píxeles son demasiados.</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
+        <translation>No se puede exportar a %1: el nombre debe terminar en .png, .svg o .pdf.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1384,38 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
         <source>Input a new DeviceID</source>
         <translation>Introduzca un nuevo ID de dispositivo</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>Port %1, %2</source>
+        <translation>Puerto %1, %2</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>DeviceID %1</source>
+        <translation>ID de dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Starts a line at this port, or ends the line being drawn here</source>
+        <translation>Empieza una línea en este puerto o termina aquí la línea que se dibuja</translation>
+    </message>
 </context>
 <context>
     <name>Kelvo::CDuckerControl</name>
@@ -1351,12 +1450,24 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
 <context>
     <name>Kelvo::CLFFt</name>
     <message>
-        <source>Frequency %1 to %2, level %3 to %4</source>
-        <translation>Frecuencia %1 a %2, nivel %3 a %4</translation>
-    </message>
-    <message>
         <source>Frequency plot</source>
         <translation>Gráfico de frecuencia</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Frequency %1, level %2 to %3 dB</source>
+        <translation>Frecuencia %1, nivel %2 a %3 dB</translation>
     </message>
 </context>
 <context>
@@ -1385,14 +1496,6 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
 <context>
     <name>Kelvo::CLineDrawer</name>
     <message>
-        <source>module %1</source>
-        <translation>módulo %1</translation>
-    </message>
-    <message>
-        <source>%1 port %2</source>
-        <translation>%1 puerto %2</translation>
-    </message>
-    <message>
         <source>Line from %1 to %2</source>
         <translation>Línea de %1 a %2</translation>
     </message>
@@ -1407,6 +1510,18 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>%1 modules, %2 lines</source>
         <translation>%1 módulos, %2 líneas</translation>
+    </message>
+    <message>
+        <source>Topology</source>
+        <translation>Topología</translation>
+    </message>
+    <message>
+        <source>module %1 port %2</source>
+        <translation>módulo %1 puerto %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1540,21 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>%1 of %2 segments</source>
         <translation>%1 de %2 segmentos</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvo::TPNGPanel</name>
+    <message>
+        <source>Image panel</source>
+        <translation>Panel de imagen</translation>
+    </message>
+    <message>
+        <source>Selected: shows the background picture</source>
+        <translation>Seleccionado: muestra la imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Not selected: shows the foreground picture</source>
+        <translation>No seleccionado: muestra la imagen de primer plano</translation>
     </message>
 </context>
 <context>
@@ -2063,14 +2193,6 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
 <context>
     <name>QObject</name>
     <message>
-        <source>ID %1</source>
-        <translation>ID %1</translation>
-    </message>
-    <message>
-        <source>Module %1</source>
-        <translation>Módulo %1</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
@@ -2261,6 +2383,50 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     <message>
         <source>Edit canvas</source>
         <translation>Editar lienzo</translation>
+    </message>
+    <message>
+        <source>Page controls</source>
+        <translation>Controles de la página</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Write the control to a PNG, SVG or PDF file</source>
+        <translation>Escribir el control en un archivo PNG, SVG o PDF</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>This page has no control to export.</source>
+        <translation>Esta página no tiene control que exportar.</translation>
+    </message>
+    <message>
+        <source>Export control</source>
+        <translation>Exportar control</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>exportado a %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The drawing was not saved to %1.
+
+%2</source>
+        <translation>El dibujo no se guardó en %1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2709,13 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     </message>
 </context>
 <context>
+    <name>galleryexport</name>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>kelvo</name>
     <message>
         <source>Show the version.</source>
@@ -2566,6 +2739,10 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     <message>
         <source>no page &quot;%1&quot;; the pages are %2</source>
         <translation>no hay página &quot;%1&quot;; las páginas son %2</translation>
+    </message>
+    <message>
+        <source>Write the page&apos;s control to FILE (.png, .svg or .pdf) and quit.</source>
+        <translation>Escribir el control de la página en ARCHIVO (.png, .svg o .pdf) y salir.</translation>
     </message>
 </context>
 <context>

@@ -505,10 +505,6 @@ Options :
         <translation>la sortie</translation>
     </message>
     <message>
-        <source>topology needs dump, check or rekey</source>
-        <translation>topology demande dump, check ou rekey</translation>
-    </message>
-    <message>
         <source>unknown topology command &quot;%1&quot;%2</source>
         <translation>commande topology inconnue « %1 »%2</translation>
     </message>
@@ -632,6 +628,18 @@ Options :
         <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
         <translation>%1 (%2) n&apos;est pas sur USB : il n&apos;a pas d&apos;ID fabricant et produit USB pour une règle udev</translation>
     </message>
+    <message>
+        <source>Service password changed. It is kept as a salted hash in %1 (section [settings], key %2).</source>
+        <translation>Mot de passe de service changé. Il est gardé sous forme d&apos;empreinte salée dans %1 (section [settings], clé %2).</translation>
+    </message>
+    <message>
+        <source>the capture</source>
+        <translation>la capture</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing was written</source>
+        <translation>impossible d&apos;écrire %1 : %2 ; rien n&apos;a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -722,16 +730,6 @@ Code de sortie 0 s&apos;il a répondu, 1 sinon.</translation>
         <translation>Dit ce qui pourrait empêcher chaque port série de s&apos;ouvrir.</translation>
     </message>
     <message>
-        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
-
-For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
-        <translation>Pour chaque port série présent et chaque --port : si le périphérique existe, si votre utilisateur peut le lire et l&apos;écrire (son groupe), quels autres processus le tiennent ouvert, et si ModemManager ou brltty tournent. Seuls les processus dont vous pouvez lire les descripteurs sont examinés ; lancez-le avec sudo pour voir chaque détenteur. Un port sur un serveur série (--port rfc2217://HOST:PORT ou socket://HOST:PORT) est résolu et contacté une fois (3 s au plus) ; un serveur réglé pour écarter l&apos;ancien utilisateur au profit d&apos;un nouveau met fin à une session en cours. Le code de sortie est 0 quoi qu&apos;il trouve.
-
-Pour chaque adaptateur série USB, il montre aussi la règle udev que --fix écrit dans /etc/udev/rules.d/ (en root ; sinon il affiche la ligne sudo à lancer) : l&apos;ID fabricant et produit de l&apos;adaptateur lu dans sysfs, TAG+=&quot;uaccess&quot; (l&apos;utilisateur du poste peut utiliser le port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager le laisse tranquille), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev recharge ensuite ses règles (udevadm control --reload, udevadm trigger). Un fichier qui y contient une autre règle n&apos;est remplacé qu&apos;avec --yes. --fix prend les adaptateurs indiqués avec --port, sinon tous ceux présents ; un pseudo-terminal ou le port d&apos;un serveur série n&apos;a pas d&apos;ID USB et est refusé (code de sortie 2). Avec --fix, le code de sortie est 0 quand les règles sont en place, 1 quand elles n&apos;ont pas pu être écrites ou chargées, 2 quand un port n&apos;a pas d&apos;adaptateur.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR et KELVO_UDEVADM remplacent /sys, /etc/udev/rules.d et udevadm (pour les tests).</translation>
-    </message>
-    <message>
         <source>Write the udev rule for each USB serial adapter and reload udev.</source>
         <translation>Écrire la règle udev de chaque adaptateur série USB et recharger udev.</translation>
     </message>
@@ -792,12 +790,6 @@ Code de sortie : 0 chaque processeur terminé, 1 un en échec ou le rapport non 
     <message>
         <source>Changes the password of the &quot;Service only&quot; update.</source>
         <translation>Change le mot de passe de la mise à jour « Service seul ».</translation>
-    </message>
-    <message>
-        <source>The new password is asked for twice on the terminal without echo, or read
-from the first line of --password-file. Only a salted hash is stored.</source>
-        <translation>Le nouveau mot de passe est demandé deux fois sur le terminal sans écho, ou lu
-dans la première ligne de --password-file. Seule une empreinte salée est enregistrée.</translation>
     </message>
     <message>
         <source>The Mender Update Module kelvo-processor and its inventory.</source>
@@ -872,26 +864,6 @@ Chaque attente du processeur est bornée par --timeout S (5 s) ; --yes répond a
 Code de sortie : 0 terminé, 1 pas de réponse ou le fichier n&apos;a pas pu être écrit, 2 usage ou fichier incorrect, 130 interrompu.</translation>
     </message>
     <message>
-        <source>Reads, checks and re-keys a topology drawing file.</source>
-        <translation>Lit, vérifie et rechiffre un fichier de dessin de topologie.</translation>
-    </message>
-    <message>
-        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
-check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged.
-rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
-The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
-A new passphrase that is empty is refused (it would write the drawing unenciphered).
-Files to read must be regular files; an empty file is not a drawing.
-Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing) or another usage error.</source>
-        <translation>dump FICHIER : affiche les lignes des modules, puis celles des traits, une par ligne (événements JSON module et line avec --json).
-check FICHIER : déchiffre le fichier et lance le contrôle d&apos;intégrité de SQLite ; code de sortie 1 si le fichier est endommagé.
-rekey ENTRÉE SORTIE : écrit ENTRÉE, lue avec la phrase secrète, dans SORTIE avec la nouvelle phrase secrète ; avec la même phrase, SORTIE est une copie à l&apos;identique. SORTIE n&apos;est jamais ENTRÉE ni un autre fichier nommé (code de sortie 2) ; une SORTIE existante n&apos;est remplacée qu&apos;avec --yes ou après une question sur un terminal, écrite à côté puis renommée à sa place, et jamais à travers un lien symbolique.
-La phrase secrète est le réglage topology/passphrase du fichier de configuration (valeur intégrée par défaut), ou la première ligne de --passphrase-file ; la nouvelle, la première ligne de --new-passphrase-file, sinon le réglage. Les phrases secrètes ne sont jamais prises sur la ligne de commande.
-Une nouvelle phrase secrète vide est refusée (elle écrirait le dessin non chiffré).
-Les fichiers à lire doivent être des fichiers ordinaires ; un fichier vide n&apos;est pas un dessin.
-Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non écrit (rekey), 2 un fichier qui ne s&apos;ouvre pas comme dessin (absent, pas un fichier ordinaire, vide, mauvaise phrase secrète, pas un dessin) ou une autre erreur d&apos;usage.</translation>
-    </message>
-    <message>
         <source>Read the passphrase from the first line of FILE.</source>
         <translation>Lire la phrase secrète dans la première ligne de FICHIER.</translation>
     </message>
@@ -900,20 +872,72 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
         <translation>rekey : la nouvelle phrase secrète, première ligne de FICHIER.</translation>
     </message>
     <message>
-        <source>dump: line table (default LineTable).</source>
-        <translation>dump : table des traits (LineTable par défaut).</translation>
-    </message>
-    <message>
-        <source>dump: module table (default DeviceModTable).</source>
-        <translation>dump : table des modules (DeviceModTable par défaut).</translation>
-    </message>
-    <message>
         <source>Converts a trace into a capture for Wireshark and tshark.</source>
         <translation>Convertit une trace en capture pour Wireshark et tshark.</translation>
     </message>
     <message>
-        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
-        <translation>TRACE est une trace de kelvo-cli --trace, kelvo-sim --trace ou le journal de support de la fenêtre. SORTIE reçoit une capture pcapng : une interface par port (type de lien USER0, nommée d&apos;après le port), un paquet par trame, sortant quand l&apos;hôte l&apos;a envoyée et entrant quand le processeur l&apos;a envoyée, l&apos;heure venant des millisecondes de la trace. Une SORTIE existante n&apos;est remplacée qu&apos;avec --yes ; SORTIE n&apos;est jamais la trace elle-même. Le dissecteur Lua de kelvo-tools (kelvo.lua) décode les trames : wireshark -X lua_script:kelvo.lua SORTIE.</translation>
+        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
+
+For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
+--unfix removes the rules --fix wrote (those of the adapters named with --port, else every one in the folder) and reloads udev; a file there that kelvo-cli did not write is removed only with --yes, a symbolic link never. Exit status 0 when none is left, 1 when one could not be removed, 2 as for --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
+        <translation>Pour chaque port série présent et chaque --port : si le périphérique existe, si votre utilisateur peut le lire et l&apos;écrire (son groupe), quels autres processus le tiennent ouvert, et si ModemManager ou brltty tournent. Seuls les processus dont vous pouvez lire les descripteurs sont examinés ; lancez-le avec sudo pour voir chaque détenteur. Un port sur un serveur série (--port rfc2217://HOST:PORT ou socket://HOST:PORT) est résolu et contacté une fois (3 s au plus) ; un serveur réglé pour écarter l&apos;ancien utilisateur au profit d&apos;un nouveau met fin à une session en cours. Le code de sortie est 0 quoi qu&apos;il trouve.
+
+Pour chaque adaptateur série USB, il montre aussi la règle udev que --fix écrit dans /etc/udev/rules.d/ (en root ; sinon il affiche la ligne sudo à lancer) : l&apos;ID fabricant et produit de l&apos;adaptateur lu dans sysfs, TAG+=&quot;uaccess&quot; (l&apos;utilisateur du poste peut utiliser le port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager le laisse tranquille), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev recharge ensuite ses règles (udevadm control --reload, udevadm trigger). Un fichier qui y contient une autre règle n&apos;est remplacé qu&apos;avec --yes. --fix prend les adaptateurs indiqués avec --port, sinon tous ceux présents ; un pseudo-terminal ou le port d&apos;un serveur série n&apos;a pas d&apos;ID USB et est refusé (code de sortie 2). Avec --fix, le code de sortie est 0 quand les règles sont en place, 1 quand elles n&apos;ont pas pu être écrites ou chargées, 2 quand un port n&apos;a pas d&apos;adaptateur.
+--unfix retire les règles que --fix a écrites (celles des adaptateurs indiqués avec --port, sinon toutes celles du dossier) et recharge udev ; un fichier que kelvo-cli n&apos;a pas écrit n&apos;est retiré qu&apos;avec --yes, un lien symbolique jamais. Code de sortie 0 quand il n&apos;en reste aucune, 1 quand l&apos;une n&apos;a pas pu être retirée, 2 comme pour --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR et KELVO_UDEVADM remplacent /sys, /etc/udev/rules.d et udevadm (pour les tests).</translation>
+    </message>
+    <message>
+        <source>Remove the udev rules --fix wrote and reload udev.</source>
+        <translation>Retirer les règles udev écrites par --fix et recharger udev.</translation>
+    </message>
+    <message>
+        <source>The new password is asked for twice on the terminal without echo, or read
+from the first line of --password-file. Only a salted hash is stored, in
+the settings file (--config FILE, else config.ini); until one is stored
+there, the factory password unlocks &quot;Service only&quot;.</source>
+        <translation>Le nouveau mot de passe est demandé deux fois sur le terminal sans écho, ou lu
+dans la première ligne de --password-file. Seule une empreinte salée est enregistrée, dans
+le fichier de réglages (--config FICHIER, sinon config.ini) ; tant qu&apos;aucune n&apos;y est enregistrée,
+le mot de passe d&apos;usine ouvre « Service seul ».</translation>
+    </message>
+    <message>
+        <source>Reads, checks, re-keys and recovers a topology drawing file, or writes an example.</source>
+        <translation>Lit, vérifie, rechiffre et récupère un fichier de dessin de topologie, ou écrit un exemple.</translation>
+    </message>
+    <message>
+        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
+check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged, 2 when it is whole but not a drawing.
+rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
+recover FILE OUT: a save that broke off leaves a journal (FILE-journal) beside FILE, which dump, check, rekey and the editor&apos;s Load refuse to roll back because reading never writes. recover rolls it back into OUT, under the same passphrase, and leaves FILE and its journal as they are. OUT follows the rules of rekey.
+A drawing is the two tables of the store as the store makes them, nothing else (no other table, view, trigger or index), with at most 10000 module rows and 100000 line rows, in a file of at most 48 MiB; anything else is not a drawing.
+example FILE: writes a small drawing (three modules, two lines) under the passphrase, to try the other commands and the editor with; an existing FILE is replaced as OUT of rekey is.
+The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
+A new passphrase that is empty is refused (it would write the drawing unenciphered).
+Files to read must be regular files; an empty file is not a drawing.
+Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey, recover), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing, too many rows, a journal to roll back; recover: no journal to roll back) or another usage error.</source>
+        <translation>dump FICHIER : affiche les lignes des modules, puis celles des traits, une par ligne (événements JSON module et line avec --json).
+check FICHIER : déchiffre le fichier et lance le contrôle d&apos;intégrité de SQLite ; code de sortie 1 si le fichier est endommagé, 2 s&apos;il est intact mais n&apos;est pas un dessin.
+rekey ENTRÉE SORTIE : écrit ENTRÉE, lue avec la phrase secrète, dans SORTIE avec la nouvelle phrase secrète ; avec la même phrase, SORTIE est une copie à l&apos;identique. SORTIE n&apos;est jamais ENTRÉE ni un autre fichier nommé (code de sortie 2) ; une SORTIE existante n&apos;est remplacée qu&apos;avec --yes ou après une question sur un terminal, écrite à côté puis renommée à sa place, et jamais à travers un lien symbolique.
+recover FICHIER SORTIE : un enregistrement interrompu laisse un journal (FICHIER-journal) à côté de FICHIER, que dump, check, rekey et le chargement de l&apos;éditeur refusent d&apos;annuler car la lecture n&apos;écrit jamais. recover l&apos;annule dans SORTIE, avec la même phrase secrète, et laisse FICHIER et son journal tels quels. SORTIE suit les règles de rekey.
+Un dessin, ce sont les deux tables du stockage telles qu&apos;il les crée, rien d&apos;autre (pas d&apos;autre table, vue, déclencheur ou index), avec au plus 10000 lignes de modules et 100000 lignes de traits, dans un fichier d&apos;au plus 48 Mio ; tout le reste n&apos;est pas un dessin.
+example FICHIER : écrit un petit dessin (trois modules, deux traits) avec la phrase secrète, pour essayer les autres commandes et l&apos;éditeur ; un FICHIER existant est remplacé comme la SORTIE de rekey.
+La phrase secrète est le réglage topology/passphrase du fichier de configuration (valeur intégrée par défaut), ou la première ligne de --passphrase-file ; la nouvelle, la première ligne de --new-passphrase-file, sinon le réglage. Les phrases secrètes ne sont jamais prises sur la ligne de commande.
+Une nouvelle phrase secrète vide est refusée (elle écrirait le dessin non chiffré).
+Les fichiers à lire doivent être des fichiers ordinaires ; un fichier vide n&apos;est pas un dessin.
+Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non écrit (rekey, recover), 2 un fichier qui ne s&apos;ouvre pas comme dessin (absent, pas un fichier ordinaire, vide, mauvaise phrase secrète, pas un dessin, trop de lignes, un journal à annuler ; recover : aucun journal à annuler) ou une autre erreur d&apos;usage.</translation>
+    </message>
+    <message>
+        <source>dump, check: line table (default LineTable).</source>
+        <translation>dump, check : table des traits (LineTable par défaut).</translation>
+    </message>
+    <message>
+        <source>dump, check: module table (default DeviceModTable).</source>
+        <translation>dump, check : table des modules (DeviceModTable par défaut).</translation>
+    </message>
+    <message>
+        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
+        <translation>TRACE est une trace de kelvo-cli --trace, kelvo-sim --trace ou le journal de support de la fenêtre. SORTIE reçoit une capture pcapng : une interface par port (type de lien USER0, nommée d&apos;après le port), un paquet par trame, sortant quand l&apos;hôte l&apos;a envoyée et entrant quand le processeur l&apos;a envoyée, l&apos;heure venant des millisecondes de la trace. La trace est lue ligne par ligne ; une ligne de plus de 1 Mio, un nom de port de plus de 65535 octets ou une heure au-delà de 2^64 microsecondes est refusé, et une trame de plus de 262144 octets ne garde que ses 262144 premiers octets (code de sortie 1). Une SORTIE existante n&apos;est remplacée qu&apos;avec --yes ; SORTIE n&apos;est jamais la trace elle-même. Le dissecteur Lua de kelvo-tools (kelvo.lua) décode les trames : wireshark -X lua_script:kelvo.lua SORTIE.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +972,49 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>USB not connected.</source>
         <translation>USB non connecté.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlExport</name>
+    <message>
+        <source>No file name given for the export.</source>
+        <translation>Aucun nom de fichier donné pour l&apos;export.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder.</source>
+        <translation>Impossible d&apos;écrire %1 : c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>Impossible d&apos;écrire %1 : ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is not writable.</source>
+        <translation>Impossible d&apos;écrire %1 : le fichier n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist.</source>
+        <translation>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is not writable.</source>
+        <translation>Impossible d&apos;écrire %1 : le dossier %2 n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the pixel ratio %2 is out of range.</source>
+        <translation>Impossible d&apos;écrire %1 : le rapport de pixels %2 est hors plage.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2 x %3 pixels are too many.</source>
+        <translation>Impossible d&apos;écrire %1 : %2 x %3 pixels, c&apos;est trop.</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
+        <translation>Impossible d&apos;exporter vers %1 : le nom doit finir par .png, .svg ou .pdf.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1384,38 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
         <source>Input a new DeviceID</source>
         <translation>Saisir un nouvel ID d&apos;appareil</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>Port %1, %2</source>
+        <translation>Port %1, %2</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>DeviceID %1</source>
+        <translation>ID appareil %1</translation>
+    </message>
+    <message>
+        <source>Starts a line at this port, or ends the line being drawn here</source>
+        <translation>Commence un trait à ce port, ou y termine le trait en cours</translation>
+    </message>
 </context>
 <context>
     <name>Kelvo::CDuckerControl</name>
@@ -1351,12 +1450,24 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
 <context>
     <name>Kelvo::CLFFt</name>
     <message>
-        <source>Frequency %1 to %2, level %3 to %4</source>
-        <translation>Fréquence %1 à %2, niveau %3 à %4</translation>
-    </message>
-    <message>
         <source>Frequency plot</source>
         <translation>Courbe de fréquence</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Frequency %1, level %2 to %3 dB</source>
+        <translation>Fréquence %1, niveau %2 à %3 dB</translation>
     </message>
 </context>
 <context>
@@ -1385,14 +1496,6 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
 <context>
     <name>Kelvo::CLineDrawer</name>
     <message>
-        <source>module %1</source>
-        <translation>module %1</translation>
-    </message>
-    <message>
-        <source>%1 port %2</source>
-        <translation>%1 port %2</translation>
-    </message>
-    <message>
         <source>Line from %1 to %2</source>
         <translation>Trait de %1 à %2</translation>
     </message>
@@ -1407,6 +1510,18 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>%1 modules, %2 lines</source>
         <translation>%1 modules, %2 traits</translation>
+    </message>
+    <message>
+        <source>Topology</source>
+        <translation>Topologie</translation>
+    </message>
+    <message>
+        <source>module %1 port %2</source>
+        <translation>module %1 port %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1540,21 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>%1 of %2 segments</source>
         <translation>%1 segments sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvo::TPNGPanel</name>
+    <message>
+        <source>Image panel</source>
+        <translation>Panneau d&apos;image</translation>
+    </message>
+    <message>
+        <source>Selected: shows the background picture</source>
+        <translation>Sélectionné : montre l&apos;image de fond</translation>
+    </message>
+    <message>
+        <source>Not selected: shows the foreground picture</source>
+        <translation>Non sélectionné : montre l&apos;image de premier plan</translation>
     </message>
 </context>
 <context>
@@ -2063,14 +2193,6 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
 <context>
     <name>QObject</name>
     <message>
-        <source>ID %1</source>
-        <translation>ID %1</translation>
-    </message>
-    <message>
-        <source>Module %1</source>
-        <translation>Module %1</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Événements</translation>
     </message>
@@ -2261,6 +2383,50 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
     <message>
         <source>Edit canvas</source>
         <translation>Modifier le canevas</translation>
+    </message>
+    <message>
+        <source>Page controls</source>
+        <translation>Contrôles de la page</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Write the control to a PNG, SVG or PDF file</source>
+        <translation>Écrire le contrôle dans un fichier PNG, SVG ou PDF</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>This page has no control to export.</source>
+        <translation>Cette page n&apos;a pas de contrôle à exporter.</translation>
+    </message>
+    <message>
+        <source>Export control</source>
+        <translation>Exporter le contrôle</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>exporté vers %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The drawing was not saved to %1.
+
+%2</source>
+        <translation>Le dessin n&apos;a pas été enregistré dans %1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2709,13 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
     </message>
 </context>
 <context>
+    <name>galleryexport</name>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>kelvo</name>
     <message>
         <source>Show the version.</source>
@@ -2566,6 +2739,10 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
     <message>
         <source>no page &quot;%1&quot;; the pages are %2</source>
         <translation>pas de page « %1 » ; les pages sont %2</translation>
+    </message>
+    <message>
+        <source>Write the page&apos;s control to FILE (.png, .svg or .pdf) and quit.</source>
+        <translation>Écrire le contrôle de la page dans FICHIER (.png, .svg ou .pdf) et quitter.</translation>
     </message>
 </context>
 <context>

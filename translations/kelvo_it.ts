@@ -505,10 +505,6 @@ Opzioni:
         <translation>l&apos;uscita</translation>
     </message>
     <message>
-        <source>topology needs dump, check or rekey</source>
-        <translation>topology richiede dump, check o rekey</translation>
-    </message>
-    <message>
         <source>unknown topology command &quot;%1&quot;%2</source>
         <translation>comando topology sconosciuto &quot;%1&quot;%2</translation>
     </message>
@@ -632,6 +628,18 @@ Opzioni:
         <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
         <translation>%1 (%2) non è su USB: non ha ID USB di produttore e prodotto per una regola udev</translation>
     </message>
+    <message>
+        <source>Service password changed. It is kept as a salted hash in %1 (section [settings], key %2).</source>
+        <translation>Password di servizio cambiata. È conservata come hash con sale in %1 (sezione [settings], chiave %2).</translation>
+    </message>
+    <message>
+        <source>the capture</source>
+        <translation>la cattura</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing was written</source>
+        <translation>impossibile scrivere %1: %2; non è stato scritto nulla</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -722,16 +730,6 @@ Stato di uscita 0 se ha risposto, 1 se no.</translation>
         <translation>Dice cosa potrebbe impedire l&apos;apertura di ogni porta seriale.</translation>
     </message>
     <message>
-        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
-
-For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
-        <translation>Per ogni porta seriale presente e ogni --port: se il dispositivo esiste, se il suo utente può leggerlo e scriverlo (il suo gruppo), quali altri processi lo tengono aperto e se ModemManager o brltty sono in esecuzione. Vengono esaminati solo i processi di cui può leggere i descrittori; lo esegua con sudo per vedere ogni detentore. Una porta su un server seriale (--port rfc2217://HOST:PORT o socket://HOST:PORT) viene risolta e contattata una volta (al massimo 3 s); un server impostato per scartare il vecchio utente a favore di uno nuovo termina una sessione in corso. Lo stato di uscita è 0 qualunque cosa trovi.
-
-Per ogni adattatore seriale USB mostra anche la regola udev che --fix scrive in /etc/udev/rules.d/ (come root; altrimenti stampa la riga sudo da eseguire): l&apos;ID produttore e prodotto dell&apos;adattatore da sysfs, TAG+=&quot;uaccess&quot; (l&apos;utente della postazione può usare la porta), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager la lascia stare), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. Poi udev ricarica le sue regole (udevadm control --reload, udevadm trigger). Un file lì con un&apos;altra regola viene sostituito solo con --yes. --fix prende gli adattatori indicati con --port, altrimenti tutti quelli presenti; uno pseudo-terminale o la porta di un server seriale non ha ID USB e viene rifiutato (stato di uscita 2). Con --fix lo stato di uscita è 0 quando le regole sono a posto, 1 quando non si sono potute scrivere o caricare, 2 quando una porta non ha adattatore.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR e KELVO_UDEVADM sostituiscono /sys, /etc/udev/rules.d e udevadm (per i test).</translation>
-    </message>
-    <message>
         <source>Write the udev rule for each USB serial adapter and reload udev.</source>
         <translation>Scrivere la regola udev per ogni adattatore seriale USB e ricaricare udev.</translation>
     </message>
@@ -792,12 +790,6 @@ Stato di uscita: 0 ogni processore pronto, 1 uno non riuscito o il report non sc
     <message>
         <source>Changes the password of the &quot;Service only&quot; update.</source>
         <translation>Cambia la password dell&apos;aggiornamento &quot;Solo servizio&quot;.</translation>
-    </message>
-    <message>
-        <source>The new password is asked for twice on the terminal without echo, or read
-from the first line of --password-file. Only a salted hash is stored.</source>
-        <translation>La nuova password viene chiesta due volte sul terminale senza eco, o letta
-dalla prima riga di --password-file. Viene salvato solo un hash con sale.</translation>
     </message>
     <message>
         <source>The Mender Update Module kelvo-processor and its inventory.</source>
@@ -872,26 +864,6 @@ Ogni attesa del processore è limitata da --timeout S (5 s); --yes risponde alle
 Stato di uscita: 0 fatto, 1 nessuna risposta o il file non è stato scritto, 2 uso o file errato, 130 interrotto.</translation>
     </message>
     <message>
-        <source>Reads, checks and re-keys a topology drawing file.</source>
-        <translation>Legge, verifica e ricifra un file di disegno della topologia.</translation>
-    </message>
-    <message>
-        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
-check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged.
-rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
-The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
-A new passphrase that is empty is refused (it would write the drawing unenciphered).
-Files to read must be regular files; an empty file is not a drawing.
-Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing) or another usage error.</source>
-        <translation>dump FILE: stampa le righe dei moduli, poi quelle delle linee, una per riga (eventi JSON module e line con --json).
-check FILE: decifra il file ed esegue il controllo di integrità di SQLite; stato di uscita 1 se il file è danneggiato.
-rekey IN OUT: scrive IN, letto con la passphrase, in OUT con la nuova passphrase; con la stessa passphrase OUT è una copia identica. OUT non è mai IN né un altro file indicato (stato di uscita 2); un OUT esistente viene sostituito solo con --yes o dopo una domanda su un terminale, scritto accanto e rinominato al suo posto, e mai attraverso un link simbolico.
-La passphrase è l&apos;impostazione topology/passphrase del file di configurazione (valore integrato predefinito) o la prima riga di --passphrase-file; quella nuova la prima riga di --new-passphrase-file, altrimenti l&apos;impostazione. Le passphrase non vengono mai prese dalla riga di comando.
-Una nuova passphrase vuota viene rifiutata (scriverebbe il disegno senza cifratura).
-I file da leggere devono essere file normali; un file vuoto non è un disegno.
-Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scritto (rekey), 2 un file che non si apre come disegno (mancante, non un file normale, vuoto, passphrase errata, non un disegno) o un altro errore d&apos;uso.</translation>
-    </message>
-    <message>
         <source>Read the passphrase from the first line of FILE.</source>
         <translation>Leggere la passphrase dalla prima riga di FILE.</translation>
     </message>
@@ -900,20 +872,72 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
         <translation>rekey: la nuova passphrase, prima riga di FILE.</translation>
     </message>
     <message>
-        <source>dump: line table (default LineTable).</source>
-        <translation>dump: tabella delle linee (predefinita LineTable).</translation>
-    </message>
-    <message>
-        <source>dump: module table (default DeviceModTable).</source>
-        <translation>dump: tabella dei moduli (predefinita DeviceModTable).</translation>
-    </message>
-    <message>
         <source>Converts a trace into a capture for Wireshark and tshark.</source>
         <translation>Converte una traccia in una cattura per Wireshark e tshark.</translation>
     </message>
     <message>
-        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
-        <translation>TRACE è una traccia di kelvo-cli --trace, kelvo-sim --trace o il log di supporto della finestra. OUT riceve una cattura pcapng: un&apos;interfaccia per porta (tipo di collegamento USER0, con il nome della porta), un pacchetto per frame, in uscita se l&apos;ha inviato l&apos;host e in entrata se l&apos;ha inviato il processore, con l&apos;ora dai millisecondi della traccia. Un OUT esistente viene sostituito solo con --yes; OUT non è mai la traccia stessa. Il dissettore Lua di kelvo-tools (kelvo.lua) decodifica i frame: wireshark -X lua_script:kelvo.lua OUT.</translation>
+        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
+
+For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
+--unfix removes the rules --fix wrote (those of the adapters named with --port, else every one in the folder) and reloads udev; a file there that kelvo-cli did not write is removed only with --yes, a symbolic link never. Exit status 0 when none is left, 1 when one could not be removed, 2 as for --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
+        <translation>Per ogni porta seriale presente e ogni --port: se il dispositivo esiste, se il suo utente può leggerlo e scriverlo (il suo gruppo), quali altri processi lo tengono aperto e se ModemManager o brltty sono in esecuzione. Vengono esaminati solo i processi di cui può leggere i descrittori; lo esegua con sudo per vedere ogni detentore. Una porta su un server seriale (--port rfc2217://HOST:PORT o socket://HOST:PORT) viene risolta e contattata una volta (al massimo 3 s); un server impostato per scartare il vecchio utente a favore di uno nuovo termina una sessione in corso. Lo stato di uscita è 0 qualunque cosa trovi.
+
+Per ogni adattatore seriale USB mostra anche la regola udev che --fix scrive in /etc/udev/rules.d/ (come root; altrimenti stampa la riga sudo da eseguire): l&apos;ID produttore e prodotto dell&apos;adattatore da sysfs, TAG+=&quot;uaccess&quot; (l&apos;utente della postazione può usare la porta), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager la lascia stare), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. Poi udev ricarica le sue regole (udevadm control --reload, udevadm trigger). Un file lì con un&apos;altra regola viene sostituito solo con --yes. --fix prende gli adattatori indicati con --port, altrimenti tutti quelli presenti; uno pseudo-terminale o la porta di un server seriale non ha ID USB e viene rifiutato (stato di uscita 2). Con --fix lo stato di uscita è 0 quando le regole sono a posto, 1 quando non si sono potute scrivere o caricare, 2 quando una porta non ha adattatore.
+--unfix rimuove le regole scritte da --fix (quelle degli adattatori indicati con --port, altrimenti tutte quelle nella cartella) e ricarica udev; un file lì che kelvo-cli non ha scritto viene rimosso solo con --yes, un link simbolico mai. Stato di uscita 0 quando non ne resta nessuna, 1 quando una non si è potuta rimuovere, 2 come per --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR e KELVO_UDEVADM sostituiscono /sys, /etc/udev/rules.d e udevadm (per i test).</translation>
+    </message>
+    <message>
+        <source>Remove the udev rules --fix wrote and reload udev.</source>
+        <translation>Rimuovere le regole udev scritte da --fix e ricaricare udev.</translation>
+    </message>
+    <message>
+        <source>The new password is asked for twice on the terminal without echo, or read
+from the first line of --password-file. Only a salted hash is stored, in
+the settings file (--config FILE, else config.ini); until one is stored
+there, the factory password unlocks &quot;Service only&quot;.</source>
+        <translation>La nuova password viene chiesta due volte sul terminale senza eco, o letta
+dalla prima riga di --password-file. Viene salvato solo un hash con sale, nel
+file delle impostazioni (--config FILE, altrimenti config.ini); finché lì non ce n&apos;è uno,
+la password di fabbrica sblocca &quot;Solo servizio&quot;.</translation>
+    </message>
+    <message>
+        <source>Reads, checks, re-keys and recovers a topology drawing file, or writes an example.</source>
+        <translation>Legge, verifica, ricifra e recupera un file di disegno della topologia, o scrive un esempio.</translation>
+    </message>
+    <message>
+        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
+check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged, 2 when it is whole but not a drawing.
+rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
+recover FILE OUT: a save that broke off leaves a journal (FILE-journal) beside FILE, which dump, check, rekey and the editor&apos;s Load refuse to roll back because reading never writes. recover rolls it back into OUT, under the same passphrase, and leaves FILE and its journal as they are. OUT follows the rules of rekey.
+A drawing is the two tables of the store as the store makes them, nothing else (no other table, view, trigger or index), with at most 10000 module rows and 100000 line rows, in a file of at most 48 MiB; anything else is not a drawing.
+example FILE: writes a small drawing (three modules, two lines) under the passphrase, to try the other commands and the editor with; an existing FILE is replaced as OUT of rekey is.
+The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
+A new passphrase that is empty is refused (it would write the drawing unenciphered).
+Files to read must be regular files; an empty file is not a drawing.
+Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey, recover), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing, too many rows, a journal to roll back; recover: no journal to roll back) or another usage error.</source>
+        <translation>dump FILE: stampa le righe dei moduli, poi quelle delle linee, una per riga (eventi JSON module e line con --json).
+check FILE: decifra il file ed esegue il controllo di integrità di SQLite; stato di uscita 1 se il file è danneggiato, 2 se è integro ma non è un disegno.
+rekey IN OUT: scrive IN, letto con la passphrase, in OUT con la nuova passphrase; con la stessa passphrase OUT è una copia identica. OUT non è mai IN né un altro file indicato (stato di uscita 2); un OUT esistente viene sostituito solo con --yes o dopo una domanda su un terminale, scritto accanto e rinominato al suo posto, e mai attraverso un link simbolico.
+recover FILE OUT: un salvataggio interrotto lascia un journal (FILE-journal) accanto a FILE, che dump, check, rekey e il caricamento dell&apos;editor rifiutano di annullare perché la lettura non scrive mai. recover lo annulla in OUT, con la stessa passphrase, e lascia FILE e il suo journal come sono. OUT segue le regole di rekey.
+Un disegno sono le due tabelle dell&apos;archivio come l&apos;archivio le crea, nient&apos;altro (nessun&apos;altra tabella, vista, trigger o indice), con al massimo 10000 righe di moduli e 100000 righe di linee, in un file di al massimo 48 MiB; tutto il resto non è un disegno.
+example FILE: scrive un piccolo disegno (tre moduli, due linee) con la passphrase, per provare gli altri comandi e l&apos;editor; un FILE esistente viene sostituito come l&apos;OUT di rekey.
+La passphrase è l&apos;impostazione topology/passphrase del file di configurazione (valore integrato predefinito) o la prima riga di --passphrase-file; quella nuova la prima riga di --new-passphrase-file, altrimenti l&apos;impostazione. Le passphrase non vengono mai prese dalla riga di comando.
+Una nuova passphrase vuota viene rifiutata (scriverebbe il disegno senza cifratura).
+I file da leggere devono essere file normali; un file vuoto non è un disegno.
+Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scritto (rekey, recover), 2 un file che non si apre come disegno (mancante, non un file normale, vuoto, passphrase errata, non un disegno, troppe righe, un journal da annullare; recover: nessun journal da annullare) o un altro errore d&apos;uso.</translation>
+    </message>
+    <message>
+        <source>dump, check: line table (default LineTable).</source>
+        <translation>dump, check: tabella delle linee (predefinita LineTable).</translation>
+    </message>
+    <message>
+        <source>dump, check: module table (default DeviceModTable).</source>
+        <translation>dump, check: tabella dei moduli (predefinita DeviceModTable).</translation>
+    </message>
+    <message>
+        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
+        <translation>TRACE è una traccia di kelvo-cli --trace, kelvo-sim --trace o il log di supporto della finestra. OUT riceve una cattura pcapng: un&apos;interfaccia per porta (tipo di collegamento USER0, con il nome della porta), un pacchetto per frame, in uscita se l&apos;ha inviato l&apos;host e in entrata se l&apos;ha inviato il processore, con l&apos;ora dai millisecondi della traccia. La traccia viene letta una riga alla volta; una riga oltre 1 MiB, un nome di porta oltre 65535 byte o un&apos;ora oltre 2^64 microsecondi viene rifiutato, e un frame oltre 262144 byte conserva solo i primi 262144 byte (stato di uscita 1). Un OUT esistente viene sostituito solo con --yes; OUT non è mai la traccia stessa. Il dissettore Lua di kelvo-tools (kelvo.lua) decodifica i frame: wireshark -X lua_script:kelvo.lua OUT.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +972,49 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>USB not connected.</source>
         <translation>USB non connesso.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlExport</name>
+    <message>
+        <source>No file name given for the export.</source>
+        <translation>Nessun nome di file indicato per l&apos;esportazione.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder.</source>
+        <translation>Impossibile scrivere %1: è una cartella.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>Impossibile scrivere %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is not writable.</source>
+        <translation>Impossibile scrivere %1: il file non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist.</source>
+        <translation>Impossibile scrivere %1: la cartella %2 non esiste.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is not writable.</source>
+        <translation>Impossibile scrivere %1: la cartella %2 non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the pixel ratio %2 is out of range.</source>
+        <translation>Impossibile scrivere %1: il rapporto di pixel %2 è fuori intervallo.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2 x %3 pixels are too many.</source>
+        <translation>Impossibile scrivere %1: %2 x %3 pixel sono troppi.</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
+        <translation>Impossibile esportare in %1: il nome deve finire con .png, .svg o .pdf.</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1384,38 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
         <source>Input a new DeviceID</source>
         <translation>Inserire un nuovo ID dispositivo</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>Port %1, %2</source>
+        <translation>Porta %1, %2</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>DeviceID %1</source>
+        <translation>ID dispositivo %1</translation>
+    </message>
+    <message>
+        <source>Starts a line at this port, or ends the line being drawn here</source>
+        <translation>Inizia una linea da questa porta o vi termina la linea in corso</translation>
+    </message>
 </context>
 <context>
     <name>Kelvo::CDuckerControl</name>
@@ -1351,12 +1450,24 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
 <context>
     <name>Kelvo::CLFFt</name>
     <message>
-        <source>Frequency %1 to %2, level %3 to %4</source>
-        <translation>Frequenza da %1 a %2, livello da %3 a %4</translation>
-    </message>
-    <message>
         <source>Frequency plot</source>
         <translation>Grafico di frequenza</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Frequency %1, level %2 to %3 dB</source>
+        <translation>Frequenza %1, livello da %2 a %3 dB</translation>
     </message>
 </context>
 <context>
@@ -1385,14 +1496,6 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
 <context>
     <name>Kelvo::CLineDrawer</name>
     <message>
-        <source>module %1</source>
-        <translation>modulo %1</translation>
-    </message>
-    <message>
-        <source>%1 port %2</source>
-        <translation>%1 porta %2</translation>
-    </message>
-    <message>
         <source>Line from %1 to %2</source>
         <translation>Linea da %1 a %2</translation>
     </message>
@@ -1407,6 +1510,18 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>%1 modules, %2 lines</source>
         <translation>%1 moduli, %2 linee</translation>
+    </message>
+    <message>
+        <source>Topology</source>
+        <translation>Topologia</translation>
+    </message>
+    <message>
+        <source>module %1 port %2</source>
+        <translation>modulo %1 porta %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1540,21 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>%1 of %2 segments</source>
         <translation>%1 di %2 segmenti</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvo::TPNGPanel</name>
+    <message>
+        <source>Image panel</source>
+        <translation>Pannello immagine</translation>
+    </message>
+    <message>
+        <source>Selected: shows the background picture</source>
+        <translation>Selezionato: mostra l&apos;immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Not selected: shows the foreground picture</source>
+        <translation>Non selezionato: mostra l&apos;immagine in primo piano</translation>
     </message>
 </context>
 <context>
@@ -2063,14 +2193,6 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
 <context>
     <name>QObject</name>
     <message>
-        <source>ID %1</source>
-        <translation>ID %1</translation>
-    </message>
-    <message>
-        <source>Module %1</source>
-        <translation>Modulo %1</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Eventi</translation>
     </message>
@@ -2261,6 +2383,50 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     <message>
         <source>Edit canvas</source>
         <translation>Modifica la tela</translation>
+    </message>
+    <message>
+        <source>Page controls</source>
+        <translation>Controlli della pagina</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Controllo</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Write the control to a PNG, SVG or PDF file</source>
+        <translation>Scrivere il controllo in un file PNG, SVG o PDF</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>This page has no control to export.</source>
+        <translation>Questa pagina non ha un controllo da esportare.</translation>
+    </message>
+    <message>
+        <source>Export control</source>
+        <translation>Esporta controllo</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>esportato in %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>The drawing was not saved to %1.
+
+%2</source>
+        <translation>Il disegno non è stato salvato in %1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2709,13 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     </message>
 </context>
 <context>
+    <name>galleryexport</name>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>kelvo</name>
     <message>
         <source>Show the version.</source>
@@ -2566,6 +2739,10 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     <message>
         <source>no page &quot;%1&quot;; the pages are %2</source>
         <translation>nessuna pagina &quot;%1&quot;; le pagine sono %2</translation>
+    </message>
+    <message>
+        <source>Write the page&apos;s control to FILE (.png, .svg or .pdf) and quit.</source>
+        <translation>Scrivere il controllo della pagina in FILE (.png, .svg o .pdf) e uscire.</translation>
     </message>
 </context>
 <context>

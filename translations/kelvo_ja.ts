@@ -505,10 +505,6 @@ Options:
         <translation>出力</translation>
     </message>
     <message>
-        <source>topology needs dump, check or rekey</source>
-        <translation>topology には dump、check、rekey のいずれかが必要です</translation>
-    </message>
-    <message>
         <source>unknown topology command &quot;%1&quot;%2</source>
         <translation>不明な topology コマンド &quot;%1&quot;%2</translation>
     </message>
@@ -632,6 +628,18 @@ Options:
         <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
         <translation>%1（%2）は USB 上にありません：udev ルールに使う USB ベンダー ID と製品 ID がありません</translation>
     </message>
+    <message>
+        <source>Service password changed. It is kept as a salted hash in %1 (section [settings], key %2).</source>
+        <translation>サービスパスワードを変更しました。ソルト付きハッシュとして %1 に保存されています（[settings] セクション、キー %2）。</translation>
+    </message>
+    <message>
+        <source>the capture</source>
+        <translation>キャプチャー</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing was written</source>
+        <translation>%1 を書き込めません：%2。何も書き込んでいません</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -722,16 +730,6 @@ Exit status 0 when it answered, 1 when not.</source>
         <translation>各シリアルポートが開けない原因になり得るものを示します。</translation>
     </message>
     <message>
-        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
-
-For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
-        <translation>存在する各シリアルポートと各 --port について：デバイスがあるか、あなたのユーザーが読み書きできるか（そのグループ）、ほかにどのプロセスが開いているか、ModemManager や brltty が動いているかを示します。記述子を読めるプロセスだけを調べるので、すべての保持者を見るには sudo で実行してください。シリアルサーバーのポート（--port rfc2217://HOST:PORT または socket://HOST:PORT）は一度だけ名前解決して接続します（最大 3 秒）。新しいユーザーのために古いユーザーを切るよう設定されたサーバーでは、進行中のセッションが終了します。何が見つかっても終了ステータスは 0 です。
-
-USB シリアルアダプターごとに、--fix が /etc/udev/rules.d/ に書く udev ルールも表示します（root の場合。それ以外は実行すべき sudo の行を表示）：sysfs から得たアダプターのベンダー ID と製品 ID、TAG+=&quot;uaccess&quot;（席にいるユーザーがポートを使える）、ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot;（ModemManager が触らない）、GROUP=&quot;dialout&quot;、MODE=&quot;0660&quot;。その後 udev がルールを再読み込みします（udevadm control --reload、udevadm trigger）。別のルールを持つファイルは --yes のときだけ置き換えます。--fix は --port で指定したアダプター、なければ存在するすべてのアダプターを対象にします。疑似端末やシリアルサーバーのポートには USB ID がないので拒否されます（終了ステータス 2）。--fix では、ルールが揃えば終了ステータス 0、書き込みや読み込みができなければ 1、アダプターのないポートがあれば 2 です。
-KELVO_SYSFS_ROOT、KELVO_UDEV_RULES_DIR、KELVO_UDEVADM は /sys、/etc/udev/rules.d、udevadm の代わりになります（テスト用）。</translation>
-    </message>
-    <message>
         <source>Write the udev rule for each USB serial adapter and reload udev.</source>
         <translation>各 USB シリアルアダプターの udev ルールを書き込み、udev を再読み込みする。</translation>
     </message>
@@ -792,12 +790,6 @@ Ctrl-C または SIGTERM は送信中のブロックで停止し、SIGNOFF を�
     <message>
         <source>Changes the password of the &quot;Service only&quot; update.</source>
         <translation>「サービスのみ」アップデートのパスワードを変更します。</translation>
-    </message>
-    <message>
-        <source>The new password is asked for twice on the terminal without echo, or read
-from the first line of --password-file. Only a salted hash is stored.</source>
-        <translation>新しいパスワードは端末でエコーなしに 2 回尋ねるか、
---password-file の 1 行目から読み込みます。保存されるのはソルト付きハッシュだけです。</translation>
     </message>
     <message>
         <source>The Mender Update Module kelvo-processor and its inventory.</source>
@@ -872,26 +864,6 @@ rename SLOT N   SLOT のプリセットの名前を N に変更（最大 9 文�
 終了ステータス：0 完了、1 応答なしまたはファイルを書き込めない、2 使い方またはファイルの誤り、130 中断。</translation>
     </message>
     <message>
-        <source>Reads, checks and re-keys a topology drawing file.</source>
-        <translation>トポロジー図面ファイルを読み込み、チェックし、鍵を変更します。</translation>
-    </message>
-    <message>
-        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
-check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged.
-rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
-The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
-A new passphrase that is empty is refused (it would write the drawing unenciphered).
-Files to read must be regular files; an empty file is not a drawing.
-Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing) or another usage error.</source>
-        <translation>dump ファイル：モジュールの行、次にラインの行を 1 行ずつ表示します（--json では JSON イベント module と line）。
-check ファイル：ファイルを復号し、SQLite の整合性チェックを実行します。ファイルが壊れていれば終了ステータス 1。
-rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフレーズで出力に書き込みます。同じパスフレーズなら出力はそのままのコピーです。出力が入力や他の指定ファイルになることはありません（終了ステータス 2）。既存の出力は --yes か端末での確認の後にのみ置き換え、隣に書いてから名前を変えて置き換え、シンボリックリンク経由では決して書きません。
-パスフレーズは設定ファイルの topology/passphrase 設定（既定は組み込み値）か --passphrase-file の 1 行目、新しいものは --new-passphrase-file の 1 行目、なければ設定値です。パスフレーズをコマンドラインから取ることはありません。
-空の新しいパスフレーズは拒否されます（図面が暗号化されずに書き込まれるため）。
-読み込むファイルは通常のファイルでなければならず、空のファイルは図面ではありません。
-終了ステータス：0 完了（check：損傷なし）、1 損傷あり（check）または未書き込み（rekey）、2 図面として開けないファイル（存在しない、通常のファイルでない、空、パスフレーズが違う、図面でない）またはその他の使い方の誤り。</translation>
-    </message>
-    <message>
         <source>Read the passphrase from the first line of FILE.</source>
         <translation>ファイルの 1 行目からパスフレーズを読み込む。</translation>
     </message>
@@ -900,20 +872,72 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
         <translation>rekey：新しいパスフレーズ、ファイルの 1 行目。</translation>
     </message>
     <message>
-        <source>dump: line table (default LineTable).</source>
-        <translation>dump：ラインテーブル（既定 LineTable）。</translation>
-    </message>
-    <message>
-        <source>dump: module table (default DeviceModTable).</source>
-        <translation>dump：モジュールテーブル（既定 DeviceModTable）。</translation>
-    </message>
-    <message>
         <source>Converts a trace into a capture for Wireshark and tshark.</source>
         <translation>トレースを Wireshark と tshark 用のキャプチャーに変換します。</translation>
     </message>
     <message>
-        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
-        <translation>TRACE は kelvo-cli --trace、kelvo-sim --trace のトレース、またはウィンドウのサポートログです。OUT には pcapng キャプチャーが書かれます：ポートごとに 1 インターフェイス（リンクタイプ USER0、ポート名付き）、フレームごとに 1 パケット、ホストが送ったものは送信、プロセッサーが送ったものは受信、時刻はトレースのミリ秒から取ります。既存の OUT は --yes のときだけ置き換え、OUT がトレース自身になることはありません。kelvo-tools の Lua ディセクター（kelvo.lua）でフレームを解析できます：wireshark -X lua_script:kelvo.lua OUT。</translation>
+        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
+
+For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
+--unfix removes the rules --fix wrote (those of the adapters named with --port, else every one in the folder) and reloads udev; a file there that kelvo-cli did not write is removed only with --yes, a symbolic link never. Exit status 0 when none is left, 1 when one could not be removed, 2 as for --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
+        <translation>存在する各シリアルポートと各 --port について：デバイスがあるか、あなたのユーザーが読み書きできるか（そのグループ）、ほかにどのプロセスが開いているか、ModemManager や brltty が動いているかを示します。記述子を読めるプロセスだけを調べるので、すべての保持者を見るには sudo で実行してください。シリアルサーバーのポート（--port rfc2217://HOST:PORT または socket://HOST:PORT）は一度だけ名前解決して接続します（最大 3 秒）。新しいユーザーのために古いユーザーを切るよう設定されたサーバーでは、進行中のセッションが終了します。何が見つかっても終了ステータスは 0 です。
+
+USB シリアルアダプターごとに、--fix が /etc/udev/rules.d/ に書く udev ルールも表示します（root の場合。それ以外は実行すべき sudo の行を表示）：sysfs から得たアダプターのベンダー ID と製品 ID、TAG+=&quot;uaccess&quot;（席にいるユーザーがポートを使える）、ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot;（ModemManager が触らない）、GROUP=&quot;dialout&quot;、MODE=&quot;0660&quot;。その後 udev がルールを再読み込みします（udevadm control --reload、udevadm trigger）。別のルールを持つファイルは --yes のときだけ置き換えます。--fix は --port で指定したアダプター、なければ存在するすべてのアダプターを対象にします。疑似端末やシリアルサーバーのポートには USB ID がないので拒否されます（終了ステータス 2）。--fix では、ルールが揃えば終了ステータス 0、書き込みや読み込みができなければ 1、アダプターのないポートがあれば 2 です。
+--unfix は --fix が書いたルール（--port で指定したアダプターのもの、なければフォルダー内のすべて）を削除し、udev を再読み込みします。kelvo-cli が書いていないファイルは --yes のときだけ削除し、シンボリックリンクは決して削除しません。残りがなければ終了ステータス 0、削除できないものがあれば 1、それ以外は --fix と同じく 2。
+KELVO_SYSFS_ROOT、KELVO_UDEV_RULES_DIR、KELVO_UDEVADM は /sys、/etc/udev/rules.d、udevadm の代わりになります（テスト用）。</translation>
+    </message>
+    <message>
+        <source>Remove the udev rules --fix wrote and reload udev.</source>
+        <translation>--fix が書いた udev ルールを削除し、udev を再読み込みする。</translation>
+    </message>
+    <message>
+        <source>The new password is asked for twice on the terminal without echo, or read
+from the first line of --password-file. Only a salted hash is stored, in
+the settings file (--config FILE, else config.ini); until one is stored
+there, the factory password unlocks &quot;Service only&quot;.</source>
+        <translation>新しいパスワードは端末でエコーなしに 2 回尋ねるか、
+--password-file の 1 行目から読み込みます。保存されるのはソルト付きハッシュだけで、
+設定ファイル（--config ファイル、なければ config.ini）に保存されます。保存されるまでは
+工場出荷時のパスワードで「サービスのみ」を使えます。</translation>
+    </message>
+    <message>
+        <source>Reads, checks, re-keys and recovers a topology drawing file, or writes an example.</source>
+        <translation>トポロジー図面ファイルの読み込み、チェック、鍵の変更、復旧を行い、またはサンプルを書き出します。</translation>
+    </message>
+    <message>
+        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
+check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged, 2 when it is whole but not a drawing.
+rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
+recover FILE OUT: a save that broke off leaves a journal (FILE-journal) beside FILE, which dump, check, rekey and the editor&apos;s Load refuse to roll back because reading never writes. recover rolls it back into OUT, under the same passphrase, and leaves FILE and its journal as they are. OUT follows the rules of rekey.
+A drawing is the two tables of the store as the store makes them, nothing else (no other table, view, trigger or index), with at most 10000 module rows and 100000 line rows, in a file of at most 48 MiB; anything else is not a drawing.
+example FILE: writes a small drawing (three modules, two lines) under the passphrase, to try the other commands and the editor with; an existing FILE is replaced as OUT of rekey is.
+The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
+A new passphrase that is empty is refused (it would write the drawing unenciphered).
+Files to read must be regular files; an empty file is not a drawing.
+Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey, recover), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing, too many rows, a journal to roll back; recover: no journal to roll back) or another usage error.</source>
+        <translation>dump ファイル：モジュールの行、次にラインの行を 1 行ずつ表示します（--json では JSON イベント module と line）。
+check ファイル：ファイルを復号し、SQLite の整合性チェックを実行します。壊れていれば終了ステータス 1、無傷でも図面でなければ 2。
+rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフレーズで出力に書き込みます。同じパスフレーズなら出力はそのままのコピーです。出力が入力や他の指定ファイルになることはありません（終了ステータス 2）。既存の出力は --yes か端末での確認の後にのみ置き換え、隣に書いてから名前を変えて置き換え、シンボリックリンク経由では決して書きません。
+recover ファイル 出力：中断した保存はファイルの隣にジャーナル（ファイル-journal）を残します。読み込みは決して書き込まないため、dump、check、rekey、エディターの読み込みはそれをロールバックしません。recover は同じパスフレーズでそれを出力にロールバックし、ファイルとそのジャーナルはそのままにします。出力は rekey の規則に従います。
+図面とは、ストアが作る 2 つのテーブルだけ（他のテーブル、ビュー、トリガー、インデックスなし）で、モジュール行は最大 10000、ライン行は最大 100000、ファイルは最大 48 MiB のものです。それ以外は図面ではありません。
+example ファイル：パスフレーズで小さな図面（モジュール 3 つ、ライン 2 本）を書き込み、他のコマンドやエディターを試せるようにします。既存のファイルは rekey の出力と同じように置き換えます。
+パスフレーズは設定ファイルの topology/passphrase 設定（既定は組み込み値）か --passphrase-file の 1 行目、新しいものは --new-passphrase-file の 1 行目、なければ設定値です。パスフレーズをコマンドラインから取ることはありません。
+空の新しいパスフレーズは拒否されます（図面が暗号化されずに書き込まれるため）。
+読み込むファイルは通常のファイルでなければならず、空のファイルは図面ではありません。
+終了ステータス：0 完了（check：損傷なし）、1 損傷あり（check）または未書き込み（rekey、recover）、2 図面として開けないファイル（存在しない、通常のファイルでない、空、パスフレーズが違う、図面でない、行が多すぎる、ロールバックすべきジャーナルがある。recover：ロールバックするジャーナルがない）またはその他の使い方の誤り。</translation>
+    </message>
+    <message>
+        <source>dump, check: line table (default LineTable).</source>
+        <translation>dump、check：ラインテーブル（既定 LineTable）。</translation>
+    </message>
+    <message>
+        <source>dump, check: module table (default DeviceModTable).</source>
+        <translation>dump、check：モジュールテーブル（既定 DeviceModTable）。</translation>
+    </message>
+    <message>
+        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
+        <translation>TRACE は kelvo-cli --trace、kelvo-sim --trace のトレース、またはウィンドウのサポートログです。OUT には pcapng キャプチャーが書かれます：ポートごとに 1 インターフェイス（リンクタイプ USER0、ポート名付き）、フレームごとに 1 パケット、ホストが送ったものは送信、プロセッサーが送ったものは受信、時刻はトレースのミリ秒から取ります。トレースは 1 行ずつ読み込みます。1 MiB を超える行、65535 バイトを超えるポート名、2^64 マイクロ秒を超える時刻は拒否し、262144 バイトを超えるフレームは最初の 262144 バイトだけを残します（終了ステータス 1）。既存の OUT は --yes のときだけ置き換え、OUT がトレース自身になることはありません。kelvo-tools の Lua ディセクター（kelvo.lua）でフレームを解析できます：wireshark -X lua_script:kelvo.lua OUT。</translation>
     </message>
 </context>
 <context>
@@ -948,6 +972,49 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
     <message>
         <source>USB not connected.</source>
         <translation>USB が接続されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>ControlExport</name>
+    <message>
+        <source>No file name given for the export.</source>
+        <translation>エクスポートのファイル名がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder.</source>
+        <translation>%1 を書き込めません：フォルダーです。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>%1 を書き込めません：通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is not writable.</source>
+        <translation>%1 を書き込めません：ファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist.</source>
+        <translation>%1 を書き込めません：フォルダー %2 がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is not writable.</source>
+        <translation>%1 を書き込めません：フォルダー %2 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 を書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the pixel ratio %2 is out of range.</source>
+        <translation>%1 を書き込めません：ピクセル比 %2 が範囲外です。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2 x %3 pixels are too many.</source>
+        <translation>%1 を書き込めません：%2 x %3 ピクセルは多すぎます。</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
+        <translation>%1 にエクスポートできません：名前は .png、.svg、.pdf のいずれかで終わる必要があります。</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1382,38 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
         <source>Input a new DeviceID</source>
         <translation>新しい機器 ID を入力</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Port %1, %2</source>
+        <translation>ポート %1、%2</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>モジュール</translation>
+    </message>
+    <message>
+        <source>DeviceID %1</source>
+        <translation>機器 ID %1</translation>
+    </message>
+    <message>
+        <source>Starts a line at this port, or ends the line being drawn here</source>
+        <translation>このポートでラインを開始するか、描画中のラインをここで終えます</translation>
+    </message>
 </context>
 <context>
     <name>Kelvo::CDuckerControl</name>
@@ -1349,12 +1448,24 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
 <context>
     <name>Kelvo::CLFFt</name>
     <message>
-        <source>Frequency %1 to %2, level %3 to %4</source>
-        <translation>周波数 %1～%2、レベル %3～%4</translation>
-    </message>
-    <message>
         <source>Frequency plot</source>
         <translation>周波数グラフ</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>Frequency %1, level %2 to %3 dB</source>
+        <translation>周波数 %1、レベル %2～%3 dB</translation>
     </message>
 </context>
 <context>
@@ -1383,14 +1494,6 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
 <context>
     <name>Kelvo::CLineDrawer</name>
     <message>
-        <source>module %1</source>
-        <translation>モジュール %1</translation>
-    </message>
-    <message>
-        <source>%1 port %2</source>
-        <translation>%1 ポート %2</translation>
-    </message>
-    <message>
         <source>Line from %1 to %2</source>
         <translation>%1 から %2 へのライン</translation>
     </message>
@@ -1405,6 +1508,18 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
     <message>
         <source>%1 modules, %2 lines</source>
         <translation>%1 モジュール、%2 ライン</translation>
+    </message>
+    <message>
+        <source>Topology</source>
+        <translation>トポロジー</translation>
+    </message>
+    <message>
+        <source>module %1 port %2</source>
+        <translation>モジュール %1 ポート %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1538,21 @@ rekey 入力 出力：パスフレーズで読んだ入力を新しいパスフ�
     <message>
         <source>%1 of %2 segments</source>
         <translation>%1 / %2 セグメント</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvo::TPNGPanel</name>
+    <message>
+        <source>Image panel</source>
+        <translation>画像パネル</translation>
+    </message>
+    <message>
+        <source>Selected: shows the background picture</source>
+        <translation>選択中：背景画像を表示</translation>
+    </message>
+    <message>
+        <source>Not selected: shows the foreground picture</source>
+        <translation>非選択：前景画像を表示</translation>
     </message>
 </context>
 <context>
@@ -2061,14 +2191,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
 <context>
     <name>QObject</name>
     <message>
-        <source>ID %1</source>
-        <translation>ID %1</translation>
-    </message>
-    <message>
-        <source>Module %1</source>
-        <translation>モジュール %1</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>イベント</translation>
     </message>
@@ -2259,6 +2381,50 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>Edit canvas</source>
         <translation>キャンバスを編集</translation>
+    </message>
+    <message>
+        <source>Page controls</source>
+        <translation>ページのコントロール</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>エクスポート…</translation>
+    </message>
+    <message>
+        <source>Write the control to a PNG, SVG or PDF file</source>
+        <translation>コントロールを PNG、SVG、PDF ファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>This page has no control to export.</source>
+        <translation>このページにはエクスポートするコントロールがありません。</translation>
+    </message>
+    <message>
+        <source>Export control</source>
+        <translation>コントロールをエクスポート</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>%1 にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 を書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>The drawing was not saved to %1.
+
+%2</source>
+        <translation>図面は %1 に保存されませんでした。
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2541,6 +2707,13 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     </message>
 </context>
 <context>
+    <name>galleryexport</name>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG 画像 (*.png);;SVG 図面 (*.svg);;PDF 文書 (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>kelvo</name>
     <message>
         <source>Show the version.</source>
@@ -2564,6 +2737,10 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>no page &quot;%1&quot;; the pages are %2</source>
         <translation>ページ &quot;%1&quot; はありません。ページは %2 です</translation>
+    </message>
+    <message>
+        <source>Write the page&apos;s control to FILE (.png, .svg or .pdf) and quit.</source>
+        <translation>ページのコントロールをファイル（.png、.svg、.pdf）に書き出して終了する。</translation>
     </message>
 </context>
 <context>

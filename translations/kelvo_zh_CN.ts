@@ -505,10 +505,6 @@ Options:
         <translation>输出</translation>
     </message>
     <message>
-        <source>topology needs dump, check or rekey</source>
-        <translation>topology 需要 dump、check 或 rekey</translation>
-    </message>
-    <message>
         <source>unknown topology command &quot;%1&quot;%2</source>
         <translation>未知的 topology 命令“%1”%2</translation>
     </message>
@@ -632,6 +628,18 @@ Options:
         <source>%1 (%2) is not on USB: it has no USB vendor and product ID for a udev rule</source>
         <translation>%1（%2）不在 USB 上：它没有可用于 udev 规则的 USB 厂商和产品 ID</translation>
     </message>
+    <message>
+        <source>Service password changed. It is kept as a salted hash in %1 (section [settings], key %2).</source>
+        <translation>服务密码已更改。它以加盐哈希的形式保存在 %1（[settings] 节，键 %2）。</translation>
+    </message>
+    <message>
+        <source>the capture</source>
+        <translation>抓包文件</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing was written</source>
+        <translation>无法写入 %1：%2；未写入任何内容</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -722,16 +730,6 @@ Exit status 0 when it answered, 1 when not.</source>
         <translation>说明什么可能阻止各个串口打开。</translation>
     </message>
     <message>
-        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
-
-For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
-KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
-        <translation>对每个现有串口和每个 --port：设备是否存在，您的用户能否读写它（其所属组），哪些其他进程占用它，以及 ModemManager 或 brltty 是否在运行。只搜索您能读取其描述符的进程，用 sudo 运行可看到所有占用者。串口服务器上的端口（--port rfc2217://HOST:PORT 或 socket://HOST:PORT）会被解析并连接一次（最多 3 秒）；设为以新用户顶替旧用户的服务器会结束正在进行的会话。无论发现什么，退出状态都为 0。
-
-对每个 USB 串口适配器，它还显示 --fix 写入 /etc/udev/rules.d/ 的 udev 规则（以 root 身份；否则打印要运行的 sudo 命令行）：来自 sysfs 的适配器厂商和产品 ID，TAG+=&quot;uaccess&quot;（座席用户可使用该端口），ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot;（ModemManager 不去碰它），GROUP=&quot;dialout&quot;，MODE=&quot;0660&quot;。然后 udev 重新加载规则（udevadm control --reload，udevadm trigger）。那里含有其他规则的文件只有加 --yes 才会被替换。--fix 处理用 --port 指定的适配器，否则处理所有现有适配器；伪终端或串口服务器的端口没有 USB ID，会被拒绝（退出状态 2）。使用 --fix 时，规则就位则退出状态为 0，无法写入或加载为 1，某端口没有适配器为 2。
-KELVO_SYSFS_ROOT、KELVO_UDEV_RULES_DIR 和 KELVO_UDEVADM 替代 /sys、/etc/udev/rules.d 和 udevadm（用于测试）。</translation>
-    </message>
-    <message>
         <source>Write the udev rule for each USB serial adapter and reload udev.</source>
         <translation>为每个 USB 串口适配器写入 udev 规则并重新加载 udev。</translation>
     </message>
@@ -792,12 +790,6 @@ Ctrl-C 或 SIGTERM 在正在传输的块处停止，发送 SIGNOFF 并以 130 �
     <message>
         <source>Changes the password of the &quot;Service only&quot; update.</source>
         <translation>更改“仅服务”更新的密码。</translation>
-    </message>
-    <message>
-        <source>The new password is asked for twice on the terminal without echo, or read
-from the first line of --password-file. Only a salted hash is stored.</source>
-        <translation>新密码在终端上无回显地询问两次，或从
---password-file 的第一行读取。只保存加盐的哈希值。</translation>
     </message>
     <message>
         <source>The Mender Update Module kelvo-processor and its inventory.</source>
@@ -872,26 +864,6 @@ rename SLOT N   将 SLOT 的预设重命名为 N（最多 9 个字符，大写�
 退出状态：0 完成，1 无应答或文件无法写入，2 用法或文件错误，130 被中断。</translation>
     </message>
     <message>
-        <source>Reads, checks and re-keys a topology drawing file.</source>
-        <translation>读取、检查拓扑绘图文件并更换其密钥。</translation>
-    </message>
-    <message>
-        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
-check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged.
-rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
-The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
-A new passphrase that is empty is refused (it would write the drawing unenciphered).
-Files to read must be regular files; an empty file is not a drawing.
-Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing) or another usage error.</source>
-        <translation>dump 文件：先打印模块行，再打印连线行，每行一条（加 --json 时为 JSON 事件 module 和 line）。
-check 文件：解密文件并运行 SQLite 完整性检查；文件损坏时退出状态为 1。
-rekey 输入 输出：将用口令读取的输入以新口令写入输出；口令相同时输出是逐字节副本。输出绝不是输入或其他指定的文件（退出状态 2）；已存在的输出只有加 --yes 或在终端确认后才会被替换，先写在旁边再改名到位，且绝不经由符号链接。
-口令是配置文件的 topology/passphrase 设置（默认内置），或 --passphrase-file 的第一行；新口令是 --new-passphrase-file 的第一行，否则为该设置。口令绝不从命令行获取。
-空的新口令会被拒绝（那会以未加密方式写入绘图）。
-要读取的文件必须是普通文件；空文件不是绘图。
-退出状态：0 完成（check：无损坏），1 已损坏（check）或未写入（rekey），2 无法作为绘图打开的文件（缺失、非普通文件、空、口令错误、不是绘图）或其他用法错误。</translation>
-    </message>
-    <message>
         <source>Read the passphrase from the first line of FILE.</source>
         <translation>从文件的第一行读取口令。</translation>
     </message>
@@ -900,20 +872,72 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
         <translation>rekey：新口令，取文件的第一行。</translation>
     </message>
     <message>
-        <source>dump: line table (default LineTable).</source>
-        <translation>dump：连线表（默认 LineTable）。</translation>
-    </message>
-    <message>
-        <source>dump: module table (default DeviceModTable).</source>
-        <translation>dump：模块表（默认 DeviceModTable）。</translation>
-    </message>
-    <message>
         <source>Converts a trace into a capture for Wireshark and tshark.</source>
         <translation>将跟踪转换为 Wireshark 和 tshark 可用的抓包文件。</translation>
     </message>
     <message>
-        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
-        <translation>TRACE 是 kelvo-cli --trace、kelvo-sim --trace 的跟踪或窗口的支持日志。OUT 得到一个 pcapng 抓包：每个端口一个接口（链路类型 USER0，以端口命名），每帧一个数据包，主机发送的为出站，处理器发送的为入站，时间取自跟踪的毫秒数。已存在的 OUT 只有加 --yes 才会被替换；OUT 绝不是跟踪本身。kelvo-tools 的 Lua 解析器（kelvo.lua）可解码这些帧：wireshark -X lua_script:kelvo.lua OUT。</translation>
+        <source>For every serial port present and every --port: whether the device exists, whether your user may read and write it (its group), which other processes hold it open, and whether ModemManager or brltty is running. Only processes whose descriptors you may read are searched, so run it with sudo to see every holder. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most); a server set to drop its old user for a new one ends a session in progress. The exit status is 0 whatever is found.
+
+For each USB serial adapter it also shows the udev rule that --fix writes into /etc/udev/rules.d/ (as root; otherwise it prints the sudo line to run): the adapter&apos;s vendor and product ID from sysfs, TAG+=&quot;uaccess&quot; (the user at the seat may use the port), ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; (ModemManager leaves it alone), GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;. udev then reloads its rules (udevadm control --reload, udevadm trigger). A file there with another rule is replaced only with --yes. --fix takes the adapters named with --port, else every one present; a pseudo-terminal or a serial server&apos;s port has no USB IDs and is refused (exit status 2). With --fix the exit status is 0 when the rules are in place, 1 when they could not be written or loaded, 2 when a port has no adapter.
+--unfix removes the rules --fix wrote (those of the adapters named with --port, else every one in the folder) and reloads udev; a file there that kelvo-cli did not write is removed only with --yes, a symbolic link never. Exit status 0 when none is left, 1 when one could not be removed, 2 as for --fix.
+KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM replace /sys, /etc/udev/rules.d and udevadm (for tests).</source>
+        <translation>对每个现有串口和每个 --port：设备是否存在，您的用户能否读写它（其所属组），哪些其他进程占用它，以及 ModemManager 或 brltty 是否在运行。只搜索您能读取其描述符的进程，用 sudo 运行可看到所有占用者。串口服务器上的端口（--port rfc2217://HOST:PORT 或 socket://HOST:PORT）会被解析并连接一次（最多 3 秒）；设为以新用户顶替旧用户的服务器会结束正在进行的会话。无论发现什么，退出状态都为 0。
+
+对每个 USB 串口适配器，它还显示 --fix 写入 /etc/udev/rules.d/ 的 udev 规则（以 root 身份；否则打印要运行的 sudo 命令行）：来自 sysfs 的适配器厂商和产品 ID，TAG+=&quot;uaccess&quot;（座席用户可使用该端口），ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot;（ModemManager 不去碰它），GROUP=&quot;dialout&quot;，MODE=&quot;0660&quot;。然后 udev 重新加载规则（udevadm control --reload，udevadm trigger）。那里含有其他规则的文件只有加 --yes 才会被替换。--fix 处理用 --port 指定的适配器，否则处理所有现有适配器；伪终端或串口服务器的端口没有 USB ID，会被拒绝（退出状态 2）。使用 --fix 时，规则就位则退出状态为 0，无法写入或加载为 1，某端口没有适配器为 2。
+--unfix 删除 --fix 写入的规则（用 --port 指定的适配器的规则，否则为文件夹中的全部），并重新加载 udev；那里不是 kelvo-cli 写入的文件只有加 --yes 才会删除，符号链接绝不删除。全部删除时退出状态为 0，有一条无法删除为 1，其余同 --fix 为 2。
+KELVO_SYSFS_ROOT、KELVO_UDEV_RULES_DIR 和 KELVO_UDEVADM 替代 /sys、/etc/udev/rules.d 和 udevadm（用于测试）。</translation>
+    </message>
+    <message>
+        <source>Remove the udev rules --fix wrote and reload udev.</source>
+        <translation>删除 --fix 写入的 udev 规则并重新加载 udev。</translation>
+    </message>
+    <message>
+        <source>The new password is asked for twice on the terminal without echo, or read
+from the first line of --password-file. Only a salted hash is stored, in
+the settings file (--config FILE, else config.ini); until one is stored
+there, the factory password unlocks &quot;Service only&quot;.</source>
+        <translation>新密码在终端上无回显地询问两次，或从
+--password-file 的第一行读取。只保存加盐的哈希值，保存在
+设置文件中（--config 文件，否则为 config.ini）；在那里保存之前，
+出厂密码可解锁“仅服务”。</translation>
+    </message>
+    <message>
+        <source>Reads, checks, re-keys and recovers a topology drawing file, or writes an example.</source>
+        <translation>读取、检查、更换密钥和恢复拓扑绘图文件，或写出示例。</translation>
+    </message>
+    <message>
+        <source>dump FILE: prints the module rows, then the line rows, one a line (JSON events module and line with --json).
+check FILE: deciphers the file and runs SQLite&apos;s integrity check; exit status 1 when the file is damaged, 2 when it is whole but not a drawing.
+rekey IN OUT: writes IN, read under the passphrase, to OUT under the new passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor any other file named (exit status 2); an existing OUT is replaced only with --yes or after a question on a terminal, written beside it and renamed into place, and never through a symbolic link.
+recover FILE OUT: a save that broke off leaves a journal (FILE-journal) beside FILE, which dump, check, rekey and the editor&apos;s Load refuse to roll back because reading never writes. recover rolls it back into OUT, under the same passphrase, and leaves FILE and its journal as they are. OUT follows the rules of rekey.
+A drawing is the two tables of the store as the store makes them, nothing else (no other table, view, trigger or index), with at most 10000 module rows and 100000 line rows, in a file of at most 48 MiB; anything else is not a drawing.
+example FILE: writes a small drawing (three modules, two lines) under the passphrase, to try the other commands and the editor with; an existing FILE is replaced as OUT of rekey is.
+The passphrase is the topology/passphrase setting of the config file (default built in), or the first line of --passphrase-file; the new one the first line of --new-passphrase-file, else the setting. Passphrases are never taken from the command line.
+A new passphrase that is empty is refused (it would write the drawing unenciphered).
+Files to read must be regular files; an empty file is not a drawing.
+Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey, recover), 2 a file that cannot be opened as a drawing (missing, not a regular file, empty, wrong passphrase, not a drawing, too many rows, a journal to roll back; recover: no journal to roll back) or another usage error.</source>
+        <translation>dump 文件：先打印模块行，再打印连线行，每行一条（加 --json 时为 JSON 事件 module 和 line）。
+check 文件：解密文件并运行 SQLite 完整性检查；文件损坏时退出状态为 1，完好但不是绘图时为 2。
+rekey 输入 输出：将用口令读取的输入以新口令写入输出；口令相同时输出是逐字节副本。输出绝不是输入或其他指定的文件（退出状态 2）；已存在的输出只有加 --yes 或在终端确认后才会被替换，先写在旁边再改名到位，且绝不经由符号链接。
+recover 文件 输出：中断的保存会在文件旁留下日志（文件-journal），dump、check、rekey 和编辑器的加载都拒绝回滚它，因为读取从不写入。recover 用同一口令将其回滚到输出，文件及其日志保持原样。输出遵循 rekey 的规则。
+绘图就是存储所创建的两张表，别无其他（没有其他表、视图、触发器或索引），最多 10000 行模块和 100000 行连线，文件最大 48 MiB；其他一切都不是绘图。
+example 文件：用口令写入一个小绘图（三个模块、两条连线），用来试用其他命令和编辑器；已存在的文件按 rekey 的输出规则替换。
+口令是配置文件的 topology/passphrase 设置（默认内置），或 --passphrase-file 的第一行；新口令是 --new-passphrase-file 的第一行，否则为该设置。口令绝不从命令行获取。
+空的新口令会被拒绝（那会以未加密方式写入绘图）。
+要读取的文件必须是普通文件；空文件不是绘图。
+退出状态：0 完成（check：无损坏），1 已损坏（check）或未写入（rekey、recover），2 无法作为绘图打开的文件（缺失、非普通文件、空、口令错误、不是绘图、行数过多、有待回滚的日志；recover：没有可回滚的日志）或其他用法错误。</translation>
+    </message>
+    <message>
+        <source>dump, check: line table (default LineTable).</source>
+        <translation>dump、check：连线表（默认 LineTable）。</translation>
+    </message>
+    <message>
+        <source>dump, check: module table (default DeviceModTable).</source>
+        <translation>dump、check：模块表（默认 DeviceModTable）。</translation>
+    </message>
+    <message>
+        <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
+        <translation>TRACE 是 kelvo-cli --trace、kelvo-sim --trace 的跟踪或窗口的支持日志。OUT 得到一个 pcapng 抓包：每个端口一个接口（链路类型 USER0，以端口命名），每帧一个数据包，主机发送的为出站，处理器发送的为入站，时间取自跟踪的毫秒数。跟踪逐行读取；超过 1 MiB 的行、超过 65535 字节的端口名或超过 2^64 微秒的时间会被拒绝，超过 262144 字节的帧只保留其前 262144 字节（退出状态 1）。已存在的 OUT 只有加 --yes 才会被替换；OUT 绝不是跟踪本身。kelvo-tools 的 Lua 解析器（kelvo.lua）可解码这些帧：wireshark -X lua_script:kelvo.lua OUT。</translation>
     </message>
 </context>
 <context>
@@ -948,6 +972,49 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
     <message>
         <source>USB not connected.</source>
         <translation>USB 未连接。</translation>
+    </message>
+</context>
+<context>
+    <name>ControlExport</name>
+    <message>
+        <source>No file name given for the export.</source>
+        <translation>未提供导出的文件名。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder.</source>
+        <translation>无法写入 %1：它是文件夹。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>无法写入 %1：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is not writable.</source>
+        <translation>无法写入 %1：文件不可写。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist.</source>
+        <translation>无法写入 %1：文件夹 %2 不存在。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is not writable.</source>
+        <translation>无法写入 %1：文件夹 %2 不可写。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the pixel ratio %2 is out of range.</source>
+        <translation>无法写入 %1：像素比 %2 超出范围。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2 x %3 pixels are too many.</source>
+        <translation>无法写入 %1：%2 x %3 像素太多。</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
+        <translation>无法导出到 %1：名称必须以 .png、.svg 或 .pdf 结尾。</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1382,38 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
         <source>Input a new DeviceID</source>
         <translation>输入新的设备 ID</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Port %1, %2</source>
+        <translation>端口 %1，%2</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <source>DeviceID %1</source>
+        <translation>设备 ID %1</translation>
+    </message>
+    <message>
+        <source>Starts a line at this port, or ends the line being drawn here</source>
+        <translation>在此端口开始一条连线，或在此结束正在绘制的连线</translation>
+    </message>
 </context>
 <context>
     <name>Kelvo::CDuckerControl</name>
@@ -1349,12 +1448,24 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
 <context>
     <name>Kelvo::CLFFt</name>
     <message>
-        <source>Frequency %1 to %2, level %3 to %4</source>
-        <translation>频率 %1 到 %2，电平 %3 到 %4</translation>
-    </message>
-    <message>
         <source>Frequency plot</source>
         <translation>频率图</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 到 %2</translation>
+    </message>
+    <message>
+        <source>Frequency %1, level %2 to %3 dB</source>
+        <translation>频率 %1，电平 %2 到 %3 dB</translation>
     </message>
 </context>
 <context>
@@ -1383,14 +1494,6 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
 <context>
     <name>Kelvo::CLineDrawer</name>
     <message>
-        <source>module %1</source>
-        <translation>模块 %1</translation>
-    </message>
-    <message>
-        <source>%1 port %2</source>
-        <translation>%1 端口 %2</translation>
-    </message>
-    <message>
         <source>Line from %1 to %2</source>
         <translation>从 %1 到 %2 的连线</translation>
     </message>
@@ -1405,6 +1508,18 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
     <message>
         <source>%1 modules, %2 lines</source>
         <translation>%1 个模块，%2 条连线</translation>
+    </message>
+    <message>
+        <source>Topology</source>
+        <translation>拓扑</translation>
+    </message>
+    <message>
+        <source>module %1 port %2</source>
+        <translation>模块 %1 端口 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1538,21 @@ rekey 输入 输出：将用口令读取的输入以新口令写入输出；口�
     <message>
         <source>%1 of %2 segments</source>
         <translation>%1/%2 段</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvo::TPNGPanel</name>
+    <message>
+        <source>Image panel</source>
+        <translation>图像面板</translation>
+    </message>
+    <message>
+        <source>Selected: shows the background picture</source>
+        <translation>已选中：显示背景图片</translation>
+    </message>
+    <message>
+        <source>Not selected: shows the foreground picture</source>
+        <translation>未选中：显示前景图片</translation>
     </message>
 </context>
 <context>
@@ -2061,14 +2191,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
 <context>
     <name>QObject</name>
     <message>
-        <source>ID %1</source>
-        <translation>ID %1</translation>
-    </message>
-    <message>
-        <source>Module %1</source>
-        <translation>模块 %1</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>事件</translation>
     </message>
@@ -2259,6 +2381,50 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>Edit canvas</source>
         <translation>编辑画布</translation>
+    </message>
+    <message>
+        <source>Page controls</source>
+        <translation>页面控件</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控件</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Write the control to a PNG, SVG or PDF file</source>
+        <translation>将控件写入 PNG、SVG 或 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>This page has no control to export.</source>
+        <translation>此页面没有可导出的控件。</translation>
+    </message>
+    <message>
+        <source>Export control</source>
+        <translation>导出控件</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The drawing was not saved to %1.
+
+%2</source>
+        <translation>绘图未保存到 %1。
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2541,6 +2707,13 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     </message>
 </context>
 <context>
+    <name>galleryexport</name>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG 图像 (*.png);;SVG 绘图 (*.svg);;PDF 文档 (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>kelvo</name>
     <message>
         <source>Show the version.</source>
@@ -2564,6 +2737,10 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>no page &quot;%1&quot;; the pages are %2</source>
         <translation>没有页面“%1”；页面有 %2</translation>
+    </message>
+    <message>
+        <source>Write the page&apos;s control to FILE (.png, .svg or .pdf) and quit.</source>
+        <translation>将页面的控件写入文件（.png、.svg 或 .pdf）并退出。</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "i18n/LanguageChoice.h"
 #include "i18n/Translators.h"
 #include "link/NetworkPortName.h"
+#include "link/PortName.h"
 #include "settings/ConfigLocation.h"
 #include "settings/DeviceSettings.h"
 
@@ -216,10 +217,9 @@ QString CliContext::sameFileAs(const QString &path, const QString &option) const
       continue;
     }
     // A word that names no file ("list", a slot number) is never a clash.
-    const auto facts = filecheck::inspect(n.path);
-    const bool exists = facts.kind != filecheck::Kind::Missing;
-    if ((exists || !n.option.startsWith(QLatin1String("word"))) &&
-        filecheck::sameFile(path, n.path))
+    // A word not there yet clashes only by the same path (sameFile compares those), so that a
+    // trace never takes the name an output of the command is about to be written under.
+    if (filecheck::sameFile(path, n.path))
       return n.option.startsWith(QLatin1String("word"))
                  ? n.path
                  : QStringLiteral("--%1 %2").arg(n.option, n.path);
@@ -444,12 +444,11 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
       out.say(QCoreApplication::translate("Cli", "Usage: kelvo-cli %1").arg(command->synopsis));
       return status;
     }
-  // A serial server's name is checked once, here: a malformed one sends nothing.
-  for (const QString &port : options.ports) {
-    QString why;
-    if (NetworkPortName::isUrl(port) && !NetworkPortName::parse(port, &why))
+  // A port's name is checked once, here (the Mender gateway file by the same rule): a
+  // malformed one sends nothing.
+  for (const QString &port : options.ports)
+    if (const QString why = portNameProblem(port); !why.isEmpty())
       return out.fail(cliexit::kUsage, QStringLiteral("--port ") + why);
-  }
 
   options.verbose = parser.isSet(QStringLiteral("verbose"));
   options.tracePath = parser.value(QStringLiteral("trace"));
@@ -492,6 +491,7 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
                QCoreApplication::translate("Cli", "stopped by %1").arg(clisignals::signalName()));
     status = cliexit::kInterrupted;
   }
+  trace.finish(status);
   if (!trace.writeError().isEmpty()) {
     if (status == cliexit::kDone)
       return out.fail(cliexit::kFailed,

@@ -428,6 +428,11 @@ int runSetServicePassword(CliContext &ctx)
     return ctx.out.fail(cliexit::kFailed,
                         QCoreApplication::translate("Cli", "cannot store the password in ") +
                             config);
+  ctx.out.say(QCoreApplication::translate(
+                  "Cli", "Service password changed. It is kept as a salted hash in %1 "
+                         "(section [settings], key %2).")
+                  .arg(QFileInfo(config).absoluteFilePath(),
+                       QString::fromLatin1(ServicePassword::kSettingKey)));
   return ctx.out.done({{"config", config}});
 }
 
@@ -479,7 +484,9 @@ CliCommandRegistration setServicePassword(
      QT_TRANSLATE_NOOP("CliHelp", "Changes the password of the \"Service only\" update."),
      QT_TRANSLATE_NOOP("CliHelp",
                        "The new password is asked for twice on the terminal without echo, or read\n"
-                       "from the first line of --password-file. Only a salted hash is stored."),
+                       "from the first line of --password-file. Only a salted hash is stored, in\n"
+                       "the settings file (--config FILE, else config.ini); until one is stored\n"
+                       "there, the factory password unlocks \"Service only\"."),
      {kPasswordFileOption, kConfigOption},
      runSetServicePassword});
 
