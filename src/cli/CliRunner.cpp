@@ -466,8 +466,7 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
         for (const QString &v : parser.values(o))
           ctx.named << CliContext::NamedPath{o.names().constLast(), v};
   for (qsizetype i = 0; i < words.size(); ++i)
-    ctx.named << CliContext::NamedPath{QStringLiteral("word %1").arg(i),
-                                       words.at(i)};
+    ctx.named << CliContext::NamedPath{QStringLiteral("word %1").arg(i), words.at(i)};
 
   // The trace is an output like any other: checked (and an existing file replaced only when
   // asked) before the command reads or sends anything.
