@@ -13,7 +13,7 @@
 
 namespace {
 
-struct EnglishAfterwards : ::testing::Test
+struct InstalledTranslators : ::testing::Test
 {
   void TearDown() override { translators::install(QStringLiteral("en")); }
 };
@@ -121,7 +121,7 @@ TEST(LanguageChoice, TheOptionIsReadInEveryFormBeforeTheParser)
             "/tmp/c.ini");
 }
 
-TEST_F(EnglishAfterwards, EveryShippedLanguageAndQtsOwnTextsAreInstalled)
+TEST_F(InstalledTranslators, EveryShippedLanguageAndQtsOwnTexts)
 {
   const struct
   {
