@@ -53,8 +53,9 @@ void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor
 
 // The same in two steps, so that a caller can keep the drawn segments: the layer of device
 // pixels (a few pixels larger than `page` all round), and laying it onto the page.
+// `reuse`: a layer no longer needed whose memory may be drawn on again.
 QImage lineLayer(const std::vector<QLine> &lines, const QColor &pen, QSize page, qreal ratio,
-                 bool antialiased);
+                 bool antialiased, QImage reuse = {});
 void drawLineLayer(QPainter &p, const QImage &layer);
 constexpr int kLayerPad = 4;
 

@@ -224,6 +224,24 @@ TEST_F(TopologyHostileFile, ADrawingAtTheLimitsReads)
   EXPECT_EQ(lines.size(), TopologyDatabase::kMaxLines);
 }
 
+TEST_F(TopologyHostileFile, ADrawingOverTheLimitsIsNotSavedAndTheFileStays)
+{
+  const QString file = path();
+  {
+    TopologyDatabase db;
+    ASSERT_TRUE(db.open(file, kPassphrase));
+    ASSERT_TRUE(db.saveAll(TopologyTableNames(), sampleModules(3), sampleLines(3)));
+  }
+  const QByteArray bytes = fileBytes(file);
+  TopologyDatabase db;
+  ASSERT_TRUE(db.open(file, kPassphrase));
+  EXPECT_FALSE(
+      db.saveAll(TopologyTableNames(), sampleModules(int(TopologyDatabase::kMaxModules) + 1), {}));
+  EXPECT_TRUE(db.errorText().contains("10001 modules")) << db.errorText().toStdString();
+  db.close();
+  EXPECT_EQ(fileBytes(file), bytes);
+}
+
 TEST_F(TopologyHostileFile, ATextLongerThanADrawingNeedsIsRefused)
 {
   const QString file = path();
