@@ -20,8 +20,8 @@
         <translation>eine Datei aller Presets</translation>
     </message>
     <message>
-        <source>The file %1 does not hold 16 presets: %2.</source>
-        <translation>Die Datei %1 enthält keine 16 Presets: %2.</translation>
+        <source>The file %1 does not hold %2: %3.</source>
+        <translation>Die Datei %1 enthält nicht %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -47,134 +47,8 @@
         <translation> -- mit Nein beantwortet (--yes antwortet mit Ja)</translation>
     </message>
     <message>
-        <source> (did you mean --%1?)</source>
-        <translation> (meinten Sie --%1?)</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli [options] COMMAND [words]
-
-Services the processor over its USB serial port.
-
-Commands:
-</source>
-        <translation>Aufruf: kelvo-cli [Optionen] BEFEHL [Wörter]
-
-Wartet den Prozessor über seinen seriellen USB-Port.
-
-Befehle:
-</translation>
-    </message>
-    <message>
-        <source>
-Options for every command:
-</source>
-        <translation>
-Optionen für jeden Befehl:
-</translation>
-    </message>
-    <message>
-        <source>
-Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
-otherwise (test: 1 s; flash: 10 s for each reply during the update).
-Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
-SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
-Files: an output (-o, --report, --trace) is never a file the command also reads, never
-a link, a FIFO or a device, and an existing one is replaced only with --yes.
-Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
-input (nothing was sent), 130 interrupted.
-`kelvo-cli COMMAND --help` tells more about a command.
-</source>
-        <translation>
-Jedes Warten auf den Prozessor ist begrenzt: 5 s für eine Antwort, sofern --timeout S
-nichts anderes sagt (test: 1 s; flash: 10 s für jede Antwort während des Updates).
-Strg-C (oder SIGTERM, SIGHUP) hält einen Befehl an, wo immer er steht: der Prozessor erhält
-SIGNOFF, der Befehl sagt, wo er anhielt, und endet mit 130; ein zweites Strg-C beendet ihn sofort.
-Dateien: eine Ausgabe (-o, --report, --trace) ist nie eine Datei, die der Befehl auch liest, nie
-ein Link, ein FIFO oder ein Gerät, und eine vorhandene wird nur mit --yes ersetzt.
-Protokolle: --trace DATEI oder -v; oder QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (Frames),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Exit-Status: 0 erledigt, 1 der Prozessor antwortete nicht oder die Verbindung schlug fehl, 2 Aufruf
-oder Eingabe fehlerhaft (nichts gesendet), 130 unterbrochen.
-`kelvo-cli BEFEHL --help` sagt mehr über einen Befehl.
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1
-
-%2
-</source>
-        <translation>Aufruf: kelvo-cli %1
-
-%2
-</translation>
-    </message>
-    <message>
-        <source>
-Options:
-</source>
-        <translation>
-Optionen:
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1</source>
-        <translation>Aufruf: kelvo-cli %1</translation>
-    </message>
-    <message>
-        <source>name the port with --port P</source>
-        <translation>nennen Sie den Port mit --port P</translation>
-    </message>
-    <message>
-        <source>this command takes one --port</source>
-        <translation>dieser Befehl nimmt genau ein --port</translation>
-    </message>
-    <message>
-        <source>the settings file %1</source>
-        <translation>die Einstellungsdatei %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
-        <translation>%1 %2 ist dieselbe Datei wie %3; eine Ausgabe ist nie eine Datei, die der Befehl sonst liest oder schreibt</translation>
-    </message>
-    <message>
-        <source>%1 %2 exists; give --yes to replace it</source>
-        <translation>%1 %2 ist vorhanden; --yes ersetzt sie</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>%1 exists. Replace it?</source>
-        <translation>%1 ist vorhanden. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>stopped by %1 at the question whether to replace %2</source>
-        <translation>durch %1 angehalten bei der Frage, ob %2 ersetzt wird</translation>
-    </message>
-    <message>
-        <source>%1 exists; not replaced</source>
-        <translation>%1 ist vorhanden; nicht ersetzt</translation>
-    </message>
-    <message>
         <source> (see --help)</source>
         <translation> (siehe --help)</translation>
-    </message>
-    <message>
-        <source>--port needs a port name</source>
-        <translation>--port braucht einen Portnamen</translation>
-    </message>
-    <message>
-        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
-        <translation>--baud braucht eine positive ganze Zahl, nicht &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
-        <translation>--timeout braucht Sekunden von 0 bis 86400, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;%2 (see --help)</source>
@@ -283,10 +157,6 @@ Optionen:
     <message>
         <source>Service password:</source>
         <translation>Service-Passwort:</translation>
-    </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>Passwort ist falsch</translation>
     </message>
     <message>
         <source>--password-file goes with --service</source>
@@ -431,18 +301,6 @@ Optionen:
     <message>
         <source>presets rename needs a slot and a name</source>
         <translation>presets rename braucht einen Slot und einen Namen</translation>
-    </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>Leere Eingabe abgelehnt!</translation>
-    </message>
-    <message>
-        <source>a preset name has at most 9 characters</source>
-        <translation>ein Preset-Name hat höchstens 9 Zeichen</translation>
-    </message>
-    <message>
-        <source>a preset name holds only plain ASCII characters</source>
-        <translation>ein Preset-Name enthält nur einfache ASCII-Zeichen</translation>
     </message>
     <message>
         <source>presets needs list, get, put, reset or rename</source>
@@ -640,45 +498,151 @@ Optionen:
         <source>cannot write %1: %2; nothing was written</source>
         <translation>%1 kann nicht geschrieben werden: %2; nichts wurde geschrieben</translation>
     </message>
+    <message>
+        <source> (did you mean --%1?)</source>
+        <translation> (meinten Sie --%1?)</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port braucht einen Portnamen</translation>
+    </message>
+    <message>
+        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
+        <translation>--baud braucht eine positive ganze Zahl, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
+        <translation>--timeout braucht Sekunden von 0 bis 86400, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli </source>
+        <translation>Aufruf: kelvo-cli </translation>
+    </message>
+    <message>
+        <source>name the port with --port P</source>
+        <translation>nennen Sie den Port mit --port P</translation>
+    </message>
+    <message>
+        <source>this command takes one --port</source>
+        <translation>dieser Befehl nimmt genau ein --port</translation>
+    </message>
+    <message>
+        <source>the settings file %1</source>
+        <translation>die Einstellungsdatei %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
+        <translation>%1 %2 ist dieselbe Datei wie %3; eine Ausgabe ist nie eine Datei, die der Befehl sonst liest oder schreibt</translation>
+    </message>
+    <message>
+        <source>%1 %2 exists; give --yes to replace it</source>
+        <translation>%1 %2 ist vorhanden; --yes ersetzt sie</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 ist vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>stopped by %1 at the question whether to replace %2</source>
+        <translation>durch %1 angehalten bei der Frage, ob %2 ersetzt wird</translation>
+    </message>
+    <message>
+        <source>%1 exists; not replaced</source>
+        <translation>%1 ist vorhanden; nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli [options] COMMAND [words]
+
+Services the processor over its USB serial port.
+
+Commands:
+</source>
+        <translation>Aufruf: kelvo-cli [Optionen] BEFEHL [Wörter]
+
+Wartet den Prozessor über seinen seriellen USB-Port.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+Options for every command:
+</source>
+        <translation>
+Optionen für jeden Befehl:
+</translation>
+    </message>
+    <message>
+        <source>
+Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
+otherwise (test: 1 s; flash: 10 s for each reply during the update).
+Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
+SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
+Files: an output (-o, --report, --trace) is never a file the command also reads, never
+a link, a FIFO or a device, and an existing one is replaced only with --yes.
+Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
+input (nothing was sent), 130 interrupted.
+`kelvo-cli COMMAND --help` tells more about a command.
+</source>
+        <translation>
+Jedes Warten auf den Prozessor ist begrenzt: 5 s für eine Antwort, sofern --timeout S
+nichts anderes sagt (test: 1 s; flash: 10 s für jede Antwort während des Updates).
+Strg-C (oder SIGTERM, SIGHUP) hält einen Befehl an, wo immer er steht: der Prozessor erhält
+SIGNOFF, der Befehl sagt, wo er anhielt, und endet mit 130; ein zweites Strg-C beendet ihn sofort.
+Dateien: eine Ausgabe (-o, --report, --trace) ist nie eine Datei, die der Befehl auch liest, nie
+ein Link, ein FIFO oder ein Gerät, und eine vorhandene wird nur mit --yes ersetzt.
+Protokolle: --trace DATEI oder -v; oder QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (Frames),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Exit-Status: 0 erledigt, 1 der Prozessor antwortete nicht oder die Verbindung schlug fehl, 2 Aufruf
+oder Eingabe fehlerhaft (nichts gesendet), 130 unterbrochen.
+`kelvo-cli BEFEHL --help` sagt mehr über einen Befehl.
+</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli %1
+
+%2
+</source>
+        <translation>Aufruf: kelvo-cli %1
+
+%2
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>Password is incorrect</source>
+        <translation>Passwort ist falsch</translation>
+    </message>
+    <message>
+        <source>Refuse empty input!</source>
+        <translation>Leere Eingabe abgelehnt!</translation>
+    </message>
+    <message>
+        <source>a preset name has at most %1 characters</source>
+        <translation>ein Preset-Name hat höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a preset name holds only plain ASCII characters</source>
+        <translation>ein Preset-Name enthält nur einfache ASCII-Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>Serieller Port (wiederholbar): ein Gerät oder der Port eines seriellen Servers rfc2217://HOST:PORT oder socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source>Baud rate (default 57600).</source>
-        <translation>Baudrate (Standard 57600).</translation>
-    </message>
-    <message>
-        <source>One JSON object per line on stdout.</source>
-        <translation>Ein JSON-Objekt je Zeile auf stdout.</translation>
-    </message>
-    <message>
-        <source>Seconds to wait for each answer.</source>
-        <translation>Sekunden Wartezeit je Antwort.</translation>
-    </message>
-    <message>
-        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
-        <translation>Jede Frage mit Ja beantworten (und eine vorhandene Ausgabe ersetzen: -o, --report, --trace).</translation>
-    </message>
-    <message>
-        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
-        <translation>Jeden Frame (hex), jede Phase und Prüfung mit Millisekunden in DATEI schreiben.</translation>
-    </message>
-    <message>
-        <source>The same trace on stderr.</source>
-        <translation>Dieselbe Trace auf stderr.</translation>
-    </message>
-    <message>
-        <source>Show help.</source>
-        <translation>Hilfe anzeigen.</translation>
-    </message>
-    <message>
-        <source>Show the version.</source>
-        <translation>Version anzeigen.</translation>
-    </message>
     <message>
         <source>Saves all 16 Global Presets into one all-presets file.</source>
         <translation>Sichert alle 16 globalen Presets in eine Datei aller Presets.</translation>
@@ -939,6 +903,42 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
         <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
         <translation>TRACE ist eine Trace von kelvo-cli --trace, kelvo-sim --trace oder das Support-Protokoll des Fensters. AUS erhält einen pcapng-Mitschnitt: eine Schnittstelle je Port (Linktyp USER0, nach dem Port benannt), ein Paket je Frame, ausgehend, wenn der Host ihn sandte, eingehend, wenn der Prozessor ihn sandte, Zeit aus den Millisekunden der Trace. Die Trace wird zeilenweise gelesen; eine Zeile über 1 MiB, ein Portname über 65535 Bytes oder eine Zeit jenseits von 2^64 Mikrosekunden wird abgelehnt, und ein Frame über 262144 Bytes behält nur seine ersten 262144 Bytes (Exit-Status 1). Ein vorhandenes AUS wird nur mit --yes ersetzt; AUS ist nie die Trace selbst. Der Lua-Dissector von kelvo-tools (kelvo.lua) dekodiert die Frames: wireshark -X lua_script:kelvo.lua AUS.</translation>
     </message>
+    <message>
+        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>Serieller Port (wiederholbar): ein Gerät oder der Port eines seriellen Servers rfc2217://HOST:PORT oder socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>Baud rate (default 57600).</source>
+        <translation>Baudrate (Standard 57600).</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout.</source>
+        <translation>Ein JSON-Objekt je Zeile auf stdout.</translation>
+    </message>
+    <message>
+        <source>Seconds to wait for each answer.</source>
+        <translation>Sekunden Wartezeit je Antwort.</translation>
+    </message>
+    <message>
+        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
+        <translation>Jede Frage mit Ja beantworten (und eine vorhandene Ausgabe ersetzen: -o, --report, --trace).</translation>
+    </message>
+    <message>
+        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
+        <translation>Jeden Frame (hex), jede Phase und Prüfung mit Millisekunden in DATEI schreiben.</translation>
+    </message>
+    <message>
+        <source>The same trace on stderr.</source>
+        <translation>Dieselbe Trace auf stderr.</translation>
+    </message>
+    <message>
+        <source>Show help.</source>
+        <translation>Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Version anzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1022,14 +1022,6 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>Cannot open %1: %2</source>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source> Is the processor plugged in?</source>
-        <translation> Ist der Prozessor angeschlossen?</translation>
-    </message>
-    <message>
-        <source> Is it a serial port?</source>
-        <translation> Ist es ein serieller Port?</translation>
     </message>
 </context>
 <context>
@@ -1260,20 +1252,12 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
         <source>Password valid.</source>
         <translation>Passwort gültig.</translation>
     </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>Passwort ist falsch</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareProgrammer</name>
     <message>
         <source>Image refused: an update is running; the image cannot change until it has ended.</source>
         <translation>Image abgelehnt: ein Update läuft; das Image kann sich erst nach seinem Ende ändern.</translation>
-    </message>
-    <message>
-        <source>Please connect the device firstly</source>
-        <translation>Bitte zuerst das Gerät verbinden</translation>
     </message>
     <message>
         <source>block %1 of %2</source>
@@ -1314,6 +1298,10 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>Update finished,please select Disconnect and close software. Please restart device after 2 minutes</source>
         <translation>Update fertig, bitte Trennen wählen und die Software schließen. Bitte das Gerät nach 2 Minuten neu starten</translation>
+    </message>
+    <message>
+        <source>Please connect the device firstly</source>
+        <translation>Bitte zuerst das Gerät verbinden</translation>
     </message>
 </context>
 <context>
@@ -1789,12 +1777,12 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
 <context>
     <name>PinReset</name>
     <message>
-        <source>PIN reset OK!</source>
-        <translation>PIN-Reset OK!</translation>
-    </message>
-    <message>
         <source>Set Default PIN:[%1]</source>
         <translation>Standard-PIN setzen:[%1]</translation>
+    </message>
+    <message>
+        <source>PIN reset OK!</source>
+        <translation>PIN-Reset OK!</translation>
     </message>
 </context>
 <context>
@@ -1865,10 +1853,6 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>a single preset file</source>
         <translation>eine Einzel-Preset-Datei</translation>
-    </message>
-    <message>
-        <source>The file %1 does not hold a preset: %2.</source>
-        <translation>Die Datei %1 enthält kein Preset: %2.</translation>
     </message>
 </context>
 <context>
@@ -2439,10 +2423,6 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>Leere Eingabe abgelehnt!</translation>
-    </message>
 </context>
 <context>
     <name>TFSaveLoad</name>
@@ -2598,26 +2578,6 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
         <translation>Status</translation>
     </message>
     <message>
-        <source>there is no such port. Is the processor plugged in?</source>
-        <translation>diesen Port gibt es nicht. Ist der Prozessor angeschlossen?</translation>
-    </message>
-    <message>
-        <source>this user may not use the port, or another program holds it.</source>
-        <translation>dieser Benutzer darf den Port nicht nutzen, oder ein anderes Programm hält ihn.</translation>
-    </message>
-    <message>
-        <source>the port is open already.</source>
-        <translation>der Port ist bereits offen.</translation>
-    </message>
-    <message>
-        <source>it does not work as a serial port.</source>
-        <translation>er funktioniert nicht als serieller Port.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
         <source>An update is running (%1). Stop it?</source>
         <translation>Ein Update läuft (%1). Anhalten?</translation>
     </message>
@@ -2684,6 +2644,22 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     <message>
         <source>The update did not finish (%1): the port of the processor was lost. The program ends.</source>
         <translation>Das Update wurde nicht fertig (%1): der Port des Prozessors ging verloren. Das Programm endet.</translation>
+    </message>
+    <message>
+        <source>there is no such port. Is the processor plugged in?</source>
+        <translation>diesen Port gibt es nicht. Ist der Prozessor angeschlossen?</translation>
+    </message>
+    <message>
+        <source>this user may not use the port, or another program holds it.</source>
+        <translation>dieser Benutzer darf den Port nicht nutzen, oder ein anderes Programm hält ihn.</translation>
+    </message>
+    <message>
+        <source>the port is open already.</source>
+        <translation>der Port ist bereits offen.</translation>
+    </message>
+    <message>
+        <source>it does not work as a serial port.</source>
+        <translation>er funktioniert nicht als serieller Port.</translation>
     </message>
 </context>
 <context>

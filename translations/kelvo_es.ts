@@ -20,8 +20,8 @@
         <translation>un archivo de todos los presets</translation>
     </message>
     <message>
-        <source>The file %1 does not hold 16 presets: %2.</source>
-        <translation>El archivo %1 no contiene 16 presets: %2.</translation>
+        <source>The file %1 does not hold %2: %3.</source>
+        <translation>El archivo %1 no contiene %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -47,134 +47,8 @@
         <translation> -- respondido No (--yes responde Sí)</translation>
     </message>
     <message>
-        <source> (did you mean --%1?)</source>
-        <translation> (¿quería decir --%1?)</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli [options] COMMAND [words]
-
-Services the processor over its USB serial port.
-
-Commands:
-</source>
-        <translation>Uso: kelvo-cli [opciones] ORDEN [palabras]
-
-Mantiene el procesador a través de su puerto serie USB.
-
-Órdenes:
-</translation>
-    </message>
-    <message>
-        <source>
-Options for every command:
-</source>
-        <translation>
-Opciones de todas las órdenes:
-</translation>
-    </message>
-    <message>
-        <source>
-Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
-otherwise (test: 1 s; flash: 10 s for each reply during the update).
-Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
-SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
-Files: an output (-o, --report, --trace) is never a file the command also reads, never
-a link, a FIFO or a device, and an existing one is replaced only with --yes.
-Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
-input (nothing was sent), 130 interrupted.
-`kelvo-cli COMMAND --help` tells more about a command.
-</source>
-        <translation>
-Cada espera al procesador está acotada: 5 s por respuesta salvo que --timeout S
-diga otra cosa (test: 1 s; flash: 10 s por cada respuesta durante la actualización).
-Ctrl-C (o SIGTERM, SIGHUP) detiene una orden esté donde esté: el procesador recibe
-SIGNOFF, la orden dice dónde se detuvo y sale con 130; un segundo Ctrl-C la termina al instante.
-Archivos: una salida (-o, --report, --trace) nunca es un archivo que la orden también lee, nunca
-un enlace, un FIFO ni un dispositivo, y una existente solo se reemplaza con --yes.
-Registros: --trace ARCHIVO o -v; o QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (tramas),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Estado de salida: 0 hecho, 1 el procesador no respondió o falló el enlace, 2 uso o
-entrada incorrecta (no se envió nada), 130 interrumpido.
-`kelvo-cli ORDEN --help` dice más sobre una orden.
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1
-
-%2
-</source>
-        <translation>Uso: kelvo-cli %1
-
-%2
-</translation>
-    </message>
-    <message>
-        <source>
-Options:
-</source>
-        <translation>
-Opciones:
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1</source>
-        <translation>Uso: kelvo-cli %1</translation>
-    </message>
-    <message>
-        <source>name the port with --port P</source>
-        <translation>indique el puerto con --port P</translation>
-    </message>
-    <message>
-        <source>this command takes one --port</source>
-        <translation>esta orden admite un solo --port</translation>
-    </message>
-    <message>
-        <source>the settings file %1</source>
-        <translation>el archivo de ajustes %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
-        <translation>%1 %2 es el mismo archivo que %3; una salida nunca es un archivo que la orden lee o escribe de otro modo</translation>
-    </message>
-    <message>
-        <source>%1 %2 exists; give --yes to replace it</source>
-        <translation>%1 %2 existe; --yes lo reemplaza</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Reemplazar</translation>
-    </message>
-    <message>
-        <source>%1 exists. Replace it?</source>
-        <translation>%1 existe. ¿Reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>stopped by %1 at the question whether to replace %2</source>
-        <translation>detenido por %1 en la pregunta de si reemplazar %2</translation>
-    </message>
-    <message>
-        <source>%1 exists; not replaced</source>
-        <translation>%1 existe; no se reemplazó</translation>
-    </message>
-    <message>
         <source> (see --help)</source>
         <translation> (vea --help)</translation>
-    </message>
-    <message>
-        <source>--port needs a port name</source>
-        <translation>--port necesita un nombre de puerto</translation>
-    </message>
-    <message>
-        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
-        <translation>--baud necesita un número entero positivo, no &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
-        <translation>--timeout necesita segundos de 0 a 86400, no &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;%2 (see --help)</source>
@@ -283,10 +157,6 @@ Opciones:
     <message>
         <source>Service password:</source>
         <translation>Contraseña de servicio:</translation>
-    </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>La contraseña es incorrecta</translation>
     </message>
     <message>
         <source>--password-file goes with --service</source>
@@ -431,18 +301,6 @@ Opciones:
     <message>
         <source>presets rename needs a slot and a name</source>
         <translation>presets rename necesita una ranura y un nombre</translation>
-    </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>¡Entrada vacía rechazada!</translation>
-    </message>
-    <message>
-        <source>a preset name has at most 9 characters</source>
-        <translation>un nombre de preset tiene como máximo 9 caracteres</translation>
-    </message>
-    <message>
-        <source>a preset name holds only plain ASCII characters</source>
-        <translation>un nombre de preset solo lleva caracteres ASCII simples</translation>
     </message>
     <message>
         <source>presets needs list, get, put, reset or rename</source>
@@ -640,45 +498,151 @@ Opciones:
         <source>cannot write %1: %2; nothing was written</source>
         <translation>no se puede escribir %1: %2; no se escribió nada</translation>
     </message>
+    <message>
+        <source> (did you mean --%1?)</source>
+        <translation> (¿quería decir --%1?)</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port necesita un nombre de puerto</translation>
+    </message>
+    <message>
+        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
+        <translation>--baud necesita un número entero positivo, no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
+        <translation>--timeout necesita segundos de 0 a 86400, no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli </source>
+        <translation>Uso: kelvo-cli </translation>
+    </message>
+    <message>
+        <source>name the port with --port P</source>
+        <translation>indique el puerto con --port P</translation>
+    </message>
+    <message>
+        <source>this command takes one --port</source>
+        <translation>esta orden admite un solo --port</translation>
+    </message>
+    <message>
+        <source>the settings file %1</source>
+        <translation>el archivo de ajustes %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
+        <translation>%1 %2 es el mismo archivo que %3; una salida nunca es un archivo que la orden lee o escribe de otro modo</translation>
+    </message>
+    <message>
+        <source>%1 %2 exists; give --yes to replace it</source>
+        <translation>%1 %2 existe; --yes lo reemplaza</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>stopped by %1 at the question whether to replace %2</source>
+        <translation>detenido por %1 en la pregunta de si reemplazar %2</translation>
+    </message>
+    <message>
+        <source>%1 exists; not replaced</source>
+        <translation>%1 existe; no se reemplazó</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli [options] COMMAND [words]
+
+Services the processor over its USB serial port.
+
+Commands:
+</source>
+        <translation>Uso: kelvo-cli [opciones] ORDEN [palabras]
+
+Mantiene el procesador a través de su puerto serie USB.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>
+Options for every command:
+</source>
+        <translation>
+Opciones de todas las órdenes:
+</translation>
+    </message>
+    <message>
+        <source>
+Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
+otherwise (test: 1 s; flash: 10 s for each reply during the update).
+Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
+SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
+Files: an output (-o, --report, --trace) is never a file the command also reads, never
+a link, a FIFO or a device, and an existing one is replaced only with --yes.
+Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
+input (nothing was sent), 130 interrupted.
+`kelvo-cli COMMAND --help` tells more about a command.
+</source>
+        <translation>
+Cada espera al procesador está acotada: 5 s por respuesta salvo que --timeout S
+diga otra cosa (test: 1 s; flash: 10 s por cada respuesta durante la actualización).
+Ctrl-C (o SIGTERM, SIGHUP) detiene una orden esté donde esté: el procesador recibe
+SIGNOFF, la orden dice dónde se detuvo y sale con 130; un segundo Ctrl-C la termina al instante.
+Archivos: una salida (-o, --report, --trace) nunca es un archivo que la orden también lee, nunca
+un enlace, un FIFO ni un dispositivo, y una existente solo se reemplaza con --yes.
+Registros: --trace ARCHIVO o -v; o QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (tramas),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Estado de salida: 0 hecho, 1 el procesador no respondió o falló el enlace, 2 uso o
+entrada incorrecta (no se envió nada), 130 interrumpido.
+`kelvo-cli ORDEN --help` dice más sobre una orden.
+</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli %1
+
+%2
+</source>
+        <translation>Uso: kelvo-cli %1
+
+%2
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>Password is incorrect</source>
+        <translation>La contraseña es incorrecta</translation>
+    </message>
+    <message>
+        <source>Refuse empty input!</source>
+        <translation>¡Entrada vacía rechazada!</translation>
+    </message>
+    <message>
+        <source>a preset name has at most %1 characters</source>
+        <translation>un nombre de preset tiene como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>a preset name holds only plain ASCII characters</source>
+        <translation>un nombre de preset solo lleva caracteres ASCII simples</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>Puerto serie (repetible): un dispositivo, o el puerto de un servidor serie rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source>Baud rate (default 57600).</source>
-        <translation>Velocidad en baudios (57600 por defecto).</translation>
-    </message>
-    <message>
-        <source>One JSON object per line on stdout.</source>
-        <translation>Un objeto JSON por línea en stdout.</translation>
-    </message>
-    <message>
-        <source>Seconds to wait for each answer.</source>
-        <translation>Segundos de espera por cada respuesta.</translation>
-    </message>
-    <message>
-        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
-        <translation>Responder Sí a cada pregunta (y reemplazar una salida existente: -o, --report, --trace).</translation>
-    </message>
-    <message>
-        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
-        <translation>Escribir cada trama (hex), etapa y comprobación en ARCHIVO, con milisegundos.</translation>
-    </message>
-    <message>
-        <source>The same trace on stderr.</source>
-        <translation>La misma traza en stderr.</translation>
-    </message>
-    <message>
-        <source>Show help.</source>
-        <translation>Mostrar la ayuda.</translation>
-    </message>
-    <message>
-        <source>Show the version.</source>
-        <translation>Mostrar la versión.</translation>
-    </message>
     <message>
         <source>Saves all 16 Global Presets into one all-presets file.</source>
         <translation>Guarda los 16 presets globales en un archivo de todos los presets.</translation>
@@ -939,6 +903,42 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
         <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
         <translation>TRACE es una traza de kelvo-cli --trace, kelvo-sim --trace o el registro de soporte de la ventana. SALIDA recibe una captura pcapng: una interfaz por puerto (tipo de enlace USER0, con el nombre del puerto), un paquete por trama, saliente si la envió el equipo y entrante si la envió el procesador, con la hora de los milisegundos de la traza. La traza se lee línea a línea; una línea de más de 1 MiB, un nombre de puerto de más de 65535 bytes o una hora más allá de 2^64 microsegundos se rechaza, y una trama de más de 262144 bytes conserva solo sus primeros 262144 bytes (estado de salida 1). Una SALIDA existente solo se reemplaza con --yes; SALIDA nunca es la propia traza. El disector Lua de kelvo-tools (kelvo.lua) decodifica las tramas: wireshark -X lua_script:kelvo.lua SALIDA.</translation>
     </message>
+    <message>
+        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>Puerto serie (repetible): un dispositivo, o el puerto de un servidor serie rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>Baud rate (default 57600).</source>
+        <translation>Velocidad en baudios (57600 por defecto).</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout.</source>
+        <translation>Un objeto JSON por línea en stdout.</translation>
+    </message>
+    <message>
+        <source>Seconds to wait for each answer.</source>
+        <translation>Segundos de espera por cada respuesta.</translation>
+    </message>
+    <message>
+        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
+        <translation>Responder Sí a cada pregunta (y reemplazar una salida existente: -o, --report, --trace).</translation>
+    </message>
+    <message>
+        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
+        <translation>Escribir cada trama (hex), etapa y comprobación en ARCHIVO, con milisegundos.</translation>
+    </message>
+    <message>
+        <source>The same trace on stderr.</source>
+        <translation>La misma traza en stderr.</translation>
+    </message>
+    <message>
+        <source>Show help.</source>
+        <translation>Mostrar la ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1022,14 +1022,6 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>Cannot open %1: %2</source>
         <translation>No se puede abrir %1: %2</translation>
-    </message>
-    <message>
-        <source> Is the processor plugged in?</source>
-        <translation> ¿Está conectado el procesador?</translation>
-    </message>
-    <message>
-        <source> Is it a serial port?</source>
-        <translation> ¿Es un puerto serie?</translation>
     </message>
 </context>
 <context>
@@ -1260,20 +1252,12 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
         <source>Password valid.</source>
         <translation>Contraseña válida.</translation>
     </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>La contraseña es incorrecta</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareProgrammer</name>
     <message>
         <source>Image refused: an update is running; the image cannot change until it has ended.</source>
         <translation>Imagen rechazada: hay una actualización en curso; la imagen no puede cambiar hasta que termine.</translation>
-    </message>
-    <message>
-        <source>Please connect the device firstly</source>
-        <translation>Conecte primero el dispositivo</translation>
     </message>
     <message>
         <source>block %1 of %2</source>
@@ -1314,6 +1298,10 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>Update finished,please select Disconnect and close software. Please restart device after 2 minutes</source>
         <translation>Actualización terminada, elija Desconectar y cierre el programa. Reinicie el dispositivo pasados 2 minutos</translation>
+    </message>
+    <message>
+        <source>Please connect the device firstly</source>
+        <translation>Conecte primero el dispositivo</translation>
     </message>
 </context>
 <context>
@@ -1789,12 +1777,12 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
 <context>
     <name>PinReset</name>
     <message>
-        <source>PIN reset OK!</source>
-        <translation>¡PIN restablecido!</translation>
-    </message>
-    <message>
         <source>Set Default PIN:[%1]</source>
         <translation>Restablecer PIN:[%1]</translation>
+    </message>
+    <message>
+        <source>PIN reset OK!</source>
+        <translation>¡PIN restablecido!</translation>
     </message>
 </context>
 <context>
@@ -1865,10 +1853,6 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>a single preset file</source>
         <translation>un archivo de preset individual</translation>
-    </message>
-    <message>
-        <source>The file %1 does not hold a preset: %2.</source>
-        <translation>El archivo %1 no contiene un preset: %2.</translation>
     </message>
 </context>
 <context>
@@ -2439,10 +2423,6 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>¡Entrada vacía rechazada!</translation>
-    </message>
 </context>
 <context>
     <name>TFSaveLoad</name>
@@ -2598,26 +2578,6 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
         <translation>Estado</translation>
     </message>
     <message>
-        <source>there is no such port. Is the processor plugged in?</source>
-        <translation>ese puerto no existe. ¿Está conectado el procesador?</translation>
-    </message>
-    <message>
-        <source>this user may not use the port, or another program holds it.</source>
-        <translation>este usuario no puede usar el puerto, u otro programa lo tiene.</translation>
-    </message>
-    <message>
-        <source>the port is open already.</source>
-        <translation>el puerto ya está abierto.</translation>
-    </message>
-    <message>
-        <source>it does not work as a serial port.</source>
-        <translation>no funciona como puerto serie.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>No se puede abrir %1: %2</translation>
-    </message>
-    <message>
         <source>An update is running (%1). Stop it?</source>
         <translation>Hay una actualización en curso (%1). ¿Detenerla?</translation>
     </message>
@@ -2684,6 +2644,22 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     <message>
         <source>The update did not finish (%1): the port of the processor was lost. The program ends.</source>
         <translation>La actualización no terminó (%1): se perdió el puerto del procesador. El programa termina.</translation>
+    </message>
+    <message>
+        <source>there is no such port. Is the processor plugged in?</source>
+        <translation>ese puerto no existe. ¿Está conectado el procesador?</translation>
+    </message>
+    <message>
+        <source>this user may not use the port, or another program holds it.</source>
+        <translation>este usuario no puede usar el puerto, u otro programa lo tiene.</translation>
+    </message>
+    <message>
+        <source>the port is open already.</source>
+        <translation>el puerto ya está abierto.</translation>
+    </message>
+    <message>
+        <source>it does not work as a serial port.</source>
+        <translation>no funciona como puerto serie.</translation>
     </message>
 </context>
 <context>

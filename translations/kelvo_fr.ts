@@ -20,8 +20,8 @@
         <translation>un fichier de tous les presets</translation>
     </message>
     <message>
-        <source>The file %1 does not hold 16 presets: %2.</source>
-        <translation>Le fichier %1 ne contient pas 16 presets : %2.</translation>
+        <source>The file %1 does not hold %2: %3.</source>
+        <translation>Le fichier %1 ne contient pas %2 : %3.</translation>
     </message>
 </context>
 <context>
@@ -47,134 +47,8 @@
         <translation> -- réponse Non (--yes répond Oui)</translation>
     </message>
     <message>
-        <source> (did you mean --%1?)</source>
-        <translation> (vouliez-vous dire --%1 ?)</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli [options] COMMAND [words]
-
-Services the processor over its USB serial port.
-
-Commands:
-</source>
-        <translation>Usage : kelvo-cli [options] COMMANDE [mots]
-
-Entretient le processeur par son port série USB.
-
-Commandes :
-</translation>
-    </message>
-    <message>
-        <source>
-Options for every command:
-</source>
-        <translation>
-Options de toutes les commandes :
-</translation>
-    </message>
-    <message>
-        <source>
-Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
-otherwise (test: 1 s; flash: 10 s for each reply during the update).
-Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
-SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
-Files: an output (-o, --report, --trace) is never a file the command also reads, never
-a link, a FIFO or a device, and an existing one is replaced only with --yes.
-Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
-input (nothing was sent), 130 interrupted.
-`kelvo-cli COMMAND --help` tells more about a command.
-</source>
-        <translation>
-Chaque attente du processeur est bornée : 5 s pour une réponse sauf si --timeout S
-indique autre chose (test : 1 s ; flash : 10 s pour chaque réponse pendant la mise à jour).
-Ctrl-C (ou SIGTERM, SIGHUP) arrête une commande où qu&apos;elle en soit : le processeur reçoit
-SIGNOFF, la commande dit où elle s&apos;est arrêtée et sort avec 130 ; un second Ctrl-C la termine aussitôt.
-Fichiers : une sortie (-o, --report, --trace) n&apos;est jamais un fichier que la commande lit aussi, jamais
-un lien, un FIFO ou un périphérique, et une sortie existante n&apos;est remplacée qu&apos;avec --yes.
-Journaux : --trace FICHIER ou -v ; ou QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (trames),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Code de sortie : 0 terminé, 1 le processeur n&apos;a pas répondu ou la liaison a échoué, 2 usage ou
-entrée incorrecte (rien n&apos;a été envoyé), 130 interrompu.
-`kelvo-cli COMMANDE --help` en dit plus sur une commande.
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1
-
-%2
-</source>
-        <translation>Usage : kelvo-cli %1
-
-%2
-</translation>
-    </message>
-    <message>
-        <source>
-Options:
-</source>
-        <translation>
-Options :
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1</source>
-        <translation>Usage : kelvo-cli %1</translation>
-    </message>
-    <message>
-        <source>name the port with --port P</source>
-        <translation>indiquez le port avec --port P</translation>
-    </message>
-    <message>
-        <source>this command takes one --port</source>
-        <translation>cette commande prend un seul --port</translation>
-    </message>
-    <message>
-        <source>the settings file %1</source>
-        <translation>le fichier de réglages %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
-        <translation>%1 %2 est le même fichier que %3 ; une sortie n&apos;est jamais un fichier que la commande lit ou écrit par ailleurs</translation>
-    </message>
-    <message>
-        <source>%1 %2 exists; give --yes to replace it</source>
-        <translation>%1 %2 existe ; --yes le remplace</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>%1 exists. Replace it?</source>
-        <translation>%1 existe. Le remplacer ?</translation>
-    </message>
-    <message>
-        <source>stopped by %1 at the question whether to replace %2</source>
-        <translation>arrêté par %1 à la question de remplacer %2</translation>
-    </message>
-    <message>
-        <source>%1 exists; not replaced</source>
-        <translation>%1 existe ; non remplacé</translation>
-    </message>
-    <message>
         <source> (see --help)</source>
         <translation> (voir --help)</translation>
-    </message>
-    <message>
-        <source>--port needs a port name</source>
-        <translation>--port demande un nom de port</translation>
-    </message>
-    <message>
-        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
-        <translation>--baud demande un nombre entier positif, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
-        <translation>--timeout demande des secondes de 0 à 86400, pas « %1 »</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;%2 (see --help)</source>
@@ -283,10 +157,6 @@ Options :
     <message>
         <source>Service password:</source>
         <translation>Mot de passe de service :</translation>
-    </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>Le mot de passe est incorrect</translation>
     </message>
     <message>
         <source>--password-file goes with --service</source>
@@ -431,18 +301,6 @@ Options :
     <message>
         <source>presets rename needs a slot and a name</source>
         <translation>presets rename demande un emplacement et un nom</translation>
-    </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>Saisie vide refusée !</translation>
-    </message>
-    <message>
-        <source>a preset name has at most 9 characters</source>
-        <translation>un nom de preset a au plus 9 caractères</translation>
-    </message>
-    <message>
-        <source>a preset name holds only plain ASCII characters</source>
-        <translation>un nom de preset ne contient que des caractères ASCII simples</translation>
     </message>
     <message>
         <source>presets needs list, get, put, reset or rename</source>
@@ -640,45 +498,151 @@ Options :
         <source>cannot write %1: %2; nothing was written</source>
         <translation>impossible d&apos;écrire %1 : %2 ; rien n&apos;a été écrit</translation>
     </message>
+    <message>
+        <source> (did you mean --%1?)</source>
+        <translation> (vouliez-vous dire --%1 ?)</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port demande un nom de port</translation>
+    </message>
+    <message>
+        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
+        <translation>--baud demande un nombre entier positif, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
+        <translation>--timeout demande des secondes de 0 à 86400, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli </source>
+        <translation>Usage : kelvo-cli </translation>
+    </message>
+    <message>
+        <source>name the port with --port P</source>
+        <translation>indiquez le port avec --port P</translation>
+    </message>
+    <message>
+        <source>this command takes one --port</source>
+        <translation>cette commande prend un seul --port</translation>
+    </message>
+    <message>
+        <source>the settings file %1</source>
+        <translation>le fichier de réglages %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
+        <translation>%1 %2 est le même fichier que %3 ; une sortie n&apos;est jamais un fichier que la commande lit ou écrit par ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 %2 exists; give --yes to replace it</source>
+        <translation>%1 %2 existe ; --yes le remplace</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 existe. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>stopped by %1 at the question whether to replace %2</source>
+        <translation>arrêté par %1 à la question de remplacer %2</translation>
+    </message>
+    <message>
+        <source>%1 exists; not replaced</source>
+        <translation>%1 existe ; non remplacé</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli [options] COMMAND [words]
+
+Services the processor over its USB serial port.
+
+Commands:
+</source>
+        <translation>Usage : kelvo-cli [options] COMMANDE [mots]
+
+Entretient le processeur par son port série USB.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Options for every command:
+</source>
+        <translation>
+Options de toutes les commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
+otherwise (test: 1 s; flash: 10 s for each reply during the update).
+Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
+SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
+Files: an output (-o, --report, --trace) is never a file the command also reads, never
+a link, a FIFO or a device, and an existing one is replaced only with --yes.
+Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
+input (nothing was sent), 130 interrupted.
+`kelvo-cli COMMAND --help` tells more about a command.
+</source>
+        <translation>
+Chaque attente du processeur est bornée : 5 s pour une réponse sauf si --timeout S
+indique autre chose (test : 1 s ; flash : 10 s pour chaque réponse pendant la mise à jour).
+Ctrl-C (ou SIGTERM, SIGHUP) arrête une commande où qu&apos;elle en soit : le processeur reçoit
+SIGNOFF, la commande dit où elle s&apos;est arrêtée et sort avec 130 ; un second Ctrl-C la termine aussitôt.
+Fichiers : une sortie (-o, --report, --trace) n&apos;est jamais un fichier que la commande lit aussi, jamais
+un lien, un FIFO ou un périphérique, et une sortie existante n&apos;est remplacée qu&apos;avec --yes.
+Journaux : --trace FICHIER ou -v ; ou QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (trames),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Code de sortie : 0 terminé, 1 le processeur n&apos;a pas répondu ou la liaison a échoué, 2 usage ou
+entrée incorrecte (rien n&apos;a été envoyé), 130 interrompu.
+`kelvo-cli COMMANDE --help` en dit plus sur une commande.
+</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli %1
+
+%2
+</source>
+        <translation>Usage : kelvo-cli %1
+
+%2
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+Options :
+</translation>
+    </message>
+    <message>
+        <source>Password is incorrect</source>
+        <translation>Le mot de passe est incorrect</translation>
+    </message>
+    <message>
+        <source>Refuse empty input!</source>
+        <translation>Saisie vide refusée !</translation>
+    </message>
+    <message>
+        <source>a preset name has at most %1 characters</source>
+        <translation>un nom de preset a au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>a preset name holds only plain ASCII characters</source>
+        <translation>un nom de preset ne contient que des caractères ASCII simples</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>Port série (répétable) : un périphérique, ou le port d&apos;un serveur série rfc2217://HOST:PORT ou socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source>Baud rate (default 57600).</source>
-        <translation>Débit en bauds (57600 par défaut).</translation>
-    </message>
-    <message>
-        <source>One JSON object per line on stdout.</source>
-        <translation>Un objet JSON par ligne sur stdout.</translation>
-    </message>
-    <message>
-        <source>Seconds to wait for each answer.</source>
-        <translation>Secondes d&apos;attente pour chaque réponse.</translation>
-    </message>
-    <message>
-        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
-        <translation>Répondre Oui à chaque question (et remplacer une sortie existante : -o, --report, --trace).</translation>
-    </message>
-    <message>
-        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
-        <translation>Écrire chaque trame (hex), étape et vérification dans FICHIER, avec les millisecondes.</translation>
-    </message>
-    <message>
-        <source>The same trace on stderr.</source>
-        <translation>La même trace sur stderr.</translation>
-    </message>
-    <message>
-        <source>Show help.</source>
-        <translation>Afficher l&apos;aide.</translation>
-    </message>
-    <message>
-        <source>Show the version.</source>
-        <translation>Afficher la version.</translation>
-    </message>
     <message>
         <source>Saves all 16 Global Presets into one all-presets file.</source>
         <translation>Enregistre les 16 presets globaux dans un fichier de tous les presets.</translation>
@@ -939,6 +903,42 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
         <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
         <translation>TRACE est une trace de kelvo-cli --trace, kelvo-sim --trace ou le journal de support de la fenêtre. SORTIE reçoit une capture pcapng : une interface par port (type de lien USER0, nommée d&apos;après le port), un paquet par trame, sortant quand l&apos;hôte l&apos;a envoyée et entrant quand le processeur l&apos;a envoyée, l&apos;heure venant des millisecondes de la trace. La trace est lue ligne par ligne ; une ligne de plus de 1 Mio, un nom de port de plus de 65535 octets ou une heure au-delà de 2^64 microsecondes est refusé, et une trame de plus de 262144 octets ne garde que ses 262144 premiers octets (code de sortie 1). Une SORTIE existante n&apos;est remplacée qu&apos;avec --yes ; SORTIE n&apos;est jamais la trace elle-même. Le dissecteur Lua de kelvo-tools (kelvo.lua) décode les trames : wireshark -X lua_script:kelvo.lua SORTIE.</translation>
     </message>
+    <message>
+        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>Port série (répétable) : un périphérique, ou le port d&apos;un serveur série rfc2217://HOST:PORT ou socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>Baud rate (default 57600).</source>
+        <translation>Débit en bauds (57600 par défaut).</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout.</source>
+        <translation>Un objet JSON par ligne sur stdout.</translation>
+    </message>
+    <message>
+        <source>Seconds to wait for each answer.</source>
+        <translation>Secondes d&apos;attente pour chaque réponse.</translation>
+    </message>
+    <message>
+        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
+        <translation>Répondre Oui à chaque question (et remplacer une sortie existante : -o, --report, --trace).</translation>
+    </message>
+    <message>
+        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
+        <translation>Écrire chaque trame (hex), étape et vérification dans FICHIER, avec les millisecondes.</translation>
+    </message>
+    <message>
+        <source>The same trace on stderr.</source>
+        <translation>La même trace sur stderr.</translation>
+    </message>
+    <message>
+        <source>Show help.</source>
+        <translation>Afficher l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1022,14 +1022,6 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>Cannot open %1: %2</source>
         <translation>Impossible d&apos;ouvrir %1 : %2</translation>
-    </message>
-    <message>
-        <source> Is the processor plugged in?</source>
-        <translation> Le processeur est-il branché ?</translation>
-    </message>
-    <message>
-        <source> Is it a serial port?</source>
-        <translation> Est-ce un port série ?</translation>
     </message>
 </context>
 <context>
@@ -1260,20 +1252,12 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
         <source>Password valid.</source>
         <translation>Mot de passe valide.</translation>
     </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>Le mot de passe est incorrect</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareProgrammer</name>
     <message>
         <source>Image refused: an update is running; the image cannot change until it has ended.</source>
         <translation>Image refusée : une mise à jour est en cours ; l&apos;image ne peut pas changer avant sa fin.</translation>
-    </message>
-    <message>
-        <source>Please connect the device firstly</source>
-        <translation>Connectez d&apos;abord l&apos;appareil</translation>
     </message>
     <message>
         <source>block %1 of %2</source>
@@ -1314,6 +1298,10 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>Update finished,please select Disconnect and close software. Please restart device after 2 minutes</source>
         <translation>Mise à jour terminée, choisissez Déconnecter et fermez le logiciel. Redémarrez l&apos;appareil après 2 minutes</translation>
+    </message>
+    <message>
+        <source>Please connect the device firstly</source>
+        <translation>Connectez d&apos;abord l&apos;appareil</translation>
     </message>
 </context>
 <context>
@@ -1789,12 +1777,12 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
 <context>
     <name>PinReset</name>
     <message>
-        <source>PIN reset OK!</source>
-        <translation>PIN réinitialisé !</translation>
-    </message>
-    <message>
         <source>Set Default PIN:[%1]</source>
         <translation>Rétablir le PIN :[%1]</translation>
+    </message>
+    <message>
+        <source>PIN reset OK!</source>
+        <translation>PIN réinitialisé !</translation>
     </message>
 </context>
 <context>
@@ -1865,10 +1853,6 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>a single preset file</source>
         <translation>un fichier de preset unique</translation>
-    </message>
-    <message>
-        <source>The file %1 does not hold a preset: %2.</source>
-        <translation>Le fichier %1 ne contient pas de preset : %2.</translation>
     </message>
 </context>
 <context>
@@ -2439,10 +2423,6 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>Saisie vide refusée !</translation>
-    </message>
 </context>
 <context>
     <name>TFSaveLoad</name>
@@ -2598,26 +2578,6 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
         <translation>État</translation>
     </message>
     <message>
-        <source>there is no such port. Is the processor plugged in?</source>
-        <translation>ce port n&apos;existe pas. Le processeur est-il branché ?</translation>
-    </message>
-    <message>
-        <source>this user may not use the port, or another program holds it.</source>
-        <translation>cet utilisateur ne peut pas utiliser le port, ou un autre programme le tient.</translation>
-    </message>
-    <message>
-        <source>the port is open already.</source>
-        <translation>le port est déjà ouvert.</translation>
-    </message>
-    <message>
-        <source>it does not work as a serial port.</source>
-        <translation>il ne fonctionne pas comme port série.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
-    </message>
-    <message>
         <source>An update is running (%1). Stop it?</source>
         <translation>Une mise à jour est en cours (%1). L&apos;arrêter ?</translation>
     </message>
@@ -2684,6 +2644,22 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
     <message>
         <source>The update did not finish (%1): the port of the processor was lost. The program ends.</source>
         <translation>La mise à jour ne s&apos;est pas terminée (%1) : le port du processeur a été perdu. Le programme se termine.</translation>
+    </message>
+    <message>
+        <source>there is no such port. Is the processor plugged in?</source>
+        <translation>ce port n&apos;existe pas. Le processeur est-il branché ?</translation>
+    </message>
+    <message>
+        <source>this user may not use the port, or another program holds it.</source>
+        <translation>cet utilisateur ne peut pas utiliser le port, ou un autre programme le tient.</translation>
+    </message>
+    <message>
+        <source>the port is open already.</source>
+        <translation>le port est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>it does not work as a serial port.</source>
+        <translation>il ne fonctionne pas comme port série.</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,8 @@
         <translation>un file di tutti i preset</translation>
     </message>
     <message>
-        <source>The file %1 does not hold 16 presets: %2.</source>
-        <translation>Il file %1 non contiene 16 preset: %2.</translation>
+        <source>The file %1 does not hold %2: %3.</source>
+        <translation>Il file %1 non contiene %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -47,134 +47,8 @@
         <translation> -- risposto No (--yes risponde Sì)</translation>
     </message>
     <message>
-        <source> (did you mean --%1?)</source>
-        <translation> (forse intendeva --%1?)</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli [options] COMMAND [words]
-
-Services the processor over its USB serial port.
-
-Commands:
-</source>
-        <translation>Uso: kelvo-cli [opzioni] COMANDO [parole]
-
-Esegue la manutenzione del processore tramite la sua porta seriale USB.
-
-Comandi:
-</translation>
-    </message>
-    <message>
-        <source>
-Options for every command:
-</source>
-        <translation>
-Opzioni di ogni comando:
-</translation>
-    </message>
-    <message>
-        <source>
-Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
-otherwise (test: 1 s; flash: 10 s for each reply during the update).
-Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
-SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
-Files: an output (-o, --report, --trace) is never a file the command also reads, never
-a link, a FIFO or a device, and an existing one is replaced only with --yes.
-Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
-input (nothing was sent), 130 interrupted.
-`kelvo-cli COMMAND --help` tells more about a command.
-</source>
-        <translation>
-Ogni attesa del processore è limitata: 5 s per una risposta salvo che --timeout S
-dica altro (test: 1 s; flash: 10 s per ogni risposta durante l&apos;aggiornamento).
-Ctrl-C (o SIGTERM, SIGHUP) ferma un comando ovunque si trovi: il processore riceve
-SIGNOFF, il comando dice dove si è fermato ed esce con 130; un secondo Ctrl-C lo termina subito.
-File: un&apos;uscita (-o, --report, --trace) non è mai un file che il comando legge anche, mai
-un link, una FIFO o un dispositivo, e una esistente viene sostituita solo con --yes.
-Log: --trace FILE o -v; oppure QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frame),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Stato di uscita: 0 fatto, 1 il processore non ha risposto o il collegamento è fallito, 2 uso o
-input errato (non è stato inviato nulla), 130 interrotto.
-`kelvo-cli COMANDO --help` dice di più su un comando.
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1
-
-%2
-</source>
-        <translation>Uso: kelvo-cli %1
-
-%2
-</translation>
-    </message>
-    <message>
-        <source>
-Options:
-</source>
-        <translation>
-Opzioni:
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1</source>
-        <translation>Uso: kelvo-cli %1</translation>
-    </message>
-    <message>
-        <source>name the port with --port P</source>
-        <translation>indicare la porta con --port P</translation>
-    </message>
-    <message>
-        <source>this command takes one --port</source>
-        <translation>questo comando accetta un solo --port</translation>
-    </message>
-    <message>
-        <source>the settings file %1</source>
-        <translation>il file delle impostazioni %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
-        <translation>%1 %2 è lo stesso file di %3; un&apos;uscita non è mai un file che il comando legge o scrive altrimenti</translation>
-    </message>
-    <message>
-        <source>%1 %2 exists; give --yes to replace it</source>
-        <translation>%1 %2 esiste; --yes lo sostituisce</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Sostituisci</translation>
-    </message>
-    <message>
-        <source>%1 exists. Replace it?</source>
-        <translation>%1 esiste. Sostituirlo?</translation>
-    </message>
-    <message>
-        <source>stopped by %1 at the question whether to replace %2</source>
-        <translation>fermato da %1 alla domanda se sostituire %2</translation>
-    </message>
-    <message>
-        <source>%1 exists; not replaced</source>
-        <translation>%1 esiste; non sostituito</translation>
-    </message>
-    <message>
         <source> (see --help)</source>
         <translation> (vedere --help)</translation>
-    </message>
-    <message>
-        <source>--port needs a port name</source>
-        <translation>--port richiede un nome di porta</translation>
-    </message>
-    <message>
-        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
-        <translation>--baud richiede un numero intero positivo, non &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
-        <translation>--timeout richiede secondi da 0 a 86400, non &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;%2 (see --help)</source>
@@ -283,10 +157,6 @@ Opzioni:
     <message>
         <source>Service password:</source>
         <translation>Password di servizio:</translation>
-    </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>La password non è corretta</translation>
     </message>
     <message>
         <source>--password-file goes with --service</source>
@@ -431,18 +301,6 @@ Opzioni:
     <message>
         <source>presets rename needs a slot and a name</source>
         <translation>presets rename richiede uno slot e un nome</translation>
-    </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>Inserimento vuoto rifiutato!</translation>
-    </message>
-    <message>
-        <source>a preset name has at most 9 characters</source>
-        <translation>un nome di preset ha al massimo 9 caratteri</translation>
-    </message>
-    <message>
-        <source>a preset name holds only plain ASCII characters</source>
-        <translation>un nome di preset contiene solo caratteri ASCII semplici</translation>
     </message>
     <message>
         <source>presets needs list, get, put, reset or rename</source>
@@ -640,45 +498,151 @@ Opzioni:
         <source>cannot write %1: %2; nothing was written</source>
         <translation>impossibile scrivere %1: %2; non è stato scritto nulla</translation>
     </message>
+    <message>
+        <source> (did you mean --%1?)</source>
+        <translation> (forse intendeva --%1?)</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port richiede un nome di porta</translation>
+    </message>
+    <message>
+        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
+        <translation>--baud richiede un numero intero positivo, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
+        <translation>--timeout richiede secondi da 0 a 86400, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli </source>
+        <translation>Uso: kelvo-cli </translation>
+    </message>
+    <message>
+        <source>name the port with --port P</source>
+        <translation>indicare la porta con --port P</translation>
+    </message>
+    <message>
+        <source>this command takes one --port</source>
+        <translation>questo comando accetta un solo --port</translation>
+    </message>
+    <message>
+        <source>the settings file %1</source>
+        <translation>il file delle impostazioni %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
+        <translation>%1 %2 è lo stesso file di %3; un&apos;uscita non è mai un file che il comando legge o scrive altrimenti</translation>
+    </message>
+    <message>
+        <source>%1 %2 exists; give --yes to replace it</source>
+        <translation>%1 %2 esiste; --yes lo sostituisce</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 esiste. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>stopped by %1 at the question whether to replace %2</source>
+        <translation>fermato da %1 alla domanda se sostituire %2</translation>
+    </message>
+    <message>
+        <source>%1 exists; not replaced</source>
+        <translation>%1 esiste; non sostituito</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli [options] COMMAND [words]
+
+Services the processor over its USB serial port.
+
+Commands:
+</source>
+        <translation>Uso: kelvo-cli [opzioni] COMANDO [parole]
+
+Esegue la manutenzione del processore tramite la sua porta seriale USB.
+
+Comandi:
+</translation>
+    </message>
+    <message>
+        <source>
+Options for every command:
+</source>
+        <translation>
+Opzioni di ogni comando:
+</translation>
+    </message>
+    <message>
+        <source>
+Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
+otherwise (test: 1 s; flash: 10 s for each reply during the update).
+Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
+SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
+Files: an output (-o, --report, --trace) is never a file the command also reads, never
+a link, a FIFO or a device, and an existing one is replaced only with --yes.
+Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
+input (nothing was sent), 130 interrupted.
+`kelvo-cli COMMAND --help` tells more about a command.
+</source>
+        <translation>
+Ogni attesa del processore è limitata: 5 s per una risposta salvo che --timeout S
+dica altro (test: 1 s; flash: 10 s per ogni risposta durante l&apos;aggiornamento).
+Ctrl-C (o SIGTERM, SIGHUP) ferma un comando ovunque si trovi: il processore riceve
+SIGNOFF, il comando dice dove si è fermato ed esce con 130; un secondo Ctrl-C lo termina subito.
+File: un&apos;uscita (-o, --report, --trace) non è mai un file che il comando legge anche, mai
+un link, una FIFO o un dispositivo, e una esistente viene sostituita solo con --yes.
+Log: --trace FILE o -v; oppure QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frame),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Stato di uscita: 0 fatto, 1 il processore non ha risposto o il collegamento è fallito, 2 uso o
+input errato (non è stato inviato nulla), 130 interrotto.
+`kelvo-cli COMANDO --help` dice di più su un comando.
+</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli %1
+
+%2
+</source>
+        <translation>Uso: kelvo-cli %1
+
+%2
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+Opzioni:
+</translation>
+    </message>
+    <message>
+        <source>Password is incorrect</source>
+        <translation>La password non è corretta</translation>
+    </message>
+    <message>
+        <source>Refuse empty input!</source>
+        <translation>Inserimento vuoto rifiutato!</translation>
+    </message>
+    <message>
+        <source>a preset name has at most %1 characters</source>
+        <translation>un nome di preset ha al massimo %1 caratteri</translation>
+    </message>
+    <message>
+        <source>a preset name holds only plain ASCII characters</source>
+        <translation>un nome di preset contiene solo caratteri ASCII semplici</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>Porta seriale (ripetibile): un dispositivo, o la porta di un server seriale rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
-    </message>
-    <message>
-        <source>Baud rate (default 57600).</source>
-        <translation>Velocità in baud (predefinita 57600).</translation>
-    </message>
-    <message>
-        <source>One JSON object per line on stdout.</source>
-        <translation>Un oggetto JSON per riga su stdout.</translation>
-    </message>
-    <message>
-        <source>Seconds to wait for each answer.</source>
-        <translation>Secondi di attesa per ogni risposta.</translation>
-    </message>
-    <message>
-        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
-        <translation>Rispondere Sì a ogni domanda (e sostituire un&apos;uscita esistente: -o, --report, --trace).</translation>
-    </message>
-    <message>
-        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
-        <translation>Scrivere ogni frame (hex), fase e controllo in FILE, con i millisecondi.</translation>
-    </message>
-    <message>
-        <source>The same trace on stderr.</source>
-        <translation>La stessa traccia su stderr.</translation>
-    </message>
-    <message>
-        <source>Show help.</source>
-        <translation>Mostra l&apos;aiuto.</translation>
-    </message>
-    <message>
-        <source>Show the version.</source>
-        <translation>Mostra la versione.</translation>
-    </message>
     <message>
         <source>Saves all 16 Global Presets into one all-presets file.</source>
         <translation>Salva tutti i 16 preset globali in un file di tutti i preset.</translation>
@@ -939,6 +903,42 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
         <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
         <translation>TRACE è una traccia di kelvo-cli --trace, kelvo-sim --trace o il log di supporto della finestra. OUT riceve una cattura pcapng: un&apos;interfaccia per porta (tipo di collegamento USER0, con il nome della porta), un pacchetto per frame, in uscita se l&apos;ha inviato l&apos;host e in entrata se l&apos;ha inviato il processore, con l&apos;ora dai millisecondi della traccia. La traccia viene letta una riga alla volta; una riga oltre 1 MiB, un nome di porta oltre 65535 byte o un&apos;ora oltre 2^64 microsecondi viene rifiutato, e un frame oltre 262144 byte conserva solo i primi 262144 byte (stato di uscita 1). Un OUT esistente viene sostituito solo con --yes; OUT non è mai la traccia stessa. Il dissettore Lua di kelvo-tools (kelvo.lua) decodifica i frame: wireshark -X lua_script:kelvo.lua OUT.</translation>
     </message>
+    <message>
+        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>Porta seriale (ripetibile): un dispositivo, o la porta di un server seriale rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>Baud rate (default 57600).</source>
+        <translation>Velocità in baud (predefinita 57600).</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout.</source>
+        <translation>Un oggetto JSON per riga su stdout.</translation>
+    </message>
+    <message>
+        <source>Seconds to wait for each answer.</source>
+        <translation>Secondi di attesa per ogni risposta.</translation>
+    </message>
+    <message>
+        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
+        <translation>Rispondere Sì a ogni domanda (e sostituire un&apos;uscita esistente: -o, --report, --trace).</translation>
+    </message>
+    <message>
+        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
+        <translation>Scrivere ogni frame (hex), fase e controllo in FILE, con i millisecondi.</translation>
+    </message>
+    <message>
+        <source>The same trace on stderr.</source>
+        <translation>La stessa traccia su stderr.</translation>
+    </message>
+    <message>
+        <source>Show help.</source>
+        <translation>Mostra l&apos;aiuto.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1022,14 +1022,6 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>Cannot open %1: %2</source>
         <translation>Impossibile aprire %1: %2</translation>
-    </message>
-    <message>
-        <source> Is the processor plugged in?</source>
-        <translation> Il processore è collegato?</translation>
-    </message>
-    <message>
-        <source> Is it a serial port?</source>
-        <translation> È una porta seriale?</translation>
     </message>
 </context>
 <context>
@@ -1260,20 +1252,12 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
         <source>Password valid.</source>
         <translation>Password valida.</translation>
     </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>La password non è corretta</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareProgrammer</name>
     <message>
         <source>Image refused: an update is running; the image cannot change until it has ended.</source>
         <translation>Immagine rifiutata: è in corso un aggiornamento; l&apos;immagine non può cambiare finché non termina.</translation>
-    </message>
-    <message>
-        <source>Please connect the device firstly</source>
-        <translation>Collegare prima il dispositivo</translation>
     </message>
     <message>
         <source>block %1 of %2</source>
@@ -1314,6 +1298,10 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>Update finished,please select Disconnect and close software. Please restart device after 2 minutes</source>
         <translation>Aggiornamento finito, scegliere Disconnetti e chiudere il programma. Riavviare il dispositivo dopo 2 minuti</translation>
+    </message>
+    <message>
+        <source>Please connect the device firstly</source>
+        <translation>Collegare prima il dispositivo</translation>
     </message>
 </context>
 <context>
@@ -1789,12 +1777,12 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
 <context>
     <name>PinReset</name>
     <message>
-        <source>PIN reset OK!</source>
-        <translation>PIN ripristinato!</translation>
-    </message>
-    <message>
         <source>Set Default PIN:[%1]</source>
         <translation>Ripristina PIN:[%1]</translation>
+    </message>
+    <message>
+        <source>PIN reset OK!</source>
+        <translation>PIN ripristinato!</translation>
     </message>
 </context>
 <context>
@@ -1865,10 +1853,6 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>a single preset file</source>
         <translation>un file di preset singolo</translation>
-    </message>
-    <message>
-        <source>The file %1 does not hold a preset: %2.</source>
-        <translation>Il file %1 non contiene un preset: %2.</translation>
     </message>
 </context>
 <context>
@@ -2439,10 +2423,6 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>Inserimento vuoto rifiutato!</translation>
-    </message>
 </context>
 <context>
     <name>TFSaveLoad</name>
@@ -2598,26 +2578,6 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
         <translation>Stato</translation>
     </message>
     <message>
-        <source>there is no such port. Is the processor plugged in?</source>
-        <translation>questa porta non esiste. Il processore è collegato?</translation>
-    </message>
-    <message>
-        <source>this user may not use the port, or another program holds it.</source>
-        <translation>questo utente non può usare la porta, oppure un altro programma la tiene.</translation>
-    </message>
-    <message>
-        <source>the port is open already.</source>
-        <translation>la porta è già aperta.</translation>
-    </message>
-    <message>
-        <source>it does not work as a serial port.</source>
-        <translation>non funziona come porta seriale.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossibile aprire %1: %2</translation>
-    </message>
-    <message>
         <source>An update is running (%1). Stop it?</source>
         <translation>È in corso un aggiornamento (%1). Fermarlo?</translation>
     </message>
@@ -2684,6 +2644,22 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     <message>
         <source>The update did not finish (%1): the port of the processor was lost. The program ends.</source>
         <translation>L&apos;aggiornamento non è finito (%1): la porta del processore è stata persa. Il programma termina.</translation>
+    </message>
+    <message>
+        <source>there is no such port. Is the processor plugged in?</source>
+        <translation>questa porta non esiste. Il processore è collegato?</translation>
+    </message>
+    <message>
+        <source>this user may not use the port, or another program holds it.</source>
+        <translation>questo utente non può usare la porta, oppure un altro programma la tiene.</translation>
+    </message>
+    <message>
+        <source>the port is open already.</source>
+        <translation>la porta è già aperta.</translation>
+    </message>
+    <message>
+        <source>it does not work as a serial port.</source>
+        <translation>non funziona come porta seriale.</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,8 @@
         <translation>全プリセットファイル</translation>
     </message>
     <message>
-        <source>The file %1 does not hold 16 presets: %2.</source>
-        <translation>ファイル %1 には 16 個のプリセットがありません：%2。</translation>
+        <source>The file %1 does not hold %2: %3.</source>
+        <translation>ファイル %1 には%2がありません：%3。</translation>
     </message>
 </context>
 <context>
@@ -47,134 +47,8 @@
         <translation> -- 「いいえ」と回答（--yes で「はい」と回答）</translation>
     </message>
     <message>
-        <source> (did you mean --%1?)</source>
-        <translation>（--%1 のことですか？）</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli [options] COMMAND [words]
-
-Services the processor over its USB serial port.
-
-Commands:
-</source>
-        <translation>使い方：kelvo-cli [オプション] コマンド [引数]
-
-USB シリアルポート経由でプロセッサーを保守します。
-
-コマンド：
-</translation>
-    </message>
-    <message>
-        <source>
-Options for every command:
-</source>
-        <translation>
-全コマンド共通のオプション：
-</translation>
-    </message>
-    <message>
-        <source>
-Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
-otherwise (test: 1 s; flash: 10 s for each reply during the update).
-Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
-SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
-Files: an output (-o, --report, --trace) is never a file the command also reads, never
-a link, a FIFO or a device, and an existing one is replaced only with --yes.
-Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
-input (nothing was sent), 130 interrupted.
-`kelvo-cli COMMAND --help` tells more about a command.
-</source>
-        <translation>
-プロセッサーの待ち時間にはすべて上限があります：--timeout S で指定しない限り応答ごとに 5 秒
-（test：1 秒、flash：アップデート中の各応答に 10 秒）。
-Ctrl-C（または SIGTERM、SIGHUP）はどこにいてもコマンドを停止します：プロセッサーに
-SIGNOFF を送り、停止した位置を示して 130 で終了します。2 回目の Ctrl-C で即座に終了します。
-ファイル：出力（-o、--report、--trace）は、コマンドが読み込むファイル、
-リンク、FIFO、デバイスには決してならず、既存の出力は --yes のときだけ置き換えられます。
-ログ：--trace ファイル または -v、または QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot;（フレーム）、
-&quot;kelvo.link.debug=true&quot;、&quot;kelvo.firmware.debug=true&quot;、&quot;kelvo.presets.debug=true&quot;。
-
-終了ステータス：0 完了、1 プロセッサーが応答しないか接続に失敗、2 使い方または
-入力の誤り（何も送信していません）、130 中断。
-`kelvo-cli コマンド --help` でコマンドの詳細を表示します。
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1
-
-%2
-</source>
-        <translation>使い方：kelvo-cli %1
-
-%2
-</translation>
-    </message>
-    <message>
-        <source>
-Options:
-</source>
-        <translation>
-オプション：
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1</source>
-        <translation>使い方：kelvo-cli %1</translation>
-    </message>
-    <message>
-        <source>name the port with --port P</source>
-        <translation>--port P でポートを指定してください</translation>
-    </message>
-    <message>
-        <source>this command takes one --port</source>
-        <translation>このコマンドは --port を 1 つだけ取ります</translation>
-    </message>
-    <message>
-        <source>the settings file %1</source>
-        <translation>設定ファイル %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
-        <translation>%1 %2 は %3 と同じファイルです。出力がコマンドの読み書きする別のファイルになることはありません</translation>
-    </message>
-    <message>
-        <source>%1 %2 exists; give --yes to replace it</source>
-        <translation>%1 %2 は既に存在します。--yes で置き換えます</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>置き換え</translation>
-    </message>
-    <message>
-        <source>%1 exists. Replace it?</source>
-        <translation>%1 は既に存在します。置き換えますか？</translation>
-    </message>
-    <message>
-        <source>stopped by %1 at the question whether to replace %2</source>
-        <translation>%2 を置き換えるかの質問中に %1 で停止しました</translation>
-    </message>
-    <message>
-        <source>%1 exists; not replaced</source>
-        <translation>%1 は既に存在します。置き換えていません</translation>
-    </message>
-    <message>
         <source> (see --help)</source>
         <translation>（--help を参照）</translation>
-    </message>
-    <message>
-        <source>--port needs a port name</source>
-        <translation>--port にはポート名が必要です</translation>
-    </message>
-    <message>
-        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
-        <translation>--baud には正の整数が必要です（&quot;%1&quot; は不可）</translation>
-    </message>
-    <message>
-        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
-        <translation>--timeout には 0 から 86400 までの秒数が必要です（&quot;%1&quot; は不可）</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;%2 (see --help)</source>
@@ -283,10 +157,6 @@ Options:
     <message>
         <source>Service password:</source>
         <translation>サービスパスワード：</translation>
-    </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>パスワードが正しくありません</translation>
     </message>
     <message>
         <source>--password-file goes with --service</source>
@@ -431,18 +301,6 @@ Options:
     <message>
         <source>presets rename needs a slot and a name</source>
         <translation>presets rename にはスロットと名前が必要です</translation>
-    </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>空の入力は受け付けません！</translation>
-    </message>
-    <message>
-        <source>a preset name has at most 9 characters</source>
-        <translation>プリセット名は最大 9 文字です</translation>
-    </message>
-    <message>
-        <source>a preset name holds only plain ASCII characters</source>
-        <translation>プリセット名には通常の ASCII 文字しか使えません</translation>
     </message>
     <message>
         <source>presets needs list, get, put, reset or rename</source>
@@ -640,45 +498,151 @@ Options:
         <source>cannot write %1: %2; nothing was written</source>
         <translation>%1 を書き込めません：%2。何も書き込んでいません</translation>
     </message>
+    <message>
+        <source> (did you mean --%1?)</source>
+        <translation>（--%1 のことですか？）</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port にはポート名が必要です</translation>
+    </message>
+    <message>
+        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
+        <translation>--baud には正の整数が必要です（&quot;%1&quot; は不可）</translation>
+    </message>
+    <message>
+        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
+        <translation>--timeout には 0 から 86400 までの秒数が必要です（&quot;%1&quot; は不可）</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli </source>
+        <translation>使い方：kelvo-cli </translation>
+    </message>
+    <message>
+        <source>name the port with --port P</source>
+        <translation>--port P でポートを指定してください</translation>
+    </message>
+    <message>
+        <source>this command takes one --port</source>
+        <translation>このコマンドは --port を 1 つだけ取ります</translation>
+    </message>
+    <message>
+        <source>the settings file %1</source>
+        <translation>設定ファイル %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
+        <translation>%1 %2 は %3 と同じファイルです。出力がコマンドの読み書きする別のファイルになることはありません</translation>
+    </message>
+    <message>
+        <source>%1 %2 exists; give --yes to replace it</source>
+        <translation>%1 %2 は既に存在します。--yes で置き換えます</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>stopped by %1 at the question whether to replace %2</source>
+        <translation>%2 を置き換えるかの質問中に %1 で停止しました</translation>
+    </message>
+    <message>
+        <source>%1 exists; not replaced</source>
+        <translation>%1 は既に存在します。置き換えていません</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli [options] COMMAND [words]
+
+Services the processor over its USB serial port.
+
+Commands:
+</source>
+        <translation>使い方：kelvo-cli [オプション] コマンド [引数]
+
+USB シリアルポート経由でプロセッサーを保守します。
+
+コマンド：
+</translation>
+    </message>
+    <message>
+        <source>
+Options for every command:
+</source>
+        <translation>
+全コマンド共通のオプション：
+</translation>
+    </message>
+    <message>
+        <source>
+Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
+otherwise (test: 1 s; flash: 10 s for each reply during the update).
+Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
+SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
+Files: an output (-o, --report, --trace) is never a file the command also reads, never
+a link, a FIFO or a device, and an existing one is replaced only with --yes.
+Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
+input (nothing was sent), 130 interrupted.
+`kelvo-cli COMMAND --help` tells more about a command.
+</source>
+        <translation>
+プロセッサーの待ち時間にはすべて上限があります：--timeout S で指定しない限り応答ごとに 5 秒
+（test：1 秒、flash：アップデート中の各応答に 10 秒）。
+Ctrl-C（または SIGTERM、SIGHUP）はどこにいてもコマンドを停止します：プロセッサーに
+SIGNOFF を送り、停止した位置を示して 130 で終了します。2 回目の Ctrl-C で即座に終了します。
+ファイル：出力（-o、--report、--trace）は、コマンドが読み込むファイル、
+リンク、FIFO、デバイスには決してならず、既存の出力は --yes のときだけ置き換えられます。
+ログ：--trace ファイル または -v、または QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot;（フレーム）、
+&quot;kelvo.link.debug=true&quot;、&quot;kelvo.firmware.debug=true&quot;、&quot;kelvo.presets.debug=true&quot;。
+
+終了ステータス：0 完了、1 プロセッサーが応答しないか接続に失敗、2 使い方または
+入力の誤り（何も送信していません）、130 中断。
+`kelvo-cli コマンド --help` でコマンドの詳細を表示します。
+</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli %1
+
+%2
+</source>
+        <translation>使い方：kelvo-cli %1
+
+%2
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+オプション：
+</translation>
+    </message>
+    <message>
+        <source>Password is incorrect</source>
+        <translation>パスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Refuse empty input!</source>
+        <translation>空の入力は受け付けません！</translation>
+    </message>
+    <message>
+        <source>a preset name has at most %1 characters</source>
+        <translation>プリセット名は最大 %1 文字です</translation>
+    </message>
+    <message>
+        <source>a preset name holds only plain ASCII characters</source>
+        <translation>プリセット名には通常の ASCII 文字しか使えません</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>シリアルポート（繰り返し可）：デバイス、またはシリアルサーバーのポート rfc2217://HOST:PORT か socket://HOST:PORT。</translation>
-    </message>
-    <message>
-        <source>Baud rate (default 57600).</source>
-        <translation>ボーレート（既定 57600）。</translation>
-    </message>
-    <message>
-        <source>One JSON object per line on stdout.</source>
-        <translation>stdout に 1 行 1 つの JSON オブジェクト。</translation>
-    </message>
-    <message>
-        <source>Seconds to wait for each answer.</source>
-        <translation>応答ごとの待ち秒数。</translation>
-    </message>
-    <message>
-        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
-        <translation>すべての質問に「はい」と答える（既存の出力 -o、--report、--trace も置き換える）。</translation>
-    </message>
-    <message>
-        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
-        <translation>各フレーム（16 進）、段階、チェックをミリ秒付きでファイルに書き込む。</translation>
-    </message>
-    <message>
-        <source>The same trace on stderr.</source>
-        <translation>同じトレースを stderr に出力。</translation>
-    </message>
-    <message>
-        <source>Show help.</source>
-        <translation>ヘルプを表示。</translation>
-    </message>
-    <message>
-        <source>Show the version.</source>
-        <translation>バージョンを表示。</translation>
-    </message>
     <message>
         <source>Saves all 16 Global Presets into one all-presets file.</source>
         <translation>16 個のグローバルプリセットをすべて 1 つの全プリセットファイルに保存します。</translation>
@@ -939,6 +903,42 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
         <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
         <translation>TRACE は kelvo-cli --trace、kelvo-sim --trace のトレース、またはウィンドウのサポートログです。OUT には pcapng キャプチャーが書かれます：ポートごとに 1 インターフェイス（リンクタイプ USER0、ポート名付き）、フレームごとに 1 パケット、ホストが送ったものは送信、プロセッサーが送ったものは受信、時刻はトレースのミリ秒から取ります。トレースは 1 行ずつ読み込みます。1 MiB を超える行、65535 バイトを超えるポート名、2^64 マイクロ秒を超える時刻は拒否し、262144 バイトを超えるフレームは最初の 262144 バイトだけを残します（終了ステータス 1）。既存の OUT は --yes のときだけ置き換え、OUT がトレース自身になることはありません。kelvo-tools の Lua ディセクター（kelvo.lua）でフレームを解析できます：wireshark -X lua_script:kelvo.lua OUT。</translation>
     </message>
+    <message>
+        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>シリアルポート（繰り返し可）：デバイス、またはシリアルサーバーのポート rfc2217://HOST:PORT か socket://HOST:PORT。</translation>
+    </message>
+    <message>
+        <source>Baud rate (default 57600).</source>
+        <translation>ボーレート（既定 57600）。</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout.</source>
+        <translation>stdout に 1 行 1 つの JSON オブジェクト。</translation>
+    </message>
+    <message>
+        <source>Seconds to wait for each answer.</source>
+        <translation>応答ごとの待ち秒数。</translation>
+    </message>
+    <message>
+        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
+        <translation>すべての質問に「はい」と答える（既存の出力 -o、--report、--trace も置き換える）。</translation>
+    </message>
+    <message>
+        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
+        <translation>各フレーム（16 進）、段階、チェックをミリ秒付きでファイルに書き込む。</translation>
+    </message>
+    <message>
+        <source>The same trace on stderr.</source>
+        <translation>同じトレースを stderr に出力。</translation>
+    </message>
+    <message>
+        <source>Show help.</source>
+        <translation>ヘルプを表示。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>バージョンを表示。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1022,14 +1022,6 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
     <message>
         <source>Cannot open %1: %2</source>
         <translation>%1 を開けません：%2</translation>
-    </message>
-    <message>
-        <source> Is the processor plugged in?</source>
-        <translation> プロセッサーは接続されていますか？</translation>
-    </message>
-    <message>
-        <source> Is it a serial port?</source>
-        <translation> シリアルポートですか？</translation>
     </message>
 </context>
 <context>
@@ -1258,20 +1250,12 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
         <source>Password valid.</source>
         <translation>パスワードは有効です。</translation>
     </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>パスワードが正しくありません</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareProgrammer</name>
     <message>
         <source>Image refused: an update is running; the image cannot change until it has ended.</source>
         <translation>イメージを拒否：アップデート中です。終わるまでイメージは変更できません。</translation>
-    </message>
-    <message>
-        <source>Please connect the device firstly</source>
-        <translation>先にデバイスを接続してください</translation>
     </message>
     <message>
         <source>block %1 of %2</source>
@@ -1312,6 +1296,10 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
     <message>
         <source>Update finished,please select Disconnect and close software. Please restart device after 2 minutes</source>
         <translation>アップデート完了。「切断」を選んでソフトウェアを閉じてください。2 分後にデバイスを再起動してください</translation>
+    </message>
+    <message>
+        <source>Please connect the device firstly</source>
+        <translation>先にデバイスを接続してください</translation>
     </message>
 </context>
 <context>
@@ -1787,12 +1775,12 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
 <context>
     <name>PinReset</name>
     <message>
-        <source>PIN reset OK!</source>
-        <translation>PIN リセット OK！</translation>
-    </message>
-    <message>
         <source>Set Default PIN:[%1]</source>
         <translation>既定の PIN に戻す：[%1]</translation>
+    </message>
+    <message>
+        <source>PIN reset OK!</source>
+        <translation>PIN リセット OK！</translation>
     </message>
 </context>
 <context>
@@ -1863,10 +1851,6 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
     <message>
         <source>a single preset file</source>
         <translation>単一プリセットファイル</translation>
-    </message>
-    <message>
-        <source>The file %1 does not hold a preset: %2.</source>
-        <translation>ファイル %1 にはプリセットがありません：%2。</translation>
     </message>
 </context>
 <context>
@@ -2437,10 +2421,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>空の入力は受け付けません！</translation>
-    </message>
 </context>
 <context>
     <name>TFSaveLoad</name>
@@ -2596,26 +2576,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <translation>状態</translation>
     </message>
     <message>
-        <source>there is no such port. Is the processor plugged in?</source>
-        <translation>そのポートはありません。プロセッサーは接続されていますか？</translation>
-    </message>
-    <message>
-        <source>this user may not use the port, or another program holds it.</source>
-        <translation>このユーザーはポートを使えないか、別のプログラムが使用中です。</translation>
-    </message>
-    <message>
-        <source>the port is open already.</source>
-        <translation>ポートは既に開いています。</translation>
-    </message>
-    <message>
-        <source>it does not work as a serial port.</source>
-        <translation>シリアルポートとして動作しません。</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 を開けません：%2</translation>
-    </message>
-    <message>
         <source>An update is running (%1). Stop it?</source>
         <translation>アップデート中です（%1）。停止しますか？</translation>
     </message>
@@ -2682,6 +2642,22 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>The update did not finish (%1): the port of the processor was lost. The program ends.</source>
         <translation>アップデートは完了しませんでした（%1）：プロセッサーのポートが失われました。プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>there is no such port. Is the processor plugged in?</source>
+        <translation>そのポートはありません。プロセッサーは接続されていますか？</translation>
+    </message>
+    <message>
+        <source>this user may not use the port, or another program holds it.</source>
+        <translation>このユーザーはポートを使えないか、別のプログラムが使用中です。</translation>
+    </message>
+    <message>
+        <source>the port is open already.</source>
+        <translation>ポートは既に開いています。</translation>
+    </message>
+    <message>
+        <source>it does not work as a serial port.</source>
+        <translation>シリアルポートとして動作しません。</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,8 @@
         <translation>全部预设文件</translation>
     </message>
     <message>
-        <source>The file %1 does not hold 16 presets: %2.</source>
-        <translation>文件 %1 不含 16 个预设：%2。</translation>
+        <source>The file %1 does not hold %2: %3.</source>
+        <translation>文件 %1 不含%2：%3。</translation>
     </message>
 </context>
 <context>
@@ -47,134 +47,8 @@
         <translation> -- 已回答“否”（--yes 回答“是”）</translation>
     </message>
     <message>
-        <source> (did you mean --%1?)</source>
-        <translation>（您是否想用 --%1？）</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli [options] COMMAND [words]
-
-Services the processor over its USB serial port.
-
-Commands:
-</source>
-        <translation>用法：kelvo-cli [选项] 命令 [参数]
-
-通过 USB 串口维护处理器。
-
-命令：
-</translation>
-    </message>
-    <message>
-        <source>
-Options for every command:
-</source>
-        <translation>
-所有命令的选项：
-</translation>
-    </message>
-    <message>
-        <source>
-Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
-otherwise (test: 1 s; flash: 10 s for each reply during the update).
-Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
-SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
-Files: an output (-o, --report, --trace) is never a file the command also reads, never
-a link, a FIFO or a device, and an existing one is replaced only with --yes.
-Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
-&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
-
-Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
-input (nothing was sent), 130 interrupted.
-`kelvo-cli COMMAND --help` tells more about a command.
-</source>
-        <translation>
-每次等待处理器都有上限：每个应答 5 秒，除非 --timeout S
-另有指定（test：1 秒；flash：更新期间每个应答 10 秒）。
-Ctrl-C（或 SIGTERM、SIGHUP）在任何位置停止命令：处理器收到
-SIGNOFF，命令说明停在何处并以 130 退出；再按一次 Ctrl-C 立即结束。
-文件：输出（-o、--report、--trace）绝不是命令同时读取的文件，绝不是
-链接、FIFO 或设备；已存在的输出只有加 --yes 才会被替换。
-日志：--trace 文件 或 -v；或 QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot;（帧），
-&quot;kelvo.link.debug=true&quot;、&quot;kelvo.firmware.debug=true&quot;、&quot;kelvo.presets.debug=true&quot;。
-
-退出状态：0 完成，1 处理器无应答或连接失败，2 用法或
-输入错误（未发送任何内容），130 被中断。
-`kelvo-cli 命令 --help` 显示命令的更多说明。
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1
-
-%2
-</source>
-        <translation>用法：kelvo-cli %1
-
-%2
-</translation>
-    </message>
-    <message>
-        <source>
-Options:
-</source>
-        <translation>
-选项：
-</translation>
-    </message>
-    <message>
-        <source>Usage: kelvo-cli %1</source>
-        <translation>用法：kelvo-cli %1</translation>
-    </message>
-    <message>
-        <source>name the port with --port P</source>
-        <translation>请用 --port P 指定端口</translation>
-    </message>
-    <message>
-        <source>this command takes one --port</source>
-        <translation>此命令只接受一个 --port</translation>
-    </message>
-    <message>
-        <source>the settings file %1</source>
-        <translation>设置文件 %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
-        <translation>%1 %2 与 %3 是同一个文件；输出绝不能是命令另外读取或写入的文件</translation>
-    </message>
-    <message>
-        <source>%1 %2 exists; give --yes to replace it</source>
-        <translation>%1 %2 已存在；加 --yes 可替换</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>替换</translation>
-    </message>
-    <message>
-        <source>%1 exists. Replace it?</source>
-        <translation>%1 已存在。是否替换？</translation>
-    </message>
-    <message>
-        <source>stopped by %1 at the question whether to replace %2</source>
-        <translation>在询问是否替换 %2 时被 %1 停止</translation>
-    </message>
-    <message>
-        <source>%1 exists; not replaced</source>
-        <translation>%1 已存在；未替换</translation>
-    </message>
-    <message>
         <source> (see --help)</source>
         <translation>（参见 --help）</translation>
-    </message>
-    <message>
-        <source>--port needs a port name</source>
-        <translation>--port 需要端口名</translation>
-    </message>
-    <message>
-        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
-        <translation>--baud 需要正整数，而不是“%1”</translation>
-    </message>
-    <message>
-        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
-        <translation>--timeout 需要 0 到 86400 秒，而不是“%1”</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;%2 (see --help)</source>
@@ -283,10 +157,6 @@ Options:
     <message>
         <source>Service password:</source>
         <translation>服务密码：</translation>
-    </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>密码错误</translation>
     </message>
     <message>
         <source>--password-file goes with --service</source>
@@ -431,18 +301,6 @@ Options:
     <message>
         <source>presets rename needs a slot and a name</source>
         <translation>presets rename 需要槽位和名称</translation>
-    </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>不能输入空内容！</translation>
-    </message>
-    <message>
-        <source>a preset name has at most 9 characters</source>
-        <translation>预设名称最多 9 个字符</translation>
-    </message>
-    <message>
-        <source>a preset name holds only plain ASCII characters</source>
-        <translation>预设名称只能包含普通 ASCII 字符</translation>
     </message>
     <message>
         <source>presets needs list, get, put, reset or rename</source>
@@ -640,45 +498,151 @@ Options:
         <source>cannot write %1: %2; nothing was written</source>
         <translation>无法写入 %1：%2；未写入任何内容</translation>
     </message>
+    <message>
+        <source> (did you mean --%1?)</source>
+        <translation>（您是否想用 --%1？）</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port 需要端口名</translation>
+    </message>
+    <message>
+        <source>--baud needs a positive whole number, not &quot;%1&quot;</source>
+        <translation>--baud 需要正整数，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--timeout needs seconds from 0 to 86400, not &quot;%1&quot;</source>
+        <translation>--timeout 需要 0 到 86400 秒，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli </source>
+        <translation>用法：kelvo-cli </translation>
+    </message>
+    <message>
+        <source>name the port with --port P</source>
+        <translation>请用 --port P 指定端口</translation>
+    </message>
+    <message>
+        <source>this command takes one --port</source>
+        <translation>此命令只接受一个 --port</translation>
+    </message>
+    <message>
+        <source>the settings file %1</source>
+        <translation>设置文件 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the same file as %3; an output is never a file the command reads or writes otherwise</source>
+        <translation>%1 %2 与 %3 是同一个文件；输出绝不能是命令另外读取或写入的文件</translation>
+    </message>
+    <message>
+        <source>%1 %2 exists; give --yes to replace it</source>
+        <translation>%1 %2 已存在；加 --yes 可替换</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>stopped by %1 at the question whether to replace %2</source>
+        <translation>在询问是否替换 %2 时被 %1 停止</translation>
+    </message>
+    <message>
+        <source>%1 exists; not replaced</source>
+        <translation>%1 已存在；未替换</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli [options] COMMAND [words]
+
+Services the processor over its USB serial port.
+
+Commands:
+</source>
+        <translation>用法：kelvo-cli [选项] 命令 [参数]
+
+通过 USB 串口维护处理器。
+
+命令：
+</translation>
+    </message>
+    <message>
+        <source>
+Options for every command:
+</source>
+        <translation>
+所有命令的选项：
+</translation>
+    </message>
+    <message>
+        <source>
+Each wait for the processor is bounded: 5 s for an answer unless --timeout S says
+otherwise (test: 1 s; flash: 10 s for each reply during the update).
+Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets
+SIGNOFF, the command says where it stopped and exits 130; a second Ctrl-C ends it at once.
+Files: an output (-o, --report, --trace) is never a file the command also reads, never
+a link, a FIFO or a device, and an existing one is replaced only with --yes.
+Logs: --trace FILE or -v; or QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot; (frames),
+&quot;kelvo.link.debug=true&quot;, &quot;kelvo.firmware.debug=true&quot;, &quot;kelvo.presets.debug=true&quot;.
+
+Exit status: 0 done, 1 the processor did not answer or the link failed, 2 usage or bad
+input (nothing was sent), 130 interrupted.
+`kelvo-cli COMMAND --help` tells more about a command.
+</source>
+        <translation>
+每次等待处理器都有上限：每个应答 5 秒，除非 --timeout S
+另有指定（test：1 秒；flash：更新期间每个应答 10 秒）。
+Ctrl-C（或 SIGTERM、SIGHUP）在任何位置停止命令：处理器收到
+SIGNOFF，命令说明停在何处并以 130 退出；再按一次 Ctrl-C 立即结束。
+文件：输出（-o、--report、--trace）绝不是命令同时读取的文件，绝不是
+链接、FIFO 或设备；已存在的输出只有加 --yes 才会被替换。
+日志：--trace 文件 或 -v；或 QT_LOGGING_RULES=&quot;kelvo.link.frames.debug=true&quot;（帧），
+&quot;kelvo.link.debug=true&quot;、&quot;kelvo.firmware.debug=true&quot;、&quot;kelvo.presets.debug=true&quot;。
+
+退出状态：0 完成，1 处理器无应答或连接失败，2 用法或
+输入错误（未发送任何内容），130 被中断。
+`kelvo-cli 命令 --help` 显示命令的更多说明。
+</translation>
+    </message>
+    <message>
+        <source>Usage: kelvo-cli %1
+
+%2
+</source>
+        <translation>用法：kelvo-cli %1
+
+%2
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+选项：
+</translation>
+    </message>
+    <message>
+        <source>Password is incorrect</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Refuse empty input!</source>
+        <translation>不能输入空内容！</translation>
+    </message>
+    <message>
+        <source>a preset name has at most %1 characters</source>
+        <translation>预设名称最多 %1 个字符</translation>
+    </message>
+    <message>
+        <source>a preset name holds only plain ASCII characters</source>
+        <translation>预设名称只能包含普通 ASCII 字符</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation>串口（可重复）：设备，或串口服务器的端口 rfc2217://HOST:PORT 或 socket://HOST:PORT。</translation>
-    </message>
-    <message>
-        <source>Baud rate (default 57600).</source>
-        <translation>波特率（默认 57600）。</translation>
-    </message>
-    <message>
-        <source>One JSON object per line on stdout.</source>
-        <translation>在 stdout 上每行一个 JSON 对象。</translation>
-    </message>
-    <message>
-        <source>Seconds to wait for each answer.</source>
-        <translation>每个应答的等待秒数。</translation>
-    </message>
-    <message>
-        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
-        <translation>对每个问题回答“是”（并替换已存在的输出：-o、--report、--trace）。</translation>
-    </message>
-    <message>
-        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
-        <translation>将每一帧（十六进制）、阶段和检查连同毫秒写入文件。</translation>
-    </message>
-    <message>
-        <source>The same trace on stderr.</source>
-        <translation>在 stderr 上输出同样的跟踪。</translation>
-    </message>
-    <message>
-        <source>Show help.</source>
-        <translation>显示帮助。</translation>
-    </message>
-    <message>
-        <source>Show the version.</source>
-        <translation>显示版本。</translation>
-    </message>
     <message>
         <source>Saves all 16 Global Presets into one all-presets file.</source>
         <translation>将全部 16 个全局预设保存到一个全部预设文件。</translation>
@@ -939,6 +903,42 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
         <source>TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window&apos;s support log. OUT gets a pcapng capture: one interface per port (link type USER0, named after the port), one packet per frame, outbound when the host sent it and inbound when the processor did, time from the trace&apos;s milliseconds. The trace is read a line at a time; a line longer than 1 MiB, a port name longer than 65535 bytes or a time beyond 2^64 microseconds is refused, and a frame longer than 262144 bytes keeps only its first 262144 bytes (exit status 1). An existing OUT is replaced only with --yes; OUT is never the trace itself. The Lua dissector of kelvo-tools (kelvo.lua) decodes the frames: wireshark -X lua_script:kelvo.lua OUT.</source>
         <translation>TRACE 是 kelvo-cli --trace、kelvo-sim --trace 的跟踪或窗口的支持日志。OUT 得到一个 pcapng 抓包：每个端口一个接口（链路类型 USER0，以端口命名），每帧一个数据包，主机发送的为出站，处理器发送的为入站，时间取自跟踪的毫秒数。跟踪逐行读取；超过 1 MiB 的行、超过 65535 字节的端口名或超过 2^64 微秒的时间会被拒绝，超过 262144 字节的帧只保留其前 262144 字节（退出状态 1）。已存在的 OUT 只有加 --yes 才会被替换；OUT 绝不是跟踪本身。kelvo-tools 的 Lua 解析器（kelvo.lua）可解码这些帧：wireshark -X lua_script:kelvo.lua OUT。</translation>
     </message>
+    <message>
+        <source>Serial port (repeatable): a device, or a serial server&apos;s port rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>串口（可重复）：设备，或串口服务器的端口 rfc2217://HOST:PORT 或 socket://HOST:PORT。</translation>
+    </message>
+    <message>
+        <source>Baud rate (default 57600).</source>
+        <translation>波特率（默认 57600）。</translation>
+    </message>
+    <message>
+        <source>One JSON object per line on stdout.</source>
+        <translation>在 stdout 上每行一个 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>Seconds to wait for each answer.</source>
+        <translation>每个应答的等待秒数。</translation>
+    </message>
+    <message>
+        <source>Answer Yes to every question (and replace an existing output: -o, --report, --trace).</source>
+        <translation>对每个问题回答“是”（并替换已存在的输出：-o、--report、--trace）。</translation>
+    </message>
+    <message>
+        <source>Write every frame (hex), stage and check to FILE, with milliseconds.</source>
+        <translation>将每一帧（十六进制）、阶段和检查连同毫秒写入文件。</translation>
+    </message>
+    <message>
+        <source>The same trace on stderr.</source>
+        <translation>在 stderr 上输出同样的跟踪。</translation>
+    </message>
+    <message>
+        <source>Show help.</source>
+        <translation>显示帮助。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>显示版本。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1022,14 +1022,6 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
     <message>
         <source>Cannot open %1: %2</source>
         <translation>无法打开 %1：%2</translation>
-    </message>
-    <message>
-        <source> Is the processor plugged in?</source>
-        <translation> 处理器是否已插好？</translation>
-    </message>
-    <message>
-        <source> Is it a serial port?</source>
-        <translation> 它是串口吗？</translation>
     </message>
 </context>
 <context>
@@ -1258,20 +1250,12 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
         <source>Password valid.</source>
         <translation>密码有效。</translation>
     </message>
-    <message>
-        <source>Password is incorrect</source>
-        <translation>密码错误</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareProgrammer</name>
     <message>
         <source>Image refused: an update is running; the image cannot change until it has ended.</source>
         <translation>镜像被拒绝：更新正在进行；更新结束前镜像不能更改。</translation>
-    </message>
-    <message>
-        <source>Please connect the device firstly</source>
-        <translation>请先连接设备</translation>
     </message>
     <message>
         <source>block %1 of %2</source>
@@ -1312,6 +1296,10 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
     <message>
         <source>Update finished,please select Disconnect and close software. Please restart device after 2 minutes</source>
         <translation>更新完成，请选择“断开”并关闭软件。请在 2 分钟后重启设备</translation>
+    </message>
+    <message>
+        <source>Please connect the device firstly</source>
+        <translation>请先连接设备</translation>
     </message>
 </context>
 <context>
@@ -1787,12 +1775,12 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
 <context>
     <name>PinReset</name>
     <message>
-        <source>PIN reset OK!</source>
-        <translation>PIN 重置成功！</translation>
-    </message>
-    <message>
         <source>Set Default PIN:[%1]</source>
         <translation>恢复默认 PIN：[%1]</translation>
+    </message>
+    <message>
+        <source>PIN reset OK!</source>
+        <translation>PIN 重置成功！</translation>
     </message>
 </context>
 <context>
@@ -1863,10 +1851,6 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
     <message>
         <source>a single preset file</source>
         <translation>单个预设文件</translation>
-    </message>
-    <message>
-        <source>The file %1 does not hold a preset: %2.</source>
-        <translation>文件 %1 不含预设：%2。</translation>
     </message>
 </context>
 <context>
@@ -2437,10 +2421,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <source>OK</source>
         <translation>确定</translation>
     </message>
-    <message>
-        <source>Refuse empty input!</source>
-        <translation>不能输入空内容！</translation>
-    </message>
 </context>
 <context>
     <name>TFSaveLoad</name>
@@ -2596,26 +2576,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <translation>状态</translation>
     </message>
     <message>
-        <source>there is no such port. Is the processor plugged in?</source>
-        <translation>没有这个端口。处理器是否已插好？</translation>
-    </message>
-    <message>
-        <source>this user may not use the port, or another program holds it.</source>
-        <translation>此用户无权使用该端口，或另一个程序占用了它。</translation>
-    </message>
-    <message>
-        <source>the port is open already.</source>
-        <translation>端口已打开。</translation>
-    </message>
-    <message>
-        <source>it does not work as a serial port.</source>
-        <translation>它不能作为串口工作。</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>无法打开 %1：%2</translation>
-    </message>
-    <message>
         <source>An update is running (%1). Stop it?</source>
         <translation>更新正在进行（%1）。是否停止？</translation>
     </message>
@@ -2682,6 +2642,22 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>The update did not finish (%1): the port of the processor was lost. The program ends.</source>
         <translation>更新未完成（%1）：处理器的端口已丢失。程序结束。</translation>
+    </message>
+    <message>
+        <source>there is no such port. Is the processor plugged in?</source>
+        <translation>没有这个端口。处理器是否已插好？</translation>
+    </message>
+    <message>
+        <source>this user may not use the port, or another program holds it.</source>
+        <translation>此用户无权使用该端口，或另一个程序占用了它。</translation>
+    </message>
+    <message>
+        <source>the port is open already.</source>
+        <translation>端口已打开。</translation>
+    </message>
+    <message>
+        <source>it does not work as a serial port.</source>
+        <translation>它不能作为串口工作。</translation>
     </message>
 </context>
 <context>

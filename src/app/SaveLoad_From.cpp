@@ -4,9 +4,9 @@
 #include "app/WrapButton.h"
 #include "i18n/Retranslate.h"
 #include "link/DebugLog.h"
-#include "link/Prompter.h"
 #include "presets/CData.h"
 #include "presets/PresetFrame.h"
+#include "session/Prompter.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,10 +1,10 @@
 // kelvo-updater: services the processor through its USB serial port.
+#include "app/AppTitle.h"
 #include "app/DialogPrompter.h"
 #include "app/PresetManager.h"
 #include "app/XMainForm.h"
 #include "i18n/LanguageChoice.h"
 #include "i18n/Translators.h"
-#include "link/AppTitle.h"
 #include "session/ProcessorSession.h"
 #include "settings/DeviceSettings.h"
 

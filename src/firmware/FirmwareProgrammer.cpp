@@ -69,8 +69,7 @@ FirmwareProgrammer::StartResult FirmwareProgrammer::start()
     return StartResult::NoImage;
   }
   if (!m_link.isConnected()) {
-    emit infoLine(
-        QCoreApplication::translate("FirmwareProgrammer", "Please connect the device firstly"));
+    emit infoLine(notConnectedText());
     return StartResult::NotConnected;
   }
   // A USB adapter would otherwise hold each short acknowledgement for its latency timer.

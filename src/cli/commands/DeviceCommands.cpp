@@ -2,8 +2,9 @@
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
 #include "cli/CliSignals.h"
-#include "link/ConnectionTest.h"
-#include "link/PinReset.h"
+#include "session/ConnectionTest.h"
+#include "session/PinReset.h"
+#include "session/Prompter.h"
 #include "settings/DeviceSettings.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,15 @@
 
 namespace {
 
+// A flow's end, said on the terminal (and as a JSON event) as the window shows it in a box. The
+// PIN reset's answer has always been said with the window's caption.
+void say(CliContext &ctx, const UserMessage &message)
+{
+  ctx.prompter.showMessage(message.title.isEmpty() ? QStringLiteral("Kelvo updater")
+                                                   : message.title,
+                           message.text, message.icon);
+}
+
 int runTest(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
@@ -21,8 +31,11 @@ int runTest(CliContext &ctx)
   CliLink session(ctx);
   if (!session.open())
     return session.failureStatus();
-  QObject::connect(&session.session(), &ProcessorSession::testEnded,
-                   [&](bool yes) { (yes ? answered : timedOut) = true; });
+  QObject::connect(&session.session(), &ProcessorSession::testEnded, [&](bool yes) {
+    (yes ? answered : timedOut) = true;
+    say(ctx, ConnectionTest::message(yes ? ConnectionTest::Result::Answered
+                                         : ConnectionTest::Result::Unanswered));
+  });
   const int timeoutMs = ctx.options.timeoutOr(ConnectionTest::kTimeoutMs);
   session.session().startTest(timeoutMs);
   // The test's own timer ends the wait; the bound only guards against a stalled loop.
@@ -49,7 +62,7 @@ int runPinReset(CliContext &ctx)
     return ctx.usageError(QCoreApplication::translate("Cli", "pin-reset takes no words"));
   if (!ctx.checkSettings())
     return cliexit::kUsage;
-  CliLink session(ctx, {}, nullptr, DeviceSettings(ctx.configPath()).linkSettings());
+  CliLink session(ctx, {}, DeviceSettings(ctx.configPath()).linkSettings());
   // An unusable setting is never replaced by another PIN: nothing is sent.
   const QString settingError = session.session().pinReset().settingError();
   if (!settingError.isEmpty())
@@ -57,6 +70,10 @@ int runPinReset(CliContext &ctx)
   if (!session.open())
     return session.failureStatus();
   const QString pin = session.link().settings().defaultPin;
+  QObject::connect(&session.session(), &ProcessorSession::pinResetEnded, [&](bool answered) {
+    if (answered)
+      say(ctx, PinReset::answeredMessage());
+  });
   if (!session.session().resetPin())
     return ctx.out.fail(cliexit::kFailed,
                         QCoreApplication::translate("Cli", "the PIN reset could not be sent"));

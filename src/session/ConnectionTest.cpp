@@ -1,14 +1,23 @@
-#include "link/ConnectionTest.h"
+#include "session/ConnectionTest.h"
 #include <QCoreApplication>
 
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
-#include "link/Prompter.h"
 
-ConnectionTest::ConnectionTest(DeviceLink &link, Prompter &prompter, QObject *parent)
-    : QObject(parent), m_link(link), m_prompter(prompter)
+UserMessage ConnectionTest::message(Result result)
+{
+  if (result == Result::Answered)
+    return {QCoreApplication::translate("ConnectionTest", "USB Test:"),
+            QCoreApplication::translate("ConnectionTest", "USB connection OK"),
+            Prompter::Icon::Information};
+  return {QCoreApplication::translate("ConnectionTest", "USB Test"),
+          QCoreApplication::translate("ConnectionTest", "USB not connected."),
+          Prompter::Icon::Warning};
+}
+
+ConnectionTest::ConnectionTest(DeviceLink &link, QObject *parent) : QObject(parent), m_link(link)
 {
   m_ftime.setSingleShot(true);
   m_ftime.setInterval(kTimeoutMs);
@@ -35,7 +44,7 @@ void ConnectionTest::start(int timeoutMs)
 
 void ConnectionTest::usbTestAnswered()
 {
-  // Only the test that is waiting gets a notice; otherwise a late answer would follow
+  // Only the test that is waiting ends; otherwise a late answer would follow
   // "USB not connected." with a contradicting "USB connection OK".
   if (!m_ftime.isActive()) {
     debugText(QStringLiteral("USBTEST answer without a waiting test"));
@@ -43,10 +52,7 @@ void ConnectionTest::usbTestAnswered()
   }
   m_ftime.stop();
   m_usbTestNotices = 0;
-  emit answered();
-  m_prompter.showMessage(QCoreApplication::translate("ConnectionTest", "USB Test:"),
-                         QCoreApplication::translate("ConnectionTest", "USB connection OK"),
-                         Prompter::Icon::Information);
+  emit ended(Result::Answered);
 }
 
 void ConnectionTest::ftimeTimer()
@@ -55,8 +61,5 @@ void ConnectionTest::ftimeTimer()
   if (m_usbTestNotices != 0)
     return;
   ++m_usbTestNotices;
-  emit timedOut();
-  m_prompter.showMessage(QCoreApplication::translate("ConnectionTest", "USB Test"),
-                         QCoreApplication::translate("ConnectionTest", "USB not connected."),
-                         Prompter::Icon::Warning);
+  emit ended(Result::Unanswered);
 }
