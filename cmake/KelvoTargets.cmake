@@ -26,6 +26,8 @@ function(kelvo_add_test name)
   cmake_parse_arguments(ARG "SIMULATOR" "" "LIBS;SOURCES" ${ARGN})
   # One value per property: a value holding a ";" would be split into two arguments.
   set(_properties ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+  # English, whatever the machine speaks: a test that wants another language says so.
+  list(APPEND _properties ENVIRONMENT_MODIFICATION LANGUAGE=set:en)
   if(ARG_SIMULATOR)
     list(APPEND _properties LABELS simulator)
   endif()

@@ -58,3 +58,4 @@ complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l passphrase-fi
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l new-passphrase-file -r -F -d 'rekey: the new passphrase, first line of FILE'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l line-table -x -d 'dump: line table'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l module-table -x -d 'dump: module table'
+complete -c kelvo-cli -l language -x -a 'en de fr es it zh_CN ja en_XA' -d 'The language to speak'

@@ -6,3 +6,4 @@ complete -c kelvo-gallery -l export -r -F -d 'Write the control of the page to F
 complete -c kelvo-gallery -s h -l help -d 'Show help'
 complete -c kelvo-gallery -l help-all -d 'Show help with the Qt options'
 complete -c kelvo-gallery -l version -d 'Show the version'
+complete -c kelvo-gallery -l language -x -a 'en de fr es it zh_CN ja en_XA' -d 'The language to speak'

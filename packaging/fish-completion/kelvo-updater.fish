@@ -12,3 +12,5 @@ complete -c kelvo-updater -l port -r -a '(__kelvo_updater_ports)' -d 'Also list 
 complete -c kelvo-updater -s h -l help -d 'Show help'
 complete -c kelvo-updater -l help-all -d 'Show help with the Qt options'
 complete -c kelvo-updater -l version -d 'Show the version'
+complete -c kelvo-updater -l language -x -a 'en de fr es it zh_CN ja en_XA' -d 'The language to speak'
+complete -c kelvo-updater -l screenshot -r -F -d 'Save the window to FILE and quit'

@@ -4,16 +4,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 TPwdForm::TPwdForm(QWidget *parent) : QDialog(parent)
 {
   setObjectName(QStringLiteral("PwdForm"));
-  setWindowTitle(QStringLiteral("Please enter Password"));
+  setWindowTitle(tr("Please enter Password"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(259, 63);
   setFont(QFont(QStringLiteral("Tahoma"), 8));
 
-  lbl1 = new QLabel(QStringLiteral("PassWord"), this);
+  lbl1 = new QLabel(tr("PassWord"), this);
   lbl1->setObjectName(QStringLiteral("lbl1"));
   QFont bold = lbl1->font();
   bold.setBold(true);
@@ -26,9 +28,12 @@ TPwdForm::TPwdForm(QWidget *parent) : QDialog(parent)
   password->setEchoMode(QLineEdit::Password);
   // Every character shows as an asterisk whatever the style's own mask character is.
   password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-  password->setGeometry(76, 18, 100, 21);
+  // A longer word for "PassWord" takes its room from the field, whose width the button keeps.
+  const int labelWidth = std::max(64, lbl1->sizeHint().width());
+  lbl1->setGeometry(8, 20, labelWidth, 16);
+  password->setGeometry(12 + labelWidth, 18, 176 - (12 + labelWidth), 21);
 
-  btn1 = new QPushButton(QStringLiteral("&OK"), this);
+  btn1 = new QPushButton(tr("&OK"), this);
   btn1->setObjectName(QStringLiteral("btn1"));
   btn1->setGeometry(184, 16, 67, 25);
   // The dialog's default button: Enter anywhere in the form presses it.

@@ -62,11 +62,10 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
   });
   connect(&p, &FirmwareProgrammer::failed, this, [this](const QString &reason) {
     recordUpdate(QStringLiteral("failed"), reason);
-    note(QStringLiteral("Update failed: ") + reason);
+    note(tr("Update failed: %1").arg(reason));
     // A lost port ends the program, which tells it in its own way.
     if (m_session.isConnected())
-      showTrouble(
-          QStringLiteral("The update failed at %1: %2.").arg(programmer().position(), reason));
+      showTrouble(tr("The update failed at %1: %2.").arg(programmer().position(), reason));
     else
       closeTrouble();
   });
@@ -74,11 +73,11 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
   // per stall.
   m_session.setStallTimeout(kStallMs);
   connect(&m_session, &ProcessorSession::updateStalled, this, [this] {
-    const QString text = QStringLiteral("No answer from the processor for %1 s at %2.")
+    const QString text = tr("No answer from the processor for %1 s at %2.")
                              .arg(m_session.stallTimeout() / 1000.0)
                              .arg(programmer().position());
-    note(text + QStringLiteral(" Stop, or Try again (the port is opened anew and the update "
-                               "starts again)."));
+    note(text + u' ' +
+         tr("Stop, or Try again (the port is opened anew and the update starts again)."));
     showTrouble(text);
   });
   connect(&m_session, &ProcessorSession::stallEnded, this, &FirmwarePanel::closeTrouble);
@@ -130,14 +129,15 @@ void FirmwarePanel::showTrouble(const QString &text)
 {
   closeTrouble();
   auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(),
-                              text + QStringLiteral("\n\nStop leaves the update where it is; the "
-                                                    "processor waits in its loader. Try again "
-                                                    "opens the port anew and starts the update "
-                                                    "from its first block."),
+                              text + QStringLiteral("\n\n") +
+                                  tr("Stop leaves the update where it is; the "
+                                     "processor waits in its loader. Try again "
+                                     "opens the port anew and starts the update "
+                                     "from its first block."),
                               QMessageBox::NoButton, m_c.window);
   box->setObjectName(QStringLiteral("updateTroubleBox"));
-  QPushButton *stop = box->addButton(QStringLiteral("&Stop"), QMessageBox::RejectRole);
-  QPushButton *again = box->addButton(QStringLiteral("&Try again"), QMessageBox::AcceptRole);
+  QPushButton *stop = box->addButton(tr("&Stop"), QMessageBox::RejectRole);
+  QPushButton *again = box->addButton(tr("&Try again"), QMessageBox::AcceptRole);
   box->setDefaultButton(again);
   box->setEscapeButton(stop);
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -148,9 +148,9 @@ void FirmwarePanel::showTrouble(const QString &text)
     if (box->clickedButton() == again) {
       record(QStringLiteral("answer: Try again"));
       if (!m_session.retryUpdate())
-        note(QStringLiteral("The update could not start again."));
+        note(tr("The update could not start again."));
       else
-        note(QStringLiteral("Update started again: %1 on %2.")
+        note(tr("Update started again: %1 on %2.")
                  .arg(QFileInfo(programmer().image().path()).fileName(), m_session.portName()));
     } else {
       record(QStringLiteral("answer: Stop"));
@@ -175,7 +175,7 @@ void FirmwarePanel::firmwareOpenBtnClick()
   // The block table is replaced only once a newly chosen file has been read completely, so a
   // cancelled dialog leaves the loaded image, its block count and the bar as they were.
   const QString chosen =
-      m_prompter.openFileName(QStringLiteral("Browse for update file"), QStringLiteral("*.BIN"));
+      m_prompter.openFileName(tr("Browse for update file"), QStringLiteral("*.BIN"));
   if (!chosen.isEmpty())
     m_chosenName = chosen;
   const QString trimmed = chosen.trimmed();
@@ -191,8 +191,7 @@ void FirmwarePanel::firmwareOpenBtnClick()
     if (!trimmed.isEmpty() && !result.ok)
       m_c.addInfo(result.error);
     else if (!trimmed.isEmpty())
-      m_c.addInfo(
-          QStringLiteral("%1 bytes, %2 blocks").arg(result.fileSize).arg(result.blockCount));
+      m_c.addInfo(tr("%1 bytes, %n blocks", nullptr, int(result.blockCount)).arg(result.fileSize));
   }
   if (!trimmed.isEmpty() && result.ok)
     record(QStringLiteral("image %1: %2 bytes, %3 blocks, SHA-256 %4")
@@ -316,10 +315,8 @@ void FirmwarePanel::startUpdateNow()
     m_recording = true;
     // A line of its own, so the end of an earlier run is not read as this one's.
     const FirmwareImage &image = programmer().image();
-    note(QStringLiteral("Update started: %1 (%2 blocks) on %3.")
-             .arg(QFileInfo(image.path()).fileName())
-             .arg(image.blockCount())
-             .arg(m_session.portName()));
+    note(tr("Update started: %1 (%n blocks) on %2.", nullptr, int(image.blockCount()))
+             .arg(QFileInfo(image.path()).fileName(), m_session.portName()));
     record(QStringLiteral("update start: %1, %2 bytes, SHA-256 %3, %4, port %5 at %6 baud")
                .arg(image.path())
                .arg(image.fileSize())
@@ -365,8 +362,7 @@ void FirmwarePanel::showNoImageNotice()
     m_noImageNotice->raise();
     return;
   }
-  auto *box = new NoticeBox(applicationTitle(), QStringLiteral("First browse for update file."),
-                            m_c.window);
+  auto *box = new NoticeBox(applicationTitle(), tr("First browse for update file."), m_c.window);
   box->show();
   m_noImageNotice = box;
 }
@@ -386,7 +382,7 @@ void FirmwarePanel::radioPGType2Click(QRadioButton *clicked)
     return;
   }
   if (entered)
-    m_prompter.showMessage(QStringLiteral("Password valid."), ServiceGate::refusedText(),
+    m_prompter.showMessage(tr("Password valid."), ServiceGate::refusedText(),
                            Prompter::Icon::Warning);
   programmer().setProgrammingType(FirmwareProgrammer::Type::Firmware);
   // Checking "Firmware" runs this handler again for tag 0, as a click would.

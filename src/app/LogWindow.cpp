@@ -2,6 +2,7 @@
 
 #include "app/LogBuffer.h"
 #include "app/SupportLog.h"
+#include "i18n/Retranslate.h"
 #include "link/TraceFile.h"
 
 #include <QCoreApplication>
@@ -26,18 +27,27 @@ LogWindow::LogWindow(QList<Log> logs, const SupportLog &record, QWidget *parent)
       m_refresh(new QTimer(this))
 {
   setObjectName(QStringLiteral("LogWindow"));
-  setWindowTitle(QStringLiteral("Logs"));
-  for (const Log &log : std::as_const(m_logs)) {
+  for (qsizetype i = 0; i < m_logs.size(); ++i) {
     auto *view = new QPlainTextEdit(m_tabs);
     view->setReadOnly(true);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setFont(QFont(QStringLiteral("monospace")));
-    view->setAccessibleName(log.title);
-    m_tabs->addTab(view, log.title);
+    m_tabs->addTab(view, QString());
     m_views << view;
   }
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton *save = buttons->addButton(tr("Save &support log…"), QDialogButtonBox::ActionRole);
+  QPushButton *save = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+  // The tabs' titles are the main window's texts.
+  keepTranslated(this, [this, save] {
+    setWindowTitle(tr("Logs"));
+    for (qsizetype i = 0; i < m_logs.size(); ++i) {
+      const QString title =
+          QCoreApplication::translate("TMainForm", m_logs[i].title.toUtf8().constData());
+      m_tabs->setTabText(int(i), title);
+      m_views[i]->setAccessibleName(title);
+    }
+    save->setText(tr("Save &support log…"));
+  });
   save->setObjectName(QStringLiteral("saveSupportLog"));
   connect(save, &QPushButton::clicked, this, &LogWindow::saveSupportLogAs);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
@@ -105,7 +115,7 @@ QString LogWindow::saveSupportLog(const QString &path) const
 {
   // Saving renames a new file over the old one, which must not replace a FIFO or a device.
   if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
-    return QStringLiteral("%1 is not a regular file.").arg(path);
+    return tr("%1 is not a regular file.").arg(path);
   QSaveFile file(path);
   const QByteArray bytes = supportLogText().toUtf8();
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -115,13 +125,12 @@ QString LogWindow::saveSupportLog(const QString &path) const
 
 void LogWindow::saveSupportLogAs()
 {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save support log"),
-                                                    QStringLiteral("kelvo-support.log"),
-                                                    QStringLiteral("Logs (*.log *.txt)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Save support log"), QStringLiteral("kelvo-support.log"), tr("Logs (*.log *.txt)"));
   if (path.isEmpty())
     return;
   const QString error = saveSupportLog(path);
   if (!error.isEmpty())
-    QMessageBox::warning(this, QStringLiteral("Save support log"),
-                         QStringLiteral("The support log was not saved: ") + error);
+    QMessageBox::warning(this, tr("Save support log"),
+                         tr("The support log was not saved: %1").arg(error));
 }

@@ -20,7 +20,7 @@ NoticeBox::NoticeBox(const QString &title, const QString &text, QWidget *parent)
   // OK closes it from the keyboard (Enter, Space) as well as by mouse.
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   m_ok = buttons->button(QDialogButtonBox::Ok);
-  m_ok->setText(QStringLiteral("&OK"));
+  m_ok->setText(tr("&OK"));
   m_ok->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto *grid = new QGridLayout(this);

@@ -162,15 +162,15 @@ PresetRun &PresetManager::run()
 void PresetManager::askForNames()
 {
   if (!session.isConnected()) {
-    fSaveLoad.showStatus(QStringLiteral("Not connected!"));
+    fSaveLoad.showStatus(TFSaveLoad::tr("Not connected!"));
     return;
   }
   if (session.presets().list() || session.state() != ProcessorSession::State::Updating)
     return;
   // Nothing goes into the loader's block stream: the names are asked for once it has ended.
   listAfterUpdate = true;
-  fSaveLoad.showStatus(QStringLiteral("A firmware update is running; the list of Global "
-                                      "Presets is fetched when it has ended."));
+  fSaveLoad.showStatus(tr("A firmware update is running; the list of Global "
+                          "Presets is fetched when it has ended."));
 }
 
 void PresetManager::presetSaveLoadBtnClick()

@@ -14,7 +14,7 @@ TFRenameForm::TFRenameForm(QWidget *parent, Prompter *prompter)
                           Qt::MSWindowsFixedSizeDialogHint),
       prompter(prompter)
 {
-  setWindowTitle(QStringLiteral("Rename"));
+  setWindowTitle(tr("Rename"));
   QFont f(QStringLiteral("Tahoma"));
   f.setPixelSize(11);
   setFont(f);
@@ -23,7 +23,7 @@ TFRenameForm::TFRenameForm(QWidget *parent, Prompter *prompter)
   edt1 = new QLineEdit(this);
   edt1->setGeometry(24, 40, 153, 21);
   edt1->setMaxLength(presetname::kMaxLength);
-  btn1 = new QPushButton(QStringLiteral("OK"), this);
+  btn1 = new QPushButton(tr("OK"), this);
   btn1->setGeometry(192, 38, 75, 25);
   // Enter belongs to the edit field, which checks the text and stays open when it is blank.
   btn1->setAutoDefault(false);

@@ -2,6 +2,7 @@
 
 #include "app/BusyIndicator.h"
 #include "app/WrapButton.h"
+#include "i18n/Retranslate.h"
 #include "link/DebugLog.h"
 #include "presets/CData.h"
 #include "presets/PresetFrame.h"
@@ -19,28 +20,41 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y, bool wrap = false,
-                  int width = 0)
+QString translated(const char *source)
 {
-  auto *l = new QLabel(text, parent);
+  return source ? QCoreApplication::translate("TFSaveLoad", source) : QString();
+}
+
+// A label whose text (a source text of this window) follows the language.
+QLabel *makeLabel(QWidget *parent, const char *text, int x, int y, bool wrap = false, int width = 0)
+{
+  auto *l = new QLabel(parent);
   l->setWordWrap(wrap);
-  if (wrap) {
+  if (wrap)
     l->setFixedWidth(width);
-    l->adjustSize();
-  }
   l->move(x, y);
-  if (!wrap)
+  keepTranslated(l, [l, text] {
+    l->setText(translated(text));
     l->adjustSize();
+  });
   return l;
 }
 
-BusyIndicator *makeIndicator(QWidget *parent, int x, int y, const QString &name)
+template <typename Button> Button *captioned(Button *button, const char *text)
+{
+  keepTranslated(button, [button, text] { button->setText(translated(text)); });
+  return button;
+}
+
+BusyIndicator *makeIndicator(QWidget *parent, int x, int y, const char *name)
 {
   auto *b = new BusyIndicator(parent);
   b->setGeometry(x, y, 44, 51);
-  b->setAccessibleName(name);
+  keepTranslated(b, [b, name] { b->setAccessibleName(translated(name)); });
   return b;
 }
 
@@ -56,7 +70,7 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
                           Qt::WindowCloseButtonHint),
       run(run), prompter(prompter)
 {
-  setWindowTitle(QStringLiteral("Manage Global Presets"));
+  keepTranslated(this, [this] { setWindowTitle(tr("Manage Global Presets")); });
   QFont f(QStringLiteral("Tahoma"));
   f.setPixelSize(11);
   setFont(f);
@@ -78,40 +92,49 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
   resize(kDesignSize);
   QWidget *c = content;
 
-  lbl1 = makeLabel(c, QStringLiteral("List of Global Presets"), 8, 8);
+  lbl1 = makeLabel(c, QT_TR_NOOP("List of Global Presets"), 8, 8);
   grp1 = new QGroupBox(c);
   grp1->setGeometry(8, 27, 577, 254);
   lst1 = new QListWidget(grp1);
   lst1->setGeometry(15, 16, 546, 225);
   lst1->setUniformItemSizes(true);
-  lst1->setAccessibleName(tr("List of Global Presets"));
-  lst1->setAccessibleDescription(tr("The 16 Global Presets of the processor; F2 or Enter renames "
-                                    "the selected one"));
+  keepTranslated(lst1, [this] {
+    lst1->setAccessibleName(tr("List of Global Presets"));
+    lst1->setAccessibleDescription(tr("The 16 Global Presets of the processor; F2 or Enter "
+                                      "renames the selected one"));
+  });
   lbl1->setBuddy(lst1);
   // One line per slot of the processor until the names arrive.
   for (int s = 0; s < presetframe::PresetCount; ++s) {
-    lst1->addItem(slotLine(s, QStringLiteral("------empty------")));
+    lst1->addItem(slotLine(s, tr("------empty------")));
     lst1->item(s)->setSizeHint(QSize(0, 13));
   }
 
-  recallSignlePresetBtn = new WrapButton(QStringLiteral("Create single Global Preset &file"), c);
+  recallSignlePresetBtn =
+      captioned(new WrapButton(QString(), c), QT_TR_NOOP("Create single Global Preset &file"));
   recallSignlePresetBtn->setGeometry(8, 344, 177, 57);
-  lbl2 =
-      makeLabel(c, QStringLiteral("Download single Global Preset from device"), 11, 406, true, 177);
-  loadPresetFromLocalBtn = new WrapButton(QStringLiteral("&Upload selected Global Preset file"), c);
+  lbl2 = makeLabel(c, QT_TR_NOOP("Download single Global Preset from device"), 11, 406, true, 177);
+  loadPresetFromLocalBtn =
+      captioned(new WrapButton(QString(), c), QT_TR_NOOP("&Upload selected Global Preset file"));
   loadPresetFromLocalBtn->setGeometry(199, 344, 172, 57);
-  lbl3 = makeLabel(c, QStringLiteral("Upload single Global Preset to device"), 208, 407, true, 165);
-  deleteBtn = new WrapButton(QStringLiteral("&Reset Global Preset"), c);
+  lbl3 = makeLabel(c, QT_TR_NOOP("Upload single Global Preset to device"), 208, 407, true, 165);
+  deleteBtn = captioned(new WrapButton(QString(), c), QT_TR_NOOP("&Reset Global Preset"));
   deleteBtn->setGeometry(382, 344, 153, 57);
-  lbl4 = makeLabel(c, QStringLiteral("Reset selected Global Preset"), 382, 407, true, 153);
+  lbl4 = makeLabel(c, QT_TR_NOOP("Reset selected Global Preset"), 382, 407, true, 153);
   // Beside the reset indicator, under the list it acts on (also F2 or Enter in the list).
-  renameBtn = new QPushButton(QStringLiteral("Re&name"), c);
-  renameBtn->setGeometry(497, 300, 80, 25);
-  lbl5 = makeLabel(c, QStringLiteral("Status:"), 8, 456);
-  edt1 = new QLineEdit(QStringLiteral("Not connected!"), c);
+  renameBtn = new QPushButton(c);
+  // A longer word widens it to the left: its right edge stays under the list's.
+  keepTranslated(renameBtn, [this] {
+    renameBtn->setText(tr("Re&name"));
+    const int width =
+        std::max(80, renameBtn->fontMetrics().horizontalAdvance(tr("Re&name").remove(u'&')) + 12);
+    renameBtn->setGeometry(577 - width, 300, width, 25);
+  });
+  lbl5 = makeLabel(c, QT_TR_NOOP("Status:"), 8, 456);
+  edt1 = new QLineEdit(tr("Not connected!"), c);
   edt1->setGeometry(49, 453, 536, 21);
   edt1->setReadOnly(true);
-  edt1->setAccessibleName(QStringLiteral("Status"));
+  keepTranslated(edt1, [this] { edt1->setAccessibleName(tr("Status")); });
   lbl5->setBuddy(edt1);
   QPalette red = edt1->palette();
   red.setColor(QPalette::Text, Qt::red);
@@ -124,19 +147,20 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
   pnl1->setFrameShape(QFrame::Panel);
   pnl1->setFrameShadow(QFrame::Raised);
 
-  exportMemoryFromDevBtn = new WrapButton(QStringLiteral("&Save Global Presets as File"), c);
+  exportMemoryFromDevBtn =
+      captioned(new WrapButton(QString(), c), QT_TR_NOOP("&Save Global Presets as File"));
   exportMemoryFromDevBtn->setGeometry(623, 72, 194, 57);
   lbl6 = makeLabel(c,
-                   QStringLiteral("Downloads all Global presets from device and creates a "
-                                  "computer file"),
+                   QT_TR_NOOP("Downloads all Global presets from device and creates a "
+                              "computer file"),
                    624, 135, true, 194);
-  downLoadLabel = makeLabel(c, QString(), 683, 27);
+  downLoadLabel = makeLabel(c, nullptr, 683, 27);
   loadMemoryFromPCToDevBtn =
-      new WrapButton(QStringLiteral("Upload &All Global Presets to device"), c);
+      captioned(new WrapButton(QString(), c), QT_TR_NOOP("Upload &All Global Presets to device"));
   loadMemoryFromPCToDevBtn->setGeometry(623, 288, 194, 57);
-  lbl7 = makeLabel(c, QStringLiteral("Uploads computer file of all Global Presets to device"), 625,
-                   353, true, 194);
-  uploadLabel = makeLabel(c, QString(), 683, 244);
+  lbl7 = makeLabel(c, QT_TR_NOOP("Uploads computer file of all Global Presets to device"), 625, 353,
+                   true, 194);
+  uploadLabel = makeLabel(c, nullptr, 683, 244);
   downLoadLabel->setMinimumWidth(100);
   uploadLabel->setMinimumWidth(100);
   downLoadLabel->setAccessibleName(tr("Backup progress"));
@@ -147,15 +171,15 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
   restoreSavedBtn->setObjectName(QStringLiteral("restoreSavedBtn"));
   restoreSavedBtn->setGeometry(623, 400, 194, 25);
   // Ends the job that waits for the processor; usable only while one runs.
-  cancelBtn = new QPushButton(QStringLiteral("&Cancel"), c);
+  cancelBtn = captioned(new QPushButton(c), QT_TR_NOOP("&Cancel"));
   cancelBtn->setGeometry(623, 449, 194, 25);
   cancelBtn->setEnabled(run.isBusy());
 
-  exportIndicator = makeIndicator(c, 61, 287, QStringLiteral("Single download busy"));
-  importIndicator = makeIndicator(c, 252, 287, QStringLiteral("Single upload busy"));
-  deleteIndicator = makeIndicator(c, 432, 289, QStringLiteral("Reset busy"));
-  meoryExportIndicator = makeIndicator(c, 623, 15, QStringLiteral("Backup busy"));
-  meoryImportIndicator = makeIndicator(c, 623, 231, QStringLiteral("Restore busy"));
+  exportIndicator = makeIndicator(c, 61, 287, QT_TR_NOOP("Single download busy"));
+  importIndicator = makeIndicator(c, 252, 287, QT_TR_NOOP("Single upload busy"));
+  deleteIndicator = makeIndicator(c, 432, 289, QT_TR_NOOP("Reset busy"));
+  meoryExportIndicator = makeIndicator(c, 623, 15, QT_TR_NOOP("Backup busy"));
+  meoryImportIndicator = makeIndicator(c, 623, 231, QT_TR_NOOP("Restore busy"));
 
   connect(recallSignlePresetBtn, &QPushButton::clicked, this,
           [this] { this->run.get(selectedLine()); });
@@ -270,7 +294,7 @@ void TFSaveLoad::refreshPresetList()
   }
   if (selected >= 0 && selected < lst1->count())
     lst1->setCurrentRow(selected);
-  showStatus(QStringLiteral("List of Global Presets completed!"));
+  showStatus(tr("List of Global Presets completed!"));
 }
 
 void TFSaveLoad::showStatus(const QString &text)
@@ -301,7 +325,7 @@ void TFSaveLoad::started(PresetJob job)
   // The percentages and "Finish." belong to the run that showed them.
   downLoadLabel->clear();
   uploadLabel->clear();
-  showStatus(QStringLiteral("Waiting for %1 …").arg(run.awaited()));
+  showStatus(tr("Waiting for %1 …").arg(run.awaited()));
 }
 
 void TFSaveLoad::finished(const PresetOutcome &o)
@@ -324,9 +348,9 @@ void TFSaveLoad::showProgress(PresetJob job, int slot)
   QLabel *label = job == PresetJob::Backup ? downLoadLabel : uploadLabel;
   label->setText(QStringLiteral("%1%").arg(presetframe::progressPercent(slot)));
   if (slot == presetframe::PresetCount - 1)
-    label->setText(QStringLiteral("Finish."));
+    label->setText(tr("Finish."));
   else if (run.isBusy())
-    showStatus(QStringLiteral("Waiting for %1 …").arg(run.awaited()));
+    showStatus(tr("Waiting for %1 …").arg(run.awaited()));
 }
 
 void TFSaveLoad::renameSelected()

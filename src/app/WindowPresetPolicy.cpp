@@ -4,6 +4,7 @@
 #include "presets/FileWriting.h"
 #include "session/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -28,7 +29,8 @@ QString WindowPresetPolicy::fileToWrite(const QString &title, const QString &fil
   // file of that name is asked about here.
   const QString path = name + suffix;
   if (QFileInfo::exists(path) &&
-      !prompter.askYesNo(title, QStringLiteral("The file %1 already exists. Replace it?")
+      !prompter.askYesNo(title, QCoreApplication::translate(
+                                    "WindowPresetPolicy", "The file %1 already exists. Replace it?")
                                     .arg(QDir::toNativeSeparators(path))))
     return {};
   return path;
@@ -37,7 +39,7 @@ QString WindowPresetPolicy::fileToWrite(const QString &title, const QString &fil
 std::optional<QString> WindowPresetPolicy::newName(int, const QString &current)
 {
   if (!formParent)
-    return prompter.inputText(QStringLiteral("Rename"), QString(), current, false);
+    return prompter.inputText(TFRenameForm::tr("Rename"), QString(), current, false);
   TFRenameForm dlg(formParent, &prompter);
   dlg.edt1->setText(current);
   if (dlg.exec() != QDialog::Accepted)

@@ -4,8 +4,10 @@
 
 #include "app/AppTitle.h"
 #include "app/FirmwarePanel.h"
+#include "app/LanguageMenu.h"
 #include "app/LogsShortcut.h"
 #include "controls/common/XShapeLed.h"
+#include "i18n/Retranslate.h"
 #include "link/NetworkPortName.h"
 #include "link/PortList.h"
 #include "link/PortWatcher.h"
@@ -62,9 +64,9 @@ QFrame *raisedPanel(QWidget *parent, const QString &objectName)
 LogWindow *TMainForm::logWindow()
 {
   if (!m_logWindow) {
-    m_logWindow = new LogWindow({{QStringLiteral("Receive log"), &m_memReceive},
-                                 {QStringLiteral("Send log"), &m_memSend},
-                                 {QStringLiteral("Device notes"), &m_recever}},
+    m_logWindow = new LogWindow({{QT_TR_NOOP("Receive log"), &m_memReceive},
+                                 {QT_TR_NOOP("Send log"), &m_memSend},
+                                 {QT_TR_NOOP("Device notes"), &m_recever}},
                                 m_supportLog, this);
     m_logWindow->addTextTab(tr("Runs on this processor"), [this] { return processorRuns(); });
   }
@@ -84,7 +86,8 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   // The logs stay off the fixed layout; a right click or Ctrl+L (in every window) brings them
   // up.
   setContextMenuPolicy(Qt::ActionsContextMenu);
-  m_viewLogs = new QAction(QStringLiteral("View logs…"), this);
+  m_viewLogs = new QAction(this);
+  keepTranslated(this, [this] { m_viewLogs->setText(tr("View logs…")); });
   m_viewLogs->setObjectName(QStringLiteral("viewLogsAction"));
   m_viewLogs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(m_viewLogs, &QAction::triggered, this, [this] {
@@ -92,18 +95,24 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
     logWindow()->raise();
     logWindow()->activateWindow();
   });
-  auto *saveLog = new QAction(tr("Save &support log…"), this);
+  auto *saveLog = new QAction(this);
+  keepTranslated(this, [saveLog] { saveLog->setText(tr("Save &support log…")); });
   saveLog->setObjectName(QStringLiteral("saveSupportLogAction"));
   connect(saveLog, &QAction::triggered, this, [this] { logWindow()->saveSupportLogAs(); });
   addActions({m_viewLogs, saveLog});
+  addAction((new LanguageMenu(
+                 m_settings, [this](const QString &line) { addInfo(line); }, this))
+                ->menuAction());
   m_logsShortcut = new LogsShortcut(m_viewLogs, this);
 
   m_supportLog.note(
       QStringLiteral("%1 %2 started")
           .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
   m_session = new ProcessorSession(m_settings.linkSettings(), this);
-  m_pwdBtn->setText(
-      m_session->pinButtonText().replace(QStringLiteral("PIN"), QStringLiteral("&PIN")));
+  keepTranslated(m_pwdBtn, [this] {
+    m_pwdBtn->setText(
+        m_session->pinButtonText().replace(QStringLiteral("PIN"), QStringLiteral("&PIN")));
+  });
 
   // The firmware controls. A processor that vanishes mid-update is told through portLost
   // below, naming where the update stopped.
@@ -114,6 +123,11 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
                                   [this](const QString &line) { m_supportLog.note(line); }},
                                  *m_session, m_recordingPrompter, m_settings, this);
   bindSession();
+  // The texts that follow the state, in the language chosen now.
+  keepTranslated(this, [this] {
+    m_btnConnect->setText(m_session->isConnected() ? tr("&Disconnect") : tr("&Connect"));
+    showLinkState();
+  });
 
   connect(m_btnConnect, &QPushButton::clicked, this, &TMainForm::btnConnectClick);
   connect(m_testSerialBtn, &QPushButton::clicked, this, &TMainForm::testSerialBtnClick);
@@ -234,7 +248,7 @@ void TMainForm::showMessage(const UserMessage &message)
 void TMainForm::connectedChanged(bool connected)
 {
   m_btnConnect->setEnabled(true);
-  m_btnConnect->setText(connected ? QStringLiteral("&Disconnect") : QStringLiteral("&Connect"));
+  m_btnConnect->setText(connected ? tr("&Disconnect") : tr("&Connect"));
   m_supportLog.note(connected ? QStringLiteral("connected to %1 at %2 baud")
                                     .arg(m_session->portName())
                                     .arg(m_session->baudRate())
@@ -268,12 +282,12 @@ bool TMainForm::askBeforeCutting(const QString &action, std::function<void()> st
   QString text, consequence;
   switch (m_session->state()) {
   case ProcessorSession::State::Updating:
-    text = QStringLiteral("An update is running (%1). Stop it?").arg(m_session->updatePosition());
-    consequence = QStringLiteral("The processor then stays in its loader until an update runs "
-                                 "to the end.");
+    text = tr("An update is running (%1). Stop it?").arg(m_session->updatePosition());
+    consequence = tr("The processor then stays in its loader until an update runs "
+                     "to the end.");
     break;
   case ProcessorSession::State::PresetTransfer:
-    text = QStringLiteral("A preset transfer is running. Stop it?");
+    text = tr("A preset transfer is running. Stop it?");
     break;
   default: return false;
   }
@@ -290,8 +304,8 @@ bool TMainForm::askBeforeCutting(const QString &action, std::function<void()> st
   // Enter keeps the flow running: stopping it is the choice that needs a deliberate key.
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
-  box->button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-  box->button(QMessageBox::No)->setText(QStringLiteral("&No"));
+  box->button(QMessageBox::Yes)->setText(tr("&Yes"));
+  box->button(QMessageBox::No)->setText(tr("&No"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   connect(box, &QMessageBox::finished, this, [this, box, stop = std::move(stop)](int) {
@@ -320,7 +334,8 @@ void TMainForm::buildControls()
   m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
   QWidget *g = m_groupBox1;
 
-  m_label3 = place(new QLabel(QStringLiteral("Status:"), g), 14, 18, 56, 25);
+  m_label3 = place(new QLabel(g), 14, 18, 56, 25);
+  keepTranslated(m_label3, [w = m_label3] { w->setText(tr("Status:")); });
   m_label3->setObjectName(QStringLiteral("Label3"));
   QFont bold = m_label3->font();
   bold.setBold(true);
@@ -333,7 +348,8 @@ void TMainForm::buildControls()
   m_xled->setHoverColor(tcolor::clRed);
   m_xled->setActiveColor(tcolor::clLime);
 
-  auto *label6 = place(new QLabel(QStringLiteral("COM-p&ort"), g), 14, 56, 60, 22);
+  auto *label6 = place(new QLabel(g), 14, 56, 60, 22);
+  keepTranslated(label6, [label6] { label6->setText(tr("COM-p&ort")); });
   label6->setObjectName(QStringLiteral("Label6"));
   m_comportCbx = place(new QComboBox(g), 80, 56, 170, 22);
   m_comportCbx->setObjectName(QStringLiteral("comportCbx"));
@@ -345,7 +361,8 @@ void TMainForm::buildControls()
   m_comportCbx->setCompleter(nullptr);
   label6->setBuddy(m_comportCbx);
 
-  auto *label7 = place(new QLabel(QStringLiteral("B&aud"), g), 14, 88, 60, 22);
+  auto *label7 = place(new QLabel(g), 14, 88, 60, 22);
+  keepTranslated(label7, [label7] { label7->setText(tr("B&aud")); });
   label7->setObjectName(QStringLiteral("Label7"));
   m_broudCbx = place(new QComboBox(g), 80, 88, 170, 22);
   label7->setBuddy(m_broudCbx);
@@ -353,7 +370,8 @@ void TMainForm::buildControls()
   m_broudCbx->addItems(kBaudRates);
   m_broudCbx->setCurrentText(QStringLiteral("57600"));
 
-  m_testSerialBtn = place(new QPushButton(QStringLiteral("&Test USB"), g), 14, 124, 236, 32);
+  m_testSerialBtn = place(new QPushButton(g), 14, 124, 236, 32);
+  keepTranslated(m_testSerialBtn, [w = m_testSerialBtn] { w->setText(tr("&Test USB")); });
   m_testSerialBtn->setObjectName(QStringLiteral("testSerialBtn"));
   m_pwdBtn = place(new QPushButton(QStringLiteral("Set Default &PIN:[6874]"), g), 14, 164, 236, 32);
   m_pwdBtn->setObjectName(QStringLiteral("pwdBtn"));
@@ -365,20 +383,23 @@ void TMainForm::buildControls()
   m_lbclear->setPalette(red);
 
   QFrame *panel1 = place(raisedPanel(g, QStringLiteral("Panel1")), 268, 14, 453, 26);
-  place(new QLabel(QStringLiteral("Update"), panel1), 8, 2, 200, 22)
-      ->setObjectName(QStringLiteral("Label1"));
+  auto *label1 = place(new QLabel(panel1), 8, 2, 200, 22);
+  label1->setObjectName(QStringLiteral("Label1"));
+  keepTranslated(label1, [label1] { label1->setText(tr("Update")); });
 
-  m_firmwareOpenBtn =
-      place(new QPushButton(QStringLiteral("&Browse for update file"), g), 268, 48, 210, 30);
+  m_firmwareOpenBtn = place(new QPushButton(g), 268, 48, 210, 30);
+  keepTranslated(m_firmwareOpenBtn,
+                 [w = m_firmwareOpenBtn] { w->setText(tr("&Browse for update file")); });
   m_firmwareOpenBtn->setObjectName(QStringLiteral("firmwareOpenBtn"));
 
   m_rdpaneL = place(raisedPanel(g, QStringLiteral("rdpaneL")), 488, 48, 233, 30);
-  m_radioPGType1 = place(new QRadioButton(QStringLiteral("&Firmware"), m_rdpaneL), 8, 5, 100, 20);
+  m_radioPGType1 = place(new QRadioButton(m_rdpaneL), 8, 5, 100, 20);
+  keepTranslated(m_radioPGType1, [w = m_radioPGType1] { w->setText(tr("&Firmware")); });
   m_radioPGType1->setObjectName(QStringLiteral("radioPGType1"));
   m_radioPGType1->setProperty("tag", 0);
   m_radioPGType1->setChecked(true);
-  m_radioPGType2 =
-      place(new QRadioButton(QStringLiteral("Ser&vice only"), m_rdpaneL), 116, 5, 110, 20);
+  m_radioPGType2 = place(new QRadioButton(m_rdpaneL), 116, 5, 110, 20);
+  keepTranslated(m_radioPGType2, [w = m_radioPGType2] { w->setText(tr("Ser&vice only")); });
   m_radioPGType2->setObjectName(QStringLiteral("radioPGType2"));
   m_radioPGType2->setProperty("tag", 1);
 
@@ -390,12 +411,14 @@ void TMainForm::buildControls()
   m_progres->setValue(0);
   m_progres->setAccessibleName(tr("Update progress"));
 
-  m_programBTN = place(new QPushButton(QStringLiteral("&Start Programming"), g), 268, 112, 453, 30);
+  m_programBTN = place(new QPushButton(g), 268, 112, 453, 30);
+  keepTranslated(m_programBTN, [w = m_programBTN] { w->setText(tr("&Start Programming")); });
   m_programBTN->setObjectName(QStringLiteral("programBTN"));
 
   QFrame *panel2 = place(raisedPanel(g, QStringLiteral("Panel2")), 268, 150, 453, 24);
-  place(new QLabel(QStringLiteral("Info:"), panel2), 8, 1, 200, 22)
-      ->setObjectName(QStringLiteral("Label2"));
+  auto *label2 = place(new QLabel(panel2), 8, 1, 200, 22);
+  label2->setObjectName(QStringLiteral("Label2"));
+  keepTranslated(label2, [label2] { label2->setText(tr("Info:")); });
   // On the group's place but not its child: the group is disabled while programming, and the
   // Info box stays readable and scrollable then.
   m_fileMemo = place(new QPlainTextEdit(this), 8 + 268, 4 + 176, 453, 94);
@@ -405,10 +428,11 @@ void TMainForm::buildControls()
   m_fileMemo->raise();
   m_progres->raise();
 
-  m_btnConnect = place(new QPushButton(QStringLiteral("&Connect"), this), 8, 292, 242, 36);
+  m_btnConnect = place(new QPushButton(tr("&Connect"), this), 8, 292, 242, 36);
   m_btnConnect->setObjectName(QStringLiteral("btnConnect"));
-  m_presetSaveLoadBtn =
-      place(new QPushButton(QStringLiteral("&Manage Global Presets"), this), 499, 292, 242, 36);
+  m_presetSaveLoadBtn = place(new QPushButton(this), 499, 292, 242, 36);
+  keepTranslated(m_presetSaveLoadBtn,
+                 [w = m_presetSaveLoadBtn] { w->setText(tr("&Manage Global Presets")); });
   m_presetSaveLoadBtn->setObjectName(QStringLiteral("presetSaveLoadBtn"));
 }
 

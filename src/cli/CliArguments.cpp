@@ -4,6 +4,7 @@
 #include "cli/CliHelp.h"
 #include "cli/EditDistance.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <cmath>
@@ -41,7 +42,8 @@ QString nearestOptionHint(const QString &unknown, const QList<QCommandLineOption
       if (n.size() > 1)
         names << n;
   const QString near = cliNearest(unknown, names);
-  return near.isEmpty() ? QString() : QStringLiteral(" (did you mean --%1?)").arg(near);
+  return near.isEmpty() ? QString()
+                        : QCoreApplication::translate("Cli", " (did you mean --%1?)").arg(near);
 }
 
 std::optional<CliOptions> commonValues(const QCommandLineParser &parser, CliOutput &out,
@@ -57,22 +59,24 @@ std::optional<CliOptions> commonValues(const QCommandLineParser &parser, CliOutp
   options.help = parser.isSet(QStringLiteral("help"));
   for (const QString &p : parser.values(QStringLiteral("port"))) {
     if (p.trimmed().isEmpty())
-      return refuse(QStringLiteral("--port needs a port name"));
+      return refuse(QCoreApplication::translate("Cli", "--port needs a port name"));
     options.ports << p.trimmed();
   }
   if (parser.isSet(QStringLiteral("baud"))) {
     bool ok = false;
     options.baud = parser.value(QStringLiteral("baud")).toInt(&ok);
     if (!ok || options.baud <= 0)
-      return refuse(QStringLiteral("--baud needs a positive whole number, not \"%1\"")
-                        .arg(parser.value(QStringLiteral("baud"))));
+      return refuse(
+          QCoreApplication::translate("Cli", "--baud needs a positive whole number, not \"%1\"")
+              .arg(parser.value(QStringLiteral("baud"))));
   }
   if (parser.isSet(QStringLiteral("timeout"))) {
     bool ok = false;
     const double s = parser.value(QStringLiteral("timeout")).toDouble(&ok);
     if (!ok || !std::isfinite(s) || s < 0 || s > 24 * 3600)
-      return refuse(QStringLiteral("--timeout needs seconds from 0 to 86400, not \"%1\"")
-                        .arg(parser.value(QStringLiteral("timeout"))));
+      return refuse(
+          QCoreApplication::translate("Cli", "--timeout needs seconds from 0 to 86400, not \"%1\"")
+              .arg(parser.value(QStringLiteral("timeout"))));
     options.timeoutMs = int(s * 1000);
   }
   return options;

@@ -7,6 +7,7 @@
 #include "settings/ConfigLocation.h"
 #include "settings/DeviceSettings.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -21,15 +22,16 @@ int CliContext::usageError(const QString &message)
 {
   // The usage line is for a reader; a JSON result keeps the reason alone.
   const int status = out.fail(cliexit::kUsage, message);
-  out.say(QStringLiteral("Usage: kelvo-cli ") + synopsis);
+  out.say(QCoreApplication::translate("Cli", "Usage: kelvo-cli ") + synopsis);
   return status;
 }
 
 QString CliContext::singlePort()
 {
   if (options.ports.size() != 1) {
-    usageError(options.ports.isEmpty() ? QStringLiteral("name the port with --port P")
-                                       : QStringLiteral("this command takes one --port"));
+    usageError(options.ports.isEmpty()
+                   ? QCoreApplication::translate("Cli", "name the port with --port P")
+                   : QCoreApplication::translate("Cli", "this command takes one --port"));
     return {};
   }
   return options.ports.constFirst();
@@ -59,7 +61,7 @@ QString CliContext::sameFileAs(const QString &path, const QString &option) const
   const QString settings = configPath();
   if (filecheck::inspect(settings).kind != filecheck::Kind::Missing &&
       filecheck::sameFile(path, settings))
-    return QStringLiteral("the settings file %1").arg(settings);
+    return QCoreApplication::translate("Cli", "the settings file %1").arg(settings);
   return {};
 }
 
@@ -72,25 +74,29 @@ bool CliContext::claimOutput(const QString &path, const QString &what, const QSt
   }
   const QString input = sameFileAs(path, option);
   if (!input.isEmpty()) {
-    usageError(QStringLiteral("%1 %2 is the same file as %3; an output is never a file "
-                              "the command reads or writes otherwise")
+    usageError(QCoreApplication::translate(
+                   "Cli", "%1 %2 is the same file as %3; an output is never a file "
+                          "the command reads or writes otherwise")
                    .arg(what, path, input));
     return false;
   }
   if (filecheck::inspect(path).kind == filecheck::Kind::Missing || options.yes)
     return true;
   if (!CliPrompter::interactive()) {
-    usageError(QStringLiteral("%1 %2 exists; give --yes to replace it").arg(what, path));
+    usageError(QCoreApplication::translate("Cli", "%1 %2 exists; give --yes to replace it")
+                   .arg(what, path));
     return false;
   }
-  if (!prompter.askYesNo(QStringLiteral("Replace"),
-                         QStringLiteral("%1 exists. Replace it?").arg(path))) {
+  if (!prompter.askYesNo(QCoreApplication::translate("Cli", "Replace"),
+                         QCoreApplication::translate("Cli", "%1 exists. Replace it?").arg(path))) {
     if (interrupted())
-      out.fail(cliexit::kInterrupted,
-               QStringLiteral("stopped by %1 at the question whether to replace %2")
-                   .arg(clisignals::signalName(), path));
+      out.fail(
+          cliexit::kInterrupted,
+          QCoreApplication::translate("Cli", "stopped by %1 at the question whether to replace %2")
+              .arg(clisignals::signalName(), path));
     else
-      out.fail(cliexit::kUsage, QStringLiteral("%1 exists; not replaced").arg(path));
+      out.fail(cliexit::kUsage,
+               QCoreApplication::translate("Cli", "%1 exists; not replaced").arg(path));
     return false;
   }
   return true;

@@ -2,6 +2,9 @@
 
 #include "cli/CliCommand.h"
 
+#include "i18n/LanguageChoice.h"
+
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace clihelp {
@@ -10,23 +13,34 @@ QList<QCommandLineOption> commonOptions()
 {
   return {
       {QStringLiteral("port"),
-       QStringLiteral("Serial port (repeatable): a device, or a serial server's port "
-                      "rfc2217://HOST:PORT or socket://HOST:PORT."),
+       QT_TRANSLATE_NOOP("CliHelp", "Serial port (repeatable): a device, or a serial server's port "
+                                    "rfc2217://HOST:PORT or socket://HOST:PORT."),
        QStringLiteral("P")},
-      {QStringLiteral("baud"), QStringLiteral("Baud rate (default 57600)."), QStringLiteral("N")},
-      {QStringLiteral("json"), QStringLiteral("One JSON object per line on stdout.")},
-      {QStringLiteral("timeout"), QStringLiteral("Seconds to wait for each answer."),
+      {QStringLiteral("baud"), QT_TRANSLATE_NOOP("CliHelp", "Baud rate (default 57600)."),
+       QStringLiteral("N")},
+      {QStringLiteral("json"), QT_TRANSLATE_NOOP("CliHelp", "One JSON object per line on stdout.")},
+      {QStringLiteral("timeout"), QT_TRANSLATE_NOOP("CliHelp", "Seconds to wait for each answer."),
        QStringLiteral("S")},
-      {QStringLiteral("yes"), QStringLiteral("Answer Yes to every question (and replace an "
-                                             "existing output: -o, --report, --trace).")},
+      {QStringLiteral("yes"),
+       QT_TRANSLATE_NOOP("CliHelp", "Answer Yes to every question (and replace an "
+                                    "existing output: -o, --report, --trace).")},
       {QStringLiteral("trace"),
-       QStringLiteral("Write every frame (hex), stage and check to FILE, with milliseconds."),
+       QT_TRANSLATE_NOOP("CliHelp",
+                         "Write every frame (hex), stage and check to FILE, with milliseconds."),
        QStringLiteral("FILE")},
       {{QStringLiteral("v"), QStringLiteral("verbose")},
-       QStringLiteral("The same trace on stderr.")},
-      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show help.")},
-      {QStringLiteral("version"), QStringLiteral("Show the version.")},
+       QT_TRANSLATE_NOOP("CliHelp", "The same trace on stderr.")},
+      {{QStringLiteral("h"), QStringLiteral("help")}, QT_TRANSLATE_NOOP("CliHelp", "Show help.")},
+      {QStringLiteral("version"), QT_TRANSLATE_NOOP("CliHelp", "Show the version.")},
+      LanguageChoice::option(),
   };
+}
+
+// A help text of a command or option, held in English since it is made before the language is
+// chosen, in the language now installed.
+QString helpText(const QString &source)
+{
+  return QCoreApplication::translate("CliHelp", source.toUtf8().constData());
 }
 
 QString optionsText(const QList<QCommandLineOption> &options)
@@ -39,23 +53,26 @@ QString optionsText(const QList<QCommandLineOption> &options)
     QString left = names.join(QStringLiteral(", "));
     if (!o.valueName().isEmpty())
       left += ' ' + o.valueName();
-    text += QStringLiteral("  %1  %2\n").arg(left, -22).arg(o.description());
+    text += QStringLiteral("  %1  %2\n").arg(left, -22).arg(helpText(o.description()));
   }
   return text;
 }
 
 QString generalHelp()
 {
-  QString text = QStringLiteral("Usage: kelvo-cli [options] COMMAND [words]\n\n"
-                                "Services the processor over its USB serial port.\n\n"
-                                "Commands:\n");
+  QString text =
+      QCoreApplication::translate("Cli", "Usage: kelvo-cli [options] COMMAND [words]\n\n"
+                                         "Services the processor over its USB serial port.\n\n"
+                                         "Commands:\n");
   auto commands = CliRegistry::commands();
   std::sort(commands.begin(), commands.end(),
             [](const auto &a, const auto &b) { return a.name < b.name; });
   for (const CliCommandSpec &c : commands)
-    text += QStringLiteral("  %1  %2\n").arg(c.name, -12).arg(c.summary);
-  text += QStringLiteral("\nOptions for every command:\n") + optionsText(commonOptions());
-  text += QStringLiteral(
+    text += QStringLiteral("  %1  %2\n").arg(c.name, -12).arg(helpText(c.summary));
+  text += QCoreApplication::translate("Cli", "\nOptions for every command:\n") +
+          optionsText(commonOptions());
+  text += QCoreApplication::translate(
+      "Cli",
       "\nEach wait for the processor is bounded: 5 s for an answer unless --timeout S says\n"
       "otherwise (test: 1 s; flash: 10 s for each reply during the update).\n"
       "Ctrl-C (or SIGTERM, SIGHUP) stops a command wherever it is: the processor gets\n"
@@ -73,12 +90,14 @@ QString generalHelp()
 
 QString commandHelp(const CliCommandSpec &c)
 {
-  QString text = QStringLiteral("Usage: kelvo-cli %1\n\n%2\n").arg(c.synopsis, c.summary);
+  QString text = QCoreApplication::translate("Cli", "Usage: kelvo-cli %1\n\n%2\n")
+                     .arg(c.synopsis, helpText(c.summary));
   if (!c.help.isEmpty())
-    text += '\n' + c.help.trimmed() + '\n';
+    text += '\n' + helpText(c.help).trimmed() + '\n';
   if (!c.options.isEmpty())
-    text += QStringLiteral("\nOptions:\n") + optionsText(c.options);
-  text += QStringLiteral("\nOptions for every command:\n") + optionsText(commonOptions());
+    text += QCoreApplication::translate("Cli", "\nOptions:\n") + optionsText(c.options);
+  text += QCoreApplication::translate("Cli", "\nOptions for every command:\n") +
+          optionsText(commonOptions());
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include "link/Frame.h"
 #include "settings/DeviceSettings.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 CliLink::CliLink(CliContext &ctx, QString port, std::optional<LinkSettings> settings)
@@ -57,7 +58,7 @@ bool CliLink::open()
   if (!opened && m_ctx.interrupted()) {
     m_failureStatus = cliexit::kInterrupted;
     m_ctx.out.fail(cliexit::kInterrupted,
-                   QStringLiteral("stopped by %1 while opening %2 (%3)")
+                   QCoreApplication::translate("Cli", "stopped by %1 while opening %2 (%3)")
                        .arg(clisignals::signalName(), m_port, opened.reason),
                    {{"port", m_port}});
     return false;
@@ -103,15 +104,16 @@ std::optional<QByteArray> CliLink::waitForFrame(quint16 code, const QString &wha
     m_failureStatus = cliexit::kFailed;
     if (m_ctx.interrupted())
       m_ctx.out.fail(cliexit::kInterrupted,
-                     QStringLiteral("stopped by %1 while waiting for %2 on %3")
+                     QCoreApplication::translate("Cli", "stopped by %1 while waiting for %2 on %3")
                          .arg(clisignals::signalName(), what, m_port),
                      {{"port", m_port}, {"waitedFor", what}});
     else if (lost())
       m_ctx.out.fail(cliexit::kFailed, m_lostReason, {{"port", m_port}});
     else
       m_ctx.out.fail(cliexit::kFailed,
-                     QStringLiteral("no answer from the processor on %1: %2 did not arrive "
-                                    "within %3 s")
+                     QCoreApplication::translate(
+                         "Cli", "no answer from the processor on %1: %2 did not arrive "
+                                "within %3 s")
                          .arg(m_port, what, QString::number(timeoutMs / 1000.0)),
                      {{"port", m_port}, {"waitedFor", what}});
   }

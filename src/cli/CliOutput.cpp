@@ -4,6 +4,7 @@
 #include "cli/CliEscape.h"
 #include "cli/CliSignals.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 void CliOutput::say(const QString &text)
@@ -50,10 +51,10 @@ int CliOutput::fail(int exitStatus, const QString &message, const QJsonObject &f
   if (interrupted)
     exitStatus = cliexit::kInterrupted;
   // The signal is named once, whatever step noticed it.
-  const QString text =
-      interrupted && !message.startsWith(QLatin1String("stopped by "))
-          ? QStringLiteral("stopped by %1: %2").arg(clisignals::signalName(), message)
-          : message;
+  const QString text = interrupted && !message.startsWith(QLatin1String("stopped by "))
+                           ? QCoreApplication::translate("Cli", "stopped by %1: %2")
+                                 .arg(clisignals::signalName(), message)
+                           : message;
   say(QStringLiteral("kelvo-cli: ") + text);
   // One result object per run: a later failure only adds its message.
   const bool first = !m_failed;

@@ -4,6 +4,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliSignals.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <cerrno>
@@ -74,7 +75,7 @@ bool CliPrompter::askYesNo(const QString &title, const QString &text)
     return true;
   if (!interactive()) {
     m_out.say((title.isEmpty() ? QString() : title + u'\n') + text +
-              QStringLiteral(" -- answered No (give --yes to answer Yes)"));
+              QCoreApplication::translate("Cli", " -- answered No (give --yes to answer Yes)"));
     return false;
   }
   // The title on a line of its own: a window's caption joined to its question reads badly.

@@ -7,28 +7,46 @@
 #include "cli/CliSignals.h"
 #include "cli/CliTrace.h"
 #include "cli/EditDistance.h"
+#include "i18n/LanguageChoice.h"
+#include "i18n/Translators.h"
 #include "link/PortList.h"
 #include "link/PortName.h"
+#include "settings/ConfigLocation.h"
+#include "settings/DeviceSettings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSet>
 
 #include <version/ProgramVersion.h>
 
 int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
 {
+  // Chosen before the arguments are parsed, so that their errors are in the language too.
+  // Programs and support read --json output and --report files: with either, everything
+  // stays English, so no text of another language gets into them.
+  const QString config = LanguageChoice::argument(arguments, QStringLiteral("config"));
+  const LanguageChoice language = LanguageChoice::choose(
+      LanguageChoice::argument(arguments),
+      DeviceSettings(config.isEmpty() ? ConfigLocation::standard().iniPath() : config));
+  const bool forMachines = arguments.contains(QStringLiteral("--json")) ||
+                           !LanguageChoice::argument(arguments, QStringLiteral("report")).isEmpty();
+  translators::install(forMachines ? QStringLiteral("en") : language.code);
   QCommandLineParser parser;
   cliarguments::addOptions(parser);
   const QList<QCommandLineOption> common = clihelp::commonOptions();
 
   const bool wantsJson = arguments.contains(QStringLiteral("--json"));
   CliOutput out(wantsJson, outFile, errFile);
+  if (!language.ok())
+    return out.fail(cliexit::kUsage, language.errorText());
   if (!parser.parse(arguments)) {
     QString hint;
     if (!parser.unknownOptionNames().isEmpty())
       hint = cliarguments::nearestOptionHint(parser.unknownOptionNames().constFirst(),
                                              cliarguments::allOptions());
-    return out.fail(cliexit::kUsage, parser.errorText() + hint + QStringLiteral(" (see --help)"));
+    return out.fail(cliexit::kUsage, parser.errorText() + hint +
+                                         QCoreApplication::translate("Cli", " (see --help)"));
   }
   if (parser.isSet(QStringLiteral("version"))) {
     if (wantsJson)
@@ -62,9 +80,11 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
     const QString near = cliNearest(words.constFirst(), names);
     return out.fail(
         cliexit::kUsage,
-        QStringLiteral("unknown command \"%1\"%2 (see --help)")
+        QCoreApplication::translate("Cli", "unknown command \"%1\"%2 (see --help)")
             .arg(words.constFirst(),
-                 near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
+                 near.isEmpty()
+                     ? QString()
+                     : QCoreApplication::translate("Cli", " (did you mean %1?)").arg(near)));
   }
   if (options.help) {
     std::fprintf(outFile, "%s\n", qPrintable(clihelp::commandHelp(*command).trimmed()));
@@ -80,10 +100,10 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
     if (!allowed.contains(given)) {
       const int status =
           out.fail(cliexit::kUsage,
-                   QStringLiteral("%1 does not take --%2%3")
+                   QCoreApplication::translate("Cli", "%1 does not take --%2%3")
                        .arg(command->name, given,
                             cliarguments::nearestOptionHint(given, common + command->options)));
-      out.say(QStringLiteral("Usage: kelvo-cli ") + command->synopsis);
+      out.say(QCoreApplication::translate("Cli", "Usage: kelvo-cli ") + command->synopsis);
       return status;
     }
   // A port's name is checked once, here (the Mender gateway file by the same rule): a
@@ -112,7 +132,8 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   options.verbose = parser.isSet(QStringLiteral("verbose"));
   options.tracePath = parser.value(QStringLiteral("trace"));
   if (options.tracePath.isEmpty() && parser.isSet(QStringLiteral("trace")))
-    return out.fail(cliexit::kUsage, QStringLiteral("--trace needs a file name"));
+    return out.fail(cliexit::kUsage,
+                    QCoreApplication::translate("Cli", "--trace needs a file name"));
 
   words.removeFirst();
   CliPrompter prompter(out, options.yes);
@@ -130,7 +151,8 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   // asked) before the command reads or sends anything.
   CliTrace trace;
   if (parser.isSet(QStringLiteral("trace")) &&
-      !ctx.claimOutput(options.tracePath, QStringLiteral("the trace"), QStringLiteral("trace")))
+      !ctx.claimOutput(options.tracePath, QCoreApplication::translate("Cli", "the trace"),
+                       QStringLiteral("trace")))
     return cliexit::kUsage;
   if (parser.isSet(QStringLiteral("trace")) || options.verbose) {
     QString error;
@@ -144,14 +166,15 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
   if (clisignals::interrupted() && status != cliexit::kDone) {
     if (!out.failed())
       out.fail(cliexit::kInterrupted,
-               QStringLiteral("stopped by %1").arg(clisignals::signalName()));
+               QCoreApplication::translate("Cli", "stopped by %1").arg(clisignals::signalName()));
     status = cliexit::kInterrupted;
   }
   trace.finish(status);
   if (!trace.writeError().isEmpty()) {
     if (status == cliexit::kDone)
       return out.fail(cliexit::kFailed,
-                      trace.writeError() + QStringLiteral(" (the command itself was done)"));
+                      trace.writeError() +
+                          QCoreApplication::translate("Cli", " (the command itself was done)"));
     out.say(QStringLiteral("kelvo-cli: ") + trace.writeError());
   }
   return status;

@@ -2,6 +2,7 @@
 
 #include "link/NetworkPortName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,20 +66,23 @@ std::optional<UsbAdapter> findUsbAdapter(const QString &port, const QString &sys
                                          QString *why)
 {
   if (NetworkPortName::isUrl(port)) {
-    *why = QStringLiteral("%1 is a port on a serial server; a udev rule belongs on the computer "
-                          "that the adapter is plugged into")
+    *why = QCoreApplication::translate(
+               "Cli", "%1 is a port on a serial server; a udev rule belongs on the computer "
+                      "that the adapter is plugged into")
                .arg(port);
     return std::nullopt;
   }
   const QString named = port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
   const QString device = QFileInfo(named).canonicalFilePath();
   if (device.isEmpty()) {
-    *why = QStringLiteral("%1 does not exist: is the adapter plugged in?").arg(named);
+    *why = QCoreApplication::translate("Cli", "%1 does not exist: is the adapter plugged in?")
+               .arg(named);
     return std::nullopt;
   }
   if (isPseudoTerminal(device)) {
-    *why = QStringLiteral("%1 is a pseudo-terminal, not a USB serial adapter: it has no USB "
-                          "vendor and product ID for a udev rule")
+    *why = QCoreApplication::translate(
+               "Cli", "%1 is a pseudo-terminal, not a USB serial adapter: it has no USB "
+                      "vendor and product ID for a udev rule")
                .arg(port);
     return std::nullopt;
   }
@@ -90,8 +94,9 @@ std::optional<UsbAdapter> findUsbAdapter(const QString &port, const QString &sys
   const QString ttyDir = root.filePath(QStringLiteral("class/tty/") + adapter.tty);
   const QString start = QFileInfo(ttyDir + QStringLiteral("/device")).canonicalFilePath();
   if (root.path().isEmpty() || start.isEmpty()) {
-    *why = QStringLiteral("%1 (%2) is not a device on a bus (%3 has no device): it has no USB "
-                          "vendor and product ID for a udev rule")
+    *why = QCoreApplication::translate(
+               "Cli", "%1 (%2) is not a device on a bus (%3 has no device): it has no USB "
+                      "vendor and product ID for a udev rule")
                .arg(port, adapter.tty, ttyDir);
     return std::nullopt;
   }
@@ -108,7 +113,8 @@ std::optional<UsbAdapter> findUsbAdapter(const QString &port, const QString &sys
     if (!fourHex.match(adapter.vendorId).hasMatch() ||
         !fourHex.match(adapter.productId).hasMatch()) {
       *why =
-          QStringLiteral("%1: the USB IDs in %2 are not four hex digits each (\"%3\", \"%4\")")
+          QCoreApplication::translate(
+              "Cli", "%1: the USB IDs in %2 are not four hex digits each (\"%3\", \"%4\")")
               .arg(port, dir.path(), commentSafe(adapter.vendorId), commentSafe(adapter.productId));
       return std::nullopt;
     }
@@ -116,8 +122,9 @@ std::optional<UsbAdapter> findUsbAdapter(const QString &port, const QString &sys
                                       readAttribute(dir, QStringLiteral("product")));
     return adapter;
   }
-  *why = QStringLiteral("%1 (%2) is not on USB: it has no USB vendor and product ID for a udev "
-                        "rule")
+  *why = QCoreApplication::translate(
+             "Cli", "%1 (%2) is not on USB: it has no USB vendor and product ID for a udev "
+                    "rule")
              .arg(port, adapter.tty);
   return std::nullopt;
 }

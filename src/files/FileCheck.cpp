@@ -1,5 +1,6 @@
 #include "files/FileCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,13 +65,13 @@ Facts inspect(const QString &path)
 QString kindName(Kind kind)
 {
   switch (kind) {
-  case Kind::Directory: return QStringLiteral("a folder");
-  case Kind::Fifo: return QStringLiteral("a FIFO");
-  case Kind::Device: return QStringLiteral("a device");
-  case Kind::Socket: return QStringLiteral("a socket");
-  case Kind::Regular: return QStringLiteral("a regular file");
-  case Kind::Missing: return QStringLiteral("missing");
-  default: return QStringLiteral("not a regular file");
+  case Kind::Directory: return QCoreApplication::translate("FileCheck", "a folder");
+  case Kind::Fifo: return QCoreApplication::translate("FileCheck", "a FIFO");
+  case Kind::Device: return QCoreApplication::translate("FileCheck", "a device");
+  case Kind::Socket: return QCoreApplication::translate("FileCheck", "a socket");
+  case Kind::Regular: return QCoreApplication::translate("FileCheck", "a regular file");
+  case Kind::Missing: return QCoreApplication::translate("FileCheck", "missing");
+  default: return QCoreApplication::translate("FileCheck", "not a regular file");
   }
 }
 
@@ -78,24 +79,27 @@ QString checkInput(const QString &path, const QString &what)
 {
   const Facts f = inspect(path);
   if (f.kind == Kind::Missing)
-    return QStringLiteral("%1 %2: no such file").arg(what, path);
+    return QCoreApplication::translate("FileCheck", "%1 %2: no such file").arg(what, path);
   if (f.kind == Kind::Unknown)
-    return QStringLiteral("%1 %2 cannot be read: %3").arg(what, path, systemError(f.error));
+    return QCoreApplication::translate("FileCheck", "%1 %2 cannot be read: %3")
+        .arg(what, path, systemError(f.error));
   if (f.kind != Kind::Regular)
-    return QStringLiteral("%1 %2 is %3; only a regular file is read")
+    return QCoreApplication::translate("FileCheck", "%1 %2 is %3; only a regular file is read")
         .arg(what, path, kindName(f.kind));
   // Opened for real: permission bits say nothing of ACLs, and root is refused on some mounts.
   // Non-blocking, should the file have been swapped for a FIFO since the look above.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
-    return QStringLiteral("%1 %2 cannot be read: %3").arg(what, path, systemError(errno));
+    return QCoreApplication::translate("FileCheck", "%1 %2 cannot be read: %3")
+        .arg(what, path, systemError(errno));
   struct stat st
   {
   };
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   ::close(fd);
   if (!regular)
-    return QStringLiteral("%1 %2 is not a regular file; only a regular file is read")
+    return QCoreApplication::translate("FileCheck",
+                                       "%1 %2 is not a regular file; only a regular file is read")
         .arg(what, path);
   return {};
 }
@@ -103,27 +107,32 @@ QString checkInput(const QString &path, const QString &what)
 QString checkOutput(const QString &path, const QString &what)
 {
   if (path.isEmpty())
-    return QStringLiteral("%1 needs a file name").arg(what);
+    return QCoreApplication::translate("FileCheck", "%1 needs a file name").arg(what);
   const Facts f = inspect(path);
   if (f.symlink)
-    return QStringLiteral("%1 %2 is a symbolic link; name the file itself (nothing is written "
-                          "through a link)")
+    return QCoreApplication::translate(
+               "FileCheck", "%1 %2 is a symbolic link; name the file itself (nothing is written "
+                            "through a link)")
         .arg(what, path);
   if (f.kind == Kind::Unknown)
-    return QStringLiteral("cannot write %1 %2: %3").arg(what, path, systemError(f.error));
+    return QCoreApplication::translate("FileCheck", "cannot write %1 %2: %3")
+        .arg(what, path, systemError(f.error));
   if (f.kind != Kind::Missing && f.kind != Kind::Regular)
-    return QStringLiteral("%1 %2 is %3; only a regular file is written")
+    return QCoreApplication::translate("FileCheck", "%1 %2 is %3; only a regular file is written")
         .arg(what, path, kindName(f.kind));
   const QString folder = QFileInfo(path).absolutePath();
   const Facts d = inspect(folder);
   if (d.kind != Kind::Directory)
-    return QStringLiteral("cannot write %1 %2: the folder %3 does not exist")
+    return QCoreApplication::translate("FileCheck",
+                                       "cannot write %1 %2: the folder %3 does not exist")
         .arg(what, path, folder);
   if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-    return QStringLiteral("cannot write %1 %2: the folder %3 cannot be written (%4)")
+    return QCoreApplication::translate("FileCheck",
+                                       "cannot write %1 %2: the folder %3 cannot be written (%4)")
         .arg(what, path, folder, systemError(errno));
   if (f.kind == Kind::Regular && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-    return QStringLiteral("cannot write %1 %2: %3").arg(what, path, systemError(errno));
+    return QCoreApplication::translate("FileCheck", "cannot write %1 %2: %3")
+        .arg(what, path, systemError(errno));
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "firmware/FirmwareImage.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -10,45 +11,54 @@ FirmwareImage::LoadResult FirmwareImage::load(const QString &path)
   LoadResult result;
   const QFileInfo info(path);
   if (!info.exists()) {
-    result.error = QStringLiteral("Image refused: %1 does not exist.").arg(path);
+    result.error =
+        QCoreApplication::translate("FirmwareImage", "Image refused: %1 does not exist.").arg(path);
     return result;
   }
   if (!info.isFile()) {
     // Devices, pipes and folders have no size to count blocks from.
-    result.error = QStringLiteral("Image refused: %1 is not a regular file.").arg(path);
+    result.error =
+        QCoreApplication::translate("FirmwareImage", "Image refused: %1 is not a regular file.")
+            .arg(path);
     return result;
   }
   result.fileSize = info.size();
   result.blockCount = blockCountFor(result.fileSize);
   if (result.fileSize == 0) {
     // Nothing to program: the processor would get one block of zeros as its firmware.
-    result.error = QStringLiteral("Image refused: %1 is empty (0 bytes).").arg(path);
+    result.error =
+        QCoreApplication::translate("FirmwareImage", "Image refused: %1 is empty (0 bytes).")
+            .arg(path);
     return result;
   }
   if (result.fileSize >= kFirstRefusedSize) {
-    result.error = QStringLiteral("Image refused: %1 bytes need %2 blocks; the processor takes "
-                                  "at most %3 blocks (files below %4 bytes).")
-                       .arg(result.fileSize)
-                       .arg(result.blockCount)
-                       .arg(kMaxBlocks)
-                       .arg(kFirstRefusedSize);
+    result.error =
+        QCoreApplication::translate("FirmwareImage",
+                                    "Image refused: %1 bytes need %2 blocks; the processor takes "
+                                    "at most %3 blocks (files below %4 bytes).")
+            .arg(result.fileSize)
+            .arg(result.blockCount)
+            .arg(kMaxBlocks)
+            .arg(kFirstRefusedSize);
     return result;
   }
 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     result.error =
-        QStringLiteral("Image refused: cannot open %1: %2.").arg(path, file.errorString());
+        QCoreApplication::translate("FirmwareImage", "Image refused: cannot open %1: %2.")
+            .arg(path, file.errorString());
     return result;
   }
   QByteArray data = file.read(kFirstRefusedSize);
   // The file must end where its size said: a short read or more bytes than counted (the file
   // changed under us) would leave blocks that were never read.
   if (data.size() != result.fileSize || !file.atEnd() || file.error() != QFileDevice::NoError) {
-    result.error = QStringLiteral("Image refused: cannot read %1 completely%2.")
-                       .arg(path, file.error() != QFileDevice::NoError
-                                      ? QStringLiteral(": ") + file.errorString()
-                                      : QString());
+    result.error =
+        QCoreApplication::translate("FirmwareImage", "Image refused: cannot read %1 completely%2.")
+            .arg(path, file.error() != QFileDevice::NoError
+                           ? QStringLiteral(": ") + file.errorString()
+                           : QString());
     return result;
   }
   data.append(QByteArray(qsizetype(result.blockCount) * kBlockSize - data.size(), '\0'));

@@ -1,4 +1,5 @@
 #include "firmware/FirmwareProgrammer.h"
+#include <QCoreApplication>
 
 #include "firmware/ProgrammerLink.h"
 #include "link/Commands.h"
@@ -18,8 +19,9 @@ FirmwareImage::LoadResult FirmwareProgrammer::loadImage(const QString &path)
 {
   if (m_busy) {
     FirmwareImage::LoadResult refused;
-    refused.error = QStringLiteral("Image refused: an update is running; the image cannot change "
-                                   "until it has ended.");
+    refused.error = QCoreApplication::translate(
+        "FirmwareProgrammer", "Image refused: an update is running; the image cannot change "
+                              "until it has ended.");
     return refused;
   }
   FirmwareImage next;
@@ -129,29 +131,41 @@ QString FirmwareProgrammer::stageName(Stage stage)
 
 QString FirmwareProgrammer::position() const
 {
-  return QStringLiteral("block %1 of %2").arg(std::max(m_highestRequested, 0)).arg(blockCount());
+  return QCoreApplication::translate("FirmwareProgrammer", "block %1 of %2")
+      .arg(std::max(m_highestRequested, 0))
+      .arg(blockCount());
 }
 
 QString FirmwareProgrammer::whereStopped() const
 {
-  const QString acknowledged =
-      m_lastAcknowledged < 0 ? QStringLiteral("none") : QString::number(m_lastAcknowledged);
+  const QString acknowledged = m_lastAcknowledged < 0
+                                   ? QCoreApplication::translate("FirmwareProgrammer", "none")
+                                   : QString::number(m_lastAcknowledged);
   switch (m_stage) {
   case Stage::AwaitingModeAnswer:
-    return QStringLiteral("awaiting the answer to the update start; last block acknowledged: ") +
+    return QCoreApplication::translate(
+               "FirmwareProgrammer",
+               "awaiting the answer to the update start; last block acknowledged: ") +
            acknowledged;
   case Stage::Polling:
-    return QStringLiteral("polling for the loader to be ready; last block acknowledged: ") +
+    return QCoreApplication::translate(
+               "FirmwareProgrammer",
+               "polling for the loader to be ready; last block acknowledged: ") +
            acknowledged;
   case Stage::Transferring:
     if (m_highestRequested >= 0 && m_highestRequested < blockCount())
-      return QStringLiteral("transferring block %1 of %2; last block acknowledged: %3")
+      return QCoreApplication::translate("FirmwareProgrammer",
+                                         "transferring block %1 of %2; last block acknowledged: %3")
           .arg(m_highestRequested)
           .arg(blockCount())
           .arg(acknowledged);
     if (m_highestRequested == blockCount())
-      return QStringLiteral("awaiting the end of the update after all %1 blocks").arg(blockCount());
-    return QStringLiteral("transferring; last block acknowledged: ") + acknowledged;
+      return QCoreApplication::translate("FirmwareProgrammer",
+                                         "awaiting the end of the update after all %1 blocks")
+          .arg(blockCount());
+    return QCoreApplication::translate("FirmwareProgrammer",
+                                       "transferring; last block acknowledged: ") +
+           acknowledged;
   default: return stageName(m_stage);
   }
 }
@@ -184,7 +198,9 @@ void FirmwareProgrammer::blockAcknowledged(int k)
   }
   const int count = blockCount();
   if (k > count) {
-    fail(QStringLiteral("the processor asked for block %1, but the image has %2 blocks (0 to %3)")
+    fail(QCoreApplication::translate(
+             "FirmwareProgrammer",
+             "the processor asked for block %1, but the image has %2 blocks (0 to %3)")
              .arg(k)
              .arg(count)
              .arg(count - 1));
@@ -217,12 +233,15 @@ void FirmwareProgrammer::updateFinished()
     return;
   // The end counts only once the processor has asked past the last block.
   if (m_stage != Stage::Transferring || m_highestRequested < blockCount()) {
-    fail(QStringLiteral("the processor ended the update before it had all blocks (%1 while %2)")
+    fail(QCoreApplication::translate(
+             "FirmwareProgrammer",
+             "the processor ended the update before it had all blocks (%1 while %2)")
              .arg(position(), whereStopped()));
     return;
   }
-  emit infoLine(QStringLiteral("Update finished,please select Disconnect and close software. "
-                               "Please restart device after 2 minutes"));
+  emit infoLine(QCoreApplication::translate(
+      "FirmwareProgrammer", "Update finished,please select Disconnect and close software. "
+                            "Please restart device after 2 minutes"));
   end(Stage::Finished);
   emit finished();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 
@@ -49,7 +50,10 @@ public:
   // "Start Programming". Busy while an update runs: it cannot run twice.
   StartResult start();
   // What a device action asked for while no port is open says, in every front end.
-  static QString notConnectedText() { return QStringLiteral("Please connect the device firstly"); }
+  static QString notConnectedText()
+  {
+    return QCoreApplication::translate("FirmwareProgrammer", "Please connect the device firstly");
+  }
   // Ends a running update without success (the user disconnected, the port went away);
   // emits stopped. Nothing happens when none runs.
   void stop();

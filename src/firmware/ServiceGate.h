@@ -2,6 +2,7 @@
 
 #include "settings/DeviceSettings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -19,7 +20,10 @@ public:
   // True when the trimmed input is the service password.
   bool opens(const QString &entered) const;
   // What a refused password is told.
-  static QString refusedText() { return QStringLiteral("Password is incorrect"); }
+  static QString refusedText()
+  {
+    return QCoreApplication::translate("Cli", "Password is incorrect");
+  }
 
   // The password kept in a file: its first line, trimmed. nullopt, with why in `error`, when
   // the path is no regular file (a FIFO would block) or cannot be read.

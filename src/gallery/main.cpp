@@ -3,6 +3,9 @@
 #include "gallery/GalleryPageContext.h"
 #include "gallery/GalleryRegistry.h"
 #include "gallery/GalleryWindow.h"
+#include "i18n/LanguageChoice.h"
+#include "i18n/Translators.h"
+#include "settings/ConfigLocation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,29 +20,45 @@
 
 namespace {
 
-const QCommandLineOption kPage(QStringLiteral("page"), QStringLiteral("Open the page NAME first."),
-                               QStringLiteral("NAME"));
+const QString kPage = QStringLiteral("page");
 // Saves the window with the chosen page, then quits (for the README's screenshots).
-const QCommandLineOption kScreenshot(QStringLiteral("screenshot"),
-                                     QStringLiteral("Save the window to FILE and quit."),
-                                     QStringLiteral("FILE"));
+const QString kScreenshot = QStringLiteral("screenshot");
 
 // Writes the chosen page's control to FILE, then quits (exit 0 when written).
-const QCommandLineOption kExport(QStringLiteral("export"),
-                                 QStringLiteral("Write the page's control to FILE (.png, .svg or "
-                                                ".pdf) and quit."),
-                                 QStringLiteral("FILE"));
+const QString kExport = QStringLiteral("export");
 
 void describe(QCommandLineParser &parser)
 {
-  parser.setApplicationDescription(
-      QStringLiteral("Kelvo control gallery: every control of the control library on a page of "
-                     "its own, with its properties (editable) and a log of its events."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "kelvo-gallery", "Kelvo control gallery: every control of the control library on a page of "
+                       "its own, with its properties (editable) and a log of its events."));
   parser.addHelpOption();
   parser.addOption(programVersionOption());
-  parser.addOption(kPage);
-  parser.addOption(kScreenshot);
-  parser.addOption(kExport);
+  parser.addOption({kPage,
+                    QCoreApplication::translate("kelvo-gallery", "Open the page NAME first."),
+                    QStringLiteral("NAME")});
+  parser.addOption(
+      {kScreenshot,
+       QCoreApplication::translate("kelvo-gallery", "Save the window to FILE and quit."),
+       QStringLiteral("FILE")});
+  parser.addOption(
+      {kExport,
+       QCoreApplication::translate(
+           "kelvo-gallery", "Write the page's control to FILE (.png, .svg or .pdf) and quit."),
+       QStringLiteral("FILE")});
+  parser.addOption(LanguageChoice::option());
+}
+
+// The language of --language, else of config.ini, else the system's, installed; false (and
+// told) when --language or the setting names no language of ours.
+bool speak(const QStringList &arguments)
+{
+  const LanguageChoice choice = LanguageChoice::choose(
+      LanguageChoice::argument(arguments), DeviceSettings(ConfigLocation::standard().iniPath()));
+  translators::install(choice.code);
+  if (!choice.ok())
+    std::fprintf(stderr, "kelvo-gallery: %s\n", qPrintable(choice.errorText()));
+  return choice.ok();
 }
 
 // Saves the window's picture; an error text, or empty when written.
@@ -78,7 +97,7 @@ int main(int argc, char **argv)
 {
   QCoreApplication::setApplicationName(QStringLiteral("kelvo-gallery"));
   QCoreApplication::setApplicationVersion(programVersion());
-  if (answeredWithoutDisplay(argc, argv, describe))
+  if (answeredWithoutDisplay(argc, argv, describe, [] { speak(QCoreApplication::arguments()); }))
     return 0;
   auto pages = GalleryRegistry::pages();
   std::sort(pages.begin(), pages.end(), [](const auto &a, const auto &b) {
@@ -97,8 +116,10 @@ int main(int argc, char **argv)
     QStringList titles;
     for (const auto &entry : pages)
       titles << '"' + entry.title + '"';
-    std::fprintf(stderr, "kelvo-gallery: no page \"%s\"; the pages are %s\n",
-                 qPrintable(parser.value(kPage)), qPrintable(titles.join(QStringLiteral(", "))));
+    std::fprintf(
+        stderr, "kelvo-gallery: %s\n",
+        qPrintable(QCoreApplication::translate("kelvo-gallery", "no page \"%1\"; the pages are %2")
+                       .arg(parser.value(kPage), titles.join(QStringLiteral(", ")))));
     return -1;
   };
   {
@@ -111,6 +132,8 @@ int main(int argc, char **argv)
       return 2;
   }
   QApplication app(argc, argv);
+  if (!speak(QCoreApplication::arguments()))
+    return 2;
   QCommandLineParser parser;
   describe(parser);
   parser.process(app);
@@ -123,7 +146,9 @@ int main(int argc, char **argv)
   std::vector<std::unique_ptr<GalleryPageContext>> contexts;
   for (const auto &entry : pages) {
     contexts.push_back(std::make_unique<GalleryPageContext>());
-    window.addTab(entry.make(*contexts.back()), entry.title);
+    // Shown in the language; --page takes the English title, which scripts rely on.
+    window.addTab(entry.make(*contexts.back()),
+                  QCoreApplication::translate("GalleryPage", entry.title.toUtf8().constData()));
   }
   window.setCurrentIndex(firstPage);
   window.resize(gallerywindow::startSize(window));

@@ -87,15 +87,21 @@ QString DeviceLink::OpenResult::text() const
     break;
   }
   case QSerialPort::DeviceNotFoundError:
-    why = QStringLiteral("there is no such port. Is the processor plugged in?");
+    why = QCoreApplication::translate("TMainForm",
+                                      "there is no such port. Is the processor plugged in?");
     break;
   case QSerialPort::PermissionError:
-    why = QStringLiteral("this user may not use the port, or another program holds it.");
+    why = QCoreApplication::translate(
+        "TMainForm", "this user may not use the port, or another program holds it.");
     break;
-  case QSerialPort::OpenError: why = QStringLiteral("the port is open already."); break;
-  default: why = QStringLiteral("it does not work as a serial port."); break;
+  case QSerialPort::OpenError:
+    why = QCoreApplication::translate("TMainForm", "the port is open already.");
+    break;
+  default:
+    why = QCoreApplication::translate("TMainForm", "it does not work as a serial port.");
+    break;
   }
-  QString line = QStringLiteral("Cannot open %1: %2").arg(port, why);
+  QString line = QCoreApplication::translate("DeviceLink", "Cannot open %1: %2").arg(port, why);
   if (!line.endsWith(QLatin1Char('?')) && !line.endsWith(QLatin1Char('.')))
     line += QLatin1Char('.');
   // What the system shows about a local port it may not use (its group, another holder); for

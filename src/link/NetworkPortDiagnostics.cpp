@@ -2,6 +2,7 @@
 #include "link/PortDiagnostics.h"
 #include "link/StopRequest.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostInfo>
 #include <QTcpSocket>
@@ -26,8 +27,9 @@ PortDiagnosis diagnoseNetworkPort(const QString &url, int probeTimeoutMs)
     return d;
   const QHostInfo found = QHostInfo::fromName(name->host);
   if (found.error() != QHostInfo::NoError || found.addresses().isEmpty()) {
-    d.findings
-        << QStringLiteral("Host %1 not found: check the name, or use its address.").arg(name->host);
+    d.findings << QCoreApplication::translate(
+                      "PortDiagnostics", "Host %1 not found: check the name, or use its address.")
+                      .arg(name->host);
     return d;
   }
   QTcpSocket probe;
@@ -56,24 +58,29 @@ PortDiagnosis diagnoseNetworkPort(const QString &url, int probeTimeoutMs)
   }
   d.exists = probe.state() == QAbstractSocket::ConnectedState;
   if (!d.exists && stoprequest::requested()) {
-    d.findings << QStringLiteral("The probe of %1 was stopped.").arg(d.devicePath);
+    d.findings << QCoreApplication::translate("PortDiagnostics", "The probe of %1 was stopped.")
+                      .arg(d.devicePath);
     return d;
   }
   if (!d.exists) {
     if (probe.error() == QAbstractSocket::ConnectionRefusedError)
-      d.findings << QStringLiteral("%1 refuses connections: is the serial server running, and "
-                                   "does its configuration serve TCP port %2?")
+      d.findings << QCoreApplication::translate(
+                        "PortDiagnostics",
+                        "%1 refuses connections: is the serial server running, and "
+                        "does its configuration serve TCP port %2?")
                         .arg(d.devicePath)
                         .arg(name->port);
     else if (timedOut || probe.error() == QAbstractSocket::SocketTimeoutError)
-      d.findings << QStringLiteral("No answer from %1 within %2 s: is the host up, and does a "
-                                   "firewall let TCP port %3 through?")
+      d.findings << QCoreApplication::translate(
+                        "PortDiagnostics",
+                        "No answer from %1 within %2 s: is the host up, and does a "
+                        "firewall let TCP port %3 through?")
                         .arg(d.devicePath)
                         .arg(probeTimeoutMs / 1000.0)
                         .arg(name->port);
     else
-      d.findings
-          << QStringLiteral("Cannot connect to %1: %2.").arg(d.devicePath, probe.errorString());
+      d.findings << QCoreApplication::translate("PortDiagnostics", "Cannot connect to %1: %2.")
+                        .arg(d.devicePath, probe.errorString());
   }
   probe.abort();
   return d;

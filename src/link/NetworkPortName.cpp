@@ -1,5 +1,6 @@
 #include "link/NetworkPortName.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QUrl>
 
@@ -22,8 +23,9 @@ std::optional<NetworkPortName> NetworkPortName::parse(const QString &name, QStri
   };
   const QString text = name.trimmed();
   if (!isUrl(text))
-    return fail(QStringLiteral("%1 is not a network port (rfc2217://HOST:PORT or "
-                               "socket://HOST:PORT)")
+    return fail(QCoreApplication::translate("NetworkPortName",
+                                            "%1 is not a network port (rfc2217://HOST:PORT or "
+                                            "socket://HOST:PORT)")
                     .arg(text));
   // The port is looked at before QUrl, which calls a URL with a port out of range invalid and
   // would leave only "no host" to say.
@@ -35,13 +37,17 @@ std::optional<NetworkPortName> NetworkPortName::parse(const QString &name, QStri
       bool ok = false;
       const qlonglong port = portText.toLongLong(&ok);
       if (portText.isEmpty())
-        return fail(QStringLiteral("%1: no TCP port after the colon; write %2://HOST:PORT")
+        return fail(QCoreApplication::translate(
+                        "NetworkPortName", "%1: no TCP port after the colon; write %2://HOST:PORT")
                         .arg(text, text.section(QStringLiteral("://"), 0, 0)));
       if (!ok)
-        return fail(QStringLiteral("%1: the TCP port \"%2\" is not a number").arg(text, portText));
+        return fail(QCoreApplication::translate("NetworkPortName",
+                                                "%1: the TCP port \"%2\" is not a number")
+                        .arg(text, portText));
       if (port < 1 || port > 65535)
-        return fail(
-            QStringLiteral("%1: the TCP port %2 is out of range (1 to 65535)").arg(text, portText));
+        return fail(QCoreApplication::translate("NetworkPortName",
+                                                "%1: the TCP port %2 is out of range (1 to 65535)")
+                        .arg(text, portText));
     }
   }
   const QUrl url(text, QUrl::StrictMode);
@@ -52,17 +58,23 @@ std::optional<NetworkPortName> NetworkPortName::parse(const QString &name, QStri
   else if (scheme == kRaw)
     parsed.protocol = Protocol::Raw;
   else
-    return fail(QStringLiteral("%1: unknown kind of port \"%2://\"; use rfc2217:// or socket://")
-                    .arg(text, text.section(QStringLiteral("://"), 0, 0)));
+    return fail(
+        QCoreApplication::translate(
+            "NetworkPortName", "%1: unknown kind of port \"%2://\"; use rfc2217:// or socket://")
+            .arg(text, text.section(QStringLiteral("://"), 0, 0)));
   if (!url.isValid() || url.host().isEmpty())
-    return fail(QStringLiteral("%1: no host; write %2://HOST:PORT").arg(text, scheme));
+    return fail(QCoreApplication::translate("NetworkPortName", "%1: no host; write %2://HOST:PORT")
+                    .arg(text, scheme));
   if (!url.userInfo().isEmpty() || (!url.path().isEmpty() && url.path() != QStringLiteral("/")) ||
       url.hasQuery() || url.hasFragment())
-    return fail(QStringLiteral("%1: only %2://HOST:PORT is understood").arg(text, scheme));
+    return fail(
+        QCoreApplication::translate("NetworkPortName", "%1: only %2://HOST:PORT is understood")
+            .arg(text, scheme));
   const int port = url.port(-1);
   if (port < 1 || port > 65535)
-    return fail(
-        QStringLiteral("%1: no TCP port (1 to 65535); write %2://HOST:PORT").arg(text, scheme));
+    return fail(QCoreApplication::translate("NetworkPortName",
+                                            "%1: no TCP port (1 to 65535); write %2://HOST:PORT")
+                    .arg(text, scheme));
   parsed.host = url.host();
   parsed.port = quint16(port);
   return parsed;

@@ -47,7 +47,8 @@ bool isPid(const QString &name)
 
 QString PortDiagnosis::summary() const
 {
-  return findings.isEmpty() ? QStringLiteral("no problem found") : findings.join(QLatin1Char(' '));
+  return findings.isEmpty() ? QCoreApplication::translate("PortDiagnostics", "no problem found")
+                            : findings.join(QLatin1Char(' '));
 }
 
 QJsonObject PortDiagnosis::toJson() const
@@ -94,8 +95,9 @@ PortDiagnostics::Identity PortDiagnostics::currentIdentity()
 
 QString PortDiagnostics::udevRuleHint()
 {
-  return QStringLiteral("'kelvo-cli doctor --fix' writes a udev rule that keeps it away from "
-                        "the processor's USB adapter");
+  return QCoreApplication::translate(
+      "PortDiagnostics", "'kelvo-cli doctor --fix' writes a udev rule that keeps it away from "
+                         "the processor's USB adapter");
 }
 
 PortDiagnosis PortDiagnostics::diagnose(const QString &port) const
@@ -111,7 +113,9 @@ PortDiagnosis PortDiagnostics::diagnose(const QString &port) const
   struct stat st = {};
   d.exists = !canonical.isEmpty() && ::stat(QFile::encodeName(canonical).constData(), &st) == 0;
   if (!d.exists) {
-    d.findings << QStringLiteral("%1 does not exist: is the processor plugged in?").arg(named);
+    d.findings << QCoreApplication::translate("PortDiagnostics",
+                                              "%1 does not exist: is the processor plugged in?")
+                      .arg(named);
   } else {
     d.group = groupName(st.st_gid);
     d.userInGroup = m_identity.groups.contains(st.st_gid);
@@ -127,12 +131,15 @@ PortDiagnosis PortDiagnostics::diagnose(const QString &port) const
     d.userMayOpen = (st.st_mode & need) == need;
     if (!d.userMayOpen) {
       if (!d.userInGroup && (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP))
-        d.findings << QStringLiteral("Your user is not in the group '%1' that owns %2: run "
-                                     "'sudo usermod -aG %1 $USER' and log in again.")
+        d.findings << QCoreApplication::translate(
+                          "PortDiagnostics", "Your user is not in the group '%1' that owns %2: run "
+                                             "'sudo usermod -aG %1 $USER' and log in again.")
                           .arg(d.group, d.devicePath);
       else
-        d.findings << QStringLiteral("%1 (owner %2, group '%3', mode %4) does not let your user "
-                                     "read and write it.")
+        d.findings << QCoreApplication::translate(
+                          "PortDiagnostics",
+                          "%1 (owner %2, group '%3', mode %4) does not let your user "
+                          "read and write it.")
                           .arg(d.devicePath)
                           .arg(st.st_uid)
                           .arg(d.group)
@@ -141,24 +148,30 @@ PortDiagnosis PortDiagnostics::diagnose(const QString &port) const
     // The kernel's memory devices (/dev/null, /dev/zero, …) are never a port, and every
     // program holds /dev/null: listing its holders would only bury the finding.
     if (S_ISCHR(st.st_mode) && major(st.st_rdev) == kMemoryDevicesMajor)
-      d.findings << QStringLiteral("%1 is not a serial port.").arg(d.devicePath);
+      d.findings << QCoreApplication::translate("PortDiagnostics", "%1 is not a serial port.")
+                        .arg(d.devicePath);
     else
       d.holders = holdersOf(d.devicePath);
     for (const PortDiagnosis::Holder &h : d.holders)
-      d.findings << QStringLiteral("%1 is held by process %2 (%3).")
+      d.findings << QCoreApplication::translate("PortDiagnostics", "%1 is held by process %2 (%3).")
                         .arg(d.devicePath)
                         .arg(h.pid)
-                        .arg(h.name.isEmpty() ? QStringLiteral("name unknown") : h.name);
+                        .arg(h.name.isEmpty()
+                                 ? QCoreApplication::translate("PortDiagnostics", "name unknown")
+                                 : h.name);
   }
   d.interferers = runningInterferers();
   for (const QString &name : d.interferers) {
     if (name == kInterferers.at(0))
-      d.findings << QStringLiteral("ModemManager is running and may open the port for a while "
-                                   "after it appears; %1.")
+      d.findings << QCoreApplication::translate(
+                        "PortDiagnostics",
+                        "ModemManager is running and may open the port for a while "
+                        "after it appears; %1.")
                         .arg(udevRuleHint());
     else
-      d.findings << QStringLiteral("brltty is running and may claim USB serial adapters; remove "
-                                   "or disable it if no braille display is used.");
+      d.findings << QCoreApplication::translate(
+          "PortDiagnostics", "brltty is running and may claim USB serial adapters; remove "
+                             "or disable it if no braille display is used.");
   }
   return d;
 }

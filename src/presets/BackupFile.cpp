@@ -2,6 +2,7 @@
 
 #include "presets/PresetFrame.h"
 #include "presets/TaggedFile.h"
+#include <QCoreApplication>
 
 namespace backupfile {
 
@@ -16,16 +17,18 @@ QString filter()
 QString problem(const QByteArray &blocks)
 {
   if (blocks.size() != presetframe::PresetCount * presetframe::FrameSize)
-    return QStringLiteral("%1 bytes instead of %2")
+    return QCoreApplication::translate("BackupFile", "%1 bytes instead of %2")
         .arg(blocks.size())
         .arg(presetframe::PresetCount * presetframe::FrameSize);
   for (int i = 0; i < presetframe::PresetCount; ++i) {
     const QByteArray frame = blocks.mid(i * presetframe::FrameSize, presetframe::FrameSize);
     QString why;
     if (!presetframe::isPresetFrame(frame, &why))
-      return QStringLiteral("block %1: %2").arg(i).arg(why);
+      return QCoreApplication::translate("BackupFile", "block %1: %2").arg(i).arg(why);
     if (presetframe::slotOf(frame) != i)
-      return QStringLiteral("block %1 is for slot %2").arg(i).arg(presetframe::slotOf(frame));
+      return QCoreApplication::translate("BackupFile", "block %1 is for slot %2")
+          .arg(i)
+          .arg(presetframe::slotOf(frame));
   }
   return {};
 }
@@ -34,7 +37,8 @@ namespace {
 
 const TaggedFile &format()
 {
-  static const TaggedFile f{Tag, FileSize, QStringLiteral("an all-presets file"),
+  static const TaggedFile f{Tag, FileSize,
+                            QCoreApplication::translate("BackupFile", "an all-presets file"),
                             QStringLiteral("16 presets")};
   return f;
 }

@@ -1,5 +1,6 @@
 #include "presets/FileWriting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,12 +23,13 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes)
   // Saving renames a new file over the old one: a FIFO, a device or a folder would be replaced.
   const QFileInfo info(path);
   if (info.exists() && !info.isFile())
-    return QStringLiteral("Could not write the file %1: it is not a regular file.")
+    return QCoreApplication::translate("FileWriting",
+                                       "Could not write the file %1: it is not a regular file.")
         .arg(QDir::toNativeSeparators(path));
   QSaveFile f(path);
   // Keep a half-written file from ever replacing a good one.
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-    return QStringLiteral("Could not write the file %1: %2")
+    return QCoreApplication::translate("FileWriting", "Could not write the file %1: %2")
         .arg(QDir::toNativeSeparators(path), f.errorString());
   return {};
 }
@@ -38,22 +40,23 @@ FixedSizeRead readFixedSize(const QString &path, qint64 size, const QString &kin
   const QString shown = QDir::toNativeSeparators(path);
   QFileInfo info(path);
   if (!info.exists()) {
-    r.reason = QStringLiteral("The file %1 does not exist.").arg(shown);
+    r.reason = QCoreApplication::translate("FileWriting", "The file %1 does not exist.").arg(shown);
     return r;
   }
   // A FIFO or a device would block the read or feed it endlessly.
   if (!info.isFile()) {
     r.status = FixedSizeRead::Unreadable;
-    r.reason = QStringLiteral("%1 is not a regular file.").arg(shown);
+    r.reason = QCoreApplication::translate("FileWriting", "%1 is not a regular file.").arg(shown);
     return r;
   }
   if (info.size() != size) {
     r.status = FixedSizeRead::WrongSize;
-    r.reason = QStringLiteral("The file %1 is %2 bytes long; %3 is %4 bytes.")
-                   .arg(shown)
-                   .arg(info.size())
-                   .arg(kind)
-                   .arg(size);
+    r.reason =
+        QCoreApplication::translate("FileWriting", "The file %1 is %2 bytes long; %3 is %4 bytes.")
+            .arg(shown)
+            .arg(info.size())
+            .arg(kind)
+            .arg(size);
     return r;
   }
   QFile f(path);
@@ -61,7 +64,8 @@ FixedSizeRead readFixedSize(const QString &path, qint64 size, const QString &kin
     r.bytes = f.readAll();
   if (r.bytes.size() != size) {
     r.status = FixedSizeRead::Unreadable;
-    r.reason = QStringLiteral("Could not read the file %1: %2").arg(shown, f.errorString());
+    r.reason = QCoreApplication::translate("FileWriting", "Could not read the file %1: %2")
+                   .arg(shown, f.errorString());
     r.bytes.clear();
     return r;
   }

@@ -2,6 +2,7 @@
 
 #include "presets/PresetFrame.h"
 #include "presets/TaggedFile.h"
+#include <QCoreApplication>
 
 namespace presetfile {
 
@@ -18,7 +19,8 @@ namespace {
 
 const TaggedFile &format()
 {
-  static const TaggedFile f{Tag, FileSize, QStringLiteral("a single preset file"),
+  static const TaggedFile f{Tag, FileSize,
+                            QCoreApplication::translate("PresetFile", "a single preset file"),
                             QStringLiteral("a preset")};
   return f;
 }

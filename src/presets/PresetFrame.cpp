@@ -1,4 +1,5 @@
 #include "presets/PresetFrame.h"
+#include <QCoreApplication>
 
 #include "link/Commands.h"
 #include "link/DebugLog.h"
@@ -15,20 +16,26 @@ bool isPresetFrame(const QByteArray &frame, QString *why)
     return false;
   };
   if (frame.size() != FrameSize)
-    return fail(
-        QStringLiteral("a preset frame is %1 bytes, not %2").arg(FrameSize).arg(frame.size()));
+    return fail(QCoreApplication::translate("PresetFrame", "a preset frame is %1 bytes, not %2")
+                    .arg(FrameSize)
+                    .arg(frame.size()));
   static const QByteArray header("\x01\x20\x03\x01\x2D", 5);
   if (!frame.startsWith(header))
-    return fail(QStringLiteral("the frame does not begin with a preset frame header"));
+    return fail(QCoreApplication::translate("PresetFrame",
+                                            "the frame does not begin with a preset frame header"));
   if (quint8(frame[FrameSize - 1]) != 0x40)
-    return fail(QStringLiteral("the frame does not end with its terminator"));
+    return fail(
+        QCoreApplication::translate("PresetFrame", "the frame does not end with its terminator"));
   const int slot = quint8(frame[SlotOffset]);
   if (slot >= PresetCount)
-    return fail(QStringLiteral("the frame names slot %1, not one of 0 to 15").arg(slot));
+    return fail(
+        QCoreApplication::translate("PresetFrame", "the frame names slot %1, not one of 0 to 15")
+            .arg(slot));
   // The frame is kept as the processor sent it, so its checksum shows any damage since.
   if (frameChecksum(frame) != quint8(frame[FrameSize - 2]))
-    return fail(QStringLiteral("its checksum is wrong (carried %1, computed %2): the preset "
-                               "was damaged")
+    return fail(QCoreApplication::translate(
+                    "PresetFrame", "its checksum is wrong (carried %1, computed %2): the preset "
+                                   "was damaged")
                     .arg(quint8(frame[FrameSize - 2]), 2, 16, QChar(u'0'))
                     .arg(frameChecksum(frame), 2, 16, QChar(u'0')));
   return true;

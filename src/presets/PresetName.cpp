@@ -2,6 +2,8 @@
 
 #include "presets/FileWriting.h"
 
+#include <QCoreApplication>
+
 namespace presetname {
 
 QString normalized(const QString &typed)
@@ -12,12 +14,13 @@ QString normalized(const QString &typed)
 QString error(const QString &name)
 {
   if (name.isEmpty())
-    return QStringLiteral("Refuse empty input!");
+    return QCoreApplication::translate("Cli", "Refuse empty input!");
   if (name.size() > kMaxLength)
-    return QStringLiteral("a preset name has at most %1 characters").arg(kMaxLength);
+    return QCoreApplication::translate("Cli", "a preset name has at most %1 characters")
+        .arg(kMaxLength);
   for (QChar c : name)
     if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-      return QStringLiteral("a preset name holds only plain ASCII characters");
+      return QCoreApplication::translate("Cli", "a preset name holds only plain ASCII characters");
   return {};
 }
 

@@ -13,6 +13,7 @@
 #include "presets/PresetPolicy.h"
 #include "presets/TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -32,8 +33,9 @@ RefusingPresetPolicy refusing;
 using Kind = PresetOutcome::Kind;
 using Q = PresetPolicy::Question;
 
-const QString kSelectFirst = QStringLiteral("Please select a Global Preset from the List first");
-const QString kBackupTitle = QStringLiteral("Save Global Presets as file");
+const char *const kSelectFirst =
+    QT_TRANSLATE_NOOP("PresetRun", "Please select a Global Preset from the List first");
+const char *const kBackupTitle = QT_TRANSLATE_NOOP("PresetRun", "Save Global Presets as file");
 
 } // namespace
 
@@ -43,8 +45,9 @@ PresetRun::PresetRun(TCoreData &store, PresetLink &link, QObject *parent)
 {
   timer.setSingleShot(true);
   connect(&timer, &QTimer::timeout, this, [this] {
-    finish(Kind::TimedOut, QStringLiteral("No answer from the processor within %1 s: %2 did "
-                                          "not arrive.")
+    finish(Kind::TimedOut, QCoreApplication::translate(
+                               "PresetRun", "No answer from the processor within %1 s: %2 did "
+                                            "not arrive.")
                                .arg(timeoutMs / 1000.0)
                                .arg(awaited()));
   });
@@ -59,16 +62,24 @@ QString PresetRun::awaited() const
 {
   switch (current) {
   case PresetJob::None: return {};
-  case PresetJob::List: return QStringLiteral("the preset names (reply 21)");
-  case PresetJob::Get: return QStringLiteral("the preset of slot %1 (reply 14)").arg(slot);
+  case PresetJob::List:
+    return QCoreApplication::translate("PresetRun", "the preset names (reply 21)");
+  case PresetJob::Get:
+    return QCoreApplication::translate("PresetRun", "the preset of slot %1 (reply 14)").arg(slot);
   case PresetJob::Put:
-    return QStringLiteral("the acknowledgement of the upload to slot %1 (reply 17)").arg(slot);
-  case PresetJob::Reset: return QStringLiteral("the writing of the reset request");
-  case PresetJob::Rename: return QStringLiteral("the writing of the rename request");
+    return QCoreApplication::translate("PresetRun",
+                                       "the acknowledgement of the upload to slot %1 (reply 17)")
+        .arg(slot);
+  case PresetJob::Reset:
+    return QCoreApplication::translate("PresetRun", "the writing of the reset request");
+  case PresetJob::Rename:
+    return QCoreApplication::translate("PresetRun", "the writing of the rename request");
   case PresetJob::Backup:
-    return QStringLiteral("the preset of slot %1 (reply 19)").arg(lastSlot + 1);
+    return QCoreApplication::translate("PresetRun", "the preset of slot %1 (reply 19)")
+        .arg(lastSlot + 1);
   case PresetJob::Restore:
-    return QStringLiteral("the acknowledgement of slot %1 (reply 20)").arg(nextImportSlot);
+    return QCoreApplication::translate("PresetRun", "the acknowledgement of slot %1 (reply 20)")
+        .arg(nextImportSlot);
   }
   return {};
 }
@@ -101,8 +112,9 @@ bool PresetRun::mayStart(PresetJob job, int s)
 {
   if (isBusy())
     return refuse(job, s,
-                  QStringLiteral("A preset transfer is running (waiting for %1); it must end "
-                                 "or be cancelled first.")
+                  QCoreApplication::translate(
+                      "PresetRun", "A preset transfer is running (waiting for %1); it must end "
+                                   "or be cancelled first.")
                       .arg(awaited()));
   if (!settingError.isEmpty())
     return refuse(job, s, settingError);
@@ -110,7 +122,7 @@ bool PresetRun::mayStart(PresetJob job, int s)
   if (!why.isEmpty())
     return refuse(job, s, why);
   if (!link.isDeviceConnected())
-    return refuse(job, s, QStringLiteral("Not connected!"));
+    return refuse(job, s, QCoreApplication::translate("PresetRun", "Not connected!"));
   return true;
 }
 
@@ -150,7 +162,9 @@ bool PresetRun::finish(Kind kind, const QString &text, const QString &f)
 void PresetRun::cancel()
 {
   if (isBusy())
-    finish(Kind::Cancelled, QStringLiteral("Cancelled while waiting for %1.").arg(awaited()));
+    finish(
+        Kind::Cancelled,
+        QCoreApplication::translate("PresetRun", "Cancelled while waiting for %1.").arg(awaited()));
 }
 
 void PresetRun::interrupt(const QString &reason)
@@ -194,7 +208,7 @@ bool PresetRun::list()
 bool PresetRun::get(int s)
 {
   if (!isSlot(s))
-    return refuse(PresetJob::Get, s, kSelectFirst);
+    return refuse(PresetJob::Get, s, tr(kSelectFirst));
   if (!mayStart(PresetJob::Get, s))
     return false;
   begin(PresetJob::Get, s);
@@ -211,16 +225,18 @@ bool PresetRun::put()
   begin(PresetJob::Put, -1);
   const quint64 run = serial;
   const QString path = filewriting::trimmedName(
-      policy->fileToRead(QStringLiteral("Upload single Global Preset"), presetfile::filter()));
+      policy->fileToRead(QCoreApplication::translate("PresetRun", "Upload single Global Preset"),
+                         presetfile::filter()));
   if (endedMeanwhile(run))
     return false;
   if (path.isEmpty())
-    return finish(Kind::Cancelled, QStringLiteral("Upload cancelled."));
+    return finish(Kind::Cancelled, QCoreApplication::translate("PresetRun", "Upload cancelled."));
   const presetfile::ReadResult r = presetfile::read(path);
   // Every refusal is told with its reason: a silent one would look like an upload that never
   // started.
   if (r.status != presetfile::ReadResult::Ok)
-    return finish(Kind::Failed, QStringLiteral("Upload cancelled. ") + r.reason, path);
+    return finish(Kind::Failed,
+                  QCoreApplication::translate("PresetRun", "Upload cancelled. ") + r.reason, path);
   return beginPut(r.frame, path);
 }
 
@@ -240,17 +256,20 @@ bool PresetRun::beginPut(const QByteArray &frame, const QString &f)
   // processor.
   QString why;
   if (!presetframe::isPresetFrame(frame, &why))
-    return finish(Kind::Failed, QStringLiteral("Upload cancelled. %1 %2").arg(native(f), why));
+    return finish(
+        Kind::Failed,
+        QCoreApplication::translate("PresetRun", "Upload cancelled. %1 %2").arg(native(f), why));
   const quint64 run = serial;
   const bool yes = policy->confirm(
-      Q::Upload, QStringLiteral("Upload single Global Preset to device"),
-      QStringLiteral("Are you sure to upload single Global Preset to device?\nGlobal Preset %1 "
-                     "on the processor is replaced by the preset in %2.")
+      Q::Upload, QCoreApplication::translate("PresetRun", "Upload single Global Preset to device"),
+      QCoreApplication::translate(
+          "PresetRun", "Are you sure to upload single Global Preset to device?\nGlobal Preset %1 "
+                       "on the processor is replaced by the preset in %2.")
           .arg(data.presetLabel(slot, true).trimmed(), native(f)));
   if (endedMeanwhile(run))
     return false;
   if (!yes)
-    return finish(Kind::Cancelled, QStringLiteral("Upload cancelled."));
+    return finish(Kind::Cancelled, QCoreApplication::translate("PresetRun", "Upload cancelled."));
   loaded = frame;
   const QByteArray out = presetframe::recode(frame, PRESETPUT);
   send(out, false);
@@ -264,31 +283,35 @@ bool PresetRun::beginPut(const QByteArray &frame, const QString &f)
 bool PresetRun::reset(int s)
 {
   if (!isSlot(s))
-    return refuse(PresetJob::Reset, s, kSelectFirst + '.');
+    return refuse(PresetJob::Reset, s, tr(kSelectFirst) + '.');
   if (!mayStart(PresetJob::Reset, s))
     return false;
   begin(PresetJob::Reset, s);
   const quint64 run = serial;
   const QString label = data.presetLabel(s, true).trimmed();
-  const bool yes = policy->confirm(
-      Q::Reset, QStringLiteral("Reset Global Preset"),
-      QStringLiteral("Are you sure to reset Global Preset %1 on the processor?").arg(label));
+  const bool yes =
+      policy->confirm(Q::Reset, QCoreApplication::translate("PresetRun", "Reset Global Preset"),
+                      QCoreApplication::translate(
+                          "PresetRun", "Are you sure to reset Global Preset %1 on the processor?")
+                          .arg(label));
   if (endedMeanwhile(run))
     return false;
   if (!yes)
     return finish(Kind::Cancelled,
-                  QStringLiteral("Reset of Global Preset %1 cancelled.").arg(label));
+                  QCoreApplication::translate("PresetRun", "Reset of Global Preset %1 cancelled.")
+                      .arg(label));
   send(buildFrame(PRESETRESET, QByteArray(1, char(s))), true);
   emit started(PresetJob::Reset, s);
   waitForProcessor();
-  completeWhenWritten(QStringLiteral("Global Preset %1 reset.").arg(label));
+  completeWhenWritten(
+      QCoreApplication::translate("PresetRun", "Global Preset %1 reset.").arg(label));
   return true;
 }
 
 bool PresetRun::rename(int s, const std::optional<QString> &name)
 {
   if (!isSlot(s))
-    return refuse(PresetJob::Rename, s, kSelectFirst + '.');
+    return refuse(PresetJob::Rename, s, tr(kSelectFirst) + '.');
   if (!mayStart(PresetJob::Rename, s))
     return false;
   begin(PresetJob::Rename, s);
@@ -300,7 +323,8 @@ bool PresetRun::rename(int s, const std::optional<QString> &name)
   const QString label = QString::number(s).rightJustified(3, u'0');
   if (!chosen)
     return finish(Kind::Cancelled,
-                  QStringLiteral("Rename of Global Preset %1 cancelled.").arg(label));
+                  QCoreApplication::translate("PresetRun", "Rename of Global Preset %1 cancelled.")
+                      .arg(label));
   // A name the processor cannot keep is never cut or mangled on the way: nothing is sent.
   const QString newName = presetname::normalized(*chosen);
   if (const QString wrong = presetname::error(newName); !wrong.isEmpty())
@@ -310,7 +334,7 @@ bool PresetRun::rename(int s, const std::optional<QString> &name)
   send(buildFrame(PRESETRENAME, QByteArray(1, char(s)) + data.nameEntry(s).left(9)), false);
   emit started(PresetJob::Rename, s);
   waitForProcessor();
-  completeWhenWritten(QStringLiteral("Global Preset %1 renamed to %2.")
+  completeWhenWritten(QCoreApplication::translate("PresetRun", "Global Preset %1 renamed to %2.")
                           .arg(label, data.presetLabel(s, false).trimmed()));
   return true;
 }
@@ -335,11 +359,13 @@ bool PresetRun::restore()
   begin(PresetJob::Restore, -1);
   const quint64 run = serial;
   const QString path = filewriting::trimmedName(
-      policy->fileToRead(QStringLiteral("Upload Global Presets file"), backupfile::filter()));
+      policy->fileToRead(QCoreApplication::translate("PresetRun", "Upload Global Presets file"),
+                         backupfile::filter()));
   if (endedMeanwhile(run))
     return false;
   if (path.isEmpty())
-    return finish(Kind::Cancelled, QStringLiteral("Upload of all Global Presets cancelled."));
+    return finish(Kind::Cancelled, QCoreApplication::translate(
+                                       "PresetRun", "Upload of all Global Presets cancelled."));
   const backupfile::ReadResult r = backupfile::read(path);
   if (r.status != backupfile::ReadResult::Ok)
     return finish(Kind::Failed, r.reason, path);
@@ -359,23 +385,27 @@ bool PresetRun::beginRestore(const QByteArray &blocks, const QString &f)
   file = f;
   const quint64 run = serial;
   const bool yes = policy->confirm(
-      Q::Restore, QStringLiteral("Upload Global Preset file to device."),
-      QStringLiteral("Are you sure to upload Global Presets to device?\nAll 16 Global Presets "
-                     "on the processor are replaced by the presets in %1.")
+      Q::Restore, QCoreApplication::translate("PresetRun", "Upload Global Preset file to device."),
+      QCoreApplication::translate(
+          "PresetRun", "Are you sure to upload Global Presets to device?\nAll 16 Global Presets "
+                       "on the processor are replaced by the presets in %1.")
           .arg(native(f)));
   if (endedMeanwhile(run))
     return false;
   if (!yes)
-    return finish(Kind::Cancelled, QStringLiteral("Upload of all Global Presets cancelled."));
+    return finish(Kind::Cancelled, QCoreApplication::translate(
+                                       "PresetRun", "Upload of all Global Presets cancelled."));
   if (!data.setAllBlocks(blocks))
-    return finish(Kind::Failed,
-                  QStringLiteral("%1 does not hold 16 presets; nothing was sent.").arg(native(f)));
+    return finish(Kind::Failed, QCoreApplication::translate(
+                                    "PresetRun", "%1 does not hold 16 presets; nothing was sent.")
+                                    .arg(native(f)));
   nextImportSlot = 0;
   lastSlot = -1;
   if (!sendImportBlock(0))
-    return finish(
-        Kind::Failed,
-        QStringLiteral("The restore could not send the preset of slot 0 from %1.").arg(native(f)));
+    return finish(Kind::Failed,
+                  QCoreApplication::translate(
+                      "PresetRun", "The restore could not send the preset of slot 0 from %1.")
+                      .arg(native(f)));
   emit started(PresetJob::Restore, -1);
   waitForProcessor();
   return true;
@@ -405,18 +435,21 @@ void PresetRun::saveDownload(const QByteArray &frame)
   const quint64 run = serial;
   const QString label = QString::number(slot).rightJustified(3, u'0');
   const QString notSaved =
-      QStringLiteral("Global Preset %1 was downloaded and not saved.").arg(label);
+      QCoreApplication::translate("PresetRun", "Global Preset %1 was downloaded and not saved.")
+          .arg(label);
   if (!policy->confirm(
-          Q::SaveDownload, QStringLiteral("Save Preset to file."),
-          QStringLiteral("Single Global Preset downloaded,are you sure to save as file ?"))) {
+          Q::SaveDownload, QCoreApplication::translate("PresetRun", "Save Preset to file."),
+          QCoreApplication::translate(
+              "PresetRun", "Single Global Preset downloaded,are you sure to save as file ?"))) {
     if (!endedMeanwhile(run))
       finish(Kind::Cancelled, notSaved);
     return;
   }
   if (endedMeanwhile(run))
     return;
-  const QString path = policy->fileToWrite(QStringLiteral("Save single Global Preset file"),
-                                           presetfile::filter(), presetfile::Suffix);
+  const QString path = policy->fileToWrite(
+      QCoreApplication::translate("PresetRun", "Save single Global Preset file"),
+      presetfile::filter(), presetfile::Suffix);
   if (endedMeanwhile(run))
     return;
   if (path.isEmpty()) {
@@ -428,7 +461,9 @@ void PresetRun::saveDownload(const QByteArray &frame)
     finish(Kind::Failed, error, path);
     return;
   }
-  finish(Kind::Completed, QStringLiteral("Global Preset %1 saved to %2.").arg(label, native(path)),
+  finish(Kind::Completed,
+         QCoreApplication::translate("PresetRun", "Global Preset %1 saved to %2.")
+             .arg(label, native(path)),
          path);
 }
 
@@ -449,38 +484,45 @@ void PresetRun::saveBackup()
   for (int i : missingExportSlots())
     missing << QString::number(i);
   if (!missing.isEmpty()) {
-    const QString lack = QStringLiteral("The presets of slot(s) %1 did not arrive in this "
-                                        "download; the file would hold older or empty data "
-                                        "for them.")
+    const QString lack = QCoreApplication::translate(
+                             "PresetRun", "The presets of slot(s) %1 did not arrive in this "
+                                          "download; the file would hold older or empty data "
+                                          "for them.")
                              .arg(missing.join(QStringLiteral(", ")));
-    const bool save = policy->confirm(Q::SaveIncomplete, kBackupTitle,
-                                      lack + QStringLiteral(" Save the file anyway?"));
+    const bool save =
+        policy->confirm(Q::SaveIncomplete, tr(kBackupTitle),
+                        lack + QCoreApplication::translate("PresetRun", " Save the file anyway?"));
     if (endedMeanwhile(run))
       return;
     if (!save) {
-      finish(Kind::Failed, lack + QStringLiteral(" The file was not written."));
+      finish(Kind::Failed,
+             lack + QCoreApplication::translate("PresetRun", " The file was not written."));
       return;
     }
   }
   // A file that restore would refuse must not replace a good backup.
   const QString unfit = backupfile::problem(data.allBlocks());
   if (!unfit.isEmpty()) {
-    finish(Kind::Failed, QStringLiteral("The download does not hold 16 presets: %1. The file "
-                                        "was not written.")
+    finish(Kind::Failed, QCoreApplication::translate(
+                             "PresetRun", "The download does not hold 16 presets: %1. The file "
+                                          "was not written.")
                              .arg(unfit));
     return;
   }
-  const QString notSaved = QStringLiteral("Global Presets downloaded; no file was written.");
+  const QString notSaved =
+      QCoreApplication::translate("PresetRun", "Global Presets downloaded; no file was written.");
   const bool save =
-      policy->confirm(Q::SaveBackup, kBackupTitle,
-                      QStringLiteral("Global Presets downloaded, are you sure to save as file?"));
+      policy->confirm(Q::SaveBackup, tr(kBackupTitle),
+                      QCoreApplication::translate(
+                          "PresetRun", "Global Presets downloaded, are you sure to save as file?"));
   if (endedMeanwhile(run))
     return;
   if (!save) {
     finish(Kind::Cancelled, notSaved);
     return;
   }
-  const QString path = policy->fileToWrite(kBackupTitle, backupfile::filter(), backupfile::Suffix);
+  const QString path =
+      policy->fileToWrite(tr(kBackupTitle), backupfile::filter(), backupfile::Suffix);
   if (endedMeanwhile(run))
     return;
   if (path.isEmpty()) {
@@ -493,7 +535,9 @@ void PresetRun::saveBackup()
     return;
   }
   debugText(lcPresets(), hexText(data.block(0), QStringLiteral(" "), true));
-  finish(Kind::Completed, QStringLiteral("All 16 Global Presets saved to %1.").arg(native(path)),
+  finish(Kind::Completed,
+         QCoreApplication::translate("PresetRun", "All 16 Global Presets saved to %1.")
+             .arg(native(path)),
          path);
 }
 
@@ -505,7 +549,8 @@ void PresetRun::presetNamesReceived(const QByteArray &frame)
     return;
   emit presetListChanged();
   if (current == PresetJob::List)
-    finish(Kind::Completed, QStringLiteral("List of Global Presets completed!"));
+    finish(Kind::Completed,
+           QCoreApplication::translate("PresetRun", "List of Global Presets completed!"));
 }
 
 void PresetRun::singlePresetReceived(const QByteArray &frame)
@@ -516,13 +561,15 @@ void PresetRun::singlePresetReceived(const QByteArray &frame)
   }
   timer.stop();
   if (frame.size() != presetframe::FrameSize) {
-    finish(Kind::Failed, QStringLiteral("Not right preset file to exported~!"));
+    finish(Kind::Failed,
+           QCoreApplication::translate("PresetRun", "Not right preset file to exported~!"));
     return;
   }
   const int got = presetframe::slotOf(frame);
   if (got != slot) {
-    finish(Kind::Failed, QStringLiteral("The processor sent the preset of slot %1 instead of "
-                                        "slot %2; nothing was saved.")
+    finish(Kind::Failed, QCoreApplication::translate(
+                             "PresetRun", "The processor sent the preset of slot %1 instead of "
+                                          "slot %2; nothing was saved.")
                              .arg(got)
                              .arg(slot));
     return;
@@ -536,8 +583,9 @@ void PresetRun::singlePresetUploaded()
     debugText(lcPresets(), QStringLiteral("upload acknowledgement without an upload waiting"));
     return;
   }
-  finish(Kind::Completed, QStringLiteral("Global Preset %1 uploaded from %2.")
-                              .arg(QString::number(slot).rightJustified(3, u'0'), native(file)));
+  finish(Kind::Completed,
+         QCoreApplication::translate("PresetRun", "Global Preset %1 uploaded from %2.")
+             .arg(QString::number(slot).rightJustified(3, u'0'), native(file)));
   emit namesMayHaveChanged();
 }
 
@@ -580,9 +628,10 @@ void PresetRun::memoryImportAcknowledged(const QByteArray &frame)
   if (isSlot(s) && s < nextImportSlot)
     return;
   if (s != nextImportSlot) {
-    finish(Kind::Failed, QStringLiteral("The processor acknowledged slot %1 while slot %2 was "
-                                        "awaited; the restore from %3 stopped with slots %2 to "
-                                        "15 not confirmed.")
+    finish(Kind::Failed, QCoreApplication::translate(
+                             "PresetRun", "The processor acknowledged slot %1 while slot %2 was "
+                                          "awaited; the restore from %3 stopped with slots %2 to "
+                                          "15 not confirmed.")
                              .arg(s)
                              .arg(nextImportSlot)
                              .arg(native(file)));
@@ -595,12 +644,14 @@ void PresetRun::memoryImportAcknowledged(const QByteArray &frame)
     return;
   if (s == presetframe::PresetCount - 1) {
     finish(Kind::Completed,
-           QStringLiteral("All 16 Global Presets uploaded from %1.").arg(native(file)));
+           QCoreApplication::translate("PresetRun", "All 16 Global Presets uploaded from %1.")
+               .arg(native(file)));
     emit namesMayHaveChanged();
     return;
   }
   nextImportSlot = s + 1;
   if (!sendImportBlock(nextImportSlot))
-    finish(Kind::Failed,
-           QStringLiteral("The restore could not send the preset of slot %1.").arg(nextImportSlot));
+    finish(Kind::Failed, QCoreApplication::translate(
+                             "PresetRun", "The restore could not send the preset of slot %1.")
+                             .arg(nextImportSlot));
 }

@@ -2,6 +2,7 @@
 
 #include "presets/FileWriting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 TaggedFile::Read TaggedFile::read(const QString &path,
@@ -18,7 +19,7 @@ TaggedFile::Read TaggedFile::read(const QString &path,
   const QString why = unfit(body);
   if (!why.isEmpty()) {
     r.status = Read::Unfit;
-    r.reason = QStringLiteral("The file %1 does not hold %2: %3.")
+    r.reason = QCoreApplication::translate("BackupFile", "The file %1 does not hold %2: %3.")
                    .arg(QDir::toNativeSeparators(path), holds, why);
     return r;
   }

@@ -1,4 +1,5 @@
 #include "session/ConnectionTest.h"
+#include <QCoreApplication>
 
 #include "link/Commands.h"
 #include "link/DebugLog.h"
@@ -8,9 +9,11 @@
 UserMessage ConnectionTest::message(Result result)
 {
   if (result == Result::Answered)
-    return {QStringLiteral("USB Test:"), QStringLiteral("USB connection OK"),
+    return {QCoreApplication::translate("ConnectionTest", "USB Test:"),
+            QCoreApplication::translate("ConnectionTest", "USB connection OK"),
             Prompter::Icon::Information};
-  return {QStringLiteral("USB Test"), QStringLiteral("USB not connected."),
+  return {QCoreApplication::translate("ConnectionTest", "USB Test"),
+          QCoreApplication::translate("ConnectionTest", "USB not connected."),
           Prompter::Icon::Warning};
 }
 

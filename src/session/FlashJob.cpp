@@ -3,6 +3,7 @@
 #include "session/ProcessorSession.h"
 #include "session/UpdateBackup.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 FlashJob::FlashJob(Settings settings, QObject *parent)
@@ -19,7 +20,7 @@ FlashJob::FlashJob(Settings settings, QObject *parent)
   connect(&p, &FirmwareProgrammer::finished, this, &FlashJob::finish);
   connect(&p, &FirmwareProgrammer::failed, this, &FlashJob::fail);
   connect(m_session.get(), &ProcessorSession::updateStalled, this, [this](const QString &where) {
-    programmer().fail(QStringLiteral("no answer within %1 s while %2")
+    programmer().fail(QCoreApplication::translate("FlashJob", "no answer within %1 s while %2")
                           .arg(m_settings.timeoutMs / 1000.0)
                           .arg(where));
   });
@@ -90,7 +91,7 @@ bool FlashJob::startProgramming()
   // --timeout 0 gives up at once, as it does for the answers of the other commands.
   m_session->setStallTimeout(std::max(m_settings.timeoutMs, 1));
   if (m_session->startUpdate() != FirmwareProgrammer::StartResult::Started) {
-    fail(QStringLiteral("the update could not start"));
+    fail(QCoreApplication::translate("FlashJob", "the update could not start"));
     return false;
   }
   return true;

@@ -1,4 +1,5 @@
 #include "session/PinReset.h"
+#include <QCoreApplication>
 
 #include "link/Commands.h"
 #include "link/DeviceLink.h"
@@ -6,7 +7,8 @@
 
 UserMessage PinReset::answeredMessage()
 {
-  return {QString(), QStringLiteral("PIN reset OK!"), Prompter::Icon::Information};
+  return {QString(), QCoreApplication::translate("PinReset", "PIN reset OK!"),
+          Prompter::Icon::Information};
 }
 
 PinReset::PinReset(DeviceLink &link, QObject *parent) : QObject(parent), m_link(link)
@@ -32,7 +34,8 @@ void PinReset::detach()
 
 QString PinReset::buttonText() const
 {
-  return QStringLiteral("Set Default PIN:[%1]").arg(m_link.settings().defaultPin);
+  return QCoreApplication::translate("PinReset", "Set Default PIN:[%1]")
+      .arg(m_link.settings().defaultPin);
 }
 
 QString PinReset::settingError() const

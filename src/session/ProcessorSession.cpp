@@ -1,4 +1,5 @@
 #include "session/ProcessorSession.h"
+#include <QCoreApplication>
 
 #include "link/NetworkPortName.h"
 #include "link/PortList.h"
@@ -46,7 +47,8 @@ ProcessorSession::ProcessorSession(LinkSettings settings, QObject *parent)
   connect(&m_pinWait, &QTimer::timeout, this, [this] {
     m_pinReset.giveUp();
     updateState();
-    emit infoLine(QStringLiteral("The processor did not answer the PIN reset within %1 s.")
+    emit infoLine(QCoreApplication::translate(
+                      "ProcessorSession", "The processor did not answer the PIN reset within %1 s.")
                       .arg(kPinAnswerMs / 1000));
     emit pinResetEnded(false);
   });
@@ -66,7 +68,7 @@ ProcessorSession::ProcessorSession(LinkSettings settings, QObject *parent)
     armStall();
   });
   connect(&m_programmer, &FirmwareProgrammer::stopped, this, [this](const QString &position) {
-    emit infoLine(QStringLiteral("update stopped at ") + position);
+    emit infoLine(QCoreApplication::translate("ProcessorSession", "update stopped at ") + position);
   });
   connect(&m_presets, &PresetRun::busyChanged, this, &ProcessorSession::updateState);
 
@@ -101,10 +103,12 @@ ProcessorSession::~ProcessorSession()
 QString ProcessorSession::presetMayStart() const
 {
   if (m_closing)
-    return QStringLiteral("The session is closing; nothing is sent.");
+    return QCoreApplication::translate("ProcessorSession",
+                                       "The session is closing; nothing is sent.");
   if (m_programmer.isBusy())
-    return QStringLiteral("A firmware update is running; preset transfers wait until it has "
-                          "ended.");
+    return QCoreApplication::translate(
+        "ProcessorSession", "A firmware update is running; preset transfers wait until it has "
+                            "ended.");
   return {};
 }
 
@@ -118,7 +122,7 @@ DeviceLink::OpenResult ProcessorSession::connectTo(const QString &port, qint32 b
   if (m_closing) {
     DeviceLink::OpenResult refused;
     refused.port = port;
-    refused.reason = QStringLiteral("the session is closing");
+    refused.reason = QCoreApplication::translate("ProcessorSession", "the session is closing");
     return refused;
   }
   if (m_link.isConnected())
@@ -139,7 +143,8 @@ void ProcessorSession::setBaudRate(qint32 baudRate)
 
 void ProcessorSession::disconnectFrom()
 {
-  stopFlows(QStringLiteral("Disconnected: the preset transfer stopped."));
+  stopFlows(QCoreApplication::translate("ProcessorSession",
+                                        "Disconnected: the preset transfer stopped."));
   m_link.close();
   setConnected(false);
 }
@@ -155,7 +160,8 @@ void ProcessorSession::close(int flushMs, SignOff signOff)
   for (QObject *flow :
        std::initializer_list<QObject *>{&m_programmer, &m_presets, &m_test, &m_pinReset})
     flow->disconnect();
-  stopFlows(QStringLiteral("Closing: the preset transfer stopped."));
+  stopFlows(
+      QCoreApplication::translate("ProcessorSession", "Closing: the preset transfer stopped."));
   m_programmerLink.unroute();
   m_presetLink.unroute();
   m_test.detach();
@@ -172,14 +178,15 @@ void ProcessorSession::close(int flushMs, SignOff signOff)
 FirmwareProgrammer::StartResult ProcessorSession::startUpdate()
 {
   if (m_presets.isBusy()) {
-    emit infoLine(QStringLiteral("A preset transfer is running; the update can start when it "
-                                 "has ended."));
+    emit infoLine(QCoreApplication::translate(
+        "ProcessorSession", "A preset transfer is running; the update can start when it "
+                            "has ended."));
     return FirmwareProgrammer::StartResult::Busy;
   }
   if (m_closing)
     return FirmwareProgrammer::StartResult::NotConnected;
   if (isConnected() && (m_test.isWaiting() || m_pinWait.isActive())) {
-    emit infoLine(busyReason(QStringLiteral("the update")));
+    emit infoLine(busyReason(QCoreApplication::translate("ProcessorSession", "the update")));
     return FirmwareProgrammer::StartResult::Busy;
   }
   return m_programmer.start();
@@ -189,18 +196,26 @@ QString ProcessorSession::busyReason(const QString &what) const
 {
   switch (m_state) {
   case State::Updating:
-    return QStringLiteral("A firmware update is running; %1 waits until it has ended.").arg(what);
+    return QCoreApplication::translate("ProcessorSession",
+                                       "A firmware update is running; %1 waits until it has ended.")
+        .arg(what);
   case State::PresetTransfer:
-    return QStringLiteral("A preset transfer is running; %1 waits until it has ended.").arg(what);
+    return QCoreApplication::translate("ProcessorSession",
+                                       "A preset transfer is running; %1 waits until it has ended.")
+        .arg(what);
   case State::Testing:
-    return QStringLiteral("The connection test is waiting for its answer; %1 waits until it "
-                          "has ended.")
+    return QCoreApplication::translate(
+               "ProcessorSession",
+               "The connection test is waiting for its answer; %1 waits until it "
+               "has ended.")
         .arg(what);
   case State::ResettingPin:
-    return QStringLiteral("The PIN reset is waiting for its answer; %1 waits until it has "
-                          "ended.")
+    return QCoreApplication::translate(
+               "ProcessorSession", "The PIN reset is waiting for its answer; %1 waits until it has "
+                                   "ended.")
         .arg(what);
-  case State::Closing: return QStringLiteral("The session is closing.");
+  case State::Closing:
+    return QCoreApplication::translate("ProcessorSession", "The session is closing.");
   case State::Disconnected:
   case State::Idle: break;
   }
@@ -209,7 +224,8 @@ QString ProcessorSession::busyReason(const QString &what) const
 
 bool ProcessorSession::startTest(int timeoutMs)
 {
-  const QString busy = busyReason(QStringLiteral("the connection test"));
+  const QString busy =
+      busyReason(QCoreApplication::translate("ProcessorSession", "the connection test"));
   if (!busy.isEmpty()) {
     emit infoLine(busy);
     return false;
@@ -223,10 +239,10 @@ bool ProcessorSession::resetPin()
 {
   const QString error = m_pinReset.settingError();
   if (!error.isEmpty()) {
-    emit infoLine(error + QStringLiteral(" Nothing was sent."));
+    emit infoLine(error + QCoreApplication::translate("ProcessorSession", " Nothing was sent."));
     return false;
   }
-  const QString busy = busyReason(QStringLiteral("the PIN reset"));
+  const QString busy = busyReason(QCoreApplication::translate("ProcessorSession", "the PIN reset"));
   if (!busy.isEmpty()) {
     emit infoLine(busy);
     return false;

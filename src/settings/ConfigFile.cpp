@@ -2,6 +2,7 @@
 
 #include "files/FileCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,12 +30,16 @@ ConfigFile::Title ConfigFile::configTitle(const Locations &where)
 
   if (QFileInfo::exists(file) || QFileInfo(file).isSymLink()) {
     // A FIFO or a device is never opened: it would block or feed the reader.
-    const QString unreadable = filecheck::checkInput(file, QStringLiteral("The settings file"));
+    const QString unreadable =
+        filecheck::checkInput(file, QCoreApplication::translate("ConfigFile", "The settings file"));
     if (!unreadable.isEmpty())
       return {{}, false, unreadable};
     QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError || !QFileInfo(file).isReadable())
-      return {{}, false, QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(file))};
+      return {{},
+              false,
+              QCoreApplication::translate("ConfigFile", "Cannot read %1")
+                  .arg(QDir::toNativeSeparators(file))};
     return {textValue(ini, titleKey, kDefaultTitle) + ' ' +
                 textValue(ini, versionKey, kDefaultVersion),
             true,
@@ -42,14 +47,20 @@ ConfigFile::Title ConfigFile::configTitle(const Locations &where)
   }
 
   if (!ConfigLocation::makeFolderFor(file))
-    return {{}, false, QStringLiteral("Cannot create %1").arg(QDir::toNativeSeparators(file))};
+    return {{},
+            false,
+            QCoreApplication::translate("ConfigFile", "Cannot create %1")
+                .arg(QDir::toNativeSeparators(file))};
   {
     QSettings ini(file, QSettings::IniFormat);
     ini.setValue(titleKey, QString::fromLatin1(kDefaultTitle));
     ini.setValue(versionKey, QString::fromLatin1(kDefaultVersion));
     ini.sync();
     if (ini.status() != QSettings::NoError || !QFileInfo::exists(file))
-      return {{}, false, QStringLiteral("Cannot create %1").arg(QDir::toNativeSeparators(file))};
+      return {{},
+              false,
+              QCoreApplication::translate("ConfigFile", "Cannot create %1")
+                  .arg(QDir::toNativeSeparators(file))};
   }
   return {QString::fromLatin1(kFirstRunCaption), true, {}};
 }

@@ -2,6 +2,7 @@
 
 #include "files/FileCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
@@ -53,7 +54,8 @@ QString DeviceSettings::pinError() const
   const QString pin = value(QString::fromLatin1(kDefaultPinKey), QString::fromLatin1(kBuiltInPin));
   if (isValidPin(pin))
     return {};
-  return QStringLiteral("The setting %1/%2 in %3 is \"%4\"; it must be four decimal digits.")
+  return QCoreApplication::translate(
+             "DeviceSettings", "The setting %1/%2 in %3 is \"%4\"; it must be four decimal digits.")
       .arg(QLatin1String(kSection), QLatin1String(kDefaultPinKey), m_iniPath, pin);
 }
 
@@ -78,14 +80,16 @@ QString DeviceSettings::problem() const
 {
   if (m_iniPath.isEmpty() || filecheck::inspect(m_iniPath).kind == filecheck::Kind::Missing)
     return {};
-  const QString unreadable = filecheck::checkInput(m_iniPath, QStringLiteral("The settings file"));
+  const QString unreadable = filecheck::checkInput(
+      m_iniPath, QCoreApplication::translate("DeviceSettings", "The settings file"));
   if (!unreadable.isEmpty())
     return unreadable + '.';
   const QSettings ini(m_iniPath, QSettings::IniFormat);
   if (ini.status() != QSettings::NoError)
-    return QStringLiteral("The settings file %1 cannot be %2.")
-        .arg(m_iniPath, ini.status() == QSettings::FormatError ? QStringLiteral("parsed")
-                                                               : QStringLiteral("read"));
+    return QCoreApplication::translate("DeviceSettings", "The settings file %1 cannot be %2.")
+        .arg(m_iniPath, ini.status() == QSettings::FormatError
+                            ? QCoreApplication::translate("DeviceSettings", "parsed")
+                            : QCoreApplication::translate("DeviceSettings", "read"));
   const QString pin = pinError();
   if (!pin.isEmpty())
     return pin;
@@ -93,11 +97,14 @@ QString DeviceSettings::problem() const
   if (ini.contains(hashKey)) {
     const QString hash = ini.value(hashKey).toString().trimmed();
     if (!wellFormedHash(hash))
-      return QStringLiteral("The setting %1 in %2 is %3; set the password again with "
-                            "kelvo-cli set-service-password (or remove the line for the "
-                            "factory password).")
+      return QCoreApplication::translate(
+                 "DeviceSettings", "The setting %1 in %2 is %3; set the password again with "
+                                   "kelvo-cli set-service-password (or remove the line for the "
+                                   "factory password).")
           .arg(hashKey, m_iniPath,
-               hash.isEmpty() ? QStringLiteral("empty") : QStringLiteral("not a password hash"));
+               hash.isEmpty()
+                   ? QCoreApplication::translate("DeviceSettings", "empty")
+                   : QCoreApplication::translate("DeviceSettings", "not a password hash"));
   }
   QString quitError;
   quitWhenPortLost(&quitError);
@@ -122,9 +129,11 @@ int DeviceSettings::presetTimeoutMs(QString *error) const
   if (ok && seconds > 0 && seconds <= 600)
     return std::max(1, int(seconds * 1000));
   if (error)
-    *error = QStringLiteral("The setting %1/%2 in %3 is \"%4\"; it must be a number of seconds "
-                            "above 0 and up to 600.")
-                 .arg(QLatin1String(kSection), QLatin1String(kPresetTimeoutKey), m_iniPath, text);
+    *error =
+        QCoreApplication::translate(
+            "DeviceSettings", "The setting %1/%2 in %3 is \"%4\"; it must be a number of seconds "
+                              "above 0 and up to 600.")
+            .arg(QLatin1String(kSection), QLatin1String(kPresetTimeoutKey), m_iniPath, text);
   return 0;
 }
 

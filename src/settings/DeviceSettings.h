@@ -19,6 +19,8 @@ public:
   // How long a preset job waits for the processor, in seconds (decimals allowed).
   static constexpr const char *kPresetTimeoutKey = "presetTimeout";
   static constexpr int kDefaultPresetTimeoutMs = 5000;
+  // The language the programs speak ("de", "zh_CN"); the system's when not set.
+  static constexpr const char *kLanguageKey = "language";
 
   // Built-in values only, no file.
   DeviceSettings() = default;

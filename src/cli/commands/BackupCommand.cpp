@@ -37,10 +37,11 @@ void remember(CliContext &ctx, PresetCliSession &s, const char *job, const QStri
 int runBackup(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("backup takes no words; name the file with -o FILE"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "backup takes no words; name the file with -o FILE"));
   const QString file = filewriting::trimmedName(ctx.value(QStringLiteral("output")));
   if (file.isEmpty())
-    return ctx.usageError(QStringLiteral("backup needs -o FILE"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "backup needs -o FILE"));
   if (!ctx.claimOutput(file))
     return cliexit::kUsage;
   PresetCliSession s(ctx);
@@ -116,7 +117,8 @@ int runRestore(CliContext &ctx)
     if (file.isEmpty())
       return status;
   } else if (ctx.words.size() != 1) {
-    return ctx.usageError(QStringLiteral("restore needs one all-presets file (or --saved [N])"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "restore needs one all-presets file (or --saved [N])"));
   } else {
     file = filewriting::trimmedName(ctx.word(0));
   }
@@ -134,7 +136,8 @@ int runRestore(CliContext &ctx)
   if (!s.run.restoreChecked(checked.blocks, file)) {
     // Not confirmed (no --yes and no terminal) or refused: nothing was sent.
     if (s.outcome && s.outcome->kind == PresetOutcome::Kind::Cancelled)
-      return ctx.out.fail(cliexit::kFailed, QStringLiteral("the restore was not started"),
+      return ctx.out.fail(cliexit::kFailed,
+                          QCoreApplication::translate("Cli", "the restore was not started"),
                           {{"file", file}});
   }
   const bool ok = s.finished({{"file", file}});
@@ -147,37 +150,40 @@ int runRestore(CliContext &ctx)
 CliCommandRegistration backup(
     {QStringLiteral("backup"),
      QStringLiteral("--port P backup -o FILE"),
-     QStringLiteral("Saves all 16 Global Presets into one all-presets file."),
-     QStringLiteral("Asks the processor for every preset and writes the 4832-byte all-presets "
-                    "file under exactly the name given (by convention NAME.ept). An existing "
-                    "FILE is replaced only with --yes or after a question on a terminal; "
-                    "otherwise, and for anything but a regular file, exit status 2 before "
-                    "anything is sent. The file is written only when every slot arrived and "
-                    "each reply is a preset that restore would take; otherwise exit status 1 "
-                    "and FILE is left as it was. Each reply is awaited for --timeout S (5 s).\n"
-                    "Exit status: 0 written, 1 no answer or not written, 2 usage, 130 "
-                    "interrupted."),
+     QT_TRANSLATE_NOOP("CliHelp", "Saves all 16 Global Presets into one all-presets file."),
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "Asks the processor for every preset and writes the 4832-byte all-presets "
+                       "file under exactly the name given (by convention NAME.ept). An existing "
+                       "FILE is replaced only with --yes or after a question on a terminal; "
+                       "otherwise, and for anything but a regular file, exit status 2 before "
+                       "anything is sent. The file is written only when every slot arrived and "
+                       "each reply is a preset that restore would take; otherwise exit status 1 "
+                       "and FILE is left as it was. Each reply is awaited for --timeout S (5 s).\n"
+                       "Exit status: 0 written, 1 no answer or not written, 2 usage, 130 "
+                       "interrupted."),
      {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                         QStringLiteral("The file to write."), QStringLiteral("FILE"))},
+                         QT_TRANSLATE_NOOP("CliHelp", "The file to write."),
+                         QStringLiteral("FILE"))},
      runBackup});
 
 CliCommandRegistration restore(
     {QStringLiteral("restore"),
      QStringLiteral("--port P restore FILE | --port P restore --saved [N]"),
-     QStringLiteral("Uploads an all-presets file into the processor."),
-     QStringLiteral("Sends the 16 presets of FILE slot by slot, each after the processor has "
-                    "acknowledged the one before. A file that is not 16 sound presets (size, "
-                    "headers, slots 0 to 15 in order, checksums) is refused with exit status 2 "
-                    "before anything is sent. Each acknowledgement is awaited for --timeout S "
-                    "(5 s); --yes answers the question (without a terminal and without --yes "
-                    "nothing is sent: exit status 1).\n"
-                    "--saved [N] restores the Nth newest (1, the default, is the newest) of the "
-                    "presets saved before an update of the processor on --port, from "
-                    "$XDG_DATA_HOME/kelvo-updater/backups/KEY/.\n"
-                    "Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage "
-                    "or bad file, 130 interrupted."),
+     QT_TRANSLATE_NOOP("CliHelp", "Uploads an all-presets file into the processor."),
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "Sends the 16 presets of FILE slot by slot, each after the processor has "
+                       "acknowledged the one before. A file that is not 16 sound presets (size, "
+                       "headers, slots 0 to 15 in order, checksums) is refused with exit status 2 "
+                       "before anything is sent. Each acknowledgement is awaited for --timeout S "
+                       "(5 s); --yes answers the question (without a terminal and without --yes "
+                       "nothing is sent: exit status 1).\n"
+                       "--saved [N] restores the Nth newest (1, the default, is the newest) of the "
+                       "presets saved before an update of the processor on --port, from "
+                       "$XDG_DATA_HOME/kelvo-updater/backups/KEY/.\n"
+                       "Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage "
+                       "or bad file, 130 interrupted."),
      {QCommandLineOption(QStringLiteral("saved"),
-                         QStringLiteral("Restore a backup saved before an update."))},
+                         QT_TRANSLATE_NOOP("CliHelp", "Restore a backup saved before an update."))},
      runRestore});
 
 } // namespace

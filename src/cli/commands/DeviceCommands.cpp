@@ -7,6 +7,7 @@
 #include "session/Prompter.h"
 #include "settings/DeviceSettings.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <optional>
@@ -25,7 +26,7 @@ void say(CliContext &ctx, const UserMessage &message)
 int runTest(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("test takes no words"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "test takes no words"));
   bool answered = false, timedOut = false;
   CliLink session(ctx);
   if (!session.open())
@@ -42,13 +43,15 @@ int runTest(CliContext &ctx)
   if (answered)
     return ctx.out.done({{"port", session.port()}, {"answered", true}});
   if (ctx.interrupted())
-    return ctx.out.fail(cliexit::kInterrupted,
-                        QStringLiteral("stopped by %1 while waiting for the answer to the USB "
-                                       "test on %2")
-                            .arg(clisignals::signalName(), session.port()),
-                        {{"port", session.port()}, {"answered", false}});
+    return ctx.out.fail(
+        cliexit::kInterrupted,
+        QCoreApplication::translate("Cli", "stopped by %1 while waiting for the answer to the USB "
+                                           "test on %2")
+            .arg(clisignals::signalName(), session.port()),
+        {{"port", session.port()}, {"answered", false}});
   return ctx.out.fail(cliexit::kFailed,
-                      QStringLiteral("the processor on %1 did not answer the USB test within %2 s")
+                      QCoreApplication::translate(
+                          "Cli", "the processor on %1 did not answer the USB test within %2 s")
                           .arg(session.port(), QString::number(timeoutMs / 1000.0)),
                       {{"port", session.port()}, {"answered", false}});
 }
@@ -56,7 +59,7 @@ int runTest(CliContext &ctx)
 int runPinReset(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("pin-reset takes no words"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "pin-reset takes no words"));
   if (!ctx.checkSettings())
     return cliexit::kUsage;
   CliLink session(ctx, {}, DeviceSettings(ctx.configPath()).linkSettings());
@@ -72,33 +75,36 @@ int runPinReset(CliContext &ctx)
       say(ctx, PinReset::answeredMessage());
   });
   if (!session.session().resetPin())
-    return ctx.out.fail(cliexit::kFailed, QStringLiteral("the PIN reset could not be sent"));
-  if (!session.waitForFrame(8, QStringLiteral("the PIN reset answer (code 8)")))
+    return ctx.out.fail(cliexit::kFailed,
+                        QCoreApplication::translate("Cli", "the PIN reset could not be sent"));
+  if (!session.waitForFrame(8, QCoreApplication::translate("Cli", "the PIN reset answer (code 8)")))
     return cliexit::kFailed;
   return ctx.out.done({{"port", session.port()}, {"pin", pin}});
 }
 
-CliCommandRegistration test({QStringLiteral("test"),
-                             QStringLiteral("--port P [--baud N] test"),
-                             QStringLiteral("Tests the connection (\"Test USB\")."),
-                             QStringLiteral("Sends USBTEST and waits for the processor's answer, "
-                                            "1 s unless --timeout S says otherwise.\n"
-                                            "Exit status 0 when it answered, 1 when not."),
-                             {},
-                             runTest});
+CliCommandRegistration
+    test({QStringLiteral("test"),
+          QStringLiteral("--port P [--baud N] test"),
+          QT_TRANSLATE_NOOP("CliHelp", "Tests the connection (\"Test USB\")."),
+          QT_TRANSLATE_NOOP("CliHelp", "Sends USBTEST and waits for the processor's answer, "
+                                       "1 s unless --timeout S says otherwise.\n"
+                                       "Exit status 0 when it answered, 1 when not."),
+          {},
+          runTest});
 
 CliCommandRegistration pinReset(
     {QStringLiteral("pin-reset"),
      QStringLiteral("--port P [--baud N] pin-reset [--config FILE]"),
-     QStringLiteral("Resets the processor's PIN to the default PIN."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp", "Resets the processor's PIN to the default PIN."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "Sends PINRESET with the digits of the defaultPin setting (config.ini, "
          "section [settings], 6874 when not set; any other value than four digits, or a settings "
          "file that cannot be read, is refused with exit status 2, nothing sent) and waits for the "
          "answer, 5 s "
          "unless --timeout S says otherwise. --config FILE reads the settings from FILE."),
      {QCommandLineOption(QStringLiteral("config"),
-                         QStringLiteral("Settings file (default: config.ini)."),
+                         QT_TRANSLATE_NOOP("CliHelp", "Settings file (default: config.ini)."),
                          QStringLiteral("FILE"))},
      runPinReset});
 

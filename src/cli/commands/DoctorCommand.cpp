@@ -5,6 +5,7 @@
 #include "link/PortDiagnostics.h"
 #include "link/PortList.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
@@ -14,7 +15,7 @@ constexpr int kNetworkProbeMs = 3000;
 int runDoctor(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("doctor takes no words"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "doctor takes no words"));
   const UdevPlaces places = UdevPlaces::fromEnvironment();
   const bool fix = ctx.isSet(QStringLiteral("fix"));
   const bool unfix = ctx.isSet(QStringLiteral("unfix"));
@@ -37,62 +38,64 @@ int runDoctor(CliContext &ctx)
   for (const QString &port : all) {
     const PortDiagnosis d = diagnostics.diagnose(port);
     if (ctx.interrupted())
-      return ctx.out.fail(
-          cliexit::kInterrupted,
-          QStringLiteral("stopped by %1 while looking at %2").arg(clisignals::signalName(), port));
+      return ctx.out.fail(cliexit::kInterrupted,
+                          QCoreApplication::translate("Cli", "stopped by %1 while looking at %2")
+                              .arg(clisignals::signalName(), port));
     if (d.hasProblem())
       ++withProblems;
     ctx.out.data(d.port + QStringLiteral(": ") + d.summary());
     ctx.out.event(QStringLiteral("port"), d.toJson());
   }
   if (all.isEmpty())
-    ctx.out.say(QStringLiteral("no serial ports found; name a port with --port"));
+    ctx.out.say(
+        QCoreApplication::translate("Cli", "no serial ports found; name a port with --port"));
   // Only a USB adapter gets a rule: a serial server's port or a pseudo-terminal has none.
   showUdevRules(ctx, places, all);
   return ctx.out.done({{"ports", int(all.size())}, {"withProblems", withProblems}});
 }
 
-CliCommandRegistration
-    doctor({QStringLiteral("doctor"),
-            QStringLiteral("[--port P...] [--json] doctor [--fix [--yes] | --unfix [--yes]]"),
-            QStringLiteral("Says what could keep each serial port from "
-                           "opening."),
-            QStringLiteral("For every serial port present and every --port: whether "
-                           "the device exists, whether your user may read and write "
-                           "it (its group), which other processes hold it open, and "
-                           "whether ModemManager or brltty is running. Only processes "
-                           "whose descriptors you may read are searched, so run it "
-                           "with sudo to see every holder. A port on a serial server "
-                           "(--port rfc2217://HOST:PORT or socket://HOST:PORT) is "
-                           "looked up and connected to once (3 s at most); a server "
-                           "set to drop its old user for a new one ends a session in "
-                           "progress. The exit status is 0 whatever is found.\n\n"
-                           "For each USB serial adapter it also shows the udev rule that "
-                           "--fix writes into /etc/udev/rules.d/ (as root; otherwise it "
-                           "prints the sudo line to run): the adapter's vendor and product "
-                           "ID from sysfs, TAG+=\"uaccess\" (the user at the seat may use "
-                           "the port), ENV{ID_MM_DEVICE_IGNORE}=\"1\" (ModemManager leaves "
-                           "it alone), GROUP=\"dialout\", MODE=\"0660\". udev then reloads "
-                           "its rules (udevadm control --reload, udevadm trigger). A file "
-                           "there with another rule is replaced only with --yes. --fix "
-                           "takes the adapters named with --port, else every one present; "
-                           "a pseudo-terminal or a serial server's port has no USB IDs and "
-                           "is refused (exit status 2). With --fix the exit status is 0 "
-                           "when the rules are in place, 1 when they could not be written "
-                           "or loaded, 2 when a port has no adapter.\n"
-                           "--unfix removes the rules --fix wrote (those of the adapters "
-                           "named with --port, else every one in the folder) and reloads "
-                           "udev; a file there that kelvo-cli did not write is removed only "
-                           "with --yes, a symbolic link never. Exit status 0 when none is "
-                           "left, 1 when one could not be removed, 2 as for --fix.\n"
-                           "KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM "
-                           "replace /sys, /etc/udev/rules.d and udevadm (for tests)."),
-            {QCommandLineOption(QStringLiteral("fix"),
-                                QStringLiteral("Write the udev rule for each USB serial "
-                                               "adapter and reload udev.")),
-             QCommandLineOption(QStringLiteral("unfix"),
-                                QStringLiteral("Remove the udev rules --fix wrote and reload "
-                                               "udev."))},
-            runDoctor});
+CliCommandRegistration doctor(
+    {QStringLiteral("doctor"),
+     QStringLiteral("[--port P...] [--json] doctor [--fix [--yes] | --unfix [--yes]]"),
+     QT_TRANSLATE_NOOP("CliHelp", "Says what could keep each serial port from "
+                                  "opening."),
+     QT_TRANSLATE_NOOP("CliHelp", "For every serial port present and every --port: whether "
+                                  "the device exists, whether your user may read and write "
+                                  "it (its group), which other processes hold it open, and "
+                                  "whether ModemManager or brltty is running. Only processes "
+                                  "whose descriptors you may read are searched, so run it "
+                                  "with sudo to see every holder. A port on a serial server "
+                                  "(--port rfc2217://HOST:PORT or socket://HOST:PORT) is "
+                                  "looked up and connected to once (3 s at most); a server "
+                                  "set to drop its old user for a new one ends a session in "
+                                  "progress. The exit status is 0 whatever is found.\n\n"
+                                  "For each USB serial adapter it also shows the udev rule that "
+                                  "--fix writes into /etc/udev/rules.d/ (as root; otherwise it "
+                                  "prints the sudo line to run): the adapter's vendor and product "
+                                  "ID from sysfs, TAG+=\"uaccess\" (the user at the seat may use "
+                                  "the port), ENV{ID_MM_DEVICE_IGNORE}=\"1\" (ModemManager leaves "
+                                  "it alone), GROUP=\"dialout\", MODE=\"0660\". udev then reloads "
+                                  "its rules (udevadm control --reload, udevadm trigger). A file "
+                                  "there with another rule is replaced only with --yes. --fix "
+                                  "takes the adapters named with --port, else every one present; "
+                                  "a pseudo-terminal or a serial server's port has no USB IDs and "
+                                  "is refused (exit status 2). With --fix the exit status is 0 "
+                                  "when the rules are in place, 1 when they could not be written "
+                                  "or loaded, 2 when a port has no adapter.\n"
+                                  "--unfix removes the rules --fix wrote (those of the adapters "
+                                  "named with --port, else every one in the folder) and reloads "
+                                  "udev; a file there that kelvo-cli did not write is removed only "
+                                  "with --yes, a symbolic link never. Exit status 0 when none is "
+                                  "left, 1 when one could not be removed, 2 as for --fix.\n"
+                                  "KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM "
+                                  "replace /sys, /etc/udev/rules.d and udevadm (for tests)."),
+     {QCommandLineOption(QStringLiteral("fix"),
+                         QT_TRANSLATE_NOOP("CliHelp", "Write the udev rule for each USB serial "
+                                                      "adapter and reload udev.")),
+      QCommandLineOption(QStringLiteral("unfix"),
+                         QT_TRANSLATE_NOOP("CliHelp",
+                                           "Remove the udev rules --fix wrote and reload "
+                                           "udev."))},
+     runDoctor});
 
 } // namespace

@@ -119,12 +119,14 @@ Ran udevadm(const UdevPlaces &places, const QStringList &arguments, QString *rea
   if (!p.waitForFinished(kUdevadmMs)) {
     p.kill();
     p.waitForFinished(kUdevadmMs);
-    *reason = QStringLiteral("%1 did not finish within %2 s").arg(command).arg(kUdevadmMs / 1000);
+    *reason = QCoreApplication::translate("Cli", "%1 did not finish within %2 s")
+                  .arg(command)
+                  .arg(kUdevadmMs / 1000);
     return Ran::Failed;
   }
   if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
     const QString said = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-    *reason = QStringLiteral("%1 failed (exit status %2)%3")
+    *reason = QCoreApplication::translate("Cli", "%1 failed (exit status %2)%3")
                   .arg(command)
                   .arg(p.exitCode())
                   .arg(said.isEmpty() ? QString() : QStringLiteral(": ") + said);
@@ -188,15 +190,17 @@ void showUdevRules(CliContext &ctx, const UdevPlaces &places, const QStringList 
     shown << rule.path;
     ctx.out.event(QStringLiteral("udevRule"), ruleJson(rule));
     if (rule.onDisk == OnDisk::Same) {
-      ctx.out.say(QStringLiteral("%1: the udev rule %2 is in place.").arg(port, rule.path));
+      ctx.out.say(QCoreApplication::translate("Cli", "%1: the udev rule %2 is in place.")
+                      .arg(port, rule.path));
       continue;
     }
-    ctx.out.say(QStringLiteral("Hint: for the adapter of %1, '%2' writes %3%4:\n%5")
-                    .arg(port, sudoLine({rule}, rule.onDisk == OnDisk::Different), rule.path,
-                         rule.onDisk == OnDisk::Different
-                             ? QStringLiteral(" (replacing what it holds now)")
-                             : QString(),
-                         indented(rule.text)));
+    ctx.out.say(
+        QCoreApplication::translate("Cli", "Hint: for the adapter of %1, '%2' writes %3%4:\n%5")
+            .arg(port, sudoLine({rule}, rule.onDisk == OnDisk::Different), rule.path,
+                 rule.onDisk == OnDisk::Different
+                     ? QCoreApplication::translate("Cli", " (replacing what it holds now)")
+                     : QString(),
+                 indented(rule.text)));
   }
 }
 
@@ -219,21 +223,24 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
       rules.push_back(std::move(rule));
   }
   if (rules.empty())
-    return ctx.out.fail(cliexit::kUsage,
-                        QStringLiteral("no USB serial adapter found: plug the processor in or "
-                                       "name its port with --port"));
+    return ctx.out.fail(
+        cliexit::kUsage,
+        QCoreApplication::translate("Cli", "no USB serial adapter found: plug the processor in or "
+                                           "name its port with --port"));
 
   // Everything is checked before anything is written.
   for (const Rule &r : rules) {
     if (r.onDisk == OnDisk::NotAFile)
       return ctx.out.fail(
           cliexit::kUsage,
-          QStringLiteral("%1 is not a regular file; it is never replaced").arg(r.path));
+          QCoreApplication::translate("Cli", "%1 is not a regular file; it is never replaced")
+              .arg(r.path));
     if (r.onDisk == OnDisk::Different && !ctx.options.yes)
-      return ctx.out.fail(cliexit::kUsage,
-                          QStringLiteral("%1 exists and holds another rule; give --yes to "
-                                         "replace it")
-                              .arg(r.path));
+      return ctx.out.fail(
+          cliexit::kUsage,
+          QCoreApplication::translate("Cli", "%1 exists and holds another rule; give --yes to "
+                                             "replace it")
+              .arg(r.path));
   }
   const QFileInfo folder(places.rulesDir);
   // A rule goes into udev's own folder, never through a link into another one.
@@ -243,21 +250,23 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
                                        "rule is written through it")
                             .arg(places.rulesDir, folder.symLinkTarget()));
   if (!folder.isDir())
-    return ctx.out.fail(cliexit::kFailed,
-                        QStringLiteral("the udev rules folder %1 does not exist: is udev "
-                                       "installed?")
-                            .arg(places.rulesDir));
+    return ctx.out.fail(
+        cliexit::kFailed,
+        QCoreApplication::translate("Cli", "the udev rules folder %1 does not exist: is udev "
+                                           "installed?")
+            .arg(places.rulesDir));
   const bool mayWrite = ::access(QFile::encodeName(places.rulesDir).constData(), W_OK) == 0;
   QJsonArray files;
   for (const Rule &r : rules) {
     ctx.out.event(QStringLiteral("udevRule"), ruleJson(r));
     files.append(r.path);
     if (r.onDisk == OnDisk::Same)
-      ctx.out.say(QStringLiteral("%1 is in place:\n%2").arg(r.path, indented(r.text)));
+      ctx.out.say(
+          QCoreApplication::translate("Cli", "%1 is in place:\n%2").arg(r.path, indented(r.text)));
     else if (mayWrite)
       ctx.out.say(QStringLiteral("Writing %1:\n%2").arg(r.path, indented(r.text)));
     else
-      ctx.out.say(QStringLiteral("The rule for %1 goes into %2:\n%3")
+      ctx.out.say(QCoreApplication::translate("Cli", "The rule for %1 goes into %2:\n%3")
                       .arg(r.adapter.port, r.path, indented(r.text)));
   }
   const bool allInPlace = std::all_of(rules.begin(), rules.end(),
@@ -265,15 +274,17 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
   if (!mayWrite && allInPlace)
     return ctx.out.done({{"files", files}, {"reloaded", false}});
   if (!mayWrite)
-    return ctx.out.fail(cliexit::kFailed,
-                        QStringLiteral("%1 can be written by root only; run\n  %2")
-                            .arg(places.rulesDir, sudoLine(rules, ctx.options.yes)),
-                        {{"command", sudoLine(rules, ctx.options.yes)}});
+    return ctx.out.fail(
+        cliexit::kFailed,
+        QCoreApplication::translate("Cli", "%1 can be written by root only; run\n  %2")
+            .arg(places.rulesDir, sudoLine(rules, ctx.options.yes)),
+        {{"command", sudoLine(rules, ctx.options.yes)}});
   for (const Rule &r : rules) {
     QString error;
     if (r.onDisk != OnDisk::Same && !writeRule(r, &error))
-      return ctx.out.fail(cliexit::kFailed,
-                          QStringLiteral("cannot write %1: %2").arg(r.path, error));
+      return ctx.out.fail(
+          cliexit::kFailed,
+          QCoreApplication::translate("Cli", "cannot write %1: %2").arg(r.path, error));
   }
 
   // The rule applies to devices from their next event on: udev reads the rules again and
@@ -281,18 +292,21 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
   QString reason;
   const Ran ran = reloadUdev(places, &reason);
   if (ran == Ran::Missing) {
-    ctx.out.say(QStringLiteral("%1 could not be run (%2): udev reads the new rule by itself at "
-                               "the next device event; unplug the adapter and plug it in again.")
+    ctx.out.say(QCoreApplication::translate(
+                    "Cli", "%1 could not be run (%2): udev reads the new rule by itself at "
+                           "the next device event; unplug the adapter and plug it in again.")
                     .arg(places.udevadm, reason));
     return ctx.out.done({{"files", files}, {"reloaded", false}});
   }
   if (ran == Ran::Failed)
     return ctx.out.fail(cliexit::kFailed,
-                        QStringLiteral("%1; the rule is written: unplug the adapter and plug it "
-                                       "in again")
+                        QCoreApplication::translate(
+                            "Cli", "%1; the rule is written: unplug the adapter and plug it "
+                                   "in again")
                             .arg(reason),
                         {{"files", files}});
-  ctx.out.say(QStringLiteral("udev reloaded its rules; the adapter's port now follows them."));
+  ctx.out.say(QCoreApplication::translate(
+      "Cli", "udev reloaded its rules; the adapter's port now follows them."));
   return ctx.out.done({{"files", files}, {"reloaded", true}});
 }
 

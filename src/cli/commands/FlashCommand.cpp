@@ -40,7 +40,7 @@ std::optional<QString> readPassword(CliContext &ctx, const QString &label, QStri
     QString why;
     auto password = ServiceGate::readFile(ctx.value(QStringLiteral("password-file")), &why);
     if (!password)
-      *error = QStringLiteral("cannot read the password file: ") + why;
+      *error = QCoreApplication::translate("Cli", "cannot read the password file: ") + why;
     return password;
   }
   // The label is the whole prompt: a title before it would read as a second question.
@@ -48,9 +48,10 @@ std::optional<QString> readPassword(CliContext &ctx, const QString &label, QStri
   if (!answer)
     *error =
         ctx.interrupted()
-            ? QStringLiteral("stopped by %1 at the password prompt").arg(clisignals::signalName())
-            : QStringLiteral("no password given (no terminal to ask on; use "
-                             "--password-file)");
+            ? QCoreApplication::translate("Cli", "stopped by %1 at the password prompt")
+                  .arg(clisignals::signalName())
+            : QCoreApplication::translate("Cli", "no password given (no terminal to ask on; use "
+                                                 "--password-file)");
   return answer;
 }
 
@@ -159,10 +160,10 @@ public:
     if (r.secondsLeft >= 0 && !job.isOver())
       tail += QStringLiteral("  %1 left").arg(clock(r.secondsLeft));
     if (job.result() == FlashJob::Result::Done)
-      tail += QStringLiteral("  done");
+      tail += QCoreApplication::translate("Cli", "  done");
     else if (job.result() == FlashJob::Result::Failed)
-      tail +=
-          clisignals::interrupted() ? QStringLiteral("  interrupted") : QStringLiteral("  FAILED");
+      tail += clisignals::interrupted() ? QCoreApplication::translate("Cli", "  interrupted")
+                                        : QCoreApplication::translate("Cli", "  FAILED");
     else if (r.done == 0)
       tail += QStringLiteral("  ") + FirmwareProgrammer::stageName(job.programmer().stage());
 
@@ -244,7 +245,7 @@ void remember(CliContext &ctx, const FlashJob &job, const FirmwareImage &image, 
 bool writeReport(const QString &path, const QJsonObject &record, QString *error)
 {
   if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-    *error = QStringLiteral("it is not a regular file");
+    *error = QCoreApplication::translate("Cli", "it is not a regular file");
     return false;
   }
   QSaveFile file(path);
@@ -265,22 +266,24 @@ bool passwordFileUsable(CliContext &ctx)
 {
   const QString option = QStringLiteral("password-file");
   return !ctx.isSet(option) ||
-         ctx.checkInputFile(ctx.value(option), QStringLiteral("the password file"));
+         ctx.checkInputFile(ctx.value(option),
+                            QCoreApplication::translate("Cli", "the password file"));
 }
 
 int runFlash(CliContext &ctx)
 {
   if (ctx.words.size() != 1)
-    return ctx.usageError(QStringLiteral("flash needs exactly one image file"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "flash needs exactly one image file"));
   if (ctx.options.ports.isEmpty())
-    return ctx.usageError(QStringLiteral("flash needs --port (one for each processor)"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "flash needs --port (one for each processor)"));
   if (ctx.options.ports.removeDuplicates() > 0)
-    return ctx.usageError(QStringLiteral("a port is named twice"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "a port is named twice"));
   // A report that cannot be written is found out before the update, not after it.
   // Every file is checked before anything is written or sent: the image, the password file
   // and the settings that are read, and the report, which is none of them.
   const QString imagePath = ctx.word(0);
-  if (!ctx.checkInputFile(imagePath, QStringLiteral("the image")))
+  if (!ctx.checkInputFile(imagePath, QCoreApplication::translate("Cli", "the image")))
     return cliexit::kUsage;
   if (!passwordFileUsable(ctx))
     return cliexit::kUsage;
@@ -288,7 +291,8 @@ int runFlash(CliContext &ctx)
     return cliexit::kUsage;
   const QString reportPath = ctx.value(QStringLiteral("report"));
   if (ctx.isSet(QStringLiteral("report")) &&
-      !ctx.claimOutput(reportPath, QStringLiteral("the report"), QStringLiteral("report")))
+      !ctx.claimOutput(reportPath, QCoreApplication::translate("Cli", "the report"),
+                       QStringLiteral("report")))
     return cliexit::kUsage;
   FirmwareImage image;
   const auto loaded = image.load(imagePath);
@@ -298,14 +302,16 @@ int runFlash(CliContext &ctx)
   auto type = FirmwareProgrammer::Type::Firmware;
   if (ctx.isSet(QStringLiteral("service"))) {
     QString error;
-    const auto entered = readPassword(ctx, QStringLiteral("Service password:"), &error);
+    const auto entered =
+        readPassword(ctx, QCoreApplication::translate("Cli", "Service password:"), &error);
     if (!entered)
       return ctx.out.fail(cliexit::kUsage, error);
     if (!ServiceGate(DeviceSettings(ctx.configPath())).opens(*entered))
       return ctx.out.fail(cliexit::kUsage, ServiceGate::refusedText());
     type = FirmwareProgrammer::Type::ServiceOnly;
   } else if (ctx.isSet(QStringLiteral("password-file"))) {
-    return ctx.usageError(QStringLiteral("--password-file goes with --service"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "--password-file goes with --service"));
   }
 
   const QDateTime started = QDateTime::currentDateTimeUtc();
@@ -323,11 +329,13 @@ int runFlash(CliContext &ctx)
         port, ctx.options.baud, imagePath, type, ctx.options.timeoutOr(kDefaultTimeoutMs), image,
         backup ? datafolder::backupsRoot() : QString()}));
 
-  ctx.out.say(QStringLiteral("%1: %2 bytes, %3 blocks, %4, sha256 %5")
+  ctx.out.say(QCoreApplication::translate("Cli", "%1: %2 bytes, %3 blocks, %4, sha256 %5")
                   .arg(QFileInfo(imagePath).fileName())
                   .arg(image.fileSize())
                   .arg(image.blockCount())
-                  .arg(type == FirmwareProgrammer::Type::Firmware ? "Firmware" : "Service only",
+                  .arg(type == FirmwareProgrammer::Type::Firmware
+                           ? QCoreApplication::translate("Cli", "Firmware")
+                           : QCoreApplication::translate("Cli", "Service only"),
                        image.sha256Hex()));
   ProgressView view(ctx.out, jobs);
   for (size_t i = 0; i < jobs.size(); ++i) {
@@ -372,7 +380,7 @@ int runFlash(CliContext &ctx)
     const auto &job = jobs[i];
     records.append(jobRecord(*job, interrupted));
     if (job->result() == FlashJob::Result::Done) {
-      ctx.out.say(QStringLiteral("%1: done, %2 blocks")
+      ctx.out.say(QCoreApplication::translate("Cli", "%1: done, %2 blocks")
                       .arg(job->settings().port)
                       .arg(job->programmer().blocksSent()));
     } else {
@@ -381,7 +389,8 @@ int runFlash(CliContext &ctx)
       if (interrupted)
         stopped << QStringLiteral("%1 %2").arg(job->settings().port, whereStopped[i]);
       else if (jobs.size() > 1)
-        ctx.out.say(QStringLiteral("%1: failed: %2").arg(job->settings().port, job->error()));
+        ctx.out.say(QCoreApplication::translate("Cli", "%1: failed: %2")
+                        .arg(job->settings().port, job->error()));
     }
   }
   const QJsonObject summary{
@@ -402,79 +411,92 @@ int runFlash(CliContext &ctx)
   if (ctx.isSet(QStringLiteral("report"))) {
     QString error;
     if (!writeReport(reportPath, summary, &error) && !failed)
-      return ctx.out.fail(cliexit::kFailed,
-                          QStringLiteral("the update is done, but the report %1 could not be "
-                                         "written: %2")
-                              .arg(reportPath, error),
-                          result);
+      return ctx.out.fail(
+          cliexit::kFailed,
+          QCoreApplication::translate("Cli", "the update is done, but the report %1 could not be "
+                                             "written: %2")
+              .arg(reportPath, error),
+          result);
     if (!error.isEmpty())
-      ctx.out.say(QStringLiteral("cannot write the report %1: %2").arg(reportPath, error));
+      ctx.out.say(QCoreApplication::translate("Cli", "cannot write the report %1: %2")
+                      .arg(reportPath, error));
   }
   if (interrupted && failed)
     return ctx.out.fail(cliexit::kInterrupted,
-                        QStringLiteral("stopped by %1 during the update: %2")
+                        QCoreApplication::translate("Cli", "stopped by %1 during the update: %2")
                             .arg(clisignals::signalName(), stopped.join(QStringLiteral("; "))),
                         result);
   if (failed)
-    return ctx.out.fail(
-        cliexit::kFailed,
-        jobs.size() == 1
-            ? jobs.front()->error()
-            : QStringLiteral("%1 of %2 processors failed").arg(failed).arg(jobs.size()),
-        result);
+    return ctx.out.fail(cliexit::kFailed,
+                        jobs.size() == 1
+                            ? jobs.front()->error()
+                            : QCoreApplication::translate("Cli", "%1 of %2 processors failed")
+                                  .arg(failed)
+                                  .arg(jobs.size()),
+                        result);
   return ctx.out.done(result);
 }
 
 int runSetServicePassword(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("set-service-password takes no words; the password is "
-                                         "asked for, or read with --password-file"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "set-service-password takes no words; the password is "
+                                           "asked for, or read with --password-file"));
   if (!passwordFileUsable(ctx))
     return cliexit::kUsage;
   // A settings file that cannot be read is not replaced by one that holds only the password.
   if (!ctx.checkSettings())
     return cliexit::kUsage;
   QString error;
-  const auto first = readPassword(ctx, QStringLiteral("New service password:"), &error);
+  const auto first =
+      readPassword(ctx, QCoreApplication::translate("Cli", "New service password:"), &error);
   if (!first)
     return ctx.out.fail(cliexit::kUsage, error);
   if (!ctx.isSet(QStringLiteral("password-file"))) {
-    const auto again = readPassword(ctx, QStringLiteral("Repeat it:"), &error);
+    const auto again = readPassword(ctx, QCoreApplication::translate("Cli", "Repeat it:"), &error);
     if (!again)
       return ctx.out.fail(cliexit::kUsage, error);
     if (*again != *first)
-      return ctx.out.fail(cliexit::kUsage, QStringLiteral("the two entries differ"));
+      return ctx.out.fail(cliexit::kUsage,
+                          QCoreApplication::translate("Cli", "the two entries differ"));
   }
   if (first->trimmed().isEmpty())
-    return ctx.out.fail(cliexit::kUsage, QStringLiteral("the password is empty"));
-  if (first->trimmed().size() > 16)
     return ctx.out.fail(cliexit::kUsage,
-                        QStringLiteral("the password dialog takes at most 16 characters"));
+                        QCoreApplication::translate("Cli", "the password is empty"));
+  if (first->trimmed().size() > 16)
+    return ctx.out.fail(
+        cliexit::kUsage,
+        QCoreApplication::translate("Cli", "the password dialog takes at most 16 characters"));
   const QString config = ctx.configPath();
   if (!ServicePassword(DeviceSettings(config)).set(*first))
-    return ctx.out.fail(cliexit::kFailed, QStringLiteral("cannot store the password in ") + config);
-  ctx.out.say(QStringLiteral("Service password changed. It is kept as a salted hash in %1 "
-                             "(section [settings], key %2).")
+    return ctx.out.fail(cliexit::kFailed,
+                        QCoreApplication::translate("Cli", "cannot store the password in ") +
+                            config);
+  ctx.out.say(QCoreApplication::translate(
+                  "Cli", "Service password changed. It is kept as a salted hash in %1 "
+                         "(section [settings], key %2).")
                   .arg(QFileInfo(config).absoluteFilePath(),
                        QString::fromLatin1(ServicePassword::kSettingKey)));
   return ctx.out.done({{"config", config}});
 }
 
 const QCommandLineOption kConfigOption(QStringLiteral("config"),
-                                       QStringLiteral("Settings file (default: config.ini)."),
+                                       QT_TRANSLATE_NOOP("CliHelp",
+                                                         "Settings file (default: config.ini)."),
                                        QStringLiteral("FILE"));
-const QCommandLineOption
-    kPasswordFileOption(QStringLiteral("password-file"),
-                        QStringLiteral("Read the service password from the first line of FILE."),
-                        QStringLiteral("FILE"));
+const QCommandLineOption kPasswordFileOption(
+    QStringLiteral("password-file"),
+    QT_TRANSLATE_NOOP("CliHelp", "Read the service password from the first line of FILE."),
+    QStringLiteral("FILE"));
 
 CliCommandRegistration flash(
     {QStringLiteral("flash"),
      QStringLiteral("--port P [--port P2 ...] flash IMAGE [--service] [--no-backup] [--report "
                     "FILE]"),
-     QStringLiteral("Writes a firmware image into one or more processors."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp", "Writes a firmware image into one or more processors."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "The image is sent in 1024-byte blocks, each when the processor asks for it. The\n"
          "processor addresses at most 255 blocks, and an image always takes one block more than\n"
          "its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused\n"
@@ -499,11 +521,13 @@ CliCommandRegistration flash(
          "the blocks sent (\"12/60 blocks\").\n"
          "Exit status: 0 every processor done, 1 one failed or the report was not written,\n"
          "2 usage, image or password refused (nothing sent), 130 interrupted."),
-     {QCommandLineOption(QStringLiteral("service"), QStringLiteral("\"Service only\" update.")),
+     {QCommandLineOption(QStringLiteral("service"),
+                         QT_TRANSLATE_NOOP("CliHelp", "\"Service only\" update.")),
       QCommandLineOption(QStringLiteral("no-backup"),
-                         QStringLiteral("Update without saving the presets first.")),
+                         QT_TRANSLATE_NOOP("CliHelp", "Update without saving the presets first.")),
       kPasswordFileOption,
-      QCommandLineOption(QStringLiteral("report"), QStringLiteral("Write a JSON record to FILE."),
+      QCommandLineOption(QStringLiteral("report"),
+                         QT_TRANSLATE_NOOP("CliHelp", "Write a JSON record to FILE."),
                          QStringLiteral("FILE")),
       kConfigOption},
      runFlash});
@@ -511,11 +535,12 @@ CliCommandRegistration flash(
 CliCommandRegistration setServicePassword(
     {QStringLiteral("set-service-password"),
      QStringLiteral("set-service-password [--password-file FILE]"),
-     QStringLiteral("Changes the password of the \"Service only\" update."),
-     QStringLiteral("The new password is asked for twice on the terminal without echo, or read\n"
-                    "from the first line of --password-file. Only a salted hash is stored, in\n"
-                    "the settings file (--config FILE, else config.ini); until one is stored\n"
-                    "there, the factory password unlocks \"Service only\"."),
+     QT_TRANSLATE_NOOP("CliHelp", "Changes the password of the \"Service only\" update."),
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "The new password is asked for twice on the terminal without echo, or read\n"
+                       "from the first line of --password-file. Only a salted hash is stored, in\n"
+                       "the settings file (--config FILE, else config.ini); until one is stored\n"
+                       "there, the factory password unlocks \"Service only\"."),
      {kPasswordFileOption, kConfigOption},
      runSetServicePassword});
 

@@ -661,8 +661,9 @@ int runMender(CliContext &ctx)
 CliCommandRegistration mender(
     {QStringLiteral("mender"),
      QStringLiteral("mender STATE FILES_DIR | mender inventory"),
-     QStringLiteral("The Mender Update Module kelvo-processor and its inventory."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp", "The Mender Update Module kelvo-processor and its inventory."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "Mender runs /usr/share/mender/modules/v3/kelvo-processor for each state of a\n"
          "deployment, and that calls this command. The processors are the ports listed in\n"
          "/etc/kelvo/mender-processors (or the file named by KELVO_MENDER_CONF), one a line:\n"

@@ -4,6 +4,7 @@
 #include "link/PortWatcher.h"
 #include "session/ProcessorKey.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
@@ -50,14 +51,14 @@ QString portLine(const PortEntry &e)
                  .arg(e.vendorId, 4, 16, QChar('0'))
                  .arg(e.productId, 4, 16, QChar('0'));
   if (e.named)
-    about << QStringLiteral("named with --port");
+    about << QCoreApplication::translate("Cli", "named with --port");
   return about.isEmpty() ? e.path : e.path + QStringLiteral("  (") + about.join(", ") + ')';
 }
 
 int runPorts(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("ports takes no words"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "ports takes no words"));
   const bool wide = ctx.isSet(QStringLiteral("long"));
   const QList<PortEntry> now = portlist::available(ctx.options.ports);
   for (const PortEntry &e : now) {
@@ -82,8 +83,9 @@ int runPorts(CliContext &ctx)
                        }
                    });
   watcher.start(portlist::paths(now));
-  ctx.out.say(watcher.usingUdev() ? QStringLiteral("watching ports (udev); Ctrl+C ends")
-                                  : QStringLiteral("watching ports (polling); Ctrl+C ends"));
+  ctx.out.say(watcher.usingUdev()
+                  ? QCoreApplication::translate("Cli", "watching ports (udev); Ctrl+C ends")
+                  : QCoreApplication::translate("Cli", "watching ports (polling); Ctrl+C ends"));
   // Ctrl+C (which ends every wait) is the way out of a watch, so it ends it with success;
   // --timeout bounds the watch, which lets scripts look for a while and go on.
   ctx.waitUntil([] { return false; }, ctx.options.timeoutMs);
@@ -93,8 +95,9 @@ int runPorts(CliContext &ctx)
 CliCommandRegistration ports(
     {QStringLiteral("ports"),
      QStringLiteral("[--port P]... ports [--long] [--watch]"),
-     QStringLiteral("Lists the serial ports."),
-     QStringLiteral("Prints one port a line: its device path and what the system "
+     QT_TRANSLATE_NOOP("CliHelp", "Lists the serial ports."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp", "Prints one port a line: its device path and what the system "
                     "says about it. Ports given with --port are listed first while "
                     "their device exists (a pseudo-terminal is not enumerated).\n"
                     "--long prints every port's VID:PID, USB serial number, by-id name (under "
@@ -106,10 +109,11 @@ CliCommandRegistration ports(
                     "With --watch it goes on and prints \"+ PORT\" and \"- PORT\" as "
                     "ports come and go, until Ctrl+C or --timeout S.\n"
                     "JSON events: port, added, removed."),
-     {QCommandLineOption(QStringLiteral("watch"), QStringLiteral("Follow ports as they come and "
-                                                                 "go.")),
+     {QCommandLineOption(QStringLiteral("watch"),
+                         QT_TRANSLATE_NOOP("CliHelp", "Follow ports as they come and go.")),
       QCommandLineOption(QStringLiteral("long"),
-                         QStringLiteral("Show VID:PID, serial number, by-id name and key."))},
+                         QT_TRANSLATE_NOOP("CliHelp",
+                                           "Show VID:PID, serial number, by-id name and key."))},
      runPorts});
 
 } // namespace

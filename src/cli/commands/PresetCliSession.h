@@ -13,6 +13,7 @@
 #include "presets/PresetRun.h"
 #include "session/Prompter.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <cstdio>
@@ -79,9 +80,10 @@ public:
     ctx.waitUntil([this] { return outcome.has_value(); }, -1);
     if (!outcome) {
       const QString what = run.awaited();
-      run.interrupt(QStringLiteral("stopped by %1").arg(clisignals::signalName()));
+      run.interrupt(
+          QCoreApplication::translate("Cli", "stopped by %1").arg(clisignals::signalName()));
       ctx.out.fail(cliexit::kInterrupted,
-                   QStringLiteral("stopped by %1 on %2 while waiting for %3")
+                   QCoreApplication::translate("Cli", "stopped by %1 on %2 while waiting for %3")
                        .arg(clisignals::signalName(), session.port(), what),
                    withPort(extra, what));
       return false;
@@ -91,11 +93,12 @@ public:
     if (o.kind == K::Completed)
       return true;
     if (o.kind == K::TimedOut || (o.kind == K::Interrupted && session.lost())) {
-      const QString why = o.kind == K::TimedOut
-                              ? QStringLiteral("within %1 s").arg(run.timeout() / 1000.0)
-                              : QStringLiteral("because the port was lost");
+      const QString why =
+          o.kind == K::TimedOut
+              ? QCoreApplication::translate("Cli", "within %1 s").arg(run.timeout() / 1000.0)
+              : QCoreApplication::translate("Cli", "because the port was lost");
       ctx.out.fail(cliexit::kFailed,
-                   QStringLiteral("no answer from %1: %2 did not arrive %3")
+                   QCoreApplication::translate("Cli", "no answer from %1: %2 did not arrive %3")
                        .arg(session.port(), o.awaited, why),
                    withPort(extra, o.awaited));
       return false;

@@ -4,6 +4,7 @@
 #include "presets/PresetFile.h"
 #include "presets/PresetName.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace {
@@ -17,7 +18,8 @@ int slotWord(CliContext &ctx, int index, int *status)
   const int slot = ctx.word(index).toInt(&ok);
   if (!ok || slot < 0 || slot >= presetframe::PresetCount) {
     *status = ctx.usageError(
-        QStringLiteral("the slot must be a number from 0 to 15, not \"%1\"").arg(ctx.word(index)));
+        QCoreApplication::translate("Cli", "the slot must be a number from 0 to 15, not \"%1\"")
+            .arg(ctx.word(index)));
     return -1;
   }
   return slot;
@@ -26,7 +28,8 @@ int slotWord(CliContext &ctx, int index, int *status)
 int runList(CliContext &ctx)
 {
   if (ctx.words.size() != 1)
-    return ctx.usageError(QStringLiteral("presets list takes no further words"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "presets list takes no further words"));
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
@@ -50,13 +53,13 @@ int runGet(CliContext &ctx)
 {
   int status = 0;
   if (ctx.words.size() != 2)
-    return ctx.usageError(QStringLiteral("presets get needs a slot"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "presets get needs a slot"));
   const int slot = slotWord(ctx, 1, &status);
   if (slot < 0)
     return status;
   const QString file = filewriting::trimmedName(ctx.value(kOutput));
   if (file.isEmpty())
-    return ctx.usageError(QStringLiteral("presets get needs -o FILE"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "presets get needs -o FILE"));
   if (!ctx.claimOutput(file))
     return cliexit::kUsage;
   PresetCliSession s(ctx);
@@ -75,7 +78,8 @@ int runGet(CliContext &ctx)
 int runPut(CliContext &ctx)
 {
   if (ctx.words.size() != 2)
-    return ctx.usageError(QStringLiteral("presets put needs a single preset file"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "presets put needs a single preset file"));
   const QString file = filewriting::trimmedName(ctx.word(1));
   // The file is checked before the port is opened: what is not a preset is never sent.
   const presetfile::ReadResult checked = presetfile::read(file);
@@ -97,7 +101,7 @@ int runReset(CliContext &ctx)
 {
   int status = 0;
   if (ctx.words.size() != 2)
-    return ctx.usageError(QStringLiteral("presets reset needs a slot"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "presets reset needs a slot"));
   const int slot = slotWord(ctx, 1, &status);
   if (slot < 0)
     return status;
@@ -116,7 +120,8 @@ int runRename(CliContext &ctx)
 {
   int status = 0;
   if (ctx.words.size() != 3)
-    return ctx.usageError(QStringLiteral("presets rename needs a slot and a name"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "presets rename needs a slot and a name"));
   const int slot = slotWord(ctx, 1, &status);
   if (slot < 0)
     return status;
@@ -148,19 +153,24 @@ int runPresets(CliContext &ctx)
   if (sub == QLatin1String("rename"))
     return runRename(ctx);
   if (sub.isEmpty())
-    return ctx.usageError(QStringLiteral("presets needs list, get, put, reset or rename"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "presets needs list, get, put, reset or rename"));
   const QString near = cliNearest(sub, {"list", "get", "put", "reset", "rename"});
   return ctx.usageError(
-      QStringLiteral("unknown presets command \"%1\"%2")
-          .arg(sub, near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
+      QCoreApplication::translate("Cli", "unknown presets command \"%1\"%2")
+          .arg(sub, near.isEmpty()
+                        ? QString()
+                        : QCoreApplication::translate("Cli", " (did you mean %1?)").arg(near)));
 }
 
 CliCommandRegistration presets(
     {QStringLiteral("presets"),
      QStringLiteral("--port P presets list | get SLOT -o FILE | put FILE | reset SLOT | rename "
                     "SLOT NAME"),
-     QStringLiteral("Lists, downloads, uploads, resets and renames single Global Presets."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "Lists, downloads, uploads, resets and renames single Global Presets."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "list            the 16 presets as \"000.\" to \"015.\" with their names; with --json "
          "each slot's name and the four bytes after it\n"
          "get SLOT -o F   downloads the preset of SLOT (0-15) into the single preset file F "
@@ -177,7 +187,8 @@ CliCommandRegistration presets(
          "Exit status: 0 done, 1 no answer or the file could not be written, 2 usage or bad "
          "file, 130 interrupted."),
      {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                         QStringLiteral("The file to write."), QStringLiteral("FILE"))},
+                         QT_TRANSLATE_NOOP("CliHelp", "The file to write."),
+                         QStringLiteral("FILE"))},
      runPresets});
 
 } // namespace

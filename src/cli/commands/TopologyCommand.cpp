@@ -4,6 +4,7 @@
 #include "cli/commands/TopologyExample.h"
 #include "controls/topology/store/TopologyDatabase.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -32,12 +33,14 @@ std::optional<QByteArray> passphrase(CliContext &ctx, const QString &fileOption)
       return std::nullopt;
     return TopologyDatabase::passphraseSetting(QSettings(ctx.configPath(), QSettings::IniFormat));
   }
-  if (!ctx.checkInputFile(ctx.value(fileOption), QStringLiteral("the passphrase file")))
+  if (!ctx.checkInputFile(ctx.value(fileOption),
+                          QCoreApplication::translate("Cli", "the passphrase file")))
     return std::nullopt;
   QFile file(ctx.value(fileOption));
   if (!file.open(QIODevice::ReadOnly)) {
-    ctx.out.fail(cliexit::kUsage, QStringLiteral("cannot read the passphrase file %1: %2")
-                                      .arg(file.fileName(), file.errorString()));
+    ctx.out.fail(cliexit::kUsage,
+                 QCoreApplication::translate("Cli", "cannot read the passphrase file %1: %2")
+                     .arg(file.fileName(), file.errorString()));
     return std::nullopt;
   }
   QByteArray line = file.readLine();
@@ -45,7 +48,8 @@ std::optional<QByteArray> passphrase(CliContext &ctx, const QString &fileOption)
     line.chop(1);
   if (line.isEmpty()) {
     ctx.out.fail(cliexit::kUsage,
-                 QStringLiteral("the passphrase file %1 holds no passphrase").arg(file.fileName()));
+                 QCoreApplication::translate("Cli", "the passphrase file %1 holds no passphrase")
+                     .arg(file.fileName()));
     return std::nullopt;
   }
   return line;
@@ -71,10 +75,11 @@ std::optional<TopologyTableNames> tableNames(CliContext &ctx)
 // empty (SQLite takes an empty file as an empty database).
 bool checkDrawingFile(CliContext &ctx, const QString &file)
 {
-  if (!ctx.checkInputFile(file, QStringLiteral("the drawing")))
+  if (!ctx.checkInputFile(file, QCoreApplication::translate("Cli", "the drawing")))
     return false;
   if (QFileInfo(file).size() == 0) {
-    ctx.out.fail(cliexit::kUsage, QStringLiteral("%1 is empty: not a drawing").arg(file));
+    ctx.out.fail(cliexit::kUsage,
+                 QCoreApplication::translate("Cli", "%1 is empty: not a drawing").arg(file));
     return false;
   }
   return true;
@@ -150,7 +155,7 @@ QString textLine(const char *kind, const QJsonObject &o, const QStringList &orde
 int runDump(CliContext &ctx)
 {
   if (ctx.words.size() != 2)
-    return ctx.usageError(QStringLiteral("topology dump needs one FILE"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "topology dump needs one FILE"));
   const auto names = tableNames(ctx);
   if (!names)
     return cliexit::kUsage;
@@ -187,7 +192,7 @@ int runDump(CliContext &ctx)
 int runCheck(CliContext &ctx)
 {
   if (ctx.words.size() != 2)
-    return ctx.usageError(QStringLiteral("topology check needs one FILE"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "topology check needs one FILE"));
   const auto names = tableNames(ctx);
   if (!names)
     return cliexit::kUsage;
@@ -212,7 +217,7 @@ int runCheck(CliContext &ctx)
 int runRekey(CliContext &ctx)
 {
   if (ctx.words.size() != 3)
-    return ctx.usageError(QStringLiteral("topology rekey needs IN and OUT"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "topology rekey needs IN and OUT"));
   const auto oldPass = passphrase(ctx, kPassphraseFile);
   if (!oldPass)
     return cliexit::kUsage;
@@ -220,12 +225,14 @@ int runRekey(CliContext &ctx)
   if (!newPass)
     return cliexit::kUsage;
   if (newPass->isEmpty())
-    return ctx.usageError(QStringLiteral("the new passphrase is empty; the drawing would be "
-                                         "written without encryption"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "the new passphrase is empty; the drawing would be "
+                                           "written without encryption"));
   // OUT follows the rule of every output: not IN nor any other file named, not a link, and
   // an existing file replaced only with --yes or after a question.
-  if (!ctx.checkInputFile(ctx.word(1), QStringLiteral("the drawing")) ||
-      !ctx.claimOutput(ctx.word(2), QStringLiteral("the output"), QStringLiteral("word 2")))
+  if (!ctx.checkInputFile(ctx.word(1), QCoreApplication::translate("Cli", "the drawing")) ||
+      !ctx.claimOutput(ctx.word(2), QCoreApplication::translate("Cli", "the output"),
+                       QStringLiteral("word 2")))
     return cliexit::kUsage;
   {
     // A wrong passphrase or a file that is no drawing is bad input, found before writing.
@@ -317,17 +324,21 @@ int runTopology(CliContext &ctx)
     return ctx.usageError(QStringLiteral("topology needs dump, check, rekey, recover or example"));
   const QString near = cliNearest(verb, {"dump", "check", "rekey", "recover", "example"});
   return ctx.usageError(
-      QStringLiteral("unknown topology command \"%1\"%2")
-          .arg(verb, near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
+      QCoreApplication::translate("Cli", "unknown topology command \"%1\"%2")
+          .arg(verb, near.isEmpty()
+                         ? QString()
+                         : QCoreApplication::translate("Cli", " (did you mean %1?)").arg(near)));
 }
 
 CliCommandRegistration topology(
     {QStringLiteral("topology"),
      QStringLiteral("topology dump FILE | topology check FILE | topology rekey IN OUT | "
                     "topology recover FILE OUT | topology example FILE"),
-     QStringLiteral("Reads, checks, re-keys and recovers a topology drawing file, or writes an "
-                    "example."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "Reads, checks, re-keys and recovers a topology drawing file, or writes an "
+                       "example."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "dump FILE: prints the module rows, then the line rows, one a line (JSON events "
          "module and line with --json).\n"
          "check FILE: deciphers the file and runs SQLite's integrity check; exit status 1 "
@@ -357,18 +368,23 @@ CliCommandRegistration topology(
          "recover), 2 a file that cannot be opened as a drawing (missing, not a regular file, "
          "empty, wrong passphrase, not a drawing, too many rows, a journal to roll back; "
          "recover: no journal to roll back) or another usage error."),
-     {QCommandLineOption(kConfig, QStringLiteral("Settings file (default: config.ini)."),
+     {QCommandLineOption(kConfig,
+                         QT_TRANSLATE_NOOP("CliHelp", "Settings file (default: config.ini)."),
                          QStringLiteral("FILE")),
       QCommandLineOption(kPassphraseFile,
-                         QStringLiteral("Read the passphrase from the first line of FILE."),
+                         QT_TRANSLATE_NOOP("CliHelp",
+                                           "Read the passphrase from the first line of FILE."),
                          QStringLiteral("FILE")),
       QCommandLineOption(kNewPassphraseFile,
-                         QStringLiteral("rekey: the new passphrase, first line of FILE."),
+                         QT_TRANSLATE_NOOP("CliHelp",
+                                           "rekey: the new passphrase, first line of FILE."),
                          QStringLiteral("FILE")),
-      QCommandLineOption(kLineTable, QStringLiteral("dump, check: line table (default LineTable)."),
-                         QStringLiteral("NAME")),
+      QCommandLineOption(
+          kLineTable, QT_TRANSLATE_NOOP("CliHelp", "dump, check: line table (default LineTable)."),
+          QStringLiteral("NAME")),
       QCommandLineOption(kModuleTable,
-                         QStringLiteral("dump, check: module table (default DeviceModTable)."),
+                         QT_TRANSLATE_NOOP("CliHelp",
+                                           "dump, check: module table (default DeviceModTable)."),
                          QStringLiteral("NAME"))},
      runTopology});
 

@@ -3,6 +3,7 @@
 #include "link/PcapngWriter.h"
 #include "link/TraceStream.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -26,21 +27,25 @@ bool sameFile(const QString &a, const QString &b)
 int runTrace(CliContext &ctx)
 {
   if (ctx.word(0) != QLatin1String("to-pcapng"))
-    return ctx.usageError(ctx.word(0).isEmpty()
-                              ? QStringLiteral("trace needs what to do: to-pcapng")
-                              : QStringLiteral("unknown trace action \"%1\"").arg(ctx.word(0)));
+    return ctx.usageError(
+        ctx.word(0).isEmpty()
+            ? QCoreApplication::translate("Cli", "trace needs what to do: to-pcapng")
+            : QCoreApplication::translate("Cli", "unknown trace action \"%1\"").arg(ctx.word(0)));
   const QString input = ctx.word(1);
   const QString output = ctx.word(2);
   if (input.isEmpty() || output.isEmpty() || ctx.words.size() > 3)
-    return ctx.usageError(QStringLiteral("to-pcapng takes a trace and an output file"));
-  if (!ctx.checkInputFile(input, QStringLiteral("the trace")))
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "to-pcapng takes a trace and an output file"));
+  if (!ctx.checkInputFile(input, QCoreApplication::translate("Cli", "the trace")))
     return cliexit::kUsage;
   if (sameFile(input, output) ||
       QFileInfo(input).absoluteFilePath() == QFileInfo(output).absoluteFilePath())
-    return ctx.usageError(
-        QStringLiteral("%1 is the trace being read; write the capture elsewhere").arg(output));
+    return ctx.usageError(QCoreApplication::translate(
+                              "Cli", "%1 is the trace being read; write the capture elsewhere")
+                              .arg(output));
   // OUT is the third word: its own mention is no clash, and --yes replaces it.
-  if (!ctx.claimOutput(output, QStringLiteral("the capture"), QStringLiteral("word 2")))
+  if (!ctx.claimOutput(output, QCoreApplication::translate("Cli", "the capture"),
+                       QStringLiteral("word 2")))
     return cliexit::kUsage;
 
   // Read once to check every line and learn which end wrote the trace; nothing is written
@@ -53,21 +58,22 @@ int runTrace(CliContext &ctx)
   if (!pcapng::scan(trace.fork(), &summary, &error))
     return ctx.usageError(error);
   if (summary.packets == 0)
-    return ctx.usageError(QStringLiteral("%1 holds no frame").arg(input));
+    return ctx.usageError(QCoreApplication::translate("Cli", "%1 holds no frame").arg(input));
 
   // Unbuffered: a write that fails says why (a full disk) at once, in the file's own words.
   QSaveFile file(output);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return ctx.out.fail(cliexit::kFailed,
-                        QStringLiteral("cannot write %1: %2").arg(output, file.errorString()));
+    return ctx.out.fail(
+        cliexit::kFailed,
+        QCoreApplication::translate("Cli", "cannot write %1: %2").arg(output, file.errorString()));
   if (!pcapng::write(trace.fork(), summary, &file, &error) || !file.commit()) {
     const QString why = error.isEmpty() ? file.errorString() : error;
     file.cancelWriting();
-    return ctx.out.fail(
-        cliexit::kFailed,
-        QStringLiteral("cannot write %1: %2; nothing was written").arg(output, why));
+    return ctx.out.fail(cliexit::kFailed, QCoreApplication::translate(
+                                              "Cli", "cannot write %1: %2; nothing was written")
+                                              .arg(output, why));
   }
-  ctx.out.say(QStringLiteral("%1: %2 frames of %3 port(s)")
+  ctx.out.say(QCoreApplication::translate("Cli", "%1: %2 frames of %3 port(s)")
                   .arg(output)
                   .arg(summary.packets)
                   .arg(summary.interfaces));
@@ -86,8 +92,9 @@ int runTrace(CliContext &ctx)
 CliCommandRegistration trace(
     {QStringLiteral("trace"),
      QStringLiteral("trace to-pcapng TRACE OUT"),
-     QStringLiteral("Converts a trace into a capture for Wireshark and tshark."),
-     QStringLiteral(
+     QT_TRANSLATE_NOOP("CliHelp", "Converts a trace into a capture for Wireshark and tshark."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp",
          "TRACE is a trace of kelvo-cli --trace, kelvo-sim --trace or the window's support log. "
          "OUT gets a pcapng capture: one interface per port (link type USER0, named after the "
          "port), one packet per frame, outbound when the host sent it and inbound when the "

@@ -37,7 +37,7 @@ CFilterBCPanel::CFilterBCPanel(QWidget *parent) : CPanel(Grooved, parent)
   m_bypassButton->setUnSelectColor(dp_defaultBtnColor);
   connect(m_bypassButton, &QPushButton::clicked, this, &CFilterBCPanel::byPasBtnClick);
   m_clearButton = new CSwitchButton(this);
-  m_clearButton->setText(QStringLiteral("Clear"));
+  m_clearButton->setText(tr("Clear"));
   m_clearButton->setSelectColor(dp_slectColor);
   m_clearButton->setUnSelectColor(dp_defaultBtnColor);
   connect(m_clearButton, &QPushButton::clicked, this, &CFilterBCPanel::clearBtnClick);

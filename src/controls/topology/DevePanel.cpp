@@ -38,7 +38,7 @@ CDeveModule::CDeveModule(QWidget *parent) : TPNGPanel(parent)
   indicatorLabel->setTransparent(true);
   watchLabel(indicatorLabel);
 
-  nameLabel = new ModuleLabel(QStringLiteral("DeviceID:"), this);
+  nameLabel = new ModuleLabel(tr("DeviceID:"), this);
   nameLabel->setAlignment(Qt::AlignCenter);
   nameLabel->setColor(dp_ledBKLablColor);
   controlfont::fitLabel(nameLabel);
@@ -599,8 +599,7 @@ void CDeveModule::inputID(const QString &current)
     return;
   for (;;) {
     QString entry = current;
-    if (!m_textQuery(QStringLiteral("Change a new ID"), QStringLiteral("Input a new DeviceID"),
-                     entry))
+    if (!m_textQuery(tr("Change a new ID"), tr("Input a new DeviceID"), entry))
       return;
     if (moduleinfo::isHexText(entry) && entry.size() >= 4) {
       setDevID(moduleinfo::dtoHex(entry.trimmed()));

@@ -55,6 +55,7 @@ QWidget *makeDuckerPage(GalleryPageContext &ctx)
   return ctx.standardPage(ducker, extras);
 }
 
-const GalleryPageRegistration registration("Ducker", 11, makeDuckerPage);
+const GalleryPageRegistration registration(QT_TRANSLATE_NOOP("GalleryPage", "Ducker"), 11,
+                                           makeDuckerPage);
 
 } // namespace

@@ -79,6 +79,7 @@ QWidget *makeDynamicsPage(GalleryPageContext &ctx)
   return ctx.standardPage(curve, extras);
 }
 
-const GalleryPageRegistration registration("Dynamics", 71, makeDynamicsPage);
+const GalleryPageRegistration registration(QT_TRANSLATE_NOOP("GalleryPage", "Dynamics"), 71,
+                                           makeDynamicsPage);
 
 } // namespace

@@ -51,6 +51,7 @@ QWidget *makeFilterPanelPage(GalleryPageContext &ctx)
   return ctx.standardPage(panel, extras);
 }
 
-const GalleryPageRegistration registration("FBC panel", 12, makeFilterPanelPage);
+const GalleryPageRegistration registration(QT_TRANSLATE_NOOP("GalleryPage", "FBC panel"), 12,
+                                           makeFilterPanelPage);
 
 } // namespace

@@ -210,6 +210,7 @@ QWidget *makeFrequencyPlotPage(GalleryPageContext &ctx)
   return ctx.standardPage(chart, extras);
 }
 
-const GalleryPageRegistration registration("Frequency plot", 72, makeFrequencyPlotPage);
+const GalleryPageRegistration registration(QT_TRANSLATE_NOOP("GalleryPage", "Frequency plot"), 72,
+                                           makeFrequencyPlotPage);
 
 } // namespace

@@ -68,6 +68,7 @@ QWidget *makeImagePanelPage(GalleryPageContext &ctx)
   return ctx.standardPage(panel, extras);
 }
 
-const GalleryPageRegistration registration("Image panel", 75, makeImagePanelPage);
+const GalleryPageRegistration registration(QT_TRANSLATE_NOOP("GalleryPage", "Image panel"), 75,
+                                           makeImagePanelPage);
 
 } // namespace

@@ -22,6 +22,6 @@ QWidget *makeLedPage(GalleryPageContext &ctx)
   return ctx.standardPage(led, toggle);
 }
 
-const GalleryPageRegistration registration("LED", 0, makeLedPage);
+const GalleryPageRegistration registration(QT_TRANSLATE_NOOP("GalleryPage", "LED"), 0, makeLedPage);
 
 } // namespace

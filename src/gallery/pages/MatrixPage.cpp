@@ -60,6 +60,7 @@ QWidget *makeMatrixPage(GalleryPageContext &ctx)
   return ctx.standardPage(matrix, extras);
 }
 
-const GalleryPageRegistration registration("Matrix", 10, makeMatrixPage);
+const GalleryPageRegistration registration(QT_TRANSLATE_NOOP("GalleryPage", "Matrix"), 10,
+                                           makeMatrixPage);
 
 } // namespace

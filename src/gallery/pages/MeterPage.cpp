@@ -75,6 +75,7 @@ QWidget *makeMeterPage(GalleryPageContext &ctx)
   return ctx.standardPage(meter, extras);
 }
 
-const GalleryPageRegistration registration("Meter", 70, makeMeterPage);
+const GalleryPageRegistration registration(QT_TRANSLATE_NOOP("GalleryPage", "Meter"), 70,
+                                           makeMeterPage);
 
 } // namespace

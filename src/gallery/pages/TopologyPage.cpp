@@ -258,6 +258,7 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
   return page;
 }
 
-const GalleryPageRegistration registration("Topology", 60, makeTopologyPage);
+const GalleryPageRegistration registration(QT_TRANSLATE_NOOP("GalleryPage", "Topology"), 60,
+                                           makeTopologyPage);
 
 } // namespace
