@@ -15,7 +15,11 @@
 
 namespace Kelvo {
 
-PlotPainter::PlotPainter(Host host) : m_host(std::move(host))
+PlotPainter::PlotPainter(Host host)
+    : m_host(std::move(host)), m_compositor([this](const QRect &r) {
+        if (m_host.update)
+          m_host.update(r);
+      })
 {
   initialize();
 }
@@ -53,12 +57,15 @@ void PlotPainter::settleExcept(unsigned covered)
     case RedoCoordClear:
       if (shown()) {
         fillPage(m_pages[CoordPage]);
-        presentDirect(m_pages[CoordPage]);
+        present(m_pages[CoordPage]);
       }
       break;
     case RedoPlots: drawAllPlots(); break;
     case RedoAxis: drawAxis(); break;
-    case RedoBlocks: updatePaintPage(m_pages[PlotPage]); break;
+    case RedoBlocks:
+      paintBlocks();
+      present(m_pages[PlotPage]);
+      break;
     case RedoLabels:
       drawAxisLabels(XAxis);
       drawAxisLabels(YAxis);
@@ -77,11 +84,9 @@ void PlotPainter::resizeScreen(QSize size)
   // A resize can be told again with the same size (a hidden control being grabbed); the
   // picture on screen stays then.
   const qreal ratio = this->ratio();
-  if (pixelratio::fits(m_screen, size, ratio))
+  if (m_compositor.fits(size, ratio))
     return;
-  QImage screen = pixelratio::image(size, ratio);
-  screen.fill(qcolor(m_model.look.color));
-  m_screen = screen;
+  m_compositor.reset(size, ratio, qcolor(m_model.look.color));
   m_laidOutSize = QSize(0, 0);
 }
 
@@ -92,10 +97,8 @@ const QImage &PlotPainter::paint()
 {
   const QSize size = m_host.size();
   const qreal ratio = this->ratio();
-  if (!pixelratio::fits(m_screen, size, ratio)) {
-    m_screen = pixelratio::image(size, ratio);
-    m_screen.fill(qcolor(m_model.look.color));
-  }
+  if (!m_compositor.fits(size, ratio))
+    m_compositor.reset(size, ratio, qcolor(m_model.look.color));
   // A new pixel ratio needs new pages as a new size does.
   const bool resized = m_laidOutSize != size || m_laidOutRatio != ratio;
   if (resized) {
@@ -109,7 +112,7 @@ const QImage &PlotPainter::paint()
   } else {
     settle();
   }
-  return m_screen;
+  return m_compositor.screen();
 }
 
 // ---------------------------------------------------------------- plot data
@@ -272,6 +275,11 @@ ScaleMap PlotPainter::map(AxisId id) const
 {
   const TPaintPage &page = m_pages[PlotPage];
   return m_model.axes[id].map(id == XAxis ? page.width() : page.height());
+}
+
+PlotItemView PlotPainter::itemView(const TPaintPage &page) const
+{
+  return {map(XAxis), map(YAxis), page.PageRect.size(), m_host.colour};
 }
 
 double PlotPainter::valueAt(AxisId id, double controlPixel) const
@@ -627,28 +635,31 @@ void PlotPainter::fillPage(TPaintPage &page)
     m_plotBrushClear = false;
 }
 
-void PlotPainter::presentDirect(const TPaintPage &page)
+void PlotPainter::present(const TPaintPage &page)
 {
-  if (m_record || page.Bitmap.isNull() || m_screen.isNull())
+  if (m_record)
     return;
-  QPainter(&m_screen).drawImage(page.ScreenRect.topLeft(), page.Bitmap);
-  m_host.update(page.ScreenRect);
-}
-
-// Presents a page. The blocks belong to the plot page: they are painted on it when it is
-// presented, not whenever another page is.
-void PlotPainter::updatePaintPage(TPaintPage &page)
-{
-  if (&page == &m_pages[PlotPage]) {
-    blockPaint();
-    if (m_model.look.needLRSmallBlock)
-      drawQBlock(m_model.look.activeBlock);
-  }
-  presentDirect(page);
   // The read-out lies over the plot page; it is put back on top so a redraw (a live plot)
   // does not wipe it until the mouse moves again.
-  if (&page == &m_pages[PlotPage] && m_model.look.showCoordinates && m_coordShown)
-    presentDirect(m_pages[CoordPage]);
+  const bool coordOver =
+      &page == &m_pages[PlotPage] && m_model.look.showCoordinates && m_coordShown;
+  m_compositor.present(page, coordOver ? &m_pages[CoordPage] : nullptr);
+}
+
+void PlotPainter::paintBlocks()
+{
+  blockPaint();
+  if (m_model.look.needLRSmallBlock)
+    drawQBlock(m_model.look.activeBlock);
+}
+
+// The blocks lie over everything else on the plot page: a page presented after a drawing on
+// the plot page gets them painted over that drawing first.
+void PlotPainter::updatePaintPage(TPaintPage &page)
+{
+  if (&page == &m_pages[PlotPage])
+    paintBlocks();
+  present(page);
 }
 
 void PlotPainter::drawOnePlot(const TPlotListMember &plot)
@@ -771,7 +782,8 @@ void PlotPainter::drawAllPlots()
   drawAxis();
   for (const TPlotListMember &p : m_model.plots)
     drawOnePlot(p);
-  updatePaintPage(page);
+  paintBlocks();
+  present(page);
 }
 
 void PlotPainter::drawPlotsAndLabels()
@@ -839,23 +851,13 @@ void PlotPainter::drawMouseCoord(double x, double y)
     gdi::textOut(p, 0, p.fontMetrics().height() + 3, ys, page.fontColor, &back);
   }
   m_coordShown = true;
-  updatePaintPage(page);
+  present(page);
 }
 
 // The box is drawn straight onto the screen image, inverting the pixels under a dotted pen.
 void PlotPainter::drawZoomBox(const QRect &e)
 {
-  if (m_screen.isNull())
-    return;
-  {
-    QPainter p(&m_screen);
-    p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    if (e.right() - e.left() > 1 && e.bottom() - e.top() > 1)
-      p.drawRect(QRect(e.left(), e.top(), e.right() - e.left() - 1, e.bottom() - e.top() - 1));
-  }
-  m_host.update(QRect(QPoint(0, 0), m_screen.deviceIndependentSize().toSize()));
+  m_compositor.invertBox(e);
 }
 
 } // namespace Kelvo

@@ -4,7 +4,9 @@
 #include "controls/plotting/LabelCache.h"
 #include "controls/plotting/PlotAxis.h"
 #include "controls/plotting/PlotBlocks.h"
+#include "controls/plotting/PlotCompositor.h"
 #include "controls/plotting/PlotData.h"
+#include "controls/plotting/PlotItems.h"
 #include "controls/plotting/PlotModel.h"
 #include "controls/plotting/PlotPages.h"
 #include "controls/plotting/PlotScheduler.h"
@@ -130,6 +132,7 @@ public:
   QList<PageId> shownPages() const;
   void redrawScreen();
   void clearPlot();
+  // Presents the page; the plot page gets its blocks painted over it first.
   void updatePaintPage(TPaintPage &page);
   void layoutPages();
   bool setPlotWidth(int w);
@@ -181,7 +184,7 @@ public:
 
   // --- pages
   const TPaintPage &page(PageId id) const { return m_pages[id]; }
-  const QImage &screen() const { return m_screen; }
+  const QImage &screen() const { return m_compositor.screen(); }
 
   // --- look
   TColor color() const { return m_model.look.color; }
@@ -265,8 +268,14 @@ private:
   // Where drawing onto `page` goes: its picture, or while render() records, a new recording.
   QPaintDevice *canvas(TPaintPage &page);
   void recordPlot(QPainter &p, const TPlotListMember &plot);
-  void presentDirect(const TPaintPage &page);
+  // Copies the page to the screen image, the blocks left as they are.
+  void present(const TPaintPage &page);
+  // The filter blocks and the active block's Q squares over the plot page.
+  void paintBlocks();
   QColor qcolor(TColor c) const { return m_host.colour(c); }
+  // The maps of the plot page and the palette, for an item drawing onto `page`.
+  PlotItemView itemView(const TPaintPage &page) const;
+  PlotGridItem gridItem() const;
   bool shown() const { return m_host.shown(); }
   qreal ratio() const { return m_host.ratio ? m_host.ratio() : 1.0; }
 
@@ -285,7 +294,7 @@ private:
     bool antialiased = false;
   };
   std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
-  QImage m_screen;
+  PlotCompositor m_compositor;
   LayoutResult m_layout; // of the pages as placed
   mutable LabelCache m_labels;
   QSize m_laidOutSize{0, 0};
