@@ -6,8 +6,11 @@
 #include "controls/plotting/ScaleMap.h"
 
 #include <QColor>
+#include <QImage>
+#include <QLine>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -50,6 +53,31 @@ private:
   const PlotModel &m_model;
   plot::TFFTNumber m_fft;
   plot::TSampleRate m_rate;
+};
+
+// One plot on the plot page. A Lines plot without wave bars keeps its reduced segments for
+// the maps and page they were made for, and the layer they were drawn into: a redraw without
+// new data or a new scale (blocks, labels, titles) only lays the layer on.
+class PlotCurveItem
+{
+public:
+  // `device`: the size of the painter's image in device pixels.
+  void draw(QPainter &p, const PlotItemView &view, const TPlotListMember &plot,
+            const PlotLook &look, QSize device);
+  // The plot as lines, paths and points in logical pixels, for a vector file: a Lines plot
+  // as one path of the reduced segments.
+  static void record(QPainter &p, const PlotItemView &view, const TPlotListMember &plot,
+                     const PlotLook &look);
+  // The segments are of old points; the drawn layer's memory serves the new ones.
+  void dataChanged() { m_segments.clear(); }
+
+private:
+  ScaleMap m_xMap, m_yMap;
+  QSize m_device;
+  std::vector<QLine> m_segments;
+  QImage m_layer; // the segments drawn, in `m_pen` and with `m_antialiased`
+  QColor m_pen;
+  bool m_antialiased = false;
 };
 
 // The labels of one axis on its label page: frequencies below the plot, levels left of it.

@@ -133,9 +133,8 @@ const TPlotListMember *PlotPainter::find(int plotNumber) const
 bool PlotPainter::addOrReplace(const double *x, const double *y, int n, int plotNumber,
                                TColor color, plot::TPlotStyle style)
 {
-  // The segments are of the old points; the drawn layer's memory serves the new ones.
   if (auto it = m_curveCache.find(plotNumber); it != m_curveCache.end())
-    it->second.segments.clear();
+    it->second.dataChanged();
   if (TPlotListMember *p = findPlot(plotNumber)) {
     p->X.assign(x, x + n);
     p->Y.assign(y, y + n);
@@ -668,81 +667,10 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
   if (!shown() || page.Bitmap.isNull() || plot.NumPoints <= 0)
     return;
   QPainter p(canvas(page));
-  if (m_record) {
-    recordPlot(p, plot);
-    return;
-  }
-  CurveStyle style;
-  style.pen = qcolor(plot.Color);
-  const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
-  style.brush = filled ? style.pen : qcolor(m_model.look.color);
-  style.style = plot.Style;
-  style.pointSize = m_model.look.pointSize;
-  style.waveType = m_model.look.waveType;
-  style.antialiased = m_model.look.antialiased;
-  const ScaleMap xm = map(XAxis), ym = map(YAxis);
-  if (plot.Style == plot::Lines && m_model.look.waveType == 0) {
-    // Segments in the page's device pixels, so a higher pixel ratio draws them finer.
-    const qreal ratio = page.Bitmap.devicePixelRatio();
-    const ScaleMap dxm = xm.scaled(ratio), dym = ym.scaled(ratio);
-    const QSize device = page.Bitmap.size();
-    CurveCache &c = m_curveCache[plot.PlotNumber];
-    bool redrawLayer =
-        c.layer.isNull() || c.pen != style.pen || c.antialiased != m_model.look.antialiased;
-    if (c.segments.empty() || !(c.xMap == dxm) || !(c.yMap == dym) || c.page != device) {
-      c.xMap = dxm;
-      c.yMap = dym;
-      c.page = device;
-      c.segments = lineSegments(dxm, dym, plot.X.data(), plot.Y.data(), plot.NumPoints, device,
-                                true, plot.xAscending);
-      redrawLayer = true;
-    }
-    // The drawn segments are kept too: a redraw of the same curve only lays them on.
-    if (redrawLayer) {
-      c.layer = lineLayer(c.segments, style.pen, device, ratio, m_model.look.antialiased,
-                          std::move(c.layer));
-      c.pen = style.pen;
-      c.antialiased = m_model.look.antialiased;
-    }
-    drawLineLayer(p, c.layer);
-    return;
-  }
-  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.PageRect.size(),
-            true, plot.xAscending);
-}
-
-// A Lines plot as one path of the reduced segments, so a vector file holds the curve itself;
-// other styles as drawn on screen at ratio 1.
-void PlotPainter::recordPlot(QPainter &p, const TPlotListMember &plot)
-{
-  const ScaleMap xm = map(XAxis), ym = map(YAxis);
-  const QSize size = m_pages[PlotPage].PageRect.size();
-  if (plot.Style == plot::Lines && m_model.look.waveType == 0) {
-    // Through the pixel centres, where the screen's pen of 3 pixels lies.
-    QPainterPath path;
-    const QPointF centre(0.5, 0.5);
-    for (const QLine &l : lineSegments(xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, size,
-                                       true, plot.xAscending)) {
-      if (path.elementCount() == 0 || path.currentPosition() != QPointF(l.p1()) + centre)
-        path.moveTo(QPointF(l.p1()) + centre);
-      path.lineTo(QPointF(l.p2()) + centre);
-    }
-    p.setRenderHint(QPainter::Antialiasing, m_model.look.antialiased);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(qcolor(plot.Color), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    p.drawPath(path);
-    return;
-  }
-  CurveStyle style;
-  style.pen = qcolor(plot.Color);
-  const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
-  style.brush = filled ? style.pen : qcolor(m_model.look.color);
-  style.style = plot.Style;
-  style.pointSize = m_model.look.pointSize;
-  style.waveType = m_model.look.waveType;
-  style.antialiased = m_model.look.antialiased;
-  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, size, true,
-            plot.xAscending);
+  if (m_record)
+    PlotCurveItem::record(p, itemView(page), plot, m_model.look);
+  else
+    m_curveCache[plot.PlotNumber].draw(p, itemView(page), plot, m_model.look, page.Bitmap.size());
 }
 
 void PlotPainter::render(QPainter &out)

@@ -267,7 +267,6 @@ private:
   void fillPage(TPaintPage &page);
   // Where drawing onto `page` goes: its picture, or while render() records, a new recording.
   QPaintDevice *canvas(TPaintPage &page);
-  void recordPlot(QPainter &p, const TPlotListMember &plot);
   // Copies the page to the screen image, the blocks left as they are.
   void present(const TPaintPage &page);
   // The filter blocks and the active block's Q squares over the plot page.
@@ -282,18 +281,7 @@ private:
   Host m_host;
   PlotModel m_model;
   std::array<TPaintPage, PageCount> m_pages;
-  // The reduced segments of each Lines plot, for the maps and page they were made for: a
-  // redraw without new data or a new scale (blocks, labels, titles) reuses them.
-  struct CurveCache
-  {
-    ScaleMap xMap, yMap;
-    QSize page;
-    std::vector<QLine> segments;
-    QImage layer; // the segments drawn, in `pen` and with `antialiased`
-    QColor pen;
-    bool antialiased = false;
-  };
-  std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
+  std::map<int, PlotCurveItem> m_curveCache; // by plot number
   PlotCompositor m_compositor;
   LayoutResult m_layout; // of the pages as placed
   mutable LabelCache m_labels;
