@@ -3,6 +3,7 @@
 // error and a non-zero exit with nothing written.
 #include "gallery/GalleryPageContext.h"
 #include "gallery/GalleryRegistry.h"
+#include "support/ChildProcess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,7 @@ struct GalleryRun
 GalleryRun gallery(const QStringList &args)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   p.setProcessEnvironment(env);
