@@ -27,11 +27,13 @@
 
 namespace Kelvo {
 
-// All the drawing of the frequency plot, apart from the control that shows it: the off-screen
-// pages and the screen image they are presented on, the plots, the two axes, the filter
-// blocks, the fonts and the look. A change of the look is stored at once and drawn later, once
-// for any number of changes (see settle()); the drawing calls draw at once, after what is due
-// that they do not draw themselves.
+// The drawing of the frequency plot, apart from the control that shows it. It holds the model
+// (plots, axes, look, blocks) and the off-screen pages, and runs each drawing through the same
+// steps: what the scheduler has due, the layout of the pages, the items drawing onto them
+// through the scale maps, and the compositor copying the pages to the screen image. A change
+// of the model is stored at once and drawn later, once for any number of changes (see
+// settle()); the drawing calls draw at once, after what is due that they do not draw
+// themselves.
 class PlotPainter
 {
 public:
