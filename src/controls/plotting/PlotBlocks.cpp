@@ -2,6 +2,7 @@
 #include "controls/plotting/PlotBlocks.h"
 
 #include "controls/plotting/GdiCanvas.h"
+#include "controls/plotting/PlotItems.h"
 #include "controls/plotting/PlotPainter.h"
 
 #include <QLoggingCategory>
@@ -30,36 +31,85 @@ PlotBlockSlots::PlotBlockSlots()
   frame.fill(tcolor::clBlue);
 }
 
+void PlotBlockItem::draw(QPainter &p, const PlotItemView &view, bool textBackground) const
+{
+  const PlotBlockSlots &blocks = m_model.blocks;
+  const int count = std::min<int>(m_model.look.blockNum, PlotBlockSlots::Count);
+  for (int i = 0; i < count; ++i) {
+    if (blocks.hidden[i])
+      continue;
+    const double sx = view.x.toPixel(blocks.X[i]), sy = view.y.toPixel(blocks.Y[i]);
+    p.setPen(QPen(view.colour(blocks.frame[i]), 1));
+    const QColor fill = view.colour(blocks.fill[i]);
+    p.setBrush(fill);
+    const QColor *back = textBackground ? &fill : nullptr;
+    const QColor textColour = view.colour(blocks.text[i]);
+    const int l = toPixelInt(sx - 5), t = toPixelInt(sy - 5), r = toPixelInt(sx + 5),
+              b = toPixelInt(sy + 5);
+    if (blocks.kind[i] == 0) {
+      p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+      gdi::textOut(p, l, toPixelInt(sy - 18),
+                   i % 2 == 0 ? QStringLiteral("HP") : QStringLiteral("LP"), textColour, back);
+    } else if (blocks.kind[i] == 1) {
+      gdi::textOut(p, toPixelInt(sx - 3), toPixelInt(sy - 18), QString::number(i % 10 + 1),
+                   textColour, back);
+      p.setPen(QPen(view.colour(blocks.frame[i]), 1));
+      gdi::rectangle(p, l, t, r, b);
+    }
+  }
+}
+
+void PlotBlockItem::drawQ(QPainter &p, const PlotItemView &view, int i) const
+{
+  const PlotBlockSlots &blocks = m_model.blocks;
+  const double sx = view.x.toPixel(blocks.X[i]), sy = view.y.toPixel(blocks.Y[i]);
+  const int a = blocks.q[i] / 5;
+  const int left = toPixelInt(sx - 15 - a - 2), right = toPixelInt(sx + 5 + a + 2);
+  const int top = toPixelInt(sy - 5), bottom = toPixelInt(sy + 5);
+  p.setBrush(view.colour(blocks.fill[i]));
+  p.setPen(QPen(view.colour(blocks.frame[i]), 1, Qt::SolidLine));
+  gdi::rectangle(p, left, top, left + 10, bottom);
+  gdi::rectangle(p, right, top, right + 10, bottom);
+  p.setPen(QPen(view.colour(blocks.frame[i]), 1, Qt::DotLine));
+  gdi::hvLine(p, left + 5, toPixelInt(sy), right + 5, toPixelInt(sy));
+}
+
+void PlotMarkItem::drawLine(QPainter &p, const PlotItemView &view, double x, const QColor &c) const
+{
+  p.setPen(c);
+  const int px = toPixelInt(view.x.toPixel(x));
+  gdi::hvLine(p, px, 0, px, view.page.height());
+}
+
+void PlotMarkItem::drawLine(QPainter &p, const PlotItemView &view, double x, double y,
+                            const QColor &c) const
+{
+  p.setPen(c);
+  const int mid = view.page.height() / 2;
+  const int px = toPixelInt(view.x.toPixel(x));
+  const double sy = view.y.toPixel(y);
+  if (sy <= mid)
+    gdi::hvLine(p, px, toPixelInt(sy), px, mid);
+  else
+    gdi::hvLine(p, px, mid, px, toPixelInt(sy));
+}
+
+void PlotMarkItem::drawSquare(QPainter &p, const PlotItemView &view, double x, double y,
+                              const QColor &c, const QColor *fill) const
+{
+  p.setPen(QPen(c, 1));
+  p.setBrush(fill ? QBrush(*fill) : QBrush(Qt::NoBrush));
+  const double sx = view.x.toPixel(x), sy = view.y.toPixel(y);
+  gdi::rectangle(p, toPixelInt(sx - 3), toPixelInt(sy - 3), toPixelInt(sx + 4), toPixelInt(sy + 4));
+}
+
 void PlotPainter::blockPaint()
 {
   TPaintPage &page = m_pages[PlotPage];
   if (page.Bitmap.isNull())
     return;
   QPainter p(canvas(page));
-  const ScaleMap xm = map(XAxis), ym = map(YAxis);
-  const int count = std::min<int>(m_model.look.blockNum, PlotBlockSlots::Count);
-  for (int i = 0; i < count; ++i) {
-    if (m_model.blocks.hidden[i])
-      continue;
-    const double sx = xm.toPixel(m_model.blocks.X[i]), sy = ym.toPixel(m_model.blocks.Y[i]);
-    p.setPen(QPen(qcolor(m_model.blocks.frame[i]), 1));
-    const QColor fill = qcolor(m_model.blocks.fill[i]);
-    p.setBrush(fill);
-    const QColor *back = m_plotBrushClear ? nullptr : &fill;
-    const QColor textColour = qcolor(m_model.blocks.text[i]);
-    const int l = toPixelInt(sx - 5), t = toPixelInt(sy - 5), r = toPixelInt(sx + 5),
-              b = toPixelInt(sy + 5);
-    if (m_model.blocks.kind[i] == 0) {
-      p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
-      gdi::textOut(p, l, toPixelInt(sy - 18),
-                   i % 2 == 0 ? QStringLiteral("HP") : QStringLiteral("LP"), textColour, back);
-    } else if (m_model.blocks.kind[i] == 1) {
-      gdi::textOut(p, toPixelInt(sx - 3), toPixelInt(sy - 18), QString::number(i % 10 + 1),
-                   textColour, back);
-      p.setPen(QPen(qcolor(m_model.blocks.frame[i]), 1));
-      gdi::rectangle(p, l, t, r, b);
-    }
-  }
+  PlotBlockItem(m_model).draw(p, itemView(page), !m_plotBrushClear);
 }
 
 void PlotPainter::drawQBlock(int i)
@@ -68,17 +118,7 @@ void PlotPainter::drawQBlock(int i)
   if (!PlotBlockSlots::valid(i) || page.Bitmap.isNull() || m_model.blocks.hidden[i])
     return;
   QPainter p(canvas(page));
-  const double sx = screenPos(XAxis, m_model.blocks.X[i]),
-               sy = screenPos(YAxis, m_model.blocks.Y[i]);
-  const int a = m_model.blocks.q[i] / 5;
-  const int left = toPixelInt(sx - 15 - a - 2), right = toPixelInt(sx + 5 + a + 2);
-  const int top = toPixelInt(sy - 5), bottom = toPixelInt(sy + 5);
-  p.setBrush(qcolor(m_model.blocks.fill[i]));
-  p.setPen(QPen(qcolor(m_model.blocks.frame[i]), 1, Qt::SolidLine));
-  gdi::rectangle(p, left, top, left + 10, bottom);
-  gdi::rectangle(p, right, top, right + 10, bottom);
-  p.setPen(QPen(qcolor(m_model.blocks.frame[i]), 1, Qt::DotLine));
-  gdi::hvLine(p, left + 5, toPixelInt(sy), right + 5, toPixelInt(sy));
+  PlotBlockItem(m_model).drawQ(p, itemView(page), i);
   qCDebug(lcPlotDebug).noquote().nospace() << "draw qblock  with qindex " << i;
 }
 
@@ -175,9 +215,7 @@ void PlotPainter::drawUserGrid(double x, TColor color)
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull()) {
     QPainter p(canvas(page));
-    p.setPen(qcolor(color));
-    const int px = toPixelInt(screenPos(XAxis, x));
-    gdi::hvLine(p, px, 0, px, page.height());
+    PlotMarkItem().drawLine(p, itemView(page), x, qcolor(color));
   }
   updatePaintPage(page);
 }
@@ -187,14 +225,7 @@ void PlotPainter::drawUserGrid(double x, double y, TColor color)
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull()) {
     QPainter p(canvas(page));
-    p.setPen(qcolor(color));
-    const int mid = page.height() / 2;
-    const int px = toPixelInt(screenPos(XAxis, x));
-    const double sy = screenPos(YAxis, y);
-    if (sy <= mid)
-      gdi::hvLine(p, px, toPixelInt(sy), px, mid);
-    else
-      gdi::hvLine(p, px, mid, px, toPixelInt(sy));
+    PlotMarkItem().drawLine(p, itemView(page), x, y, qcolor(color));
   }
   updatePaintPage(page);
 }
@@ -209,11 +240,9 @@ void PlotPainter::drawUserMark(double y, double x, TColor color, int index, bool
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull()) {
     QPainter p(canvas(page));
-    p.setPen(QPen(qcolor(color), 1));
-    p.setBrush(m_plotBrushClear ? QBrush(Qt::NoBrush) : QBrush(qcolor(m_model.look.color)));
-    const double sx = screenPos(XAxis, x), sy = screenPos(YAxis, y);
-    gdi::rectangle(p, toPixelInt(sx - 3), toPixelInt(sy - 3), toPixelInt(sx + 4),
-                   toPixelInt(sy + 4));
+    const QColor back = qcolor(m_model.look.color);
+    PlotMarkItem().drawSquare(p, itemView(page), x, y, qcolor(color),
+                              m_plotBrushClear ? nullptr : &back);
   }
   m_model.blocks.hidden[index] = hidden;
   updatePaintPage(page);

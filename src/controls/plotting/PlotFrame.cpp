@@ -1,21 +1,18 @@
 // The frame of the frequency plot: axis lines, grid, ticks, labels and titles.
 #include "controls/plotting/AxisTicks.h"
 #include "controls/plotting/GdiCanvas.h"
+#include "controls/plotting/PlotItems.h"
 #include "controls/plotting/PlotPainter.h"
 
 #include <QPainter>
 
 namespace Kelvo {
 
-void PlotPainter::drawAxis()
+void PlotFrameItem::draw(QPainter &p, const PlotItemView &view) const
 {
-  TPaintPage &page = m_pages[PlotPage];
-  if (!shown() || page.Bitmap.isNull())
-    return;
-  QPainter p(canvas(page));
   // Axis lines, grid and ticks are hairlines: one device pixel at any ratio.
-  const QColor c = qcolor(m_model.look.axisColor);
-  const int w = page.width(), h = page.height();
+  const QColor c = view.colour(m_model.look.axisColor);
+  const int w = view.page.width(), h = view.page.height();
   const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
   const auto box = [&] {
     if (w < 1 || h < 1)
@@ -27,11 +24,11 @@ void PlotPainter::drawAxis()
   };
   const auto centred = [&] {
     if (y.max != y.min) {
-      const int y0 = toPixelInt(screenPos(YAxis, 0));
+      const int y0 = toPixelInt(view.y.toPixel(0));
       gdi::hairLine(p, 0, y0, w, y0, c);
     }
     if (x.max != x.min) {
-      const int x0 = toPixelInt(screenPos(XAxis, 0));
+      const int x0 = toPixelInt(view.x.toPixel(0));
       gdi::hairLine(p, x0, 0, x0, h, c);
     }
   };
@@ -50,22 +47,73 @@ void PlotPainter::drawAxis()
   }
 }
 
-namespace {
-
-// The vertical lines of the grid and ticks: the frequency grid on a linear axis, decades
-// otherwise.
-std::vector<int> verticalLines(const PlotAxis &x, const ScaleMap &xm,
-                               const PlotPainter::FrequencyGrid &grid)
+std::vector<int> PlotGridItem::verticalLines(const ScaleMap &xm) const
 {
-  return axis::verticalLinePixels(xm, x.format, x.min, x.max, x.gridCount, grid.fft, grid.rate);
+  const PlotAxis &x = m_model.axes[XAxis];
+  return axis::verticalLinePixels(xm, x.format, x.min, x.max, x.gridCount, m_fft, m_rate);
 }
 
-std::vector<int> horizontalLines(const PlotAxis &y, const ScaleMap &ym)
+std::vector<int> PlotGridItem::horizontalLines(const ScaleMap &ym) const
 {
+  const PlotAxis &y = m_model.axes[YAxis];
   return axis::horizontalLinePixels(ym, y.format, y.min, y.max, y.gridCount);
 }
 
-} // namespace
+void PlotGridItem::drawGrid(QPainter &p, const PlotItemView &view) const
+{
+  const QColor c = view.colour(m_model.look.gridColor);
+  const int w = view.page.width(), h = view.page.height();
+  if (m_model.axes[YAxis].showGrid)
+    for (int py : horizontalLines(view.y))
+      gdi::hairLine(p, 0, py, w, py, c);
+  if (m_model.axes[XAxis].showGrid)
+    for (int px : verticalLines(view.x))
+      gdi::hairLine(p, px, 0, px, h, c);
+}
+
+void PlotGridItem::drawTicks(QPainter &p, const PlotItemView &view) const
+{
+  const QColor c = view.colour(m_model.look.axisColor);
+  const int h = view.page.height();
+  const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
+  if (y.showTicks)
+    for (int py : horizontalLines(view.y))
+      gdi::hairLine(p, 0, py, y.tickLength, py, c);
+  if (x.showTicks) {
+    // Ticks of the frequency grid reach two pixels further than those of a log axis.
+    const int reach = x.tickLength + (x.format == plot::Linear ? 2 : 0);
+    for (int px : verticalLines(view.x))
+      gdi::hairLine(p, px, h, px, h - reach, c);
+  }
+}
+
+void PlotLabelItem::draw(QPainter &p, const PlotItemView &view, const QColor &text) const
+{
+  const PlotAxis &a = m_model.axes[m_id];
+  const QColor back = view.colour(m_model.look.color);
+  const std::vector<axis::Label> labels =
+      m_id == XAxis ? axis::frequencyAxisLabels(view.x, p.fontMetrics())
+                    : axis::levelAxisLabels(view.y, a.format, a.min, a.max, a.gridCount,
+                                            a.labelFormat, a.labelPrecision, a.labelDigits,
+                                            p.fontMetrics(), view.page.width());
+  for (const axis::Label &l : labels)
+    gdi::textOut(p, l.pos.x(), l.pos.y(), l.text, text, &back);
+}
+
+void PlotPainter::drawAxis()
+{
+  TPaintPage &page = m_pages[PlotPage];
+  if (!shown() || page.Bitmap.isNull())
+    return;
+  QPainter p(canvas(page));
+  PlotFrameItem(m_model).draw(p, itemView(page));
+}
+
+PlotGridItem PlotPainter::gridItem() const
+{
+  const FrequencyGrid grid = m_host.frequencyGrid();
+  return PlotGridItem(m_model, grid.fft, grid.rate);
+}
 
 void PlotPainter::drawGrid()
 {
@@ -73,15 +121,7 @@ void PlotPainter::drawGrid()
   if (page.Bitmap.isNull())
     return;
   QPainter p(canvas(page));
-  const QColor c = qcolor(m_model.look.gridColor);
-  const int w = page.width(), h = page.height();
-  const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
-  if (y.showGrid)
-    for (int py : horizontalLines(y, map(YAxis)))
-      gdi::hairLine(p, 0, py, w, py, c);
-  if (x.showGrid)
-    for (int px : verticalLines(x, map(XAxis), m_host.frequencyGrid()))
-      gdi::hairLine(p, px, 0, px, h, c);
+  gridItem().drawGrid(p, itemView(page));
 }
 
 void PlotPainter::drawTicks()
@@ -90,24 +130,11 @@ void PlotPainter::drawTicks()
   if (page.Bitmap.isNull())
     return;
   QPainter p(canvas(page));
-  const QColor c = qcolor(m_model.look.axisColor);
-  const int h = page.height();
-  const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
-  if (y.showTicks)
-    for (int py : horizontalLines(y, map(YAxis)))
-      gdi::hairLine(p, 0, py, y.tickLength, py, c);
-  if (x.showTicks) {
-    // Ticks of the frequency grid reach two pixels further than those of a log axis.
-    const int reach = x.tickLength + (x.format == plot::Linear ? 2 : 0);
-    for (int px : verticalLines(x, map(XAxis), m_host.frequencyGrid()))
-      gdi::hairLine(p, px, h, px, h - reach, c);
-  }
+  gridItem().drawTicks(p, itemView(page));
 }
 
-// Frequencies below the plot, levels left of it.
 void PlotPainter::drawAxisLabels(AxisId id)
 {
-  const PlotAxis &a = m_model.axes[id];
   TPaintPage &page = m_pages[id == XAxis ? XLabelPage : YLabelPage];
   if (!labelShown(id) || page.Bitmap.isNull())
     return;
@@ -115,16 +142,9 @@ void PlotPainter::drawAxisLabels(AxisId id)
   {
     QPainter p(canvas(page));
     p.setFont(page.font);
-    const QColor back = qcolor(m_model.look.color);
-    const std::vector<axis::Label> labels =
-        id == XAxis
-            ? axis::frequencyAxisLabels(map(XAxis), p.fontMetrics())
-            : axis::levelAxisLabels(map(YAxis), a.format, a.min, a.max, a.gridCount, a.labelFormat,
-                                    a.labelPrecision, a.labelDigits, p.fontMetrics(), page.width());
-    for (const axis::Label &l : labels)
-      gdi::textOut(p, l.pos.x(), l.pos.y(), l.text, page.fontColor, &back);
+    PlotLabelItem(m_model, id).draw(p, itemView(page), page.fontColor);
   }
-  updatePaintPage(page);
+  present(page);
 }
 
 void PlotPainter::drawTitles()
@@ -143,7 +163,7 @@ void PlotPainter::drawTitles()
       const QPoint pos = at(fm.horizontalAdvance(text), fm.height());
       gdi::textOut(p, pos.x(), pos.y(), text, page.fontColor, &back);
     }
-    updatePaintPage(page);
+    present(page);
   };
   const TPaintPage &plotPage = m_pages[PlotPage];
   const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
@@ -161,7 +181,7 @@ void PlotPainter::drawTitles()
     title(YTitlePage, y.title,
           [&](int tw, int th) { return QPoint(th / 2, (plotPage.height() - tw) / 2); });
   fillPage(m_pages[RightMarginPage]);
-  updatePaintPage(m_pages[RightMarginPage]);
+  present(m_pages[RightMarginPage]);
 }
 
 } // namespace Kelvo

@@ -9,13 +9,16 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
 namespace Kelvo {
 
-PlotPainter::PlotPainter(Host host) : m_host(std::move(host))
+PlotPainter::PlotPainter(Host host)
+    : m_host(std::move(host)), m_compositor([this](const QRect &r) {
+        if (m_host.update)
+          m_host.update(r);
+      })
 {
   initialize();
 }
@@ -53,12 +56,15 @@ void PlotPainter::settleExcept(unsigned covered)
     case RedoCoordClear:
       if (shown()) {
         fillPage(m_pages[CoordPage]);
-        presentDirect(m_pages[CoordPage]);
+        present(m_pages[CoordPage]);
       }
       break;
     case RedoPlots: drawAllPlots(); break;
     case RedoAxis: drawAxis(); break;
-    case RedoBlocks: updatePaintPage(m_pages[PlotPage]); break;
+    case RedoBlocks:
+      paintBlocks();
+      present(m_pages[PlotPage]);
+      break;
     case RedoLabels:
       drawAxisLabels(XAxis);
       drawAxisLabels(YAxis);
@@ -77,11 +83,9 @@ void PlotPainter::resizeScreen(QSize size)
   // A resize can be told again with the same size (a hidden control being grabbed); the
   // picture on screen stays then.
   const qreal ratio = this->ratio();
-  if (pixelratio::fits(m_screen, size, ratio))
+  if (m_compositor.fits(size, ratio))
     return;
-  QImage screen = pixelratio::image(size, ratio);
-  screen.fill(qcolor(m_model.look.color));
-  m_screen = screen;
+  m_compositor.reset(size, ratio, qcolor(m_model.look.color));
   m_laidOutSize = QSize(0, 0);
 }
 
@@ -92,10 +96,8 @@ const QImage &PlotPainter::paint()
 {
   const QSize size = m_host.size();
   const qreal ratio = this->ratio();
-  if (!pixelratio::fits(m_screen, size, ratio)) {
-    m_screen = pixelratio::image(size, ratio);
-    m_screen.fill(qcolor(m_model.look.color));
-  }
+  if (!m_compositor.fits(size, ratio))
+    m_compositor.reset(size, ratio, qcolor(m_model.look.color));
   // A new pixel ratio needs new pages as a new size does.
   const bool resized = m_laidOutSize != size || m_laidOutRatio != ratio;
   if (resized) {
@@ -109,7 +111,7 @@ const QImage &PlotPainter::paint()
   } else {
     settle();
   }
-  return m_screen;
+  return m_compositor.screen();
 }
 
 // ---------------------------------------------------------------- plot data
@@ -130,9 +132,8 @@ const TPlotListMember *PlotPainter::find(int plotNumber) const
 bool PlotPainter::addOrReplace(const double *x, const double *y, int n, int plotNumber,
                                TColor color, plot::TPlotStyle style)
 {
-  // The segments are of the old points; the drawn layer's memory serves the new ones.
   if (auto it = m_curveCache.find(plotNumber); it != m_curveCache.end())
-    it->second.segments.clear();
+    it->second.dataChanged();
   if (TPlotListMember *p = findPlot(plotNumber)) {
     p->X.assign(x, x + n);
     p->Y.assign(y, y + n);
@@ -272,6 +273,11 @@ ScaleMap PlotPainter::map(AxisId id) const
 {
   const TPaintPage &page = m_pages[PlotPage];
   return m_model.axes[id].map(id == XAxis ? page.width() : page.height());
+}
+
+PlotItemView PlotPainter::itemView(const TPaintPage &page) const
+{
+  return {map(XAxis), map(YAxis), page.PageRect.size(), m_host.colour};
 }
 
 double PlotPainter::valueAt(AxisId id, double controlPixel) const
@@ -627,28 +633,31 @@ void PlotPainter::fillPage(TPaintPage &page)
     m_plotBrushClear = false;
 }
 
-void PlotPainter::presentDirect(const TPaintPage &page)
+void PlotPainter::present(const TPaintPage &page)
 {
-  if (m_record || page.Bitmap.isNull() || m_screen.isNull())
+  if (m_record)
     return;
-  QPainter(&m_screen).drawImage(page.ScreenRect.topLeft(), page.Bitmap);
-  m_host.update(page.ScreenRect);
-}
-
-// Presents a page. The blocks belong to the plot page: they are painted on it when it is
-// presented, not whenever another page is.
-void PlotPainter::updatePaintPage(TPaintPage &page)
-{
-  if (&page == &m_pages[PlotPage]) {
-    blockPaint();
-    if (m_model.look.needLRSmallBlock)
-      drawQBlock(m_model.look.activeBlock);
-  }
-  presentDirect(page);
   // The read-out lies over the plot page; it is put back on top so a redraw (a live plot)
   // does not wipe it until the mouse moves again.
-  if (&page == &m_pages[PlotPage] && m_model.look.showCoordinates && m_coordShown)
-    presentDirect(m_pages[CoordPage]);
+  const bool coordOver =
+      &page == &m_pages[PlotPage] && m_model.look.showCoordinates && m_coordShown;
+  m_compositor.present(page, coordOver ? &m_pages[CoordPage] : nullptr);
+}
+
+void PlotPainter::paintBlocks()
+{
+  blockPaint();
+  if (m_model.look.needLRSmallBlock)
+    drawQBlock(m_model.look.activeBlock);
+}
+
+// The blocks lie over everything else on the plot page: a page presented after a drawing on
+// the plot page gets them painted over that drawing first.
+void PlotPainter::updatePaintPage(TPaintPage &page)
+{
+  if (&page == &m_pages[PlotPage])
+    paintBlocks();
+  present(page);
 }
 
 void PlotPainter::drawOnePlot(const TPlotListMember &plot)
@@ -657,81 +666,10 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
   if (!shown() || page.Bitmap.isNull() || plot.NumPoints <= 0)
     return;
   QPainter p(canvas(page));
-  if (m_record) {
-    recordPlot(p, plot);
-    return;
-  }
-  CurveStyle style;
-  style.pen = qcolor(plot.Color);
-  const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
-  style.brush = filled ? style.pen : qcolor(m_model.look.color);
-  style.style = plot.Style;
-  style.pointSize = m_model.look.pointSize;
-  style.waveType = m_model.look.waveType;
-  style.antialiased = m_model.look.antialiased;
-  const ScaleMap xm = map(XAxis), ym = map(YAxis);
-  if (plot.Style == plot::Lines && m_model.look.waveType == 0) {
-    // Segments in the page's device pixels, so a higher pixel ratio draws them finer.
-    const qreal ratio = page.Bitmap.devicePixelRatio();
-    const ScaleMap dxm = xm.scaled(ratio), dym = ym.scaled(ratio);
-    const QSize device = page.Bitmap.size();
-    CurveCache &c = m_curveCache[plot.PlotNumber];
-    bool redrawLayer =
-        c.layer.isNull() || c.pen != style.pen || c.antialiased != m_model.look.antialiased;
-    if (c.segments.empty() || !(c.xMap == dxm) || !(c.yMap == dym) || c.page != device) {
-      c.xMap = dxm;
-      c.yMap = dym;
-      c.page = device;
-      c.segments = lineSegments(dxm, dym, plot.X.data(), plot.Y.data(), plot.NumPoints, device,
-                                true, plot.xAscending);
-      redrawLayer = true;
-    }
-    // The drawn segments are kept too: a redraw of the same curve only lays them on.
-    if (redrawLayer) {
-      c.layer = lineLayer(c.segments, style.pen, device, ratio, m_model.look.antialiased,
-                          std::move(c.layer));
-      c.pen = style.pen;
-      c.antialiased = m_model.look.antialiased;
-    }
-    drawLineLayer(p, c.layer);
-    return;
-  }
-  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.PageRect.size(),
-            true, plot.xAscending);
-}
-
-// A Lines plot as one path of the reduced segments, so a vector file holds the curve itself;
-// other styles as drawn on screen at ratio 1.
-void PlotPainter::recordPlot(QPainter &p, const TPlotListMember &plot)
-{
-  const ScaleMap xm = map(XAxis), ym = map(YAxis);
-  const QSize size = m_pages[PlotPage].PageRect.size();
-  if (plot.Style == plot::Lines && m_model.look.waveType == 0) {
-    // Through the pixel centres, where the screen's pen of 3 pixels lies.
-    QPainterPath path;
-    const QPointF centre(0.5, 0.5);
-    for (const QLine &l : lineSegments(xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, size,
-                                       true, plot.xAscending)) {
-      if (path.elementCount() == 0 || path.currentPosition() != QPointF(l.p1()) + centre)
-        path.moveTo(QPointF(l.p1()) + centre);
-      path.lineTo(QPointF(l.p2()) + centre);
-    }
-    p.setRenderHint(QPainter::Antialiasing, m_model.look.antialiased);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(qcolor(plot.Color), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    p.drawPath(path);
-    return;
-  }
-  CurveStyle style;
-  style.pen = qcolor(plot.Color);
-  const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
-  style.brush = filled ? style.pen : qcolor(m_model.look.color);
-  style.style = plot.Style;
-  style.pointSize = m_model.look.pointSize;
-  style.waveType = m_model.look.waveType;
-  style.antialiased = m_model.look.antialiased;
-  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, size, true,
-            plot.xAscending);
+  if (m_record)
+    PlotCurveItem::record(p, itemView(page), plot, m_model.look);
+  else
+    m_curveCache[plot.PlotNumber].draw(p, itemView(page), plot, m_model.look, page.Bitmap.size());
 }
 
 void PlotPainter::render(QPainter &out)
@@ -771,7 +709,8 @@ void PlotPainter::drawAllPlots()
   drawAxis();
   for (const TPlotListMember &p : m_model.plots)
     drawOnePlot(p);
-  updatePaintPage(page);
+  paintBlocks();
+  present(page);
 }
 
 void PlotPainter::drawPlotsAndLabels()
@@ -839,23 +778,13 @@ void PlotPainter::drawMouseCoord(double x, double y)
     gdi::textOut(p, 0, p.fontMetrics().height() + 3, ys, page.fontColor, &back);
   }
   m_coordShown = true;
-  updatePaintPage(page);
+  present(page);
 }
 
 // The box is drawn straight onto the screen image, inverting the pixels under a dotted pen.
 void PlotPainter::drawZoomBox(const QRect &e)
 {
-  if (m_screen.isNull())
-    return;
-  {
-    QPainter p(&m_screen);
-    p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    if (e.right() - e.left() > 1 && e.bottom() - e.top() > 1)
-      p.drawRect(QRect(e.left(), e.top(), e.right() - e.left() - 1, e.bottom() - e.top() - 1));
-  }
-  m_host.update(QRect(QPoint(0, 0), m_screen.deviceIndependentSize().toSize()));
+  m_compositor.invertBox(e);
 }
 
 } // namespace Kelvo

@@ -4,7 +4,9 @@
 #include "controls/plotting/LabelCache.h"
 #include "controls/plotting/PlotAxis.h"
 #include "controls/plotting/PlotBlocks.h"
+#include "controls/plotting/PlotCompositor.h"
 #include "controls/plotting/PlotData.h"
+#include "controls/plotting/PlotItems.h"
 #include "controls/plotting/PlotModel.h"
 #include "controls/plotting/PlotPages.h"
 #include "controls/plotting/PlotScheduler.h"
@@ -25,11 +27,13 @@
 
 namespace Kelvo {
 
-// All the drawing of the frequency plot, apart from the control that shows it: the off-screen
-// pages and the screen image they are presented on, the plots, the two axes, the filter
-// blocks, the fonts and the look. A change of the look is stored at once and drawn later, once
-// for any number of changes (see settle()); the drawing calls draw at once, after what is due
-// that they do not draw themselves.
+// The drawing of the frequency plot, apart from the control that shows it. It holds the model
+// (plots, axes, look, blocks) and the off-screen pages, and runs each drawing through the same
+// steps: what the scheduler has due, the layout of the pages, the items drawing onto them
+// through the scale maps, and the compositor copying the pages to the screen image. A change
+// of the model is stored at once and drawn later, once for any number of changes (see
+// settle()); the drawing calls draw at once, after what is due that they do not draw
+// themselves.
 class PlotPainter
 {
 public:
@@ -130,6 +134,7 @@ public:
   QList<PageId> shownPages() const;
   void redrawScreen();
   void clearPlot();
+  // Presents the page; the plot page gets its blocks painted over it first.
   void updatePaintPage(TPaintPage &page);
   void layoutPages();
   bool setPlotWidth(int w);
@@ -181,7 +186,7 @@ public:
 
   // --- pages
   const TPaintPage &page(PageId id) const { return m_pages[id]; }
-  const QImage &screen() const { return m_screen; }
+  const QImage &screen() const { return m_compositor.screen(); }
 
   // --- look
   TColor color() const { return m_model.look.color; }
@@ -264,28 +269,22 @@ private:
   void fillPage(TPaintPage &page);
   // Where drawing onto `page` goes: its picture, or while render() records, a new recording.
   QPaintDevice *canvas(TPaintPage &page);
-  void recordPlot(QPainter &p, const TPlotListMember &plot);
-  void presentDirect(const TPaintPage &page);
+  // Copies the page to the screen image, the blocks left as they are.
+  void present(const TPaintPage &page);
+  // The filter blocks and the active block's Q squares over the plot page.
+  void paintBlocks();
   QColor qcolor(TColor c) const { return m_host.colour(c); }
+  // The maps of the plot page and the palette, for an item drawing onto `page`.
+  PlotItemView itemView(const TPaintPage &page) const;
+  PlotGridItem gridItem() const;
   bool shown() const { return m_host.shown(); }
   qreal ratio() const { return m_host.ratio ? m_host.ratio() : 1.0; }
 
   Host m_host;
   PlotModel m_model;
   std::array<TPaintPage, PageCount> m_pages;
-  // The reduced segments of each Lines plot, for the maps and page they were made for: a
-  // redraw without new data or a new scale (blocks, labels, titles) reuses them.
-  struct CurveCache
-  {
-    ScaleMap xMap, yMap;
-    QSize page;
-    std::vector<QLine> segments;
-    QImage layer; // the segments drawn, in `pen` and with `antialiased`
-    QColor pen;
-    bool antialiased = false;
-  };
-  std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
-  QImage m_screen;
+  std::map<int, PlotCurveItem> m_curveCache; // by plot number
+  PlotCompositor m_compositor;
   LayoutResult m_layout; // of the pages as placed
   mutable LabelCache m_labels;
   QSize m_laidOutSize{0, 0};
