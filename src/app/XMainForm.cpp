@@ -205,7 +205,7 @@ QString TMainForm::openFailureText(const DeviceLink::OpenResult &result)
 {
   QString why;
   switch (result.error) {
-  case QSerialPort::NoError: {
+  case SerialPort::NoError: {
     // A serial server: the reason is already in words ("connection refused"), but may repeat
     // the port's name.
     why = result.reason;
@@ -214,13 +214,13 @@ QString TMainForm::openFailureText(const DeviceLink::OpenResult &result)
       why = why.mid(prefix.size());
     break;
   }
-  case QSerialPort::DeviceNotFoundError:
+  case SerialPort::DeviceNotFoundError:
     why = QStringLiteral("there is no such port. Is the processor plugged in?");
     break;
-  case QSerialPort::PermissionError:
+  case SerialPort::PermissionError:
     why = QStringLiteral("this user may not use the port, or another program holds it.");
     break;
-  case QSerialPort::OpenError: why = QStringLiteral("the port is open already."); break;
+  case SerialPort::OpenError: why = QStringLiteral("the port is open already."); break;
   default: why = QStringLiteral("it does not work as a serial port."); break;
   }
   QString line = QStringLiteral("Cannot open %1: %2").arg(result.port, why);
@@ -228,9 +228,9 @@ QString TMainForm::openFailureText(const DeviceLink::OpenResult &result)
     line += QLatin1Char('.');
   // What the system shows about a local port it may not use (its group, another holder); for
   // the rest it would only say again what the line says.
-  const bool held = result.error == QSerialPort::PermissionError ||
-                    result.error == QSerialPort::OpenError ||
-                    result.error == QSerialPort::DeviceNotFoundError;
+  const bool held = result.error == SerialPort::PermissionError ||
+                    result.error == SerialPort::OpenError ||
+                    result.error == SerialPort::DeviceNotFoundError;
   if (held && result.diagnosis.hasProblem())
     line += QLatin1Char(' ') + result.diagnosis.summary();
   return line;

@@ -3,7 +3,6 @@
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/Frame.h"
-#include "link/LowLatency.h"
 #include "link/NetworkPortName.h"
 #include "link/TcpClient.h"
 
@@ -15,21 +14,18 @@ constexpr qint64 kReadChunk = 8192;
 }
 
 DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
-    : QObject(parent), m_settings(std::move(settings)), m_port(this), m_comClient(&m_port, this)
+    : QObject(parent), m_settings(std::move(settings)), m_port(SerialPort::create(this)),
+      m_comClient(m_port.get(), this)
 {
-  m_port.setBaudRate(kDefaultBaud);
-  m_port.setDataBits(QSerialPort::Data8);
-  m_port.setParity(QSerialPort::NoParity);
-  m_port.setStopBits(QSerialPort::OneStop);
-  m_port.setFlowControl(QSerialPort::NoFlowControl);
+  m_port->setBaudRate(kDefaultBaud);
   m_clock.start();
   m_addrAnswer.setSingleShot(true);
   m_addrAnswer.setTimerType(Qt::PreciseTimer);
   m_addrAnswer.setInterval(kAddrAnswerDelayMs);
   connect(&m_addrAnswer, &QTimer::timeout, this, &DeviceLink::answerAddress);
 
-  connect(&m_port, &QSerialPort::readyRead, this, &DeviceLink::readWaiting);
-  connect(&m_port, &QSerialPort::errorOccurred, this, &DeviceLink::handlePortError);
+  connect(m_port.get(), &SerialPort::readyRead, this, &DeviceLink::readWaiting);
+  connect(m_port.get(), &SerialPort::errorOccurred, this, &DeviceLink::handlePortError);
   useClient(&m_comClient);
 
   m_assembler.setReceiveLogSink([this](const QString &line) { emit receiveLogLine(line); });
@@ -43,7 +39,7 @@ DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
 DeviceLink::~DeviceLink()
 {
   // No signals to half-destroyed receivers while the port closes.
-  m_port.disconnect(this);
+  m_port->disconnect(this);
   m_client->disconnect(this);
   m_client->close();
 }
@@ -80,9 +76,9 @@ QString DeviceLink::OpenResult::text() const
     line += QLatin1Char('.');
   if (diagnosis.hasProblem())
     line += QLatin1Char(' ') + diagnosis.summary();
-  else if (error == QSerialPort::DeviceNotFoundError)
+  else if (error == SerialPort::DeviceNotFoundError)
     line += QStringLiteral(" Is the processor plugged in?");
-  else if (error != QSerialPort::PermissionError && error != QSerialPort::NoError)
+  else if (error != SerialPort::PermissionError && error != SerialPort::NoError)
     line += QStringLiteral(" Is it a serial port?");
   return line;
 }
@@ -103,7 +99,7 @@ DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate
   } else {
     useClient(&m_comClient);
     m_tcpClient.reset();
-    m_port.setBaudRate(baudRate);
+    m_port->setBaudRate(baudRate);
   }
   m_client->setPort(portName);
   m_assembler.setPortName(portName);
@@ -118,8 +114,8 @@ DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate
     m_openError = m_client->errorString();
     result.reason = m_openError;
     if (m_client == &m_comClient) {
-      result.error = m_port.error();
-      m_port.clearError();
+      result.error = m_port->error();
+      m_port->clearError();
     }
     // What the system shows about the port: its group, other holders, port-grabbing services
     // (for a serial server: its address).
@@ -134,8 +130,8 @@ DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate
 
 void DeviceLink::requestLowLatency()
 {
-  if (m_client == &m_comClient && m_port.isOpen())
-    ::requestLowLatency(int(m_port.handle()));
+  if (m_client == &m_comClient)
+    m_port->requestLowLatency();
 }
 
 bool DeviceLink::flush(int timeoutMs)
@@ -152,7 +148,7 @@ bool DeviceLink::flush(int timeoutMs)
 qint64 DeviceLink::writeRaw(const QByteArray &bytes)
 {
   if (m_client == &m_comClient)
-    return m_port.isOpen() ? m_port.write(bytes) : -1;
+    return m_port->isOpen() ? m_port->write(bytes) : -1;
   return -1;
 }
 
@@ -162,7 +158,7 @@ bool DeviceLink::setBaudRate(qint32 baudRate)
     m_tcpClient->setBaudRate(baudRate);
     return m_tcpClient->isConnected();
   }
-  return m_port.isOpen() && m_port.setBaudRate(baudRate);
+  return m_port->isOpen() && m_port->setBaudRate(baudRate);
 }
 
 void DeviceLink::close()
@@ -231,28 +227,29 @@ void DeviceLink::readWaiting()
   }
 }
 
-void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
+void DeviceLink::handlePortError(SerialPort::SerialPortError error)
 {
   switch (error) {
-  case QSerialPort::NoError: return;
-  case QSerialPort::UnsupportedOperationError:
+  case SerialPort::NoError: return;
+  case SerialPort::UnsupportedOperationError:
     // A device that is no terminal fails open() this way; keep the reason for its report.
-    if (m_opening && !m_port.isOpen())
+    if (m_opening && !m_port->isOpen())
       return;
     // Modem lines on a port without them (a pseudo-terminal): nothing to act on.
-    debugText(QStringLiteral("port: ") + m_port.errorString());
-    m_port.clearError();
+    debugText(QStringLiteral("port: ") + m_port->errorString());
+    m_port->clearError();
     return;
-  case QSerialPort::ResourceError:
-  case QSerialPort::ReadError: {
+  case SerialPort::ResourceError:
+  case SerialPort::ReadError: {
     // The device is gone: a vanished USB device reports a resource error, a pseudo-terminal
     // whose other end closed reads end-of-file, reported as a read error. Closed at once:
     // an open port in that state repeats its error in a tight loop.
-    const QString reason = QStringLiteral("port %1 lost: %2").arg(portName(), m_port.errorString());
-    const bool wasOpen = m_port.isOpen();
+    const QString reason =
+        QStringLiteral("port %1 lost: %2").arg(portName(), m_port->errorString());
+    const bool wasOpen = m_port->isOpen();
     m_addrAnswer.stop();
     m_comClient.close();
-    m_port.clearError();
+    m_port->clearError();
     if (wasOpen)
       reportLost(reason);
     return;
@@ -260,8 +257,8 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
   default: {
     if (m_opening) // open() reports its own failure
       return;
-    const QString reason = QStringLiteral("port %1: %2").arg(portName(), m_port.errorString());
-    m_port.clearError();
+    const QString reason = QStringLiteral("port %1: %2").arg(portName(), m_port->errorString());
+    m_port->clearError();
     emit errorOccurred(reason);
   }
   }

@@ -1,8 +1,5 @@
 #include "link/PortList.h"
 
-#include <QFileInfo>
-#include <QSerialPortInfo>
-
 namespace portlist {
 
 QStringList presentNamed(const QStringList &named)
@@ -10,7 +7,7 @@ QStringList presentNamed(const QStringList &named)
   QStringList out;
   for (const QString &n : named) {
     const QString path = n.trimmed();
-    if (!path.isEmpty() && !contains(out, path) && QFileInfo::exists(path))
+    if (!path.isEmpty() && !contains(out, path) && namedPortExists(path))
       out << path;
   }
   return out;
@@ -26,21 +23,11 @@ QList<PortEntry> available(const QStringList &named)
     e.named = true;
     out << e;
   }
-  for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-    const QString path = info.systemLocation();
-    if (contains(seen, path))
+  for (PortEntry &e : systemPorts()) {
+    if (contains(seen, e.path))
       continue;
-    PortEntry e;
-    e.path = path;
-    e.description = info.description();
-    e.manufacturer = info.manufacturer();
-    e.serialNumber = info.serialNumber();
-    if (info.hasVendorIdentifier())
-      e.vendorId = info.vendorIdentifier();
-    if (info.hasProductIdentifier())
-      e.productId = info.productIdentifier();
-    out << e;
-    seen << path;
+    seen << e.path;
+    out << std::move(e);
   }
   return out;
 }

@@ -29,6 +29,12 @@ inline QStringList availablePaths(const QStringList &named)
   return paths(available(named));
 }
 
+// The system's own serial ports, each by the name the port accepts (/dev/ttyUSB0, COM3).
+// Implemented per system (PortListLinux.cpp, PortListWin.cpp).
+QList<PortEntry> systemPorts();
+// Whether a port named on the command line is there now (its device file, its COM name).
+bool namedPortExists(const QString &path);
+
 // Whether name is in list, without regard to letter case.
 bool contains(const QStringList &list, const QString &name);
 
