@@ -9,7 +9,7 @@ class CMatrix;
 class CSwitchButton;
 
 // A coloured button that presses once (the FBC panel's "Clear", a host's own button).
-class ColorButtonAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT ColorButtonAccessible : public QAccessibleWidget
 {
 public:
   explicit ColorButtonAccessible(CColorButton *button,
@@ -25,7 +25,7 @@ protected:
 
 // A crosspoint of the routing matrix: a check box named by its source and destination,
 // checked while the crosspoint is on.
-class CrosspointAccessible : public ColorButtonAccessible
+class KELVO_CONTROLS_EXPORT CrosspointAccessible : public ColorButtonAccessible
 {
 public:
   CrosspointAccessible(CColorButton *button, CMatrix *matrix);
@@ -40,7 +40,7 @@ private:
 
 // A two-state button (ducker channel, BYPASS): a toggle, checked while selected; a ducker
 // channel is named by its section, row and number.
-class SwitchButtonAccessible : public ColorButtonAccessible
+class KELVO_CONTROLS_EXPORT SwitchButtonAccessible : public ColorButtonAccessible
 {
 public:
   explicit SwitchButtonAccessible(CSwitchButton *button);
@@ -51,7 +51,7 @@ public:
 };
 
 // A panel of the library (matrix, ducker, FBC panel): a named group of its parts.
-class PanelAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT PanelAccessible : public QAccessibleWidget
 {
 public:
   PanelAccessible(QWidget *panel, QString defaultName);

@@ -25,7 +25,7 @@ namespace Kelvo {
 // blocks, the fonts and the look. A change of the look is stored at once and drawn later, once
 // for any number of changes (see settle()); the drawing calls draw at once, after what is due
 // that they do not draw themselves.
-class PlotPainter
+class KELVO_CONTROLS_EXPORT PlotPainter
 {
 public:
   enum FontId { FontPlotTitle, FontAxisTitle, FontAxisLabel, FontMouseCoord, FontCount };

@@ -10,7 +10,7 @@ class CDeveModule;
 class CLineDrawer;
 
 // A device module: a named group of its port LEDs and labels.
-class DeveModuleAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT DeveModuleAccessible : public QAccessibleWidget
 {
 public:
   explicit DeveModuleAccessible(CDeveModule *module);
@@ -19,7 +19,7 @@ public:
 };
 
 // The drawing surface: its lines are its children, each named by the module ports it joins.
-class LineDrawerAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT LineDrawerAccessible : public QAccessibleWidget
 {
 public:
   explicit LineDrawerAccessible(CLineDrawer *drawer);
