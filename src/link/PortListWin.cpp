@@ -4,13 +4,14 @@
 
 #include <windows.h>
 
-#include <initguid.h>
 #include <setupapi.h>
-
-#include <ntddser.h>
 
 namespace portlist {
 namespace {
+
+// The device interface class of COM ports (ntddser.h, which needs the driver kit's types).
+constexpr GUID kComPortInterface = {
+    0x86E0D1E0, 0x8089, 0x11D0, {0x9C, 0xE4, 0x08, 0x00, 0x3E, 0x30, 0x1F, 0x73}};
 
 QString deviceProperty(HDEVINFO set, SP_DEVINFO_DATA *info, DWORD property)
 {
@@ -57,7 +58,7 @@ void readInstanceId(const QString &id, PortEntry &e)
 QList<PortEntry> setupApiPorts()
 {
   QList<PortEntry> out;
-  HDEVINFO set = SetupDiGetClassDevsW(&GUID_DEVINTERFACE_COMPORT, nullptr, nullptr,
+  HDEVINFO set = SetupDiGetClassDevsW(&kComPortInterface, nullptr, nullptr,
                                       DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
   if (set == INVALID_HANDLE_VALUE)
     return out;
