@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
 
 using namespace Kelvo;
 
@@ -142,6 +145,44 @@ void painterRedraw(benchmark::State &state, bool newData)
   state.counters["pixels_w"] = painter.page(PlotPage).Bitmap.width();
 }
 
+// A live spectrum: 2,048 new points at a time on a shown control, each followed by the event
+// loop, which draws and presents it. The target: at most 1 ms of CPU per FFTDraw.
+void BM_StreamedFFTDraw2048(benchmark::State &state)
+{
+  constexpr int n = 2048;
+  constexpr double kTargetMs = 1.0;
+  std::vector<std::vector<double>> frames(8, std::vector<double>(n));
+  std::vector<double> x(n);
+  for (int i = 0; i < n; ++i)
+    x[std::size_t(i)] = 278 + i * (1024.0 - 278) / n;
+  for (std::size_t f = 0; f < frames.size(); ++f)
+    for (int i = 0; i < n; ++i)
+      frames[f][std::size_t(i)] = -40 + 30 * std::sin(i / 40.0 + double(f)) - 0.01 * i;
+  CLFFt plotControl;
+  plotControl.resize(600, 300);
+  plotControl.SetXAutoScale(false);
+  plotControl.SetYAutoScale(false);
+  plotControl.SetXYMinMax(278, 1024, -100, 10);
+  plotControl.show();
+  QApplication::processEvents();
+  std::size_t frame = 0;
+  const std::clock_t cpu0 = std::clock();
+  for (auto _ : state) {
+    const std::vector<double> &y = frames[frame++ % frames.size()];
+    plotControl.FFTDraw(x.data(), y.data(), n, 1, 0x00FF00, plot::Lines);
+    QApplication::processEvents();
+  }
+  const double cpuMs = 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC /
+                       double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["cpu_ms_each"] = cpuMs;
+  if (cpuMs > kTargetMs) {
+    static std::string why;
+    why = "a streamed FFTDraw of 2,048 points takes " + std::to_string(cpuMs) +
+          " ms of CPU, more than 1 ms";
+    state.SkipWithError(why.c_str());
+  }
+}
+
 void BM_RatioRedrawLinearX(benchmark::State &state)
 {
   painterRedraw(state, false);
@@ -169,6 +210,10 @@ BENCHMARK(BM_ControlNewDataLinearX)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_ControlRedrawLogX)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_StreamedFFTDraw2048)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 // Ratio 2 costs at most four times ratio 1 (four times the pixels).

@@ -1,9 +1,11 @@
 # fish completion for kelvo-cli. Options may stand before or after the command word.
 set -l commands backup doctor flash help pin-reset ports presets restore set-service-password test topology trace mender
 
+# The serial ports present, from a glob: a name is never run, and one with blanks or quotes is
+# one candidate (fish quotes it when inserting); one with a line end cannot be a candidate.
 function __kelvo_cli_ports
     for p in /dev/ttyUSB* /dev/ttyACM* /dev/serial/by-id/*
-        echo $p
+        string match -q -- '*'\n'*' $p; or printf '%s\n' $p
     end
 end
 
@@ -24,9 +26,9 @@ complete -c kelvo-cli -n "not __fish_seen_subcommand_from $commands" -a mender -
 complete -c kelvo-cli -n "__fish_seen_subcommand_from trace; and not __fish_seen_subcommand_from to-pcapng" -a 'to-pcapng'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from help; and not __fish_seen_subcommand_from (string match -v help -- $commands)" -a "$commands"
 complete -c kelvo-cli -n "__fish_seen_subcommand_from presets; and not __fish_seen_subcommand_from list get put reset rename" -a 'list get put reset rename'
-complete -c kelvo-cli -n "__fish_seen_subcommand_from topology; and not __fish_seen_subcommand_from dump check rekey" -a 'dump check rekey'
+complete -c kelvo-cli -n "__fish_seen_subcommand_from topology; and not __fish_seen_subcommand_from dump check rekey recover example" -a 'dump check rekey recover example'
 # Files: the image, the file to restore or put, the drawing.
-complete -c kelvo-cli -n "__fish_seen_subcommand_from flash restore put dump check rekey to-pcapng" -F
+complete -c kelvo-cli -n "__fish_seen_subcommand_from flash restore put dump check rekey recover to-pcapng" -F
 
 # Options for every command.
 complete -c kelvo-cli -l port -r -a '(__kelvo_cli_ports)' -d 'Serial port, rfc2217://HOST:PORT or socket://HOST:PORT'
@@ -46,6 +48,7 @@ complete -c kelvo-cli -n "__fish_seen_subcommand_from flash" -l report -r -F -d 
 complete -c kelvo-cli -n "__fish_seen_subcommand_from flash" -l service -d '"Service only" update'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from ports" -l watch -d 'Follow ports as they come and go'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from doctor" -l fix -d 'Write the udev rule for each USB serial adapter'
+complete -c kelvo-cli -n "__fish_seen_subcommand_from doctor" -l unfix -d 'Remove the udev rules --fix wrote'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l passphrase-file -r -F -d 'The passphrase, first line of FILE'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l new-passphrase-file -r -F -d 'rekey: the new passphrase, first line of FILE'
 complete -c kelvo-cli -n "__fish_seen_subcommand_from topology" -l line-table -x -d 'dump: line table'

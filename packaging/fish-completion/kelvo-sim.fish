@@ -20,5 +20,7 @@ complete -c kelvo-sim -l replay -r -F -d 'Answer as the processor recorded in th
 complete -c kelvo-sim -l replay-loose -d 'replay: tolerate requests that differ from the recording'
 complete -c kelvo-sim -l replay-timing -d 'replay: keep the recorded pauses'
 complete -c kelvo-sim -l replay-port -x -d 'replay: the port of the trace to play'
+complete -c kelvo-sim -l make-image -r -F -d 'write a firmware image to try an update with, and exit'
+complete -c kelvo-sim -l blocks -x -d 'make-image: blocks of 1024 bytes (1 to 255, default 60)'
 complete -c kelvo-sim -s h -l help -d 'Show help'
 complete -c kelvo-sim -l version -d 'Show the version'

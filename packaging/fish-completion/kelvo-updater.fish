@@ -1,7 +1,9 @@
 # fish completion for kelvo-updater
+# The serial ports present, from a glob: a name is never run, and one with blanks or quotes is
+# one candidate (fish quotes it when inserting); one with a line end cannot be a candidate.
 function __kelvo_updater_ports
     for p in /dev/ttyUSB* /dev/ttyACM* /dev/serial/by-id/*
-        echo $p
+        string match -q -- '*'\n'*' $p; or printf '%s\n' $p
     end
 end
 

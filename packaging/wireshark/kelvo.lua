@@ -36,6 +36,7 @@ f.pin = ProtoField.string("kelvo.pin", "PIN")
 f.checksum = ProtoField.uint8("kelvo.checksum", "Checksum", base.HEX)
 f.checksum_status = ProtoField.bool("kelvo.checksum.bad", "Bad checksum")
 f.terminator = ProtoField.uint8("kelvo.terminator", "Terminator", base.HEX)
+f.trailing = ProtoField.bytes("kelvo.trailing", "Bytes after the frame")
 
 local e_bad_checksum = ProtoExpert.new("kelvo.checksum.bad.expert", "bad checksum",
                                        expert.group.CHECKSUM, expert.severity.ERROR)
@@ -45,7 +46,9 @@ local e_short = ProtoExpert.new("kelvo.short", "frame cut short",
                                 expert.group.MALFORMED, expert.severity.ERROR)
 local e_sequence = ProtoExpert.new("kelvo.block.sequence.bad", "sequence and complement disagree",
                                    expert.group.PROTOCOL, expert.severity.WARN)
-kelvo.experts = { e_bad_checksum, e_bad_terminator, e_short, e_sequence }
+local e_trailing = ProtoExpert.new("kelvo.trailing.expert", "bytes after the frame's stated length",
+                                   expert.group.MALFORMED, expert.severity.WARN)
+kelvo.experts = { e_bad_checksum, e_bad_terminator, e_short, e_sequence, e_trailing }
 
 -- Which way the frame went: the packet's direction flag, else what only one side sends.
 local function host_sent(pinfo, code, length)
@@ -64,12 +67,18 @@ local function name_text(tvb)
   return (tvb:string():gsub("%z", " "):gsub("%s+$", ""))
 end
 
-local function add_preset(tree, frame, length)
+-- Every field is read only where the payload (offsets 11 to length - 3) holds it.
+local function add_preset(tree, frame, size)
   tree:add(f.slot, frame(11, 1))
-  if length >= 301 then
-    tree:add(f.preset_name, frame(12, 9), name_text(frame(12, 9)))
-    tree:add(f.preset_body, frame(12, 287))
+  if size >= 10 then tree:add(f.preset_name, frame(12, 9), name_text(frame(12, 9))) end
+  if size >= 288 then tree:add(f.preset_body, frame(12, 287)) end
+end
+
+local function preset_info(frame, size)
+  if size >= 10 then
+    return string.format(" slot %d \"%s\"", frame(11, 1):uint(), name_text(frame(12, 9)))
   end
+  return string.format(" slot %d", frame(11, 1):uint())
 end
 
 local function dissect_payload(tree, frame, length, code, from_host)
@@ -79,15 +88,15 @@ local function dissect_payload(tree, frame, length, code, from_host)
   local sub = tree:add(f.payload, payload)
   if code == 14 or code == 18 or code == 19 then
     if length >= 301 then
-      add_preset(sub, frame, length)
-      return string.format(" slot %d \"%s\"", frame(11, 1):uint(), name_text(frame(12, 9)))
+      add_preset(sub, frame, size)
+      return preset_info(frame, size)
     end
     sub:add(f.slot, frame(11, 1))
     return string.format(" slot %d", frame(11, 1):uint())
   elseif code == 17 or code == 20 then
     if from_host then
-      add_preset(sub, frame, length)
-      return string.format(" slot %d \"%s\"", frame(11, 1):uint(), name_text(frame(12, 9)))
+      add_preset(sub, frame, size)
+      return preset_info(frame, size)
     end
     sub:add(f.slot, frame(11, 1))
     return string.format(" slot %d", frame(11, 1):uint())
@@ -181,6 +190,13 @@ function kelvo.dissector(tvb, pinfo, tree)
   end
   local t = root:add(f.terminator, frame(length - 1, 1))
   if frame(length - 1, 1):uint() ~= 0x40 then t:add_proto_expert_info(e_bad_terminator) end
+  -- What the packet holds past the length the frame states: shown, and flagged.
+  if frame:len() > length then
+    local extra = frame:len() - length
+    local x = root:add(f.trailing, frame(length, extra))
+    x:add_proto_expert_info(e_trailing)
+    info = info .. string.format(" [%d bytes after the frame]", extra)
+  end
   pinfo.cols.info = (from_host and "> " or "< ") .. info
   return size
 end

@@ -6,6 +6,7 @@
 #include "cli/CliTrace.h"
 #include "files/FileCheck.h"
 #include "link/NetworkPortName.h"
+#include "link/PortName.h"
 #include "settings/ConfigLocation.h"
 #include "settings/DeviceSettings.h"
 
@@ -196,10 +197,9 @@ QString CliContext::sameFileAs(const QString &path, const QString &option) const
       continue;
     }
     // A word that names no file ("list", a slot number) is never a clash.
-    const auto facts = filecheck::inspect(n.path);
-    const bool exists = facts.kind != filecheck::Kind::Missing;
-    if ((exists || !n.option.startsWith(QLatin1String("word"))) &&
-        filecheck::sameFile(path, n.path))
+    // A word not there yet clashes only by the same path (sameFile compares those), so that a
+    // trace never takes the name an output of the command is about to be written under.
+    if (filecheck::sameFile(path, n.path))
       return n.option.startsWith(QLatin1String("word"))
                  ? n.path
                  : QStringLiteral("--%1 %2").arg(n.option, n.path);
@@ -402,12 +402,11 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
       out.say(QStringLiteral("Usage: kelvo-cli ") + command->synopsis);
       return status;
     }
-  // A serial server's name is checked once, here: a malformed one sends nothing.
-  for (const QString &port : options.ports) {
-    QString why;
-    if (NetworkPortName::isUrl(port) && !NetworkPortName::parse(port, &why))
+  // A port's name is checked once, here (the Mender gateway file by the same rule): a
+  // malformed one sends nothing.
+  for (const QString &port : options.ports)
+    if (const QString why = portNameProblem(port); !why.isEmpty())
       return out.fail(cliexit::kUsage, QStringLiteral("--port ") + why);
-  }
 
   options.verbose = parser.isSet(QStringLiteral("verbose"));
   options.tracePath = parser.value(QStringLiteral("trace"));
@@ -447,6 +446,7 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
                QStringLiteral("stopped by %1").arg(clisignals::signalName()));
     status = cliexit::kInterrupted;
   }
+  trace.finish(status);
   if (!trace.writeError().isEmpty()) {
     if (status == cliexit::kDone)
       return out.fail(cliexit::kFailed,

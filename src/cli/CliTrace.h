@@ -11,16 +11,25 @@
 class CliTrace
 {
 public:
-  // path empty: standard error.
+  // path empty: standard error. A file is created (or replaced) only once the command reaches
+  // a port or ends with anything but a usage error: a refused command leaves it as it was.
   bool open(const QString &path, QString *error);
+  // The command ended with `status`.
+  void finish(int status);
   ~CliTrace();
   // Why the trace file lost lines (full disk, I/O error); empty while none were lost.
-  QString writeError() const { return m_file.writeError(); }
+  QString writeError() const
+  {
+    return m_commitError.isEmpty() ? m_file.writeError() : m_commitError;
+  }
 
 private:
   static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
 
+  void commit();
+
   TraceFile m_file;
+  QString m_commitError;
   QtMessageHandler m_previous = nullptr;
   bool m_installed = false;
 };

@@ -10,7 +10,7 @@
 #include "controls/plotting/CMeter.h"
 #include "controls/plotting/FrequencyPlot.h"
 #include "controls/plotting/NoiseGateDyn.h"
-#include "controls/plotting/XPNGPanel.h"
+#include "controls/common/XPNGPanel.h"
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
 
@@ -91,7 +91,7 @@ KelvoDesignerPlugin::KelvoDesignerPlugin(QObject *parent) : QObject(parent)
               tr("The surface under the device modules on which connection lines are drawn "
                  "between ports; saves and reads the drawing in the encrypted topology store."),
               ic::lineDrawer})
-      << entry<TPNGPanel>({"controls/plotting/XPNGPanel.h",
+      << entry<TPNGPanel>({"controls/common/XPNGPanel.h",
                            {185, 41},
                            tr("Two-picture image panel"),
                            tr("Shows BackGroundPicture while selected and ForeGroundPicture "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 class QFile;
@@ -43,7 +44,7 @@ bool sameFile(const QString &a, const QString &b);
 // Opens path for writing, truncated, never through a symbolic link or reparse point, never
 // blocking on a FIFO, and only when it is (or is created as) a regular file. Empty when open,
 // else why not ("it is a symbolic link", "it is not a regular file", the system's words).
-QString openForWriting(const QString &path, QFile *file);
+QString openForWriting(const QString &path, QFile *file, QIODevice::OpenMode extra = {});
 
 // Makes path a file for its owner only: created empty so when missing, its other users' rights
 // taken away when there (a mode stricter than 0600 is kept). False when it is no regular file

@@ -62,7 +62,7 @@ Facts inspect(const QString &path)
   return f;
 }
 
-QString openForWriting(const QString &path, QFile *file)
+QString openForWriting(const QString &path, QFile *file, QIODevice::OpenMode extra)
 {
   const int fd = ::open(QFile::encodeName(path).constData(),
                         O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
@@ -79,7 +79,7 @@ QString openForWriting(const QString &path, QFile *file)
   }
   // Truncated only now that it is known to be a regular file.
   if (::ftruncate(fd, 0) != 0 ||
-      !file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+      !file->open(fd, QIODevice::WriteOnly | extra, QFileDevice::AutoCloseHandle)) {
     const QString why = systemError(errno);
     ::close(fd);
     return why;

@@ -128,7 +128,7 @@ bool restrictToOwner(const QString &path, bool folder)
 
 } // namespace
 
-QString openForWriting(const QString &path, QFile *file)
+QString openForWriting(const QString &path, QFile *file, QIODevice::OpenMode extra)
 {
   // The reparse point itself is opened, never what it points at, so a link is seen as one.
   HANDLE h = CreateFileW(native(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
@@ -155,7 +155,7 @@ QString openForWriting(const QString &path, QFile *file)
     CloseHandle(h);
     return QStringLiteral("the file could not be handed over");
   }
-  if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+  if (!file->open(fd, QIODevice::WriteOnly | extra, QFileDevice::AutoCloseHandle)) {
     _close(fd);
     return file->errorString();
   }

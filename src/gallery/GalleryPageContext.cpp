@@ -1,13 +1,18 @@
 #include "gallery/GalleryPageContext.h"
 
+#include "gallery/GalleryExport.h"
 #include "gallery/PropertyTable.h"
 
 #include <QAbstractSpinBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTime>
 #include <QVBoxLayout>
@@ -72,9 +77,14 @@ private:
 // spin boxes keep the width their text needs.
 QWidget *keepingWidth(QWidget *extras)
 {
-  for (QAbstractSpinBox *spin : extras->findChildren<QAbstractSpinBox *>())
+  for (QAbstractSpinBox *spin : extras->findChildren<QAbstractSpinBox *>()) {
     spin->setMinimumWidth(spin->sizeHint().width());
+    // A spin box says what it sets: its prefix names it where no label does.
+    if (auto *box = qobject_cast<QSpinBox *>(spin); box && box->accessibleName().isEmpty())
+      box->setAccessibleName(box->prefix().trimmed());
+  }
   auto *area = new QScrollArea;
+  area->setAccessibleName(QObject::tr("Page controls"));
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -97,23 +107,58 @@ QWidget *GalleryPageContext::standardPage(QWidget *control, QWidget *extras)
   control->setParent(holder);
   control->move(0, 0);
   auto *scroll = new WholeWidgetArea;
+  scroll->setAccessibleName(QObject::tr("Control"));
   scroll->setWidget(holder);
   scroll->setWidgetResizable(false);
   leftLayout->addWidget(scroll, 3);
   if (extras)
     leftLayout->addWidget(keepingWidth(extras));
+  m_control = control;
+  auto *exportRow = new QHBoxLayout;
+  auto *exportButton = new QPushButton(QObject::tr("Export…"));
+  exportButton->setObjectName(QStringLiteral("exportButton"));
+  exportButton->setToolTip(QObject::tr("Write the control to a PNG, SVG or PDF file"));
+  QObject::connect(exportButton, &QPushButton::clicked, exportButton, [this] { askExport(); });
+  exportRow->addWidget(exportButton);
+  exportRow->addStretch();
+  leftLayout->addLayout(exportRow);
   m_log = new QPlainTextEdit;
   m_log->setReadOnly(true);
   m_log->setMaximumBlockCount(500);
-  leftLayout->addWidget(new QLabel(QObject::tr("Events")));
+  m_log->setAccessibleName(QObject::tr("Events"));
+  auto *eventsLabel = new QLabel(QObject::tr("Events"));
+  eventsLabel->setBuddy(m_log);
+  leftLayout->addWidget(eventsLabel);
   leftLayout->addWidget(m_log, 1);
 
   m_table = new PropertyTable(control);
+  m_table->setAccessibleName(QObject::tr("Properties"));
   page->addWidget(left);
   page->addWidget(m_table);
   page->setStretchFactor(0, 1);
   page->setStretchFactor(1, 0);
   return page;
+}
+
+QString GalleryPageContext::exportControl(const QString &path) const
+{
+  if (!m_control)
+    return QObject::tr("This page has no control to export.");
+  return galleryexport::exportControl(m_control, path);
+}
+
+void GalleryPageContext::askExport()
+{
+  QWidget *window = m_control ? m_control->window() : nullptr;
+  const QString path = QFileDialog::getSaveFileName(window, QObject::tr("Export control"), {},
+                                                    galleryexport::fileFilter());
+  if (path.trimmed().isEmpty())
+    return;
+  if (const QString error = exportControl(path); !error.isEmpty()) {
+    QMessageBox::warning(window, QObject::tr("Export control"), error);
+    return;
+  }
+  log(QObject::tr("exported to %1").arg(path));
 }
 
 void GalleryPageContext::log(const QString &line)

@@ -24,7 +24,13 @@ public:
   // Lets the property table edit `target` instead of the page's control.
   void setPropertyTarget(QObject *target);
 
+  // Writes the page's control to `path` (.png, .svg or .pdf); an error text, or empty.
+  QString exportControl(const QString &path) const;
+
 private:
+  void askExport();
+
+  QWidget *m_control = nullptr;
   QPlainTextEdit *m_log = nullptr;
   PropertyTable *m_table = nullptr;
 };

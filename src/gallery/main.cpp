@@ -1,10 +1,12 @@
 // kelvo-gallery: one page per control of the library, each live with its properties and events.
+#include "controls/common/ControlExport.h"
 #include "gallery/GalleryPageContext.h"
 #include "gallery/GalleryRegistry.h"
 #include "gallery/GalleryWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QImageWriter>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,6 +24,12 @@ const QCommandLineOption kScreenshot(QStringLiteral("screenshot"),
                                      QStringLiteral("Save the window to FILE and quit."),
                                      QStringLiteral("FILE"));
 
+// Writes the chosen page's control to FILE, then quits (exit 0 when written).
+const QCommandLineOption kExport(QStringLiteral("export"),
+                                 QStringLiteral("Write the page's control to FILE (.png, .svg or "
+                                                ".pdf) and quit."),
+                                 QStringLiteral("FILE"));
+
 void describe(QCommandLineParser &parser)
 {
   parser.setApplicationDescription(
@@ -31,6 +39,26 @@ void describe(QCommandLineParser &parser)
   parser.addOption(programVersionOption());
   parser.addOption(kPage);
   parser.addOption(kScreenshot);
+  parser.addOption(kExport);
+}
+
+// Saves the window's picture; an error text, or empty when written.
+QString saveScreenshot(QWidget &window, const QString &file)
+{
+  if (const QString error = Kelvo::ControlExport::checkTarget(file); !error.isEmpty())
+    return error;
+  QImageWriter writer(file);
+  if (!writer.write(window.grab().toImage()))
+    return QObject::tr("Cannot write %1: %2").arg(file, writer.errorString());
+  return {};
+}
+
+int told(const QString &error)
+{
+  if (error.isEmpty())
+    return 0;
+  std::fprintf(stderr, "kelvo-gallery: %s\n", qPrintable(error));
+  return 1;
 }
 
 // How much wider the window must be for the current page to show its controls whole.
@@ -100,13 +128,25 @@ int main(int argc, char **argv)
   window.setCurrentIndex(firstPage);
   window.resize(gallerywindow::startSize(window));
   window.show();
+  if (parser.isSet(kExport) && parser.isSet(kScreenshot)) {
+    std::fprintf(stderr, "kelvo-gallery: --export and --screenshot cannot be given together\n");
+    return 2;
+  }
+  if (parser.isSet(kExport)) {
+    const QString file = parser.value(kExport);
+    GalleryPageContext *context = contexts[std::size_t(firstPage)].get();
+    // Once the window is shown and laid out.
+    QTimer::singleShot(0, &window,
+                       [context, file] { QApplication::exit(told(context->exportControl(file))); });
+  }
   if (parser.isSet(kScreenshot)) {
     const QString file = parser.value(kScreenshot);
     // A picture shows each control whole: the window grows instead of scrolling it away.
     QTimer::singleShot(200, &window, [&window, file] {
       window.resize(window.width() + missingWidth(window), window.height());
-      QTimer::singleShot(200, &window,
-                         [&window, file] { QApplication::exit(window.grab().save(file) ? 0 : 1); });
+      QTimer::singleShot(200, &window, [&window, file] {
+        QApplication::exit(told(saveScreenshot(window, file)));
+      });
     });
   }
   return app.exec();

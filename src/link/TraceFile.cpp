@@ -19,19 +19,54 @@ TraceLine::Kind kindOf(const char *direction)
 bool TraceFile::open(const QString &path, QString *error)
 {
   m_clock.start();
+  m_offsetMs = 0;
   m_writeError.clear();
   if (path.isEmpty())
     return m_file.open(stderr, QIODevice::WriteOnly);
   // Never through a symbolic link, never blocking on a FIFO without a reader, and only into a
   // regular file: whether an existing one may be replaced is the caller's question, asked
   // before this.
-  const QString why = filecheck::openForWriting(path, &m_file);
+  // Unbuffered: each line is in the file as soon as it is written, should the program die.
+  const QString why = filecheck::openForWriting(path, &m_file, QIODevice::Unbuffered);
   if (!why.isEmpty()) {
     *error = QStringLiteral("cannot write trace %1: %2").arg(path, why);
     return false;
   }
   m_path = path;
   return true;
+}
+
+void TraceFile::openLater(const QString &path)
+{
+  m_clock.start();
+  m_writeError.clear();
+  m_path = path;
+  m_pending = QByteArray();
+}
+
+bool TraceFile::commit(QString *error)
+{
+  if (!m_pending)
+    return true;
+  const QByteArray held = *m_pending;
+  m_pending.reset();
+  const qint64 elapsed = m_clock.elapsed();
+  if (!open(m_path, error))
+    return false;
+  // open() restarted the clock; the lines held keep their times.
+  m_clock = QElapsedTimer();
+  m_clock.start();
+  m_offsetMs = elapsed;
+  if (!writeAll(held)) {
+    *error = m_writeError;
+    return false;
+  }
+  return true;
+}
+
+void TraceFile::discard()
+{
+  m_pending.reset();
 }
 
 QString TraceFile::sideText(TraceSide side, const QString &program)
@@ -80,12 +115,30 @@ void TraceFile::note(const QString &port, const QString &text)
 
 void TraceFile::line(const QString &body)
 {
+  const QByteArray bytes =
+      (TraceLine::format(m_offsetMs + m_clock.elapsed(), body) + u'\n').toUtf8();
+  if (m_pending) {
+    m_pending->append(bytes);
+    return;
+  }
   if (!m_file.isOpen() || !m_writeError.isEmpty())
     return;
-  const QByteArray bytes = (TraceLine::format(m_clock.elapsed(), body) + u'\n').toUtf8();
-  // A full disk or a failing device loses the trace: kept to be told, and no more is tried.
-  if (m_file.write(bytes) != bytes.size() || !m_file.flush())
-    m_writeError = QStringLiteral("the trace %1 could not be written: %2")
-                       .arg(m_path.isEmpty() ? QStringLiteral("(standard error)") : m_path,
-                            m_file.errorString());
+  writeAll(bytes);
+}
+
+bool TraceFile::writeAll(const QByteArray &bytes)
+{
+  // A short write is tried again for the rest, so the one that fails says why. A full disk or
+  // a failing device loses the trace: kept to be told, and no more is tried.
+  for (qsizetype done = 0; done < bytes.size();) {
+    const qint64 n = m_file.write(bytes.constData() + done, bytes.size() - done);
+    if (n <= 0) {
+      m_writeError = QStringLiteral("the trace %1 could not be written: %2")
+                         .arg(m_path.isEmpty() ? QStringLiteral("(standard error)") : m_path,
+                              m_file.errorString());
+      return false;
+    }
+    done += n;
+  }
+  return m_file.flush();
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
+
 // Which end of the line wrote a trace: its "tx" lines are what that end sent.
 enum class TraceSide { Host, Processor };
 
@@ -18,6 +20,13 @@ class TraceFile
 public:
   // path empty: standard error. A symbolic link, a FIFO, a device or a folder is refused.
   bool open(const QString &path, QString *error);
+  // As open(), but the file is neither created nor truncated until commit(): the lines are
+  // kept until then, so that a command refused before it did anything leaves the file as it
+  // was. discard() drops them and leaves the file alone.
+  void openLater(const QString &path);
+  bool isPending() const { return m_pending.has_value(); }
+  bool commit(QString *error);
+  void discard();
   // The port of frame() and note() lines that name none; empty: "-".
   void setPort(const QString &port) { m_port = port; }
   // A note saying which end writes the trace, so a reader knows what tx means.
@@ -40,9 +49,13 @@ public:
   QString writeError() const { return m_writeError; }
 
 private:
+  bool writeAll(const QByteArray &bytes);
+
   QFile m_file;
   QString m_path;
+  std::optional<QByteArray> m_pending; // lines held before commit()
   QString m_writeError;
   QElapsedTimer m_clock;
+  qint64 m_offsetMs = 0; // of the clock, when it was restarted by a commit
   QString m_port;
 };

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -63,7 +65,7 @@ QString TraceLine::portField(const QString &port)
   return QString::fromUtf8(escaped);
 }
 
-QString TraceLine::portFromField(QStringView field, bool *ok)
+QByteArray TraceLine::portBytesFromField(QStringView field, bool *ok)
 {
   if (ok)
     *ok = true;
@@ -71,6 +73,7 @@ QString TraceLine::portFromField(QStringView field, bool *ok)
     return {};
   QByteArray bytes;
   const QByteArray utf8 = field.toUtf8();
+  bytes.reserve(utf8.size());
   for (qsizetype i = 0; i < utf8.size(); ++i) {
     if (utf8[i] != '%') {
       bytes += utf8[i];
@@ -86,7 +89,12 @@ QString TraceLine::portFromField(QStringView field, bool *ok)
     bytes += char(high * 16 + low);
     i += 2;
   }
-  return QString::fromUtf8(bytes);
+  return bytes;
+}
+
+QString TraceLine::portFromField(QStringView field, bool *ok)
+{
+  return QString::fromUtf8(portBytesFromField(field, ok));
 }
 
 QLatin1StringView TraceLine::kindName(Kind kind)
@@ -132,8 +140,21 @@ TraceParse TraceLine::parse(QStringView text)
   const auto [number, body] = firstWord(text);
   bool ok = false;
   const qint64 ms = number.toLongLong(&ok);
-  if (!ok || ms < 0 || number.front() == u'+')
-    return {};
+  if (!ok || ms < 0 || number.front() == u'+') {
+    // Digits alone that do not fit are a time out of range, not other text: a frame is never
+    // dropped unsaid.
+    const bool digits = !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) {
+      return c >= u'0' && c <= u'9';
+    });
+    if (!digits || !parseBody(body).ok())
+      return {};
+    TraceParse result;
+    result.status = TraceParse::Status::Malformed;
+    result.error = QStringLiteral("the time %1 is out of range (at most %2 ms)")
+                       .arg(number.left(24))
+                       .arg(std::numeric_limits<qint64>::max());
+    return result;
+  }
   return parseBody(body, ms);
 }
 
@@ -152,11 +173,12 @@ TraceParse TraceLine::parseBody(QStringView body, qint64 ms)
     if (!kind2)
       return result;
     bool portOk = false;
-    line.port = portFromField(first, &portOk);
+    line.portBytes = portBytesFromField(first, &portOk);
+    line.port = QString::fromUtf8(line.portBytes);
     line.kind = *kind2;
     if (!portOk) {
       result.status = TraceParse::Status::Malformed;
-      result.error = QStringLiteral("the port \"%1\" is not escaped as %XX").arg(first);
+      result.error = QStringLiteral("the port \"%1\" is not escaped as %XX").arg(first.left(64));
       return result;
     }
     rest = after;
@@ -166,10 +188,19 @@ TraceParse TraceLine::parseBody(QStringView body, qint64 ms)
     result.status = TraceParse::Status::Line;
     return result;
   }
-  const QStringList pairs = rest.toString().split(u' ', Qt::SkipEmptyParts);
+  // Pairs of hex digits with blanks between, read in place: a line of a megabyte makes one
+  // byte array, not a list of its words.
   QByteArray bytes;
-  bytes.reserve(pairs.size());
-  for (const QString &pair : pairs) {
+  bytes.reserve(rest.size() / 3 + 1);
+  for (qsizetype i = 0; i < rest.size();) {
+    if (rest[i] == u' ') {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < rest.size() && rest[end] != u' ')
+      ++end;
+    const QStringView pair = rest.sliced(i, end - i);
     const int high = pair.size() == 2 ? hexDigit(pair[0]) : -1;
     const int low = pair.size() == 2 ? hexDigit(pair[1]) : -1;
     if (high < 0 || low < 0) {
@@ -178,6 +209,7 @@ TraceParse TraceLine::parseBody(QStringView body, qint64 ms)
       return result;
     }
     bytes += char(high * 16 + low);
+    i = end;
   }
   if (bytes.isEmpty()) {
     result.status = TraceParse::Status::Malformed;

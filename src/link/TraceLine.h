@@ -23,7 +23,8 @@ struct TraceLine
   enum class Kind { Tx, Rx, Note };
 
   qint64 ms = 0;
-  QString port; // empty: no port named
+  QString port;         // empty: no port named
+  QByteArray portBytes; // the port's name as the trace spells it, %XX decoded to bytes
   Kind kind = Kind::Note;
   QByteArray bytes; // of tx and rx
   QString text;     // of note
@@ -34,6 +35,9 @@ struct TraceLine
   // or as "no port" ("tx", "rx", "note", "-") gets its first character escaped.
   static QString portField(const QString &port);
   static QString portFromField(QStringView field, bool *ok = nullptr);
+  // The field's bytes with every %XX decoded: names that differ in any byte stay apart, also
+  // where the bytes are not UTF-8 (port text above shows those as U+FFFD).
+  static QByteArray portBytesFromField(QStringView field, bool *ok = nullptr);
 
   // A line after the milliseconds: "PORT tx HEX", "PORT note TEXT" (line ends in the text
   // are written as \n and \r).

@@ -2,6 +2,7 @@
 
 #include "link/TraceFile.h"
 #include "link/TraceLine.h"
+#include "link/TraceStream.h"
 
 #include <QList>
 #include <QString>
@@ -11,18 +12,15 @@
 
 // A whole trace read back (kelvo-cli --trace, kelvo-sim --trace, the window's support log):
 // its trace lines in order with their line numbers, the ports they name and which end wrote
-// it. Other text (a support log's headings and memos) is passed over.
+// it. Other text (a support log's headings and memos) is passed over. The whole trace is held:
+// for a trace of any size, read it with TraceStream instead.
 class TraceReader
 {
 public:
   // Traces beyond this are refused: a session of hours is a few megabytes.
   static constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
 
-  struct Entry
-  {
-    TraceLine line;
-    int lineNumber = 0; // from 1
-  };
+  using Entry = TraceEntry;
 
   // A regular file only; false with a message naming the file (and the line) otherwise.
   bool read(const QString &path, QString *error);
@@ -38,13 +36,11 @@ public:
   // request only the host sends, a reply only the processor sends); the host when nothing
   // tells. sideDeclared() says whether a note told it.
   TraceSide side() const;
-  bool sideDeclared() const { return m_declared.has_value(); }
+  bool sideDeclared() const { return m_side.declared(); }
 
-  // +1 when only the host sends a frame like this, -1 when only the processor does, 0 when
-  // both do (bytes may carry line noise before the frame).
-  static int senderHint(QByteArrayView bytes);
+  static int senderHint(QByteArrayView bytes) { return TraceSideTally::senderHint(bytes); }
 
 private:
   QList<Entry> m_entries;
-  std::optional<TraceSide> m_declared;
+  TraceSideTally m_side;
 };

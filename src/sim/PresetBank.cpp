@@ -1,10 +1,11 @@
 #include "sim/PresetBank.h"
 
+#include "sim/SaveWhole.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include "link/LinkSettings.h"
 
@@ -109,12 +110,5 @@ bool PresetBank::save(const QString &path, QString *error) const
   QJsonObject root;
   root["pin"] = m_pin;
   root["presets"] = presets;
-  // Written beside the target and renamed over it, so a crash never leaves half a file.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 ||
-      !file.commit()) {
-    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  return true;
+  return saveWhole(path, QJsonDocument(root).toJson(), error);
 }

@@ -8,9 +8,16 @@
 
 namespace {
 
+// The bytes of a frame for a message; past a firmware block's length only the start and the
+// size, so that a hostile recording is not echoed whole.
 QString hex(QByteArrayView bytes)
 {
-  return QString::fromLatin1(bytes.toByteArray().toHex(' ').toUpper());
+  constexpr qsizetype kShown = 1100;
+  if (bytes.size() <= kShown)
+    return QString::fromLatin1(bytes.toByteArray().toHex(' ').toUpper());
+  return QStringLiteral("%1 ... (%2 bytes)")
+      .arg(QString::fromLatin1(bytes.first(64).toByteArray().toHex(' ').toUpper()))
+      .arg(bytes.size());
 }
 
 QString codeName(quint16 code)
@@ -25,8 +32,8 @@ QString codeName(quint16 code)
 } // namespace
 
 ReplayPlayer::ReplayPlayer(ReplayScript script, Options options, QObject *parent)
-    : QObject(parent), m_script(std::move(script)), m_options(options),
-      m_answerUsed(m_script.answers.size(), false)
+    : QObject(parent), m_script(std::move(script)), m_options(options), m_steps(m_script.steps()),
+      m_addrAnswers(m_script.answers(ADDRANSWER)), m_signOffs(m_script.answers(SIGNOFF))
 {
   m_lastMs = m_script.startMs;
   m_due.setSingleShot(true);
@@ -36,13 +43,12 @@ ReplayPlayer::ReplayPlayer(ReplayScript script, Options options, QObject *parent
   m_answerWait.setInterval(kAnswerWaitMs);
   connect(&m_answerWait, &QTimer::timeout, this, [this] {
     m_vanishing = false;
-    for (qsizetype i = 0; i < m_script.answers.size() && !m_failed; ++i)
-      if (!m_answerUsed.at(i))
-        fail(QStringLiteral("replay: the host's %1 (trace line %2) did not come within %3 ms")
-                 .arg(codeName(frameCode(m_script.answers.at(i).bytes)))
-                 .arg(m_script.answers.at(i).lineNumber)
-                 .arg(kAnswerWaitMs),
-             hex(m_script.answers.at(i).bytes), QStringLiteral("nothing"));
+    if (const ReplayStep *answer = firstPendingAnswer(); answer && !m_failed)
+      fail(QStringLiteral("replay: the host's %1 (trace line %2) did not come within %3 ms")
+               .arg(codeName(frameCode(answer->bytes)))
+               .arg(answer->lineNumber)
+               .arg(kAnswerWaitMs),
+           hex(answer->bytes), QStringLiteral("nothing"));
     emit vanish();
   });
 }
@@ -50,10 +56,8 @@ ReplayPlayer::ReplayPlayer(ReplayScript script, Options options, QObject *parent
 void ReplayPlayer::start()
 {
   emit note(QStringLiteral("replay: %1 steps, %2 of them requests, from a trace written by the %3")
-                .arg(m_script.steps.size())
-                .arg(std::count_if(
-                    m_script.steps.begin(), m_script.steps.end(),
-                    [](const ReplayStep &s) { return s.kind == ReplayStep::Kind::Request; }))
+                .arg(m_script.stepCount)
+                .arg(m_script.requestCount)
                 .arg(m_script.writer == TraceSide::Host ? "host" : "processor"));
   pump();
 }
@@ -90,15 +94,17 @@ void ReplayPlayer::hostFrame(const QByteArray &frame)
 
 void ReplayPlayer::takeRequest(const QByteArray &frame, int number)
 {
-  if (m_next >= m_script.steps.size()) {
-    const int lastLine = m_script.steps.isEmpty() ? 0 : m_script.steps.last().lineNumber;
+  const ReplayStep *next = current();
+  if (m_failed)
+    return;
+  if (!next) {
     fail(QStringLiteral("replay: host frame %1 is not in the trace (its last frame is on line %2)")
              .arg(number)
-             .arg(lastLine),
+             .arg(m_script.lastStepLine),
          QStringLiteral("nothing"), hex(frame));
     return;
   }
-  const ReplayStep &step = m_script.steps.at(m_next);
+  const ReplayStep &step = *next;
   if (!matches(step.bytes, frame)) {
     fail(QStringLiteral("replay: host frame %1 differs from the trace (line %2)%3")
              .arg(number)
@@ -108,31 +114,34 @@ void ReplayPlayer::takeRequest(const QByteArray &frame, int number)
     return;
   }
   m_lastMs = step.ms;
-  ++m_next;
+  m_steps.advance();
   pump();
 }
 
 void ReplayPlayer::takeAnswer(const QByteArray &frame, int number)
 {
   const quint16 code = frameCode(frame);
-  for (qsizetype i = 0; i < m_script.answers.size(); ++i) {
-    const ReplayStep &recorded = m_script.answers.at(i);
-    if (m_answerUsed.at(i) || frameCode(recorded.bytes) != code)
-      continue;
-    if (!matches(recorded.bytes, frame)) {
+  ReplayCursor &answers = code == ADDRANSWER ? m_addrAnswers : m_signOffs;
+  if (const ReplayStep *recorded = answers.peek()) {
+    if (!matches(recorded->bytes, frame)) {
       fail(QStringLiteral("replay: host frame %1, a %2, differs from the trace (line %3)")
                .arg(number)
                .arg(codeName(code))
-               .arg(recorded.lineNumber),
-           hex(recorded.bytes), hex(frame));
+               .arg(recorded->lineNumber),
+           hex(recorded->bytes), hex(frame));
       return;
     }
-    m_answerUsed[i] = true;
+    answers.advance();
+    ++m_answersTaken;
     if (m_vanishing && pendingAnswers() == 0) {
       m_answerWait.stop();
       m_vanishing = false;
       emit vanish();
     }
+    return;
+  }
+  if (!answers.error().isEmpty()) {
+    fail(QStringLiteral("replay: ") + answers.error(), QStringLiteral("the trace"), hex(frame));
     return;
   }
   fail(QStringLiteral("replay: host frame %1, a %2, is not in the trace")
@@ -141,10 +150,29 @@ void ReplayPlayer::takeAnswer(const QByteArray &frame, int number)
        QStringLiteral("nothing"), hex(frame));
 }
 
+const ReplayStep *ReplayPlayer::current()
+{
+  const ReplayStep *step = m_steps.peek();
+  if (!step && !m_steps.error().isEmpty() && !m_failed)
+    fail(QStringLiteral("replay: ") + m_steps.error(), QStringLiteral("the trace"),
+         QStringLiteral("nothing"));
+  return step;
+}
+
+const ReplayStep *ReplayPlayer::firstPendingAnswer()
+{
+  const ReplayStep *a = m_addrAnswers.peek();
+  const ReplayStep *b = m_signOffs.peek();
+  if (!a || !b)
+    return a ? a : b;
+  return a->lineNumber < b->lineNumber ? a : b;
+}
+
 void ReplayPlayer::pump()
 {
-  while (!m_failed && m_next < m_script.steps.size()) {
-    const ReplayStep &step = m_script.steps.at(m_next);
+  const ReplayStep *next = nullptr;
+  while (!m_failed && (next = current())) {
+    const ReplayStep &step = *next;
     if (step.kind == ReplayStep::Kind::Request) {
       if (m_queued.empty())
         return;
@@ -159,10 +187,11 @@ void ReplayPlayer::pump()
       return;
     }
     m_lastMs = std::max(m_lastMs, step.ms);
-    ++m_next;
-    emit send(step.bytes);
+    const QByteArray bytes = step.bytes;
+    m_steps.advance();
+    emit send(bytes);
   }
-  if (m_failed || m_next < m_script.steps.size())
+  if (m_failed)
     return;
   // Requests past the end of the trace.
   if (!m_queued.empty()) {
@@ -177,18 +206,14 @@ void ReplayPlayer::pump()
 
 void ReplayPlayer::sendDue()
 {
-  if (m_failed || m_next >= m_script.steps.size())
+  const ReplayStep *step = m_failed ? nullptr : current();
+  if (!step)
     return;
-  const ReplayStep &step = m_script.steps.at(m_next);
-  m_lastMs = step.ms;
-  ++m_next;
-  emit send(step.bytes);
+  m_lastMs = step->ms;
+  const QByteArray bytes = step->bytes;
+  m_steps.advance();
+  emit send(bytes);
   pump();
-}
-
-int ReplayPlayer::pendingAnswers() const
-{
-  return int(std::count(m_answerUsed.begin(), m_answerUsed.end(), false));
 }
 
 void ReplayPlayer::vanishWhenAnswered()
@@ -218,37 +243,37 @@ void ReplayPlayer::reportMissing()
   // Requests still queued behind a timed frame are taken in order, the frames between them
   // left unsent.
   while (!m_failed && !m_queued.empty()) {
-    while (m_next < m_script.steps.size() &&
-           m_script.steps.at(m_next).kind == ReplayStep::Kind::Send)
-      ++m_next;
+    while (const ReplayStep *step = current()) {
+      if (step->kind != ReplayStep::Kind::Send)
+        break;
+      m_steps.advance();
+    }
     const auto [frame, number] = m_queued.front();
     m_queued.pop_front();
     takeRequest(frame, number);
   }
   if (m_failed)
     return;
-  for (qsizetype i = m_next; i < m_script.steps.size(); ++i) {
-    const ReplayStep &step = m_script.steps.at(i);
-    if (step.kind != ReplayStep::Kind::Request)
+  while (const ReplayStep *step = current()) {
+    if (step->kind != ReplayStep::Kind::Request) {
+      m_steps.advance();
       continue;
+    }
     fail(QStringLiteral("replay: host frame %1 did not come (trace line %2): the host closed "
                         "the port first")
              .arg(m_hostFrames + 1)
-             .arg(step.lineNumber),
-         hex(step.bytes), QStringLiteral("nothing"));
+             .arg(step->lineNumber),
+         hex(step->bytes), QStringLiteral("nothing"));
     return;
   }
-  for (qsizetype i = 0; i < m_script.answers.size(); ++i) {
-    if (m_answerUsed.at(i))
-      continue;
-    const ReplayStep &step = m_script.answers.at(i);
+  if (m_failed)
+    return;
+  if (const ReplayStep *step = firstPendingAnswer())
     fail(QStringLiteral("replay: the host's %1 (trace line %2) did not come: the host closed "
                         "the port first")
-             .arg(codeName(frameCode(step.bytes)))
-             .arg(step.lineNumber),
-         hex(step.bytes), QStringLiteral("nothing"));
-    return;
-  }
+             .arg(codeName(frameCode(step->bytes)))
+             .arg(step->lineNumber),
+         hex(step->bytes), QStringLiteral("nothing"));
 }
 
 void ReplayPlayer::hostClosed()

@@ -54,14 +54,22 @@ private:
   void fail(const QString &headline, const QString &expected, const QString &received);
   void reportMissing();
   void vanishWhenAnswered();
-  int pendingAnswers() const;
+  qint64 pendingAnswers() const { return m_script.answerCount - m_answersTaken; }
+  // The step due next; nullptr at the end of the script (a trace that could not be read on
+  // is told as a failure).
+  const ReplayStep *current();
+  // The recorded answer not yet taken that stands first in the trace.
+  const ReplayStep *firstPendingAnswer();
 
   ReplayScript m_script;
   Options m_options;
-  qsizetype m_next = 0;
+  ReplayCursor m_steps;
+  // The host's answers, by command code, each in the order of the trace.
+  ReplayCursor m_addrAnswers;
+  ReplayCursor m_signOffs;
+  qint64 m_answersTaken = 0;
   qint64 m_lastMs = 0;
   int m_hostFrames = 0;
-  QList<bool> m_answerUsed;
   // Requests that came while a timed frame was still due, with their numbers.
   std::deque<std::pair<QByteArray, int>> m_queued;
   QTimer m_due;

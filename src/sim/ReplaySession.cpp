@@ -1,6 +1,5 @@
 #include "sim/ReplaySession.h"
 
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -32,21 +31,14 @@ ReplaySession::~ReplaySession() = default;
 
 bool ReplaySession::start(QString *error)
 {
-  TraceReader trace;
-  if (!trace.read(m_options.replayPath, error))
+  // Read a line at a time (the options made sure --trace is not this file).
+  TraceStream trace;
+  if (!trace.open(m_options.replayPath, error))
     return false;
   ReplayScript script;
   if (!ReplayScript::build(trace, m_options.replayPort, &script, error)) {
     *error = QStringLiteral("cannot replay %1: %2").arg(m_options.replayPath, *error);
     return false;
-  }
-  // The replay's own trace is never the recording it plays.
-  if (!m_options.tracePath.isEmpty()) {
-    const QFileInfo out(m_options.tracePath), in(m_options.replayPath);
-    if (out.exists() && out.canonicalFilePath() == in.canonicalFilePath()) {
-      *error = QStringLiteral("--trace %1 is the trace being replayed").arg(m_options.tracePath);
-      return false;
-    }
   }
   if (!m_trace.open(m_options.tracePath, error))
     return false;

@@ -24,6 +24,8 @@ public:
   // Reads the trace and opens the pty; false with a message on failure.
   bool start(QString *error);
   QString portPath() const { return m_port.path(); }
+  // Why the trace lost lines (a full disk, an I/O error); empty while none were lost.
+  QString traceError() const { return m_trace.writeError(); }
   // Ends the run now (a signal): as if the host had closed the port.
   void stop();
 

@@ -1,7 +1,12 @@
 #include "sim/SimOptions.h"
 
+#include "files/FileCheck.h"
+
 #include <QCommandLineParser>
 #include <version/ProgramVersion.h>
+
+#include "firmware/FirmwareImage.h"
+#include "sim/TrialImage.h"
 
 namespace {
 
@@ -35,6 +40,26 @@ bool toSeconds(const QCommandLineParser &p, const char *name, double *out, QStri
     return false;
   }
   *out = v;
+  return true;
+}
+
+// No two of the files named are one file (device and inode, so a hard link or a symbolic link
+// is caught): the trace never overwrites the recording it plays or the state it loads.
+bool checkDistinct(const SimOptions &o, QString *error)
+{
+  const std::pair<const char *, QString> named[] = {{"replay", o.replayPath},
+                                                    {"state", o.statePath},
+                                                    {"firmware-out", o.firmwareOut},
+                                                    {"trace", o.tracePath},
+                                                    {"link", o.linkPath}};
+  for (size_t i = 0; i < std::size(named); ++i)
+    for (size_t j = i + 1; j < std::size(named); ++j)
+      if (filecheck::sameFile(named[i].second, named[j].second)) {
+        *error = QStringLiteral("--%1 %2 is the same file as --%3 %4")
+                     .arg(QLatin1String(named[j].first), named[j].second,
+                          QLatin1String(named[i].first), named[i].second);
+        return false;
+      }
   return true;
 }
 
@@ -74,6 +99,12 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
       {"replay-loose", "A request matches by its command alone (block contents may differ)."},
       {"replay-timing", "Send the recorded frames with their recorded delays (else at once)."},
       {"replay-port", "Play the frames of port NAME of a trace of several ports.", "NAME"},
+      {"make-image",
+       "Write a firmware image to try an update with to FILE (a new file) and exit; no "
+       "processor is simulated.",
+       "FILE"},
+      {"blocks", "The image of --make-image fills N blocks of 1024 bytes (1 to 255, default 60).",
+       "N"},
   });
   if (!p.parse(arguments)) {
     *error = p.errorText();
@@ -97,6 +128,36 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
   o->replayPort = p.value("replay-port");
   o->replayLoose = p.isSet("replay-loose");
   o->replayTiming = p.isSet("replay-timing");
+  if (p.isSet("make-image")) {
+    o->makeImagePath = p.value("make-image");
+    if (o->makeImagePath.isEmpty()) {
+      *error = QStringLiteral("--make-image needs a file name");
+      return false;
+    }
+    // Only the image is made: any option of the simulator says something else was meant.
+    for (const QString &name : p.optionNames())
+      if (name != QLatin1String("make-image") && name != QLatin1String("blocks")) {
+        *error = QStringLiteral("--%1 cannot be used with --make-image, which simulates no "
+                                "processor")
+                     .arg(name);
+        return false;
+      }
+    o->imageBlocks = trialimage::kDefaultBlocks;
+    if (p.isSet("blocks")) {
+      bool ok = false;
+      o->imageBlocks = p.value("blocks").toInt(&ok);
+      if (!ok || o->imageBlocks < 1 || o->imageBlocks > FirmwareImage::kMaxBlocks) {
+        *error =
+            QStringLiteral("--blocks needs a number from 1 to %1").arg(FirmwareImage::kMaxBlocks);
+        return false;
+      }
+    }
+    return true;
+  }
+  if (p.isSet("blocks")) {
+    *error = QStringLiteral("--blocks goes with --make-image FILE");
+    return false;
+  }
   if (p.isSet("replay") && o->replayPath.isEmpty()) {
     *error = QStringLiteral("--replay needs a trace file");
     return false;
@@ -127,7 +188,7 @@ bool parseSimOptions(const QStringList &arguments, SimOptions *o, QString *error
       return false;
     }
   }
-  return toSeconds(p, "send-getaddr-after", &o->getAddrAfter, error) &&
+  return checkDistinct(*o, error) && toSeconds(p, "send-getaddr-after", &o->getAddrAfter, error) &&
          toSeconds(p, "send-signoff-after", &o->signOffAfter, error) &&
          toSeconds(p, "send-170-after", &o->quietAfter, error) &&
          toCount(p, "corrupt-reply", &o->faults.corruptFrame, error) &&

@@ -21,6 +21,9 @@ struct SimOptions
   QString replayPort;
   bool replayLoose = false;
   bool replayTiming = false;
+  // --make-image FILE [--blocks N]: writes a firmware image to try an update with, and ends.
+  QString makeImagePath;
+  int imageBlocks = 0;
 };
 
 // Parses the arguments (argv[0] first); on failure returns false with the message in error.

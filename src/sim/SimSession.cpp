@@ -1,7 +1,8 @@
 #include "sim/SimSession.h"
 
+#include "sim/SaveWhole.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 SimSession::SimSession(SimOptions options, QObject *parent)
@@ -92,22 +93,30 @@ void SimSession::saveState()
   if (m_options.statePath.isEmpty())
     return;
   QString error;
-  if (!m_bank.save(m_options.statePath, &error))
+  if (!m_bank.save(m_options.statePath, &error)) {
     m_trace.note(error);
+    keepWriteError(error);
+  }
 }
 
 void SimSession::writeFirmware(const QByteArray &image)
 {
   if (m_options.firmwareOut.isEmpty())
     return;
-  QSaveFile file(m_options.firmwareOut);
-  if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit())
-    m_trace.note(
-        QStringLiteral("cannot write %1: %2").arg(m_options.firmwareOut, file.errorString()));
-  else
+  QString error;
+  if (!saveWhole(m_options.firmwareOut, image, &error)) {
+    m_trace.note(error);
+    keepWriteError(error);
+  } else
     m_trace.note(QStringLiteral("firmware written to %1 (%2 bytes)")
                      .arg(m_options.firmwareOut)
                      .arg(image.size()));
+}
+
+void SimSession::keepWriteError(const QString &error)
+{
+  if (m_writeError.isEmpty())
+    m_writeError = error;
 }
 
 void SimSession::vanish()

@@ -22,6 +22,10 @@ public:
   // Opens the pty and loads the state; false with a message on failure.
   bool start(QString *error);
   QString portPath() const { return m_port.path(); }
+  // Why the trace lost lines (a full disk, an I/O error); empty while none were lost.
+  QString traceError() const { return m_trace.writeError(); }
+  // The first file of the run (state, firmware) that could not be written, and why.
+  QString writeError() const { return m_writeError; }
 
 signals:
   // The session is over (vanished); the exit code to use.
@@ -42,7 +46,10 @@ private:
   SimFrameReader m_reader;
   SimProcessor m_processor;
   FaultPlan m_faults;
+  void keepWriteError(const QString &error);
+
   TraceFile m_trace;
+  QString m_writeError;
   bool m_vanishing = false;
   int m_vanishWaitMs = 0;
 };

@@ -9,6 +9,7 @@
 #include "sim/ReplaySession.h"
 #include "sim/SimOptions.h"
 #include "sim/SimSession.h"
+#include "sim/TrialImage.h"
 
 namespace {
 
@@ -18,6 +19,15 @@ void onSignal(int)
 {
   const char b = 1;
   [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &b, 1);
+}
+
+// A trace that lost lines is a failed run, whatever else happened.
+int traceChecked(int status, const QString &traceError)
+{
+  if (traceError.isEmpty())
+    return status;
+  std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(traceError));
+  return status == 0 ? 1 : status;
 }
 
 } // namespace
@@ -34,6 +44,23 @@ int main(int argc, char **argv)
     }
     std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(error));
     return 2;
+  }
+
+  if (!options.makeImagePath.isEmpty()) {
+    if (const QString refused = trialimage::checkTarget(options.makeImagePath);
+        !refused.isEmpty()) {
+      std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(refused));
+      return 2;
+    }
+    if (const QString failed = trialimage::write(options.makeImagePath, options.imageBlocks);
+        !failed.isEmpty()) {
+      std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(failed));
+      return 1;
+    }
+    std::printf("Wrote %s: a firmware image of %d blocks (%lld bytes), to try an update with.\n",
+                qPrintable(options.makeImagePath), options.imageBlocks,
+                static_cast<long long>(trialimage::make(options.imageBlocks).size()));
+    return 0;
   }
 
   // SIGTERM and SIGINT end the event loop, so the link is removed on the way out.
@@ -54,7 +81,7 @@ int main(int argc, char **argv)
     QObject::connect(&replay, &ReplaySession::finished, &app, &QCoreApplication::exit);
     std::printf("%s\n", qPrintable(replay.portPath()));
     std::fflush(stdout);
-    return app.exec();
+    return traceChecked(app.exec(), replay.traceError());
   }
 
   QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app,
@@ -67,5 +94,7 @@ int main(int argc, char **argv)
   QObject::connect(&session, &SimSession::finished, &app, &QCoreApplication::exit);
   std::printf("%s\n", qPrintable(session.portPath()));
   std::fflush(stdout);
-  return app.exec();
+  const int status = traceChecked(app.exec(), session.traceError());
+  // A state or firmware file that could not be written fails the run as well.
+  return traceChecked(status, session.writeError());
 }

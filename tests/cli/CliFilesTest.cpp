@@ -377,6 +377,9 @@ TEST(CliSettings, ANewUsersFirstPasswordCreatesTheFolder)
   const CliResult r =
       cli({"set-service-password", "--password-file", dir.filePath("pw"), "--config", ini});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+  // It says it was done and where the hash went.
+  EXPECT_EQ(r.err, "Service password changed. It is kept as a salted hash in " + ini.toUtf8() +
+                       " (section [settings], key servicePasswordHash).\n");
   struct stat st
   {
   };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -216,6 +217,21 @@ TEST(DoctorFix, ReplacesAnotherRuleOnlyWithYesAndNeverThroughASymlink)
   EXPECT_TRUE(QFileInfo(file).isSymLink());
 }
 
+TEST(DoctorFix, RefusesARulesFolderThatIsASymlink)
+{
+  FakeMachine m;
+  // The folder udev reads is a link to another folder: no rule is written through it.
+  const QString elsewhere = m.path(QStringLiteral("elsewhere.d"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  ASSERT_TRUE(QDir(m.rules()).removeRecursively());
+  ASSERT_TRUE(QFile::link(elsewhere, m.rules()));
+  const DoctorRun r = m.cli({"doctor", "--fix", "--yes", "--port", m.dev("ttyUSB7")});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_TRUE(r.err.contains("is a symbolic link")) << r.err.toStdString();
+  EXPECT_TRUE(QDir(elsewhere).isEmpty());
+  EXPECT_EQ(m.udevadmCalls(), QByteArray());
+}
+
 TEST(DoctorFix, ADeviceNameCannotAddARule)
 {
   FakeMachine m;
@@ -295,3 +311,99 @@ TEST(Doctor, OffersTheRuleForAUsbAdapterOnly)
 }
 
 } // namespace
+
+TEST(DoctorUnfix, RemovesWhatFixWroteAndReloadsUdev)
+{
+  FakeMachine m;
+  ASSERT_EQ(m.cli({"doctor", "--fix", "--port", m.dev("ttyUSB7")}).exit, 0);
+  ASSERT_EQ(m.cli({"doctor", "--fix", "--port", m.dev("ttyACM2")}).exit, 0);
+  const QString other = QDir(m.rules()).filePath("60-someone-else.rules");
+  writeFile(other, "# not ours\n");
+  QFile::remove(m.udevadm() + ".log");
+
+  // With --port only that adapter's rule goes.
+  DoctorRun r = m.cli({"doctor", "--unfix", "--port", m.dev("ttyUSB7")});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("Removed " + QDir(m.rules()).filePath(kFtdiFile).toUtf8()))
+      << r.err.toStdString();
+  EXPECT_EQ(m.ruleFiles(),
+            QStringList({"60-someone-else.rules", "70-kelvo-processor-2e8a-000a.rules"}));
+  EXPECT_EQ(m.udevadmCalls(), "control --reload\ntrigger --action=change --subsystem-match=tty\n");
+
+  // Without, every rule of doctor --fix in the folder, plugged in or not; others stay.
+  r = m.cli({"--json", "doctor", "--unfix"});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_EQ(r.result().value("files").toArray().size(), 1);
+  EXPECT_EQ(m.ruleFiles(), QStringList({"60-someone-else.rules"}));
+  EXPECT_EQ(readFile(other), "# not ours\n");
+
+  // Nothing left to remove is no failure, and udev is left alone.
+  QFile::remove(m.udevadm() + ".log");
+  r = m.cli({"doctor", "--unfix"});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("No udev rule of kelvo-cli doctor --fix")) << r.err.toStdString();
+  EXPECT_EQ(m.udevadmCalls(), QByteArray());
+}
+
+TEST(DoctorUnfix, LeavesWhatItDidNotWriteUnlessTold)
+{
+  FakeMachine m;
+  const QString file = QDir(m.rules()).filePath(kFtdiFile);
+  struct Case
+  {
+    const char *what;
+    QStringList args;
+    int exit;
+    const char *said;
+  } cases[] = {
+      {"a rule edited by hand", {"doctor", "--unfix"}, 2, "give --yes to remove it"},
+      {"a symbolic link, even with --yes",
+       {"doctor", "--unfix", "--yes"},
+       2,
+       "is not a regular file"},
+      {"both --fix and --unfix", {"doctor", "--fix", "--unfix"}, 2, "give one"},
+      {"a port without USB IDs",
+       {"doctor", "--unfix", "--port", m.dev("ttyS4")},
+       2,
+       "is not on USB"},
+  };
+  const QString target = m.path(QStringLiteral("elsewhere.rules"));
+  writeFile(target, "# the link's target\n");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(file);
+    if (QByteArray(c.what).startsWith("a symbolic link"))
+      ASSERT_TRUE(QFile::link(target, file));
+    else
+      writeFile(file, "# edited by hand\n" + kFtdiRule);
+    const DoctorRun r = m.cli(c.args);
+    EXPECT_EQ(r.exit, c.exit);
+    EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(file).exists() || QFileInfo(file).isSymLink());
+    EXPECT_EQ(readFile(target), "# the link's target\n");
+    EXPECT_EQ(m.udevadmCalls(), QByteArray());
+  }
+  // A hand-edited rule goes with --yes.
+  QFile::remove(file);
+  writeFile(file, "# edited by hand\n" + kFtdiRule);
+  const DoctorRun r = m.cli({"doctor", "--unfix", "--yes", "--port", m.dev("ttyUSB7")});
+  EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_EQ(m.ruleFiles(), QStringList());
+}
+
+TEST(DoctorUnfix, AnOrdinaryUserIsToldTheSudoLine)
+{
+  if (!ordinaryuser::proceed())
+    return;
+  FakeMachine m;
+  ASSERT_EQ(m.cli({"doctor", "--fix", "--port", m.dev("ttyUSB7")}).exit, 0);
+  QFile::setPermissions(m.rules(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const DoctorRun r = m.cli({"doctor", "--unfix"});
+  EXPECT_EQ(r.exit, 1);
+  const QString expected = QStringLiteral("sudo %1 doctor --unfix")
+                               .arg(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath("kelvo-cli"));
+  EXPECT_TRUE(r.err.contains(expected.toUtf8())) << r.err.toStdString();
+  QFile::setPermissions(m.rules(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(m.ruleFiles(), QStringList({kFtdiFile}));
+}

@@ -112,7 +112,9 @@ TEST(PresetsCli, SinglePresetRoundTripRenameAndReset)
   EXPECT_EQ(bytesOf(file).left(16), "****MXR4067T****");
   EXPECT_EQ(quint8(bytesOf(file)[16 + 11]), 5);
 
-  ASSERT_EQ(kelvo(sim, {"presets", "rename", "5", "  mix 1 "}).exit, 0);
+  const PresetCliRun renamed = kelvo(sim, {"presets", "rename", "5", "  mix 1 "});
+  ASSERT_EQ(renamed.exit, 0);
+  EXPECT_EQ(renamed.err, "Preset 5 renamed to MIX 1.\n");
   ASSERT_EQ(kelvo(sim, {"presets", "rename", "2", "other"}).exit, 0);
   QStringList now = names(sim);
   // JSON names come without the padding of the 9-character field.
@@ -120,8 +122,12 @@ TEST(PresetsCli, SinglePresetRoundTripRenameAndReset)
   EXPECT_EQ(now[2], "OTHER");
 
   // The upload goes to the slot inside the file; reset brings slot 2 back.
-  ASSERT_EQ(kelvo(sim, {"presets", "put", file, "--yes"}).exit, 0);
-  ASSERT_EQ(kelvo(sim, {"presets", "reset", "2"}).exit, 0);
+  const PresetCliRun put = kelvo(sim, {"presets", "put", file, "--yes"});
+  ASSERT_EQ(put.exit, 0);
+  EXPECT_EQ(put.err, "Preset 5 uploaded from " + file.toUtf8() + ".\n");
+  const PresetCliRun reset = kelvo(sim, {"presets", "reset", "2"});
+  ASSERT_EQ(reset.exit, 0);
+  EXPECT_EQ(reset.err, "Preset 2 reset.\n");
   EXPECT_EQ(names(sim), factory);
 
   const PresetCliRun list = kelvo(sim, {"presets", "list"});

@@ -159,7 +159,7 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
        2,
        "passphrase"},
       {"NoFile", {"topology", "dump"}, 2, "Usage"},
-      {"NoVerb", {"topology"}, 2, "dump, check or rekey"},
+      {"NoVerb", {"topology"}, 2, "dump, check, rekey, recover or example"},
       {"UnknownVerb", {"topology", "drop", path("iomLib")}, 2, "unknown topology command"},
       {"TableNameNotPlain",
        {"topology", "dump", path("iomLib"), "--line-table", "LineTable;drop"},
@@ -189,6 +189,79 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
   EXPECT_EQ(fileBytes(path("iomLib")), before);
   EXPECT_EQ(fileBytes(path("damaged")), damaged);
   EXPECT_FALSE(QFile::exists(path("x")));
+}
+
+TEST_F(TopologyCli, FilesThatAreNotDrawingsExit2AndRecoverRollsAJournalBackIntoOut)
+{
+  // Whole SQLite files under the passphrase, but not drawings.
+  const auto make = [this](const QString &name, const char *sql) {
+    TopologyDatabase db;
+    ASSERT_TRUE(db.open(path(name), kPassphrase));
+    ASSERT_TRUE(db.exec(sql)) << db.errorText().toStdString();
+  };
+  make("no-tables", "PRAGMA user_version = 3");
+  make("view", "CREATE VIEW DeviceModTable AS SELECT 1");
+  {
+    TopologyDatabase db;
+    ASSERT_TRUE(db.open(path("many"), kPassphrase));
+    ASSERT_TRUE(db.createTables(TopologyTableNames()));
+    ASSERT_TRUE(db.exec("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE "
+                        "x < 10001) INSERT INTO DeviceModTable (ModID) SELECT x FROM c"));
+  }
+  struct Case
+  {
+    const char *file;
+    const char *stderrHas;
+  } cases[] = {{"no-tables", "not a drawing"},
+               {"view", "view DeviceModTable"},
+               {"many", "holds 10001 module rows; a drawing has at most 10000"}};
+  for (const Case &c : cases)
+    for (const char *verb : {"dump", "check"}) {
+      SCOPED_TRACE(std::string(verb) + " " + c.file);
+      const QByteArray before = fileBytes(path(c.file));
+      const CliResult r = cli({"topology", verb, path(c.file), "--json"});
+      EXPECT_EQ(r.exit, 2) << r.err.toStdString();
+      EXPECT_TRUE(r.err.contains(c.stderrHas)) << r.err.toStdString();
+      EXPECT_TRUE(r.json("module").isEmpty());
+      EXPECT_EQ(fileBytes(path(c.file)), before);
+    }
+
+  // A hot journal: the file as it was before the save, with the journal of that save, as a
+  // save that broke off leaves them. Reading refuses both untouched and names the way out.
+  const QByteArray before = fileBytes(path("iomLib"));
+  QByteArray journal;
+  for (int writes = 0; writes < 1000 && journal.isEmpty(); ++writes) {
+    writeBytes(path("broken"), before);
+    QFile::remove(path("broken-journal"));
+    TopologyDatabase db;
+    ASSERT_TRUE(db.open(path("broken"), kPassphrase));
+    db.vfs()->failWritesAfter(writes);
+    if (db.saveAll(TopologyTableNames(), sampleModules(90, "new"), sampleLines(400)))
+      break;
+    db.close();
+    if (fileBytes(path("broken")) != before)
+      journal = fileBytes(path("broken-journal"));
+  }
+  ASSERT_FALSE(journal.isEmpty());
+  const QByteArray broken = fileBytes(path("broken"));
+  CliResult r = cli({"topology", "dump", path("broken")});
+  EXPECT_EQ(r.exit, 2);
+  EXPECT_TRUE(r.err.contains("topology recover")) << r.err.toStdString();
+
+  r = cli({"topology", "recover", path("broken"), path("recovered")});
+  ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_EQ(fileBytes(path("broken")), broken);
+  EXPECT_EQ(fileBytes(path("broken-journal")), journal);
+  r = cli({"topology", "dump", path("recovered"), "--json"});
+  ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+  EXPECT_EQ(r.json("module").size(), modules.size());
+  EXPECT_EQ(r.json("line").size(), lines.size());
+
+  // Nothing to recover in a file without a journal; OUT is not written.
+  r = cli({"topology", "recover", path("recovered"), path("again")});
+  EXPECT_EQ(r.exit, 2);
+  EXPECT_TRUE(r.err.contains("no interrupted save")) << r.err.toStdString();
+  EXPECT_FALSE(QFile::exists(path("again")));
 }
 
 } // namespace

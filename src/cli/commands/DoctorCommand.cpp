@@ -16,8 +16,14 @@ int runDoctor(CliContext &ctx)
   if (!ctx.words.isEmpty())
     return ctx.usageError(QStringLiteral("doctor takes no words"));
   const UdevPlaces places = UdevPlaces::fromEnvironment();
-  if (ctx.isSet(QStringLiteral("fix")))
+  const bool fix = ctx.isSet(QStringLiteral("fix"));
+  const bool unfix = ctx.isSet(QStringLiteral("unfix"));
+  if (fix && unfix)
+    return ctx.usageError(QStringLiteral("--fix and --unfix undo each other; give one"));
+  if (fix)
     return fixUdevRules(ctx, places);
+  if (unfix)
+    return unfixUdevRules(ctx, places);
   PortDiagnostics diagnostics;
   diagnostics.setNetworkProbe(kNetworkProbeMs);
   const QStringList ports = portlist::availablePaths(ctx.options.ports);
@@ -48,7 +54,7 @@ int runDoctor(CliContext &ctx)
 
 CliCommandRegistration
     doctor({QStringLiteral("doctor"),
-            QStringLiteral("[--port P...] [--json] doctor [--fix [--yes]]"),
+            QStringLiteral("[--port P...] [--json] doctor [--fix [--yes] | --unfix [--yes]]"),
             QStringLiteral("Says what could keep each serial port from "
                            "opening."),
             QStringLiteral("For every serial port present and every --port: whether "
@@ -74,11 +80,19 @@ CliCommandRegistration
                            "is refused (exit status 2). With --fix the exit status is 0 "
                            "when the rules are in place, 1 when they could not be written "
                            "or loaded, 2 when a port has no adapter.\n"
+                           "--unfix removes the rules --fix wrote (those of the adapters "
+                           "named with --port, else every one in the folder) and reloads "
+                           "udev; a file there that kelvo-cli did not write is removed only "
+                           "with --yes, a symbolic link never. Exit status 0 when none is "
+                           "left, 1 when one could not be removed, 2 as for --fix.\n"
                            "KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM "
                            "replace /sys, /etc/udev/rules.d and udevadm (for tests)."),
             {QCommandLineOption(QStringLiteral("fix"),
                                 QStringLiteral("Write the udev rule for each USB serial "
-                                               "adapter and reload udev."))},
+                                               "adapter and reload udev.")),
+             QCommandLineOption(QStringLiteral("unfix"),
+                                QStringLiteral("Remove the udev rules --fix wrote and reload "
+                                               "udev."))},
             runDoctor});
 
 } // namespace

@@ -1,4 +1,5 @@
-// kelvo-cli doctor --fix: a udev rule for the processor's USB serial adapter, written and loaded.
+// kelvo-cli doctor --fix: a udev rule for the processor's USB serial adapter, written and loaded;
+// doctor --unfix takes it away again.
 #include "cli/commands/DoctorFix.h"
 
 #include "cli/CliCommand.h"
@@ -66,13 +67,22 @@ QString shellQuoted(const QString &word)
 
 // What to run as root to write the same rules: this program by its full path (sudo's own
 // search path may find another), each port named.
-QString sudoLine(const std::vector<Rule> &rules, bool yes)
+QString sudoLine(const QStringList &ports, bool yes,
+                 const QString &action = QStringLiteral("--fix"))
 {
   QString line = QStringLiteral("sudo ") + shellQuoted(QCoreApplication::applicationFilePath()) +
-                 QStringLiteral(" doctor --fix");
-  for (const Rule &r : rules)
-    line += QStringLiteral(" --port ") + shellQuoted(r.adapter.port);
+                 QStringLiteral(" doctor ") + action;
+  for (const QString &port : ports)
+    line += QStringLiteral(" --port ") + shellQuoted(port);
   return yes ? line + QStringLiteral(" --yes") : line;
+}
+
+QString sudoLine(const std::vector<Rule> &rules, bool yes)
+{
+  QStringList ports;
+  for (const Rule &r : rules)
+    ports << r.adapter.port;
+  return sudoLine(ports, yes);
 }
 
 QString indented(const QString &text)
@@ -121,6 +131,29 @@ Ran udevadm(const UdevPlaces &places, const QStringList &arguments, QString *rea
     return Ran::Failed;
   }
   return Ran::Ok;
+}
+
+// Has udev read its rules again and the tty devices present follow them.
+Ran reloadUdev(const UdevPlaces &places, QString *reason)
+{
+  Ran ran = udevadm(places, {QStringLiteral("control"), QStringLiteral("--reload")}, reason);
+  if (ran == Ran::Ok)
+    ran = udevadm(places,
+                  {QStringLiteral("trigger"), QStringLiteral("--action=change"),
+                   QStringLiteral("--subsystem-match=tty")},
+                  reason);
+  return ran;
+}
+
+// The first line of every rule file doctor --fix writes says so.
+bool writtenByFix(const QString &path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  const QByteArray first = file.readLine(1024);
+  return first.startsWith("# The Kelvo processor's USB serial adapter ") &&
+         first.contains(", written by kelvo-cli doctor --fix.");
 }
 
 bool writeRule(const Rule &rule, QString *error)
@@ -203,6 +236,12 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
                               .arg(r.path));
   }
   const QFileInfo folder(places.rulesDir);
+  // A rule goes into udev's own folder, never through a link into another one.
+  if (folder.isSymLink())
+    return ctx.out.fail(cliexit::kFailed,
+                        QStringLiteral("the udev rules folder %1 is a symbolic link (to %2); no "
+                                       "rule is written through it")
+                            .arg(places.rulesDir, folder.symLinkTarget()));
   if (!folder.isDir())
     return ctx.out.fail(cliexit::kFailed,
                         QStringLiteral("the udev rules folder %1 does not exist: is udev "
@@ -240,12 +279,7 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
   // The rule applies to devices from their next event on: udev reads the rules again and
   // the adapters present are told to change.
   QString reason;
-  Ran ran = udevadm(places, {QStringLiteral("control"), QStringLiteral("--reload")}, &reason);
-  if (ran == Ran::Ok)
-    ran = udevadm(places,
-                  {QStringLiteral("trigger"), QStringLiteral("--action=change"),
-                   QStringLiteral("--subsystem-match=tty")},
-                  &reason);
+  const Ran ran = reloadUdev(places, &reason);
   if (ran == Ran::Missing) {
     ctx.out.say(QStringLiteral("%1 could not be run (%2): udev reads the new rule by itself at "
                                "the next device event; unplug the adapter and plug it in again.")
@@ -260,4 +294,85 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
                         {{"files", files}});
   ctx.out.say(QStringLiteral("udev reloaded its rules; the adapter's port now follows them."));
   return ctx.out.done({{"files", files}, {"reloaded", true}});
+}
+
+int unfixUdevRules(CliContext &ctx, const UdevPlaces &places)
+{
+  // The files: those of the adapters named, else every file of the name doctor --fix gives.
+  QStringList files;
+  if (!ctx.options.ports.isEmpty()) {
+    for (const QString &port : ctx.options.ports) {
+      QString why;
+      const std::optional<UsbAdapter> adapter = findUsbAdapter(port, places.sysfs, &why);
+      if (!adapter)
+        return ctx.out.fail(cliexit::kUsage, why, {{"port", port}});
+      const QString path = QDir(places.rulesDir).filePath(udevRuleFileName(*adapter));
+      if (!files.contains(path))
+        files << path;
+    }
+  } else {
+    static const QRegularExpression ours(
+        QStringLiteral("^70-kelvo-processor-[0-9a-f]{4}-[0-9a-f]{4}\\.rules$"));
+    const QDir dir(places.rulesDir);
+    for (const QString &name : dir.entryList(
+             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+      if (ours.match(name).hasMatch())
+        files << dir.filePath(name);
+  }
+
+  // Everything is checked before anything is removed.
+  QStringList present;
+  for (const QString &path : files) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+      continue;
+    if (info.isSymLink() || !info.isFile())
+      return ctx.out.fail(
+          cliexit::kUsage,
+          QStringLiteral("%1 is not a regular file; it is left as it is").arg(path));
+    if (!writtenByFix(path) && !ctx.options.yes)
+      return ctx.out.fail(cliexit::kUsage,
+                          QStringLiteral("%1 holds a rule that kelvo-cli did not write; give "
+                                         "--yes to remove it")
+                              .arg(path));
+    present << path;
+  }
+  QJsonArray removed;
+  if (present.isEmpty()) {
+    ctx.out.say(
+        QStringLiteral("No udev rule of kelvo-cli doctor --fix is in %1.").arg(places.rulesDir));
+    return ctx.out.done({{"files", removed}, {"reloaded", false}});
+  }
+  if (::access(QFile::encodeName(places.rulesDir).constData(), W_OK) != 0) {
+    const QString line = sudoLine(ctx.options.ports, ctx.options.yes, QStringLiteral("--unfix"));
+    return ctx.out.fail(
+        cliexit::kFailed,
+        QStringLiteral("%1 can be written by root only; run\n  %2").arg(places.rulesDir, line),
+        {{"command", line}});
+  }
+  for (const QString &path : present) {
+    if (!QFile::remove(path))
+      return ctx.out.fail(cliexit::kFailed, QStringLiteral("cannot remove %1").arg(path),
+                          {{"files", removed}});
+    ctx.out.say(QStringLiteral("Removed %1.").arg(path));
+    removed.append(path);
+  }
+
+  QString reason;
+  const Ran ran = reloadUdev(places, &reason);
+  if (ran == Ran::Missing) {
+    ctx.out.say(QStringLiteral("%1 could not be run (%2): udev forgets the rule at its next "
+                               "start; unplug the adapter and plug it in again.")
+                    .arg(places.udevadm, reason));
+    return ctx.out.done({{"files", removed}, {"reloaded", false}});
+  }
+  if (ran == Ran::Failed)
+    return ctx.out.fail(cliexit::kFailed,
+                        QStringLiteral("%1; the rule is removed: unplug the adapter and plug it "
+                                       "in again")
+                            .arg(reason),
+                        {{"files", removed}});
+  ctx.out.say(QStringLiteral("udev reloaded its rules; the adapter's port is back to the "
+                             "system's own."));
+  return ctx.out.done({{"files", removed}, {"reloaded", true}});
 }

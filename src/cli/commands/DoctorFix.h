@@ -13,3 +13,7 @@ void showUdevRules(CliContext &ctx, const UdevPlaces &places, const QStringList 
 // doctor --fix: writes the rule of each adapter named with --port (or present, when none is
 // named) and has udev load it; returns the exit status.
 int fixUdevRules(CliContext &ctx, const UdevPlaces &places);
+
+// doctor --unfix: removes the rules doctor --fix wrote (for the adapters named with --port, or
+// every one in the rules folder) and has udev load the rest; returns the exit status.
+int unfixUdevRules(CliContext &ctx, const UdevPlaces &places);

@@ -403,6 +403,10 @@ int runSetServicePassword(CliContext &ctx)
   const QString config = ctx.configPath();
   if (!ServicePassword(DeviceSettings(config)).set(*first))
     return ctx.out.fail(cliexit::kFailed, QStringLiteral("cannot store the password in ") + config);
+  ctx.out.say(QStringLiteral("Service password changed. It is kept as a salted hash in %1 "
+                             "(section [settings], key %2).")
+                  .arg(QFileInfo(config).absoluteFilePath(),
+                       QString::fromLatin1(ServicePassword::kSettingKey)));
   return ctx.out.done({{"config", config}});
 }
 
@@ -449,7 +453,9 @@ CliCommandRegistration setServicePassword(
      QStringLiteral("set-service-password [--password-file FILE]"),
      QStringLiteral("Changes the password of the \"Service only\" update."),
      QStringLiteral("The new password is asked for twice on the terminal without echo, or read\n"
-                    "from the first line of --password-file. Only a salted hash is stored."),
+                    "from the first line of --password-file. Only a salted hash is stored, in\n"
+                    "the settings file (--config FILE, else config.ini); until one is stored\n"
+                    "there, the factory password unlocks \"Service only\"."),
      {kPasswordFileOption, kConfigOption},
      runSetServicePassword});
 

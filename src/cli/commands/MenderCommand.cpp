@@ -3,6 +3,8 @@
 // kelvo-cli mender inventory for the inventory script. The processors are driven by this
 // program's own flash, backup and restore commands, run as children.
 #include "cli/CliCommand.h"
+#include "cli/CliSignals.h"
+#include "cli/commands/MenderArtifact.h"
 #include "cli/commands/MenderChildren.h"
 #include "cli/commands/MenderGateway.h"
 #include "firmware/FirmwareImage.h"
@@ -17,8 +19,14 @@
 #include <QJsonDocument>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,19 +35,63 @@ const QString kInstallJson = QStringLiteral("install.json");
 const QString kFlashReport = QStringLiteral("flash-report.json");
 const QString kRollbackJson = QStringLiteral("rollback.json");
 const QString kImage = QStringLiteral("image.bin");
-// In the payload's own tmp folder: which deployment folder this payload made, so that Cleanup
-// never removes one that an earlier, still open deployment left.
-const QString kPayloadMark = QStringLiteral("tmp/kelvo-deployment-id");
+// The states Mender runs an Update Module with; any other word is refused.
+const QStringList kStates = {QStringLiteral("Download"),
+                             QStringLiteral("DownloadWithFileSizes"),
+                             QStringLiteral("ProvidePayloadFileSizes"),
+                             QStringLiteral("ArtifactInstall"),
+                             QStringLiteral("NeedsArtifactReboot"),
+                             QStringLiteral("ArtifactReboot"),
+                             QStringLiteral("ArtifactVerifyReboot"),
+                             QStringLiteral("ArtifactCommit"),
+                             QStringLiteral("SupportsRollback"),
+                             QStringLiteral("ArtifactRollback"),
+                             QStringLiteral("ArtifactRollbackReboot"),
+                             QStringLiteral("ArtifactVerifyRollbackReboot"),
+                             QStringLiteral("ArtifactFailure"),
+                             QStringLiteral("Cleanup")};
+
+// One step of a deployment at a time: an exclusive lock on the state folder itself, taken
+// before anything is checked and held until the process ends.
+class DeploymentLock
+{
+public:
+  bool take(const QString &root, QString *error)
+  {
+    if (!QDir().mkpath(root)) {
+      *error = QStringLiteral("cannot make the folder %1").arg(root);
+      return false;
+    }
+    m_fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) {
+      *error = QStringLiteral("cannot open the folder %1: %2")
+                   .arg(root, QString::fromLocal8Bit(std::strerror(errno)));
+      return false;
+    }
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+      *error = errno == EWOULDBLOCK
+                   ? QStringLiteral("another step of a deployment is running (it holds the lock "
+                                    "on %1); one deployment at a time")
+                         .arg(root)
+                   : QStringLiteral("cannot lock %1: %2")
+                         .arg(root, QString::fromLocal8Bit(std::strerror(errno)));
+      return false;
+    }
+    return true;
+  }
+  ~DeploymentLock()
+  {
+    if (m_fd >= 0)
+      ::close(m_fd);
+  }
+
+private:
+  int m_fd = -1;
+};
 
 QString now()
 {
   return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-}
-
-QString readText(const QString &path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
 class Module
@@ -171,93 +223,63 @@ bool Module::checkServicePassword(const MenderGateway &gateway)
 // refused image fails here, before any processor is touched.
 int Module::download()
 {
+  // Every port of the gateway file is checked (as --port is) before anything else.
   const auto g = gateway();
   if (!g)
     return fail(m_error);
-  if (QFileInfo::exists(m_store.deploymentDir()))
-    return fail(QStringLiteral("%1 holds a deployment that was neither committed nor rolled "
-                               "back; finish it (mender commit or mender rollback) first")
-                    .arg(m_store.deploymentDir()));
 
-  // The type from the artifact's meta-data: firmware unless it says "service".
-  bool service = false;
-  const QString metaPath = QDir(m_files).filePath(QStringLiteral("header/meta-data"));
-  if (const QByteArray meta =
-          [&] {
-            QFile f(metaPath);
-            return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
-          }();
-      !meta.isEmpty() && meta != "null") { // mender-artifact writes null when given none
-    const QJsonDocument doc = QJsonDocument::fromJson(meta);
-    const QJsonObject o = doc.object();
-    const QString type = o.value("type").toString(QStringLiteral("firmware"));
-    if (!doc.isObject() || o.size() > (o.contains("type") ? 1 : 0) ||
-        (type != QLatin1String("firmware") && type != QLatin1String("service")))
-      return fail(QStringLiteral("the artifact's meta-data must be {\"type\": \"firmware\"} or "
-                                 "{\"type\": \"service\"}, not %1")
-                      .arg(QString::fromUtf8(meta)));
-    service = type == QLatin1String("service");
-  }
+  const MenderArtifact artifact(m_files);
+  MenderArtifact::Type type = MenderArtifact::Type::Firmware;
+  if (!artifact.readType(&type, &m_error))
+    return fail(m_error);
+  const bool service = type == MenderArtifact::Type::Service;
   if (service && !checkServicePassword(*g))
     return fail(m_error);
 
-  if (!QDir().mkpath(m_store.deploymentDir()))
-    return fail(QStringLiteral("cannot make the folder %1").arg(m_store.deploymentDir()));
+  // Made here and only here, in one step: a folder that is there already is an open
+  // deployment (the lock keeps a second Download from racing this one).
+  if (!QDir().mkpath(m_store.root()))
+    return fail(QStringLiteral("cannot make the folder %1").arg(m_store.root()));
+  if (::mkdir(QFile::encodeName(m_store.deploymentDir()).constData(), 0700) != 0)
+    return fail(
+        errno == EEXIST
+            ? QStringLiteral("%1 holds a deployment that was neither committed nor "
+                             "rolled back; finish it (mender commit or mender rollback) "
+                             "first")
+                  .arg(m_store.deploymentDir())
+            : QStringLiteral("cannot make the folder %1: %2")
+                  .arg(m_store.deploymentDir(), QString::fromLocal8Bit(std::strerror(errno))));
+  const auto undo = [&](const QString &message) {
+    QDir(m_store.deploymentDir()).removeRecursively();
+    return fail(message);
+  };
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  {
-    QFile mark(QDir(m_files).filePath(kPayloadMark));
-    if (!mark.open(QIODevice::WriteOnly) || mark.write(id.toUtf8()) < 0 || !mark.flush()) {
-      QDir(m_store.deploymentDir()).removeRecursively();
-      return fail(QStringLiteral("cannot write %1: %2").arg(mark.fileName(), mark.errorString()));
-    }
-  }
+  if (!artifact.writeMark(id, &m_error))
+    return undo(m_error);
   QJsonObject deployment{{"id", id},
-                         {"artifact", readText(QDir(m_files).filePath("header/artifact_name"))},
+                         {"artifact", artifact.name()},
                          {"type", service ? "service" : "firmware"},
                          {"downloaded", now()}};
   if (!menderjson::write(m_store.deploymentFile(kDeploymentJson), deployment, &m_error))
-    return fail(m_error);
+    return undo(m_error);
 
-  // Each read of stream-next names the next file of the payload; an empty one ends them.
   QString image;
-  for (int n = 0;; ++n) {
-    // Closed at once: Mender's end-of-streams write must not meet this reader.
-    QString stream;
-    {
-      QFile next(QDir(m_files).filePath(QStringLiteral("stream-next")));
-      if (!next.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(next.fileName(), next.errorString()));
-      stream = QString::fromUtf8(next.readAll()).trimmed();
+  bool stopped = false;
+  if (!artifact.takeImage(m_store.deploymentFile(kImage), &image, &m_error, &stopped)) {
+    if (stopped) {
+      QDir(m_store.deploymentDir()).removeRecursively();
+      return m_ctx.out.fail(cliexit::kInterrupted,
+                            QStringLiteral("stopped by %1 while the artifact was downloaded; "
+                                           "nothing was kept")
+                                .arg(clisignals::signalName()));
     }
-    if (stream.isEmpty())
-      break;
-    if (n > 0 || !stream.startsWith(QLatin1String("streams/")) ||
-        stream.contains(QLatin1String("..")))
-      return fail(QStringLiteral("the artifact must hold one file, the firmware image"));
-    image = QFileInfo(stream).fileName();
-    QFile in(QDir(m_files).filePath(stream));
-    QFile out(m_store.deploymentFile(kImage));
-    if (!in.open(QIODevice::ReadOnly))
-      return fail(QStringLiteral("cannot read %1: %2").arg(in.fileName(), in.errorString()));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      return fail(QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString()));
-    for (;;) {
-      const QByteArray chunk = in.read(64 * 1024);
-      if (chunk.isEmpty())
-        break;
-      if (out.write(chunk) != chunk.size())
-        return fail(QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString()));
-    }
-    if (in.error() != QFileDevice::NoError || !out.flush())
-      return fail(QStringLiteral("the image did not arrive whole"));
+    return undo(m_error);
   }
-  if (image.isEmpty())
-    return fail(QStringLiteral("the artifact holds no file; it must hold the firmware image"));
 
   FirmwareImage checked;
   const auto loaded = checked.load(m_store.deploymentFile(kImage));
   if (!loaded.ok)
-    return fail(QStringLiteral("%1 from the artifact: %2").arg(image, loaded.error));
+    return fail(QStringLiteral("%1 from the artifact: %2").arg(menderExcerpt(image), loaded.error));
   deployment.insert("image", image);
   deployment.insert("size", checked.fileSize());
   deployment.insert("blocks", checked.blockCount());
@@ -265,7 +287,7 @@ int Module::download()
   if (!menderjson::write(m_store.deploymentFile(kDeploymentJson), deployment, &m_error))
     return fail(m_error);
   say(QStringLiteral("%1: %2 bytes, %3 blocks, %4, sha256 %5 for %6 processor(s)")
-          .arg(image)
+          .arg(menderExcerpt(image))
           .arg(checked.fileSize())
           .arg(checked.blockCount())
           .arg(service ? "Service only" : "Firmware", checked.sha256Hex())
@@ -454,7 +476,10 @@ int Module::commit()
     return fail(m_error);
   const QStringList ports = installedPorts(&install);
   if (ports.isEmpty())
-    return fail(QStringLiteral("nothing was installed: ") + m_error);
+    return fail(QStringLiteral("nothing was installed: ") +
+                (m_error.isEmpty() ? QStringLiteral("ArtifactInstall has not run (%1 is missing)")
+                                         .arg(m_store.deploymentFile(kInstallJson))
+                                   : m_error));
   for (const auto &[port, r] : flashResults(ports, install))
     if (r.value("result").toString() != QLatin1String("ok"))
       return fail(QStringLiteral("%1 did not take the image; nothing is committed").arg(port));
@@ -522,7 +547,7 @@ int Module::failure()
 int Module::cleanup()
 {
   QJsonObject deployment;
-  const QString mark = readText(QDir(m_files).filePath(kPayloadMark));
+  const QString mark = MenderArtifact(m_files).mark();
   if (mark.isEmpty() || !QFileInfo::exists(m_store.deploymentFile(kDeploymentJson)) ||
       !menderjson::read(m_store.deploymentFile(kDeploymentJson), &deployment, &m_error) ||
       deployment.value("id").toString() != mark)
@@ -585,10 +610,27 @@ int runMender(CliContext &ctx)
   }
   if (ctx.words.size() != 2)
     return ctx.usageError(QStringLiteral("mender needs STATE and FILES_DIR"));
+  if (!kStates.contains(state))
+    return ctx.usageError(QStringLiteral("\"%1\" is not a state Mender runs an Update Module in")
+                              .arg(menderExcerpt(state)));
   if (ctx.options.json)
     return ctx.usageError(QStringLiteral("mender answers Mender, not --json"));
   if (!QFileInfo(ctx.word(1)).isDir())
-    return ctx.usageError(QStringLiteral("%1 is not a folder").arg(ctx.word(1)));
+    return ctx.usageError(QStringLiteral("%1 is not a folder").arg(menderExcerpt(ctx.word(1))));
+  if (state == QLatin1String("ProvidePayloadFileSizes")) {
+    // Download reads the stream without sizes.
+    std::fputs("No\n", stdout);
+    return cliexit::kDone;
+  }
+  if (state == QLatin1String("DownloadWithFileSizes"))
+    return ctx.out.fail(cliexit::kFailed,
+                        QStringLiteral("DownloadWithFileSizes was not asked for (the module "
+                                       "answers No to ProvidePayloadFileSizes)"));
+  // Taken before anything is checked, so that no two steps see the same state.
+  DeploymentLock lock;
+  QString lockError;
+  if (!lock.take(MenderStore::standardRoot(), &lockError))
+    return ctx.out.fail(cliexit::kFailed, lockError);
   Module module(ctx, ctx.word(1));
   if (state == QLatin1String("Download"))
     return module.download();

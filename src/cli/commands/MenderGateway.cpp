@@ -1,5 +1,8 @@
 #include "cli/commands/MenderGateway.h"
 
+#include "files/FileCheck.h"
+#include "link/PortName.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -8,14 +11,23 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace {
 
-bool isPort(const QString &line)
+// A gateway file is a short list.
+constexpr qint64 kMaxGatewayBytes = 256 * 1024;
+
+// Why a line is no port: the same rule as kelvo-cli --port, and a device is named by its path.
+QString portProblem(const QString &line)
 {
-  if (line.startsWith(u'/'))
-    return true;
-  static const QRegularExpression url(QStringLiteral("^(rfc2217|socket)://[^/\\s]+:\\d+$"));
-  return url.match(line).hasMatch();
+  if (const QString why = portNameProblem(line); !why.isEmpty())
+    return why;
+  static const QRegularExpression url(QStringLiteral("^(rfc2217|socket)://"));
+  if (!line.startsWith(u'/') && !url.match(line).hasMatch())
+    return QStringLiteral("a port is a device path such as /dev/ttyUSB0, rfc2217://HOST:PORT or "
+                          "socket://HOST:PORT");
+  return {};
 }
 
 } // namespace
@@ -48,17 +60,20 @@ std::optional<MenderGateway> MenderGateway::parse(const QByteArray &text, QStrin
         *error = QStringLiteral("%1: %2 needs an absolute path").arg(where, key);
         return std::nullopt;
       }
+      if (const QString why = portNameProblem(value); value.contains(QChar(0)) || !why.isEmpty()) {
+        *error = QStringLiteral("%1: %2 \"%3\" holds a control character")
+                     .arg(where, key, menderExcerpt(value));
+        return std::nullopt;
+      }
       *target = value;
       continue;
     }
-    if (!isPort(line)) {
-      *error = QStringLiteral("%1: \"%2\" is not a port (a device path such as /dev/ttyUSB0, "
-                              "rfc2217://HOST:PORT or socket://HOST:PORT)")
-                   .arg(where, line);
+    if (const QString why = portProblem(line); !why.isEmpty()) {
+      *error = QStringLiteral("%1: \"%2\" is not a port: %3").arg(where, menderExcerpt(line), why);
       return std::nullopt;
     }
     if (gateway.ports.contains(line)) {
-      *error = QStringLiteral("%1: %2 is listed twice").arg(where, line);
+      *error = QStringLiteral("%1: %2 is listed twice").arg(where, menderExcerpt(line));
       return std::nullopt;
     }
     gateway.ports << line;
@@ -72,14 +87,25 @@ std::optional<MenderGateway> MenderGateway::parse(const QByteArray &text, QStrin
 
 std::optional<MenderGateway> MenderGateway::read(const QString &path, QString *error)
 {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("the gateway file %1 cannot be read: %2")
-                 .arg(path, QFileInfo::exists(path) ? file.errorString()
-                                                    : QStringLiteral("no such file"));
+  // A FIFO, a device or a folder is told as such, without opening it.
+  if (const QString refused = filecheck::checkInput(path, QStringLiteral("the gateway file"));
+      !refused.isEmpty()) {
+    *error = refused;
     return std::nullopt;
   }
-  auto gateway = parse(file.readAll(), error);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = QStringLiteral("the gateway file %1 cannot be read: %2").arg(path, file.errorString());
+    return std::nullopt;
+  }
+  const QByteArray text = file.read(kMaxGatewayBytes + 1);
+  if (text.size() > kMaxGatewayBytes) {
+    *error = QStringLiteral("the gateway file %1 is longer than %2 bytes")
+                 .arg(path)
+                 .arg(kMaxGatewayBytes);
+    return std::nullopt;
+  }
+  auto gateway = parse(text, error);
   if (!gateway)
     *error = QStringLiteral("the gateway file %1: %2").arg(path, *error);
   return gateway;
@@ -162,10 +188,8 @@ bool MenderStore::commit(const QString &port, const QString &imagePath, const QJ
                          QString *error) const
 {
   const QDir dir(processorDir(port));
-  if (!QDir().mkpath(dir.path())) {
-    *error = QStringLiteral("cannot make the folder %1").arg(dir.path());
+  if (!menderRealFolder(m_root, dir.path(), error))
     return false;
-  }
   QFile source(imagePath);
   if (!source.open(QIODevice::ReadOnly)) {
     *error = QStringLiteral("cannot read %1: %2").arg(imagePath, source.errorString());
@@ -218,4 +242,45 @@ QString menderFileSha256(const QString &path)
   if (!hash.addData(&file))
     return {};
   return QString::fromLatin1(hash.result().toHex());
+}
+
+QString menderExcerpt(const QString &text, int chars)
+{
+  QString out;
+  for (const QChar c : text) {
+    if (out.size() >= chars) {
+      out += QStringLiteral("... (%1 characters)").arg(text.size());
+      break;
+    }
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+      out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    else
+      out += c;
+  }
+  return out;
+}
+
+bool menderRealFolder(const QString &root, const QString &path, QString *error)
+{
+  if (!QDir().mkpath(path)) {
+    *error = QStringLiteral("cannot make the folder %1").arg(path);
+    return false;
+  }
+  // Each folder from the one named down to the state folder itself (which an administrator
+  // may have placed elsewhere with a link).
+  const QString top = QDir::cleanPath(root);
+  for (QString at = QDir::cleanPath(path); at.size() > top.size() && at.startsWith(top);
+       at = QFileInfo(at).path()) {
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(at).constData(), &st) != 0 || S_ISLNK(st.st_mode) ||
+        !S_ISDIR(st.st_mode)) {
+      *error = QStringLiteral("%1 is a symbolic link or not a folder; nothing is written "
+                              "through it")
+                   .arg(at);
+      return false;
+    }
+  }
+  return true;
 }

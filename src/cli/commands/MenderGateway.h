@@ -74,5 +74,13 @@ bool read(const QString &path, QJsonObject *object, QString *error);
 bool write(const QString &path, const QJsonObject &object, QString *error);
 } // namespace menderjson
 
+// A short, printable excerpt of text read from outside (a gateway line, the meta-data) for a
+// message: control characters as \xNN, cut after `chars` characters.
+QString menderExcerpt(const QString &text, int chars = 60);
+
+// `path` is a folder of its own under the module's state folder, made when missing: no part
+// of it below `root` is a symbolic link, so nothing is written elsewhere through one.
+bool menderRealFolder(const QString &root, const QString &path, QString *error);
+
 // SHA-256 of a file's bytes, lower-case hex; empty when it cannot be read.
 QString menderFileSha256(const QString &path);

@@ -1,5 +1,7 @@
-// kelvo-cli topology dump|check|rekey: the topology editor's encrypted drawing file.
+// kelvo-cli topology dump|check|rekey|recover|example: the topology editor's encrypted
+// drawing file.
 #include "cli/CliCommand.h"
+#include "cli/commands/TopologyExample.h"
 #include "controls/topology/store/TopologyDatabase.h"
 
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -154,6 +157,8 @@ int runDump(CliContext &ctx)
   TopologyDatabase db;
   if (!openForReading(ctx, db, ctx.word(1)))
     return cliexit::kUsage;
+  if (!db.checkDrawing(*names))
+    return ctx.out.fail(cliexit::kUsage, db.errorText());
   QList<DevsmodInfo> modules;
   QList<TopologyLineRow> lines;
   if (!db.readModules(names->moduleTable, modules) || !db.readLines(names->lineTable, lines))
@@ -183,6 +188,9 @@ int runCheck(CliContext &ctx)
 {
   if (ctx.words.size() != 2)
     return ctx.usageError(QStringLiteral("topology check needs one FILE"));
+  const auto names = tableNames(ctx);
+  if (!names)
+    return cliexit::kUsage;
   TopologyDatabase db;
   if (!openForReading(ctx, db, ctx.word(1)))
     return cliexit::kUsage;
@@ -194,6 +202,9 @@ int runCheck(CliContext &ctx)
     }
     return ctx.out.fail(cliexit::kFailed, db.errorText(), {{"problems", int(problems.size())}});
   }
+  // Whole pages, but not a drawing (other tables, views, triggers, too many rows).
+  if (!db.checkDrawing(*names))
+    return ctx.out.fail(cliexit::kUsage, db.errorText());
   ctx.out.data(QStringLiteral("ok"));
   return ctx.out.done();
 }
@@ -228,6 +239,67 @@ int runRekey(CliContext &ctx)
   return ctx.out.done({{"out", ctx.word(2)}});
 }
 
+int runRecover(CliContext &ctx)
+{
+  if (ctx.words.size() != 3)
+    return ctx.usageError(QStringLiteral("topology recover needs FILE and OUT"));
+  const auto pass = passphrase(ctx, kPassphraseFile);
+  if (!pass)
+    return cliexit::kUsage;
+  if (!checkDrawingFile(ctx, ctx.word(1)) ||
+      !ctx.claimOutput(ctx.word(2), QStringLiteral("the output"), QStringLiteral("word 2")))
+    return cliexit::kUsage;
+  // The journal is FILE's too: OUT may not be it.
+  const QString journal = ctx.word(1) + QStringLiteral("-journal");
+  if (QFileInfo::exists(ctx.word(2)) && QFileInfo::exists(journal) &&
+      QFileInfo(ctx.word(2)).canonicalFilePath() == QFileInfo(journal).canonicalFilePath())
+    return ctx.usageError(QStringLiteral("OUT is the journal of FILE"));
+  QString error;
+  bool badInput = true;
+  if (!TopologyDatabase::recover(ctx.word(1), *pass, ctx.word(2), &error, &badInput))
+    return ctx.out.fail(badInput ? cliexit::kUsage : cliexit::kFailed, error);
+  return ctx.out.done({{"out", ctx.word(2)}});
+}
+
+// A small drawing under the passphrase in use, for trying dump, check, rekey and the editor.
+int runExample(CliContext &ctx)
+{
+  if (ctx.words.size() != 2)
+    return ctx.usageError(QStringLiteral("topology example needs one FILE"));
+  const QString out = ctx.word(1);
+  const auto pass = passphrase(ctx, kPassphraseFile);
+  if (!pass)
+    return cliexit::kUsage;
+  if (pass->isEmpty())
+    return ctx.usageError(QStringLiteral("the passphrase is empty; the drawing would be written "
+                                         "without encryption"));
+  if (!ctx.claimOutput(out, QStringLiteral("the drawing"), QStringLiteral("word 1")))
+    return cliexit::kUsage;
+  const auto names = tableNames(ctx);
+  if (!names)
+    return cliexit::kUsage;
+  // Written whole in a folder of its own, then copied into place atomically, so an existing
+  // drawing is either replaced entirely or left as it was.
+  QTemporaryDir work;
+  const QString draft = work.filePath(QStringLiteral("drawing"));
+  QString error;
+  {
+    TopologyDatabase db;
+    if (!work.isValid() || !db.open(draft, *pass) ||
+        !db.saveAll(*names, topologyexample::modules(), topologyexample::lines()))
+      return ctx.out.fail(cliexit::kFailed,
+                          QStringLiteral("cannot write the example drawing: %1")
+                              .arg(work.isValid() ? db.errorText() : work.errorString()));
+  }
+  if (!TopologyDatabase::rekey(draft, *pass, out, *pass, &error))
+    return ctx.out.fail(cliexit::kFailed, error);
+  ctx.out.say(QStringLiteral("Wrote %1: an example drawing of %2 modules and %3 lines.")
+                  .arg(out)
+                  .arg(topologyexample::modules().size())
+                  .arg(topologyexample::lines().size()));
+  return ctx.out.done({{"out", out}});
+}
+
 int runTopology(CliContext &ctx)
 {
   const QString verb = ctx.word(0);
@@ -237,9 +309,13 @@ int runTopology(CliContext &ctx)
     return runCheck(ctx);
   if (verb == QLatin1String("rekey"))
     return runRekey(ctx);
+  if (verb == QLatin1String("recover"))
+    return runRecover(ctx);
+  if (verb == QLatin1String("example"))
+    return runExample(ctx);
   if (verb.isEmpty())
-    return ctx.usageError(QStringLiteral("topology needs dump, check or rekey"));
-  const QString near = cliNearest(verb, {"dump", "check", "rekey"});
+    return ctx.usageError(QStringLiteral("topology needs dump, check, rekey, recover or example"));
+  const QString near = cliNearest(verb, {"dump", "check", "rekey", "recover", "example"});
   return ctx.usageError(
       QStringLiteral("unknown topology command \"%1\"%2")
           .arg(verb, near.isEmpty() ? QString() : QStringLiteral(" (did you mean %1?)").arg(near)));
@@ -247,27 +323,40 @@ int runTopology(CliContext &ctx)
 
 CliCommandRegistration topology(
     {QStringLiteral("topology"),
-     QStringLiteral("topology dump FILE | topology check FILE | topology rekey IN OUT"),
-     QStringLiteral("Reads, checks and re-keys a topology drawing file."),
+     QStringLiteral("topology dump FILE | topology check FILE | topology rekey IN OUT | "
+                    "topology recover FILE OUT | topology example FILE"),
+     QStringLiteral("Reads, checks, re-keys and recovers a topology drawing file, or writes an "
+                    "example."),
      QStringLiteral(
          "dump FILE: prints the module rows, then the line rows, one a line (JSON events "
          "module and line with --json).\n"
          "check FILE: deciphers the file and runs SQLite's integrity check; exit status 1 "
-         "when the file is damaged.\n"
+         "when the file is damaged, 2 when it is whole but not a drawing.\n"
          "rekey IN OUT: writes IN, read under the passphrase, to OUT under the new "
          "passphrase; with the same passphrase OUT is a verbatim copy. OUT is never IN nor "
          "any other file named (exit status 2); an existing OUT is replaced only with --yes "
          "or after a question on a terminal, written beside it and renamed into place, and "
          "never through a symbolic link.\n"
+         "recover FILE OUT: a save that broke off leaves a journal (FILE-journal) beside "
+         "FILE, which dump, check, rekey and the editor's Load refuse to roll back because "
+         "reading never writes. recover rolls it back into OUT, under the same passphrase, "
+         "and leaves FILE and its journal as they are. OUT follows the rules of rekey.\n"
+         "A drawing is the two tables of the store as the store makes them, nothing else "
+         "(no other table, view, trigger or index), with at most 10000 module rows and 100000 "
+         "line rows, in a file of at most 48 MiB; anything else is not a drawing.\n"
+         "example FILE: writes a small drawing (three modules, two lines) under the passphrase, "
+         "to try the other commands and the editor with; an existing FILE is replaced as OUT "
+         "of rekey is.\n"
          "The passphrase is the topology/passphrase setting of the config file (default "
          "built in), or the first line of --passphrase-file; the new one the first line of "
          "--new-passphrase-file, else the setting. Passphrases are never taken from the "
          "command line.\n"
          "A new passphrase that is empty is refused (it would write the drawing unenciphered).\n"
          "Files to read must be regular files; an empty file is not a drawing.\n"
-         "Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey), "
-         "2 a file that cannot be opened as a drawing (missing, not a regular file, empty, "
-         "wrong passphrase, not a drawing) or another usage error."),
+         "Exit status: 0 done (check: no damage), 1 damaged (check) or not written (rekey, "
+         "recover), 2 a file that cannot be opened as a drawing (missing, not a regular file, "
+         "empty, wrong passphrase, not a drawing, too many rows, a journal to roll back; "
+         "recover: no journal to roll back) or another usage error."),
      {QCommandLineOption(kConfig, QStringLiteral("Settings file (default: config.ini)."),
                          QStringLiteral("FILE")),
       QCommandLineOption(kPassphraseFile,
@@ -276,10 +365,10 @@ CliCommandRegistration topology(
       QCommandLineOption(kNewPassphraseFile,
                          QStringLiteral("rekey: the new passphrase, first line of FILE."),
                          QStringLiteral("FILE")),
-      QCommandLineOption(kLineTable, QStringLiteral("dump: line table (default LineTable)."),
+      QCommandLineOption(kLineTable, QStringLiteral("dump, check: line table (default LineTable)."),
                          QStringLiteral("NAME")),
       QCommandLineOption(kModuleTable,
-                         QStringLiteral("dump: module table (default DeviceModTable)."),
+                         QStringLiteral("dump, check: module table (default DeviceModTable)."),
                          QStringLiteral("NAME"))},
      runTopology});
 

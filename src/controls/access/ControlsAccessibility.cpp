@@ -1,10 +1,13 @@
 #include "controls/access/ControlsAccessibility.h"
 
+#include "controls/common/ImagePanelAccessible.h"
 #include "controls/common/LedAccessible.h"
+#include "controls/common/XPNGPanel.h"
 #include "controls/common/XShapeLed.h"
 #include "controls/mixing/CMatrixControl.h"
 #include "controls/mixing/DuckerSelectControl.h"
 #include "controls/mixing/FilterBCPanelControl.h"
+#include "controls/mixing/GroupRadio.h"
 #include "controls/mixing/MixingAccessible.h"
 #include "controls/mixing/SwitcherButton.h"
 #include "controls/plotting/CMeter.h"
@@ -40,11 +43,19 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 {
   if (!object || !object->isWidgetType() || !className.startsWith(QLatin1String("Kelvo::")))
     return nullptr;
+  if (className == QLatin1String("Kelvo::GroupRadio"))
+    return new GroupRadioAccessible(static_cast<GroupRadio *>(object));
   if (className == QLatin1String("Kelvo::CSwitchButton") ||
       className == QLatin1String("Kelvo::CColorButton"))
     return colorButton(static_cast<CColorButton *>(object));
-  if (className == QLatin1String("Kelvo::XLed"))
+  if (className == QLatin1String("Kelvo::XLed")) {
+    // A port of a device module presses like the mouse; any other LED only shows a status.
+    if (qobject_cast<CDeveModule *>(object->parent()))
+      return new PortLedAccessible(static_cast<XLed *>(object));
     return new LedAccessible(static_cast<XLed *>(object));
+  }
+  if (className == QLatin1String("Kelvo::TPNGPanel"))
+    return new ImagePanelAccessible(static_cast<TPNGPanel *>(object));
   if (className == QLatin1String("Kelvo::CMatrix"))
     return new PanelAccessible(static_cast<QWidget *>(object), CMatrix::tr("Routing matrix"));
   if (className == QLatin1String("Kelvo::CDuckerControl"))

@@ -84,7 +84,21 @@ void TShape::renderCache()
   const QRect shape = r.adjusted(0, 0, -1, -1);
   switch (m_shape) {
   case Rectangle:
-  case Square: p.drawRect(shape); break;
+  case Square:
+    if (pw > 0 && devicePixelRatio() != 1) {
+      // The outline as bands of its pixels at ratio 1, scaled: a pen straddling a logical
+      // edge would lose half a logical pixel outside the picture on the top and left and
+      // gain it on the bottom and right.
+      const QRect outer(shape.left() - pw / 2, shape.top() - pw / 2, shape.width() + pw,
+                        shape.height() + pw);
+      p.fillRect(outer, pen.color());
+      const QRect inner = outer.adjusted(pw, pw, -pw, -pw);
+      if (!inner.isEmpty())
+        p.fillRect(inner, p.brush());
+      break;
+    }
+    p.drawRect(shape);
+    break;
   case RoundRect:
   case RoundSquare: {
     const int rad = qMin(shape.width(), shape.height()) / 4;

@@ -1,6 +1,7 @@
 #include "controls/mixing/CMatrixControl.h"
 
 #include "controls/common/AccessibleNotify.h"
+#include "controls/common/Hairline.h"
 #include "controls/mixing/ButtonGridFocus.h"
 #include "controls/mixing/ColorButton.h"
 #include "controls/mixing/MarkLabel.h"
@@ -181,10 +182,10 @@ void CMatrix::paintContent(QPainter &p)
 
 void CMatrix::drawLine(QPainter &p)
 {
-  p.save();
-  p.setPen(QPen(tcolor::toQColor(dp_lineColor, palette()), 1));
-  p.drawLines(layout().lines());
-  p.restore();
+  // Connectors are hairlines: one device pixel at any ratio.
+  const QColor colour = tcolor::toQColor(dp_lineColor, palette());
+  for (const QLine &l : layout().lines())
+    hairline::draw(p, l, colour);
 }
 
 // --- statuses ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "controls/common/ControlFont.h"
 
 #include "controls/common/XShapeLed.h"
+#include "controls/mixing/GroupRadio.h"
 #include "controls/mixing/SwitcherButton.h"
 
 #include <QButtonGroup>
@@ -61,7 +62,7 @@ void CFilterBCPanel::Loaded()
   auto *grid = static_cast<QGridLayout *>(m_qFactorGroup->layout());
   const QStringList items{QStringLiteral("QFactor10"), QStringLiteral("QFactor40")};
   for (int i = 0; i < items.size(); ++i) {
-    auto *radio = new QRadioButton(items[i], m_qFactorGroup);
+    auto *radio = new GroupRadio(items[i], m_qFactorGroup);
     m_qFactorItems->addButton(radio, i);
     grid->addWidget(radio, 0, i); // two columns
   }

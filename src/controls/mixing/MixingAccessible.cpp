@@ -1,5 +1,7 @@
 #include "controls/mixing/MixingAccessible.h"
 
+#include <QAbstractButton>
+
 #include "controls/mixing/CMatrixControl.h"
 #include "controls/mixing/DuckerSelectControl.h"
 #include "controls/mixing/SwitcherButton.h"
@@ -114,6 +116,49 @@ QString PanelAccessible::text(QAccessible::Text t) const
 {
   const QString s = QAccessibleWidget::text(t);
   return t == QAccessible::Name && s.isEmpty() ? m_defaultName : s;
+}
+
+// --- group radios --------------------------------------------------------------------------
+
+GroupRadioAccessible::GroupRadioAccessible(QAbstractButton *radio)
+    : QAccessibleWidget(radio, QAccessible::RadioButton)
+{}
+
+QAbstractButton *GroupRadioAccessible::radio() const
+{
+  return static_cast<QAbstractButton *>(widget());
+}
+
+QString GroupRadioAccessible::text(QAccessible::Text t) const
+{
+  const QString set = QAccessibleWidget::text(t);
+  if (t == QAccessible::Name && set.isEmpty())
+    return radio()->text().remove(QLatin1Char('&'));
+  return set;
+}
+
+QAccessible::State GroupRadioAccessible::state() const
+{
+  QAccessible::State s = QAccessibleWidget::state();
+  s.checkable = true;
+  s.checked = radio()->isChecked();
+  return s;
+}
+
+QStringList GroupRadioAccessible::actionNames() const
+{
+  QStringList names;
+  if (widget()->isEnabled())
+    names << pressAction() << toggleAction();
+  return names + QAccessibleWidget::actionNames();
+}
+
+void GroupRadioAccessible::doAction(const QString &action)
+{
+  if ((action == pressAction() || action == toggleAction()) && widget()->isEnabled())
+    radio()->click();
+  else
+    QAccessibleWidget::doAction(action);
 }
 
 } // namespace Kelvo

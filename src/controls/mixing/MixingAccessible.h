@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+class QAbstractButton;
+
 namespace Kelvo {
 
 class CColorButton;
@@ -60,6 +62,22 @@ public:
 
 private:
   QString m_defaultName;
+};
+
+// An item of a radio group of the library (the FBC panel's Q factor): every action clicks it,
+// so assistive technology raises what a click raises, not only the checked state.
+class KELVO_CONTROLS_EXPORT GroupRadioAccessible : public QAccessibleWidget
+{
+public:
+  explicit GroupRadioAccessible(QAbstractButton *radio);
+
+  QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
+  QStringList actionNames() const override;
+  void doAction(const QString &action) override;
+
+private:
+  QAbstractButton *radio() const;
 };
 
 } // namespace Kelvo

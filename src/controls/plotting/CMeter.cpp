@@ -96,15 +96,22 @@ void CMeter::SetMeterHieght(int h)
 
 QImage CMeter::render() const
 {
+  QImage img =
+      pixelratio::image(QSize(std::max(width(), 1), std::max(height(), 1)), devicePixelRatio());
+  QPainter p(&img);
+  render(p);
+  return img;
+}
+
+void CMeter::render(QPainter &p) const
+{
   const int w = width();
   const int h = height();
-  QImage img = pixelratio::image(QSize(std::max(w, 1), std::max(h, 1)), devicePixelRatio());
-  QPainter p(&img);
   const QPalette &pal = palette();
   p.fillRect(QRect(0, 0, std::max(w, 1), std::max(h, 1)), gdi::solid(dp_BackGroundColor, pal));
   // Without segments there is no segment height to compute.
   if (dp_FMax <= 0)
-    return img;
+    return;
 
   // A hairline: at a higher pixel ratio the segments keep a one-pixel outline, finer than the
   // doubled outline a scaled drawing would show.
@@ -133,7 +140,26 @@ QImage CMeter::render() const
     lit(normal, dp_LimiSegColor);
   if (normal + dp_LimiSegNum <= dp_value)
     lit(normal + dp_LimiSegNum, dp_ClipSegColor);
-  return img;
+}
+
+ControlExport CMeter::exporter() const
+{
+  return ControlExport([this](QPainter &p) { render(p); }, size(), tr("Level meter"));
+}
+
+QString CMeter::exportImage(const QString &path, QSize size, qreal ratio) const
+{
+  return exporter().image(path, size, ratio);
+}
+
+QString CMeter::exportSvg(const QString &path) const
+{
+  return exporter().svg(path);
+}
+
+QString CMeter::exportPdf(const QString &path) const
+{
+  return exporter().pdf(path);
 }
 
 QSize CMeter::minimumSizeHint() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/common/ControlExport.h"
 #include "controls/common/TColor.h"
 
 #include <QWidget>
@@ -67,6 +68,12 @@ public:
 
   // The picture the meter shows at its current size.
   QImage render() const;
+  // The same drawing onto any painter, in the meter's coordinates.
+  void render(QPainter &p) const;
+  // Each returns an error text, empty when the file was written.
+  QString exportImage(const QString &path, QSize size = {}, qreal ratio = 1) const;
+  QString exportSvg(const QString &path) const;
+  QString exportPdf(const QString &path) const;
 
   QSize sizeHint() const override { return {20, 161}; }
 
@@ -78,6 +85,7 @@ protected:
 
 private:
   template <typename T> void change(T &field, T v);
+  ControlExport exporter() const;
 
   int dp_SegGap = 3;
   int dp_FMax = 16;

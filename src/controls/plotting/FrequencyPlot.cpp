@@ -106,7 +106,7 @@ bool CLFFt::FFTDraw(const double *x, const double *y, int n, int plotNumber, TCo
 {
   if (n <= 0 || !x || !y)
     return false;
-  return settled().setPlotData(x, y, n, plotNumber, color, style);
+  return m_painter->setPlotData(x, y, n, plotNumber, color, style);
 }
 
 bool CLFFt::FFTDraw(const double *y, int n, int plotNumber, TColor color, plot::TPlotStyle style)
@@ -134,17 +134,17 @@ bool CLFFt::FFTDraw(const double *y, int n, double x0, double x1, int plotNumber
 
 bool CLFFt::RemovePlot(int plotNumber)
 {
-  return settled().removePlot(plotNumber);
+  return m_painter->removePlot(plotNumber);
 }
 
 bool CLFFt::SetPlotColor(TColor color, int plotNumber)
 {
-  return settled().setPlotColor(color, plotNumber);
+  return m_painter->setPlotColor(color, plotNumber);
 }
 
 bool CLFFt::SetPlotStyle(plot::TPlotStyle style, int plotNumber)
 {
-  return settled().setPlotStyle(style, plotNumber);
+  return m_painter->setPlotStyle(style, plotNumber);
 }
 
 bool CLFFt::GetPlotColor(TColor &color, int plotNumber) const
@@ -695,6 +695,34 @@ void CLFFt::SetAxisLabelFont(const TFontSpec &f)
 void CLFFt::SetMouseCoordFont(const TFontSpec &f)
 {
   m_painter->setFont(PlotPainter::FontMouseCoord, f);
+}
+
+// ---------------------------------------------------------------- export
+
+void CLFFt::render(QPainter &p) const
+{
+  m_painter->render(p);
+}
+
+ControlExport CLFFt::exporter() const
+{
+  return ControlExport([this](QPainter &p) { render(p); }, size(),
+                       plotTitle().isEmpty() ? tr("Frequency plot") : plotTitle());
+}
+
+QString CLFFt::exportImage(const QString &path, QSize size, qreal ratio) const
+{
+  return exporter().image(path, size, ratio);
+}
+
+QString CLFFt::exportSvg(const QString &path) const
+{
+  return exporter().svg(path);
+}
+
+QString CLFFt::exportPdf(const QString &path) const
+{
+  return exporter().pdf(path);
 }
 
 // ---------------------------------------------------------------- events

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/common/ControlExport.h"
 #include "controls/common/TColor.h"
 #include "controls/plotting/PlotMouse.h"
 #include "controls/plotting/PlotPainter.h"
@@ -181,6 +182,15 @@ public:
   // What the control shows: the presented pages.
   const QImage &screen() const { return settled().screen(); }
 
+  // --- export ---
+  // Draws the plot onto `p` in control coordinates, as lines, paths and text.
+  void render(QPainter &p) const;
+  // Each returns an error text, empty when the file was written. `size` (logical pixels;
+  // invalid: the control's) and `ratio` give the picture's pixels.
+  QString exportImage(const QString &path, QSize size = {}, qreal ratio = 1) const;
+  QString exportSvg(const QString &path) const;
+  QString exportPdf(const QString &path) const;
+
   // --- properties ---
   QColor color() const { return tcolor::toQColor(m_painter->color(), palette()); }
   void setColor(TColor c);
@@ -190,10 +200,11 @@ public:
   plot::TAxisStyle axisStyle() const { return m_painter->axisStyle(); }
   plot::TAxisFormat xAxisFormat() const { return xAxis().format; }
   plot::TAxisFormat yAxisFormat() const { return yAxis().format; }
-  // The switches of the texts around the plot are turned off by the layout when there is no
-  // room: they are read after it.
-  bool showXLabel() const { return settled().axis(XAxis).showLabel; }
-  bool showYLabel() const { return settled().axis(YAxis).showLabel; }
+  // The switches of the texts around the plot as set; whether the layout found room for them
+  // is measuredLayout().
+  bool showXLabel() const { return xAxis().showLabel; }
+  bool showYLabel() const { return yAxis().showLabel; }
+  LayoutResult measuredLayout() const { return m_painter->measureLayout().result; }
   bool yAutoScale() const { return yAxis().autoScale; }
   bool xAutoScale() const { return xAxis().autoScale; }
   double yMax() const { return yAxis().max; }
@@ -221,9 +232,9 @@ public:
   QColor gridColor() const { return tcolor::toQColor(m_painter->gridColor(), palette()); }
   double mouseX() const { return m_mouse.valueX(); }
   double mouseY() const { return m_mouse.valueY(); }
-  bool showXTitle() const { return settled().axis(XAxis).showTitle; }
-  bool showYTitle() const { return settled().axis(YAxis).showTitle; }
-  bool showPlotTitle() const { return settled().showPlotTitle(); }
+  bool showXTitle() const { return xAxis().showTitle; }
+  bool showYTitle() const { return yAxis().showTitle; }
+  bool showPlotTitle() const { return m_painter->showPlotTitle(); }
   QString xTitle() const { return xAxis().title; }
   QString yTitle() const { return yAxis().title; }
   QString plotTitle() const { return m_painter->plotTitle(); }
@@ -315,6 +326,7 @@ protected:
 
 private:
   PlotPainter::Host host();
+  ControlExport exporter() const;
   void SetProperties();
   // A control that was not hidden on purpose draws, as a component does before its window
   // shows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/common/Hairline.h"
 #include "controls/common/TColor.h"
 
 #include <QPainter>
@@ -40,6 +41,20 @@ inline void hvLine(QPainter &p, int x1, int y1, int x2, int y2)
     p.drawLine(x1, y1, x2 + (x2 > x1 ? -1 : 1), y2);
   else
     p.drawLine(x1, y1, x2, y2);
+}
+
+// hvLine() as a hairline in `colour`: one device pixel thick at any pixel ratio, the same
+// pixels as hvLine() with a 1-pixel pen at ratio 1.
+inline void hairLine(QPainter &p, int x1, int y1, int x2, int y2, const QColor &colour)
+{
+  if (x1 == x2 && y1 == y2)
+    return;
+  if (x1 == x2)
+    hairline::draw(p, QLine(x1, y1, x2, y2 + (y2 > y1 ? -1 : 1)), colour);
+  else if (y1 == y2)
+    hairline::draw(p, QLine(x1, y1, x2 + (x2 > x1 ? -1 : 1), y2), colour);
+  else
+    hairline::draw(p, QLine(x1, y1, x2, y2), colour);
 }
 
 // Text with its top-left corner at (x, y); with an opaque background in `back` when given.

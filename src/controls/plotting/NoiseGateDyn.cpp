@@ -204,10 +204,17 @@ void CLimitDGSlider::setBackGoundImage(const QImage &image)
 
 QImage CLimitDGSlider::render()
 {
+  QImage img =
+      pixelratio::image(QSize(std::max(width(), 1), std::max(height(), 1)), devicePixelRatio());
+  QPainter p(&img);
+  render(p);
+  return img;
+}
+
+void CLimitDGSlider::render(QPainter &p)
+{
   const int w = width();
   const int h = height();
-  QImage img = pixelratio::image(QSize(std::max(w, 1), std::max(h, 1)), devicePixelRatio());
-  QPainter p(&img);
   p.fillRect(QRect(0, 0, std::max(w, 1), std::max(h, 1)),
              gdi::solid(dp_gdBackGroundColor, palette()));
   if (!m_backImage.isNull())
@@ -221,7 +228,26 @@ QImage CLimitDGSlider::render()
     p.drawLine(m_curve.p0, m_curve.p1);
     p.drawLine(m_curve.p1, m_curve.p2);
   }
-  return img;
+}
+
+ControlExport CLimitDGSlider::exporter()
+{
+  return ControlExport([this](QPainter &p) { render(p); }, size(), tr("Dynamics curve"));
+}
+
+QString CLimitDGSlider::exportImage(const QString &path, QSize size, qreal ratio)
+{
+  return exporter().image(path, size, ratio);
+}
+
+QString CLimitDGSlider::exportSvg(const QString &path)
+{
+  return exporter().svg(path);
+}
+
+QString CLimitDGSlider::exportPdf(const QString &path)
+{
+  return exporter().pdf(path);
 }
 
 void CLimitDGSlider::paintEvent(QPaintEvent *)

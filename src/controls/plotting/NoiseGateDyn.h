@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/common/ControlExport.h"
 #include "controls/common/TColor.h"
 
 #include <QImage>
@@ -93,6 +94,12 @@ public:
 
   // Builds the picture at the current size and records the curve.
   QImage render();
+  // The same drawing onto any painter, in the control's coordinates.
+  void render(QPainter &p);
+  // Each returns an error text, empty when the file was written.
+  QString exportImage(const QString &path, QSize size = {}, qreal ratio = 1);
+  QString exportSvg(const QString &path);
+  QString exportPdf(const QString &path);
 
   QSize sizeHint() const override { return {280, 280}; }
 
@@ -103,6 +110,7 @@ protected:
 
 private:
   template <typename T> void store(T &field, T v);
+  ControlExport exporter();
 
   TColor dp_gdBackGroundColor = tcolor::clBtnFace;
   TColor dp_gdLineColor = tcolor::clRed;

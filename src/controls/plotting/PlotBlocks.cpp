@@ -35,7 +35,7 @@ void PlotPainter::blockPaint()
   TPaintPage &page = m_pages[PlotPage];
   if (page.Bitmap.isNull())
     return;
-  QPainter p(&page.Bitmap);
+  QPainter p(canvas(page));
   const ScaleMap xm = map(XAxis), ym = map(YAxis);
   const int count = std::min<int>(m_blockNum, PlotBlockSlots::Count);
   for (int i = 0; i < count; ++i) {
@@ -67,7 +67,7 @@ void PlotPainter::drawQBlock(int i)
   TPaintPage &page = m_pages[PlotPage];
   if (!PlotBlockSlots::valid(i) || page.Bitmap.isNull() || m_blocks.hidden[i])
     return;
-  QPainter p(&page.Bitmap);
+  QPainter p(canvas(page));
   const double sx = screenPos(XAxis, m_blocks.X[i]), sy = screenPos(YAxis, m_blocks.Y[i]);
   const int a = m_blocks.q[i] / 5;
   const int left = toPixelInt(sx - 15 - a - 2), right = toPixelInt(sx + 5 + a + 2);
@@ -171,7 +171,7 @@ void PlotPainter::drawUserGrid(double x, TColor color)
 {
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull()) {
-    QPainter p(&page.Bitmap);
+    QPainter p(canvas(page));
     p.setPen(qcolor(color));
     const int px = toPixelInt(screenPos(XAxis, x));
     gdi::hvLine(p, px, 0, px, page.height());
@@ -183,7 +183,7 @@ void PlotPainter::drawUserGrid(double x, double y, TColor color)
 {
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull()) {
-    QPainter p(&page.Bitmap);
+    QPainter p(canvas(page));
     p.setPen(qcolor(color));
     const int mid = page.height() / 2;
     const int px = toPixelInt(screenPos(XAxis, x));
@@ -205,7 +205,7 @@ void PlotPainter::drawUserMark(double y, double x, TColor color, int index, bool
   m_blocks.fill[index] = color;
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull()) {
-    QPainter p(&page.Bitmap);
+    QPainter p(canvas(page));
     p.setPen(QPen(qcolor(color), 1));
     p.setBrush(m_plotBrushClear ? QBrush(Qt::NoBrush) : QBrush(qcolor(m_color)));
     const double sx = screenPos(XAxis, x), sy = screenPos(YAxis, y);
@@ -220,7 +220,7 @@ void PlotPainter::drawText(int fontSize, int x, int y, TColor color, const char 
 {
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull() && text) {
-    QPainter p(&page.Bitmap);
+    QPainter p(canvas(page));
     QFont f(QStringLiteral("Arial"));
     if (fontSize > 0)
       f.setPointSize(fontSize);

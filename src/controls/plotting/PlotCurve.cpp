@@ -298,32 +298,41 @@ int penWidthAt(qreal ratio)
 
 } // namespace
 
-void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page,
-                      bool antialiased)
+QImage lineLayer(const std::vector<QLine> &lines, const QColor &pen, QSize page, qreal ratio,
+                 bool antialiased)
 {
-  const qreal ratio = paintRatio(p);
   // Wide horizontal and vertical lines whose stroke straddles the edge of the paint device
   // lose or gain a pixel column depending on their length. Drawn on a layer a few pixels
   // larger than the page, such straddles fall outside the page and every line shows the
   // same pixels whatever its length.
-  constexpr int pad = 4;
-  QImage layer(page.width() + 2 * pad, page.height() + 2 * pad,
+  QImage layer(page.width() + 2 * kLayerPad, page.height() + 2 * kLayerPad,
                QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
   {
     QPainter lp(&layer);
     lp.setRenderHint(QPainter::Antialiasing, antialiased);
     lp.setPen(QPen(pen, penWidthAt(ratio)));
-    lp.translate(pad, pad);
+    lp.translate(kLayerPad, kLayerPad);
     lp.drawLines(lines.data(), int(lines.size()));
-  }
-  if (ratio == 1) {
-    p.drawImage(-pad, -pad, layer);
-    return;
   }
   // The layer is in device pixels: laid on pixel for pixel.
   layer.setDevicePixelRatio(ratio);
-  p.drawImage(QPointF(-pad / ratio, -pad / ratio), layer);
+  return layer;
+}
+
+void drawLineLayer(QPainter &p, const QImage &layer)
+{
+  const qreal ratio = layer.devicePixelRatio();
+  if (ratio == 1)
+    p.drawImage(-kLayerPad, -kLayerPad, layer);
+  else
+    p.drawImage(QPointF(-kLayerPad / ratio, -kLayerPad / ratio), layer);
+}
+
+void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page,
+                      bool antialiased)
+{
+  drawLineLayer(p, lineLayer(lines, pen, page, paintRatio(p), antialiased));
 }
 
 namespace {

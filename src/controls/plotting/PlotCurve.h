@@ -3,6 +3,7 @@
 #include "controls/plotting/PlotTypes.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLine>
 #include <QSize>
 #include <optional>
@@ -51,6 +52,13 @@ lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, const double *x, const 
 KELVO_CONTROLS_EXPORT void drawLineSegments(QPainter &p, const std::vector<QLine> &lines,
                                             const QColor &pen, QSize page,
                                             bool antialiased = false);
+
+// The same in two steps, so that a caller can keep the drawn segments: the layer of device
+// pixels (a few pixels larger than `page` all round), and laying it onto the page.
+KELVO_CONTROLS_EXPORT QImage lineLayer(const std::vector<QLine> &lines, const QColor &pen,
+                                       QSize page, qreal ratio, bool antialiased);
+KELVO_CONTROLS_EXPORT void drawLineLayer(QPainter &p, const QImage &layer);
+constexpr int kLayerPad = 4;
 
 // The pixel ratio `p` draws at, and a page of logical `size` in its device pixels.
 KELVO_CONTROLS_EXPORT qreal paintRatio(const QPainter &p);

@@ -12,23 +12,27 @@ void PlotPainter::drawAxis()
   TPaintPage &page = m_pages[PlotPage];
   if (!shown() || page.Bitmap.isNull())
     return;
-  QPainter p(&page.Bitmap);
+  QPainter p(canvas(page));
+  // Axis lines, grid and ticks are hairlines: one device pixel at any ratio.
   const QColor c = qcolor(m_axisColor);
-  p.setPen(c);
   const int w = page.width(), h = page.height();
   const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
   const auto box = [&] {
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(0, 0, w - 1, h - 1));
+    if (w < 1 || h < 1)
+      return;
+    hairline::draw(p, QLine(0, 0, w - 1, 0), c);
+    hairline::draw(p, QLine(0, h - 1, w - 1, h - 1), c);
+    hairline::draw(p, QLine(0, 0, 0, h - 1), c);
+    hairline::draw(p, QLine(w - 1, 0, w - 1, h - 1), c);
   };
   const auto centred = [&] {
     if (y.max != y.min) {
       const int y0 = toPixelInt(screenPos(YAxis, 0));
-      gdi::hvLine(p, 0, y0, w, y0);
+      gdi::hairLine(p, 0, y0, w, y0, c);
     }
     if (x.max != x.min) {
       const int x0 = toPixelInt(screenPos(XAxis, 0));
-      gdi::hvLine(p, x0, 0, x0, h);
+      gdi::hairLine(p, x0, 0, x0, h, c);
     }
   };
   switch (m_axisStyle) {
@@ -39,8 +43,8 @@ void PlotPainter::drawAxis()
     centred();
     break;
   case plot::LB:
-    gdi::hvLine(p, 0, 0, 0, h - 1);
-    gdi::hvLine(p, 0, h - 1, w, h - 1);
+    gdi::hairLine(p, 0, 0, 0, h - 1, c);
+    gdi::hairLine(p, 0, h - 1, w, h - 1, c);
     break;
   case plot::None: break;
   }
@@ -68,16 +72,16 @@ void PlotPainter::drawGrid()
   TPaintPage &page = m_pages[PlotPage];
   if (page.Bitmap.isNull())
     return;
-  QPainter p(&page.Bitmap);
-  p.setPen(qcolor(m_gridColor));
+  QPainter p(canvas(page));
+  const QColor c = qcolor(m_gridColor);
   const int w = page.width(), h = page.height();
   const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
   if (y.showGrid)
     for (int py : horizontalLines(y, map(YAxis)))
-      gdi::hvLine(p, 0, py, w, py);
+      gdi::hairLine(p, 0, py, w, py, c);
   if (x.showGrid)
     for (int px : verticalLines(x, map(XAxis), m_host.frequencyGrid()))
-      gdi::hvLine(p, px, 0, px, h);
+      gdi::hairLine(p, px, 0, px, h, c);
 }
 
 void PlotPainter::drawTicks()
@@ -85,18 +89,18 @@ void PlotPainter::drawTicks()
   TPaintPage &page = m_pages[PlotPage];
   if (page.Bitmap.isNull())
     return;
-  QPainter p(&page.Bitmap);
-  p.setPen(qcolor(m_axisColor));
+  QPainter p(canvas(page));
+  const QColor c = qcolor(m_axisColor);
   const int h = page.height();
   const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
   if (y.showTicks)
     for (int py : horizontalLines(y, map(YAxis)))
-      gdi::hvLine(p, 0, py, y.tickLength, py);
+      gdi::hairLine(p, 0, py, y.tickLength, py, c);
   if (x.showTicks) {
     // Ticks of the frequency grid reach two pixels further than those of a log axis.
     const int reach = x.tickLength + (x.format == plot::Linear ? 2 : 0);
     for (int px : verticalLines(x, map(XAxis), m_host.frequencyGrid()))
-      gdi::hvLine(p, px, h, px, h - reach);
+      gdi::hairLine(p, px, h, px, h - reach, c);
   }
 }
 
@@ -105,11 +109,11 @@ void PlotPainter::drawAxisLabels(AxisId id)
 {
   const PlotAxis &a = m_axes[id];
   TPaintPage &page = m_pages[id == XAxis ? XLabelPage : YLabelPage];
-  if (!a.showLabel || page.Bitmap.isNull())
+  if (!labelShown(id) || page.Bitmap.isNull())
     return;
   fillPage(page);
   {
-    QPainter p(&page.Bitmap);
+    QPainter p(canvas(page));
     p.setFont(page.font);
     const QColor back = qcolor(m_color);
     const std::vector<axis::Label> labels =
@@ -133,7 +137,7 @@ void PlotPainter::drawTitles()
     TPaintPage &page = m_pages[id];
     fillPage(page);
     if (!page.Bitmap.isNull()) {
-      QPainter p(&page.Bitmap);
+      QPainter p(canvas(page));
       p.setFont(page.font);
       const QFontMetrics fm = p.fontMetrics();
       const QPoint pos = at(fm.horizontalAdvance(text), fm.height());
@@ -143,17 +147,17 @@ void PlotPainter::drawTitles()
   };
   const TPaintPage &plotPage = m_pages[PlotPage];
   const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
-  if (m_showPlotTitle)
+  if (plotTitleShown())
     title(PlotTitlePage, m_plotTitle, [&](int tw, int th) {
       return QPoint((plotPage.width() - tw) / 2 + plotPage.ScreenRect.left(),
                     m_pages[PlotTitlePage].height() - (3 * th) / 2);
     });
-  if (x.showTitle)
+  if (titleShown(XAxis))
     title(XTitlePage, x.title, [&](int tw, int th) {
       const TPaintPage &page = m_pages[XTitlePage];
       return QPoint((page.width() - tw) / 2, page.height() - (3 * th) / 2);
     });
-  if (y.showTitle)
+  if (titleShown(YAxis))
     title(YTitlePage, y.title,
           [&](int tw, int th) { return QPoint(th / 2, (plotPage.height() - tw) / 2); });
   fillPage(m_pages[RightMarginPage]);

@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -32,39 +33,20 @@ void PlotPainter::initialize()
 
 void PlotPainter::invalidate(unsigned redo, bool always)
 {
-  unsigned due = redo & RedoLayout;
-  if (m_autoRedraw || always)
-    due = redo;
-  else if (redo & ~unsigned(RedoLayout))
-    m_stale = true;
-  if (!due)
-    return;
-  const bool idle = !pending();
-  if (due & RedoLayout)
-    m_layoutDue = true;
-  for (Redo r : {RedoCoordClear, RedoPlots, RedoAxis, RedoBlocks, RedoLabels, RedoTitles}) {
-    if (due & r) {
-      std::erase(m_drawOrder, r);
-      m_drawOrder.push_back(r);
-    }
-  }
-  if (idle && m_host.schedule)
+  if (m_scheduler.mark(redo, m_autoRedraw || always) && m_host.schedule)
     m_host.schedule();
 }
 
 void PlotPainter::settleExcept(unsigned covered)
 {
-  if (!pending())
+  if (!m_scheduler.pending())
     return;
   // Taken before anything is drawn: the drawing calls below find nothing due.
-  const bool layout = m_layoutDue;
-  std::vector<Redo> order;
-  order.swap(m_drawOrder);
-  m_layoutDue = false;
-  if (layout)
+  const PlotScheduler::Work work = m_scheduler.take();
+  if (work.layout)
     layoutPages();
   unsigned done = 0;
-  for (Redo r : order) {
+  for (Redo r : work.order) {
     if (covered & r)
       continue;
     switch (r) {
@@ -87,16 +69,7 @@ void PlotPainter::settleExcept(unsigned covered)
     done |= r;
   }
   if ((done & RedoAll) == RedoAll)
-    m_stale = false;
-}
-
-// With AutoRedraw off a change is only stored; the next paint draws it.
-void PlotPainter::refresh(void (PlotPainter::*draw)())
-{
-  if (m_autoRedraw)
-    (this->*draw)();
-  else
-    m_stale = true;
+    m_scheduler.setStale(false);
 }
 
 void PlotPainter::resizeScreen(QSize size)
@@ -128,9 +101,9 @@ const QImage &PlotPainter::paint()
   if (resized) {
     m_laidOutSize = size;
     m_laidOutRatio = ratio;
-    m_layoutDue = true;
+    m_scheduler.mark(RedoLayout, false);
   }
-  if (resized || m_stale) {
+  if (resized || m_scheduler.stale()) {
     redraw();
     blockPaint();
   } else {
@@ -181,10 +154,23 @@ bool PlotPainter::setPlotData(const double *x, const double *y, int n, int plotN
                               plot::TPlotStyle style)
 {
   const bool replaced = addOrReplace(x, y, n, plotNumber, color, style);
-  fitToPlots();
-  followLabelColumn();
-  refresh(&PlotPainter::drawPlotsAndLabels);
+  afterDataChange();
   return replaced;
+}
+
+// New points are drawn by the next settle(), as a changed property is. The labels follow the
+// bounds only: a live plot on fixed scales leaves them as they are.
+void PlotPainter::afterDataChange()
+{
+  const auto bounds = [this] {
+    return std::array{m_axes[XAxis].min, m_axes[XAxis].max, m_axes[YAxis].min, m_axes[YAxis].max};
+  };
+  const auto before = bounds();
+  fitToPlots();
+  if (bounds() == before)
+    invalidate(RedoPlots);
+  else
+    invalidate(RedoPlotsAndLabels | labelColumnRedo());
 }
 
 bool PlotPainter::removePlot(int plotNumber)
@@ -195,9 +181,7 @@ bool PlotPainter::removePlot(int plotNumber)
     return false;
   m_plots.erase(it);
   m_curveCache.erase(plotNumber);
-  fitToPlots();
-  followLabelColumn();
-  refresh(&PlotPainter::drawPlotsAndLabels);
+  afterDataChange();
   return true;
 }
 
@@ -207,8 +191,9 @@ bool PlotPainter::setPlotColor(TColor color, int plotNumber)
   if (!p)
     return false;
   p->Color = color;
-  drawOnePlot(*p);
-  redrawScreen();
+  // Drawn whatever AutoRedraw is. The plot page again, the plots in their order: a curve
+  // drawn again over itself would keep the old colour at its smoothed edges.
+  invalidate(RedoPlots, true);
   return true;
 }
 
@@ -218,7 +203,7 @@ bool PlotPainter::setPlotStyle(plot::TPlotStyle style, int plotNumber)
   if (!p)
     return false;
   p->Style = style;
-  refresh(&PlotPainter::drawAllPlots);
+  invalidate(RedoPlots);
   return true;
 }
 
@@ -239,8 +224,7 @@ void PlotPainter::assignPlot(const PlotPainter &src)
   m_plots = list;
   assignProperties(src);
   fitToPlots();
-  layoutPages();
-  refresh(&PlotPainter::redraw);
+  invalidate(RedoLayout | RedoAll);
 }
 
 void PlotPainter::assignPlotData(const PlotPainter &src)
@@ -248,8 +232,7 @@ void PlotPainter::assignPlotData(const PlotPainter &src)
   m_plots = copiedList(src.m_plots);
   m_curveCache.clear();
   fitToPlots();
-  layoutPages();
-  refresh(&PlotPainter::redraw);
+  invalidate(RedoLayout | RedoAll);
 }
 
 void PlotPainter::appendPlotData(const PlotPainter &src)
@@ -258,8 +241,7 @@ void PlotPainter::appendPlotData(const PlotPainter &src)
   for (const TPlotListMember &p : list)
     addOrReplace(p.X.data(), p.Y.data(), p.NumPoints, p.PlotNumber, p.Color, p.Style);
   fitToPlots();
-  layoutPages();
-  refresh(&PlotPainter::redraw);
+  invalidate(RedoLayout | RedoAll);
 }
 
 // The background colour, the sample rate and the blocks but their kinds stay as they are.
@@ -278,7 +260,7 @@ void PlotPainter::assignProperties(const PlotPainter &src)
   m_fonts = src.m_fonts;
   m_waveType = 0;
   m_blocks.kind.fill(2);
-  refresh(&PlotPainter::redraw);
+  invalidate(RedoAll);
 }
 
 // ---------------------------------------------------------------- scales
@@ -340,8 +322,7 @@ void PlotPainter::setXYMinMax(double xMin, double xMax, double yMin, double yMax
   m_axes[YAxis].max = yMax;
   calculateLogMaxMin();
   compareMaxMin();
-  followLabelColumn();
-  refresh(&PlotPainter::drawPlotsAndLabels);
+  invalidate(RedoPlotsAndLabels | labelColumnRedo());
 }
 
 void PlotPainter::afterBoundsChange()
@@ -540,11 +521,12 @@ void PlotPainter::setFont(FontId id, const TFontSpec &f)
 
 // ---------------------------------------------------------------- layout
 
-void PlotPainter::layoutPages()
+PlotPainter::MeasuredLayout PlotPainter::measureLayout() const
 {
-  PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
-  const QFontMetrics label(m_fonts[FontAxisLabel].font), title(m_fonts[FontAxisTitle].font),
-      plotTitle(m_fonts[FontPlotTitle].font), coord(m_fonts[FontMouseCoord].font);
+  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  const QFont &labelFont = m_fonts[FontAxisLabel].font, &coordFont = m_fonts[FontMouseCoord].font;
+  const QFontMetrics label(labelFont), title(m_fonts[FontAxisTitle].font),
+      plotTitle(m_fonts[FontPlotTitle].font), coord(coordFont);
   const QSize size = m_host.size();
   LayoutInput in;
   in.width = size.width();
@@ -566,27 +548,36 @@ void PlotPainter::layoutPages()
   const int digits = std::max(x.labelDigits, y.labelDigits);
   for (int i = -100; i <= 100; ++i) {
     const double v = std::pow(10.0, i) * M_PI;
-    in.yLabelWidth = std::max(
-        in.yLabelWidth, label.horizontalAdvance(floatToStrF(v, x.labelFormat, precision, digits)));
-    in.coordWidth = std::max(
-        in.coordWidth,
-        coord.horizontalAdvance(QStringLiteral("x = ") +
-                                floatToStrF(v, y.labelFormat, y.labelPrecision, y.labelDigits)));
+    in.yLabelWidth =
+        std::max(in.yLabelWidth,
+                 m_labels.width(labelFont, m_labels.text(v, x.labelFormat, precision, digits)));
+    in.coordWidth =
+        std::max(in.coordWidth,
+                 m_labels.width(coordFont, QStringLiteral("x = ") + m_labels.text(v, y.labelFormat,
+                                                                                  y.labelPrecision,
+                                                                                  y.labelDigits)));
   }
   in.coordHeight = coord.height();
   // The labels of the current range, sign and unit included, always fit their page.
   in.yLabelPage = yLabelPageNeeded();
+  MeasuredLayout out;
   // The page the measure above gives (see computePageLayout); the labels widen it only when
   // they need more.
-  m_yLabelPageMeasured = in.yLabelWidth - 26;
-  m_yLabelPageLaidOut = std::max(m_yLabelPageMeasured, in.yLabelPage);
+  out.yLabelPageMeasured = in.yLabelWidth - 26;
+  out.yLabelPageLaidOut = std::max(out.yLabelPageMeasured, in.yLabelPage);
+  out.result = computePageLayout(in);
+  return out;
+}
 
-  const LayoutResult out = computePageLayout(in);
-  x.showLabel = out.showXLabel;
-  x.showTitle = out.showXTitle;
-  y.showLabel = out.showYLabel;
-  y.showTitle = out.showYTitle;
-  m_showPlotTitle = out.showPlotTitle;
+// Places the pages as measured. The switches the layout turned off for lack of room are its
+// result, not the user's properties: given room again, the texts come back.
+void PlotPainter::layoutPages()
+{
+  const MeasuredLayout measured = measureLayout();
+  m_yLabelPageMeasured = measured.yLabelPageMeasured;
+  m_yLabelPageLaidOut = measured.yLabelPageLaidOut;
+  m_layout = measured.result;
+  const LayoutResult &out = m_layout;
   m_coordShown = false; // the read-out page gets a new picture
   for (int id = 0; id < PageCount; ++id)
     if (const auto &r = out.rects[std::size_t(id)])
@@ -612,27 +603,42 @@ bool PlotPainter::setPlotWidth(int w)
 
 // ---------------------------------------------------------------- drawing
 
+QPaintDevice *PlotPainter::canvas(TPaintPage &page)
+{
+  if (!m_record)
+    return &page.Bitmap;
+  return &(*m_record)[std::size_t(&page - m_pages.data())].emplace_back();
+}
+
 void PlotPainter::fillPage(TPaintPage &page)
 {
-  if (!page.Bitmap.isNull())
+  if (m_record) {
+    (*m_record)[std::size_t(&page - m_pages.data())].clear();
+    QPainter(canvas(page)).fillRect(page.PageRect, qcolor(m_color));
+  } else if (!page.Bitmap.isNull()) {
     page.Bitmap.fill(qcolor(m_color));
+  }
   if (&page == &m_pages[PlotPage])
     m_plotBrushClear = false;
 }
 
 void PlotPainter::presentDirect(const TPaintPage &page)
 {
-  if (page.Bitmap.isNull() || m_screen.isNull())
+  if (m_record || page.Bitmap.isNull() || m_screen.isNull())
     return;
   QPainter(&m_screen).drawImage(page.ScreenRect.topLeft(), page.Bitmap);
   m_host.update(page.ScreenRect);
 }
 
+// Presents a page. The blocks belong to the plot page: they are painted on it when it is
+// presented, not whenever another page is.
 void PlotPainter::updatePaintPage(TPaintPage &page)
 {
-  blockPaint();
-  if (m_needLRSmallBlock)
-    drawQBlock(m_activeBlock);
+  if (&page == &m_pages[PlotPage]) {
+    blockPaint();
+    if (m_needLRSmallBlock)
+      drawQBlock(m_activeBlock);
+  }
   presentDirect(page);
   // The read-out lies over the plot page; it is put back on top so a redraw (a live plot)
   // does not wipe it until the mouse moves again.
@@ -645,7 +651,11 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
   TPaintPage &page = m_pages[PlotPage];
   if (!shown() || page.Bitmap.isNull() || plot.NumPoints <= 0)
     return;
-  QPainter p(&page.Bitmap);
+  QPainter p(canvas(page));
+  if (m_record) {
+    recordPlot(p, plot);
+    return;
+  }
   CurveStyle style;
   style.pen = qcolor(plot.Color);
   const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
@@ -662,14 +672,84 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
     const QSize device = page.Bitmap.size();
     CurveCache &c = m_curveCache[plot.PlotNumber];
     if (c.segments.empty() || !(c.xMap == dxm) || !(c.yMap == dym) || c.page != device)
-      c = {dxm, dym, device,
+      c = {dxm,
+           dym,
+           device,
            lineSegments(dxm, dym, plot.X.data(), plot.Y.data(), plot.NumPoints, device, true,
-                        plot.xAscending)};
-    drawLineSegments(p, c.segments, style.pen, device, m_antialiased);
+                        plot.xAscending),
+           {},
+           {},
+           false};
+    // The drawn segments are kept too: a redraw of the same curve only lays them on.
+    if (c.layer.isNull() || c.pen != style.pen || c.antialiased != m_antialiased) {
+      c.layer = lineLayer(c.segments, style.pen, device, ratio, m_antialiased);
+      c.pen = style.pen;
+      c.antialiased = m_antialiased;
+    }
+    drawLineLayer(p, c.layer);
     return;
   }
   drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, page.PageRect.size(),
             true, plot.xAscending);
+}
+
+// A Lines plot as one path of the reduced segments, so a vector file holds the curve itself;
+// other styles as drawn on screen at ratio 1.
+void PlotPainter::recordPlot(QPainter &p, const TPlotListMember &plot)
+{
+  const ScaleMap xm = map(XAxis), ym = map(YAxis);
+  const QSize size = m_pages[PlotPage].PageRect.size();
+  if (plot.Style == plot::Lines && m_waveType == 0) {
+    // Through the pixel centres, where the screen's pen of 3 pixels lies.
+    QPainterPath path;
+    const QPointF centre(0.5, 0.5);
+    for (const QLine &l : lineSegments(xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, size,
+                                       true, plot.xAscending)) {
+      if (path.elementCount() == 0 || path.currentPosition() != QPointF(l.p1()) + centre)
+        path.moveTo(QPointF(l.p1()) + centre);
+      path.lineTo(QPointF(l.p2()) + centre);
+    }
+    p.setRenderHint(QPainter::Antialiasing, m_antialiased);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(qcolor(plot.Color), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.drawPath(path);
+    return;
+  }
+  CurveStyle style;
+  style.pen = qcolor(plot.Color);
+  const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
+  style.brush = filled ? style.pen : qcolor(m_color);
+  style.style = plot.Style;
+  style.pointSize = m_pointSize;
+  style.waveType = m_waveType;
+  style.antialiased = m_antialiased;
+  drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, size, true,
+            plot.xAscending);
+}
+
+void PlotPainter::render(QPainter &out)
+{
+  paint(); // laid out and drawn as the screen shows it
+  std::array<std::deque<QPicture>, PageCount> record;
+  const bool stale = m_scheduler.stale(), brushClear = m_plotBrushClear;
+  m_record = &record;
+  redraw();
+  blockPaint();
+  m_record = nullptr;
+  m_scheduler.setStale(stale);
+  m_plotBrushClear = brushClear;
+  out.save();
+  out.fillRect(QRect(QPoint(0, 0), m_host.size()), qcolor(m_color));
+  for (PageId id : shownPages()) {
+    const TPaintPage &page = m_pages[id];
+    out.save();
+    out.translate(page.ScreenRect.topLeft());
+    out.setClipRect(page.PageRect, Qt::IntersectClip);
+    for (const QPicture &picture : record[id])
+      out.drawPicture(0, 0, picture);
+    out.restore();
+  }
+  out.restore();
 }
 
 void PlotPainter::drawAllPlots()
@@ -698,24 +778,23 @@ void PlotPainter::drawPlotsAndLabels()
 void PlotPainter::redraw()
 {
   settleExcept(RedoAll | RedoAxis | RedoBlocks);
-  m_stale = false;
+  m_scheduler.setStale(false);
   drawPlotsAndLabels();
   drawTitles();
 }
 
 QList<PageId> PlotPainter::shownPages() const
 {
-  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
   QList<PageId> pages;
-  if (x.showLabel)
+  if (labelShown(XAxis))
     pages << XLabelPage;
-  if (x.showTitle)
+  if (titleShown(XAxis))
     pages << XTitlePage;
-  if (y.showLabel)
+  if (labelShown(YAxis))
     pages << YLabelPage;
-  if (y.showTitle)
+  if (titleShown(YAxis))
     pages << YTitlePage;
-  if (m_showPlotTitle)
+  if (plotTitleShown())
     pages << PlotTitlePage;
   return pages << RightMarginPage << PlotPage;
 }
@@ -741,7 +820,7 @@ void PlotPainter::drawMouseCoord(double x, double y)
     return;
   fillPage(page);
   {
-    QPainter p(&page.Bitmap);
+    QPainter p(canvas(page));
     p.setFont(page.font);
     const QColor back = qcolor(m_color);
     const PlotAxis &ax = m_axes[XAxis], &ay = m_axes[YAxis];

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "controls/common/TColor.h"
+#include "controls/plotting/LabelCache.h"
 #include "controls/plotting/PlotAxis.h"
 #include "controls/plotting/PlotBlocks.h"
 #include "controls/plotting/PlotData.h"
 #include "controls/plotting/PlotPages.h"
+#include "controls/plotting/PlotScheduler.h"
 #include "controls/plotting/PlotTypes.h"
 #include "controls/plotting/ScaleMap.h"
 
 #include <QImage>
 #include <QLine>
 #include <QList>
+#include <QPicture>
 #include <QSize>
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -30,18 +34,16 @@ class KELVO_CONTROLS_EXPORT PlotPainter
 public:
   enum FontId { FontPlotTitle, FontAxisTitle, FontAxisLabel, FontMouseCoord, FontCount };
 
-  // What a change leaves to be redone.
-  enum Redo : unsigned {
-    RedoLayout = 1u << 0,     // place the pages again
-    RedoCoordClear = 1u << 1, // blank the read-out
-    RedoPlots = 1u << 2,      // the plot page: frame, plots and blocks
-    RedoLabels = 1u << 3,     // both label pages
-    RedoTitles = 1u << 4,     // the title pages and the right margin
-    RedoAxis = 1u << 5,       // the axis lines over the plot page, not presented
-    RedoBlocks = 1u << 6,     // the blocks over the plot page, presented
-    RedoPlotsAndLabels = RedoPlots | RedoLabels,
-    RedoAll = RedoPlots | RedoLabels | RedoTitles,
-  };
+  using Redo = PlotScheduler::Redo;
+  static constexpr unsigned RedoLayout = PlotScheduler::RedoLayout,
+                            RedoCoordClear = PlotScheduler::RedoCoordClear,
+                            RedoPlots = PlotScheduler::RedoPlots,
+                            RedoLabels = PlotScheduler::RedoLabels,
+                            RedoTitles = PlotScheduler::RedoTitles,
+                            RedoAxis = PlotScheduler::RedoAxis,
+                            RedoBlocks = PlotScheduler::RedoBlocks,
+                            RedoPlotsAndLabels = PlotScheduler::RedoPlotsAndLabels,
+                            RedoAll = PlotScheduler::RedoAll;
 
   // The FFT size and the sample rate that the frequency grid of a linear X axis follows.
   struct FrequencyGrid
@@ -72,6 +74,10 @@ public:
   const QImage &paint();
   // A new screen image when the control's size changed.
   void resizeScreen(QSize size);
+  // Draws the whole plot onto `p` in control coordinates as lines, paths and text (the
+  // read-out and zoom box aside), for export to vector formats; the screen image and the
+  // pages stay as they are.
+  void render(QPainter &p);
 
   // --- plot data
   // Adds the plot or gives an existing one of that number new points; true when it existed.
@@ -144,6 +150,26 @@ public:
   void drawUserMark(double y, double x, TColor color, int index, bool hidden);
   void drawText(int fontSize, int x, int y, TColor color, const char *text, int index);
 
+  // --- layout
+  // What a layout at the current size and look gives, measured without placing or drawing
+  // anything.
+  struct MeasuredLayout
+  {
+    LayoutResult result;
+    int yLabelPageMeasured = 0, yLabelPageLaidOut = 0;
+  };
+  MeasuredLayout measureLayout() const;
+  // The texts around the plot as laid out: shown when asked for and given room.
+  bool labelShown(AxisId id) const
+  {
+    return m_axes[id].showLabel && (id == XAxis ? m_layout.showXLabel : m_layout.showYLabel);
+  }
+  bool titleShown(AxisId id) const
+  {
+    return m_axes[id].showTitle && (id == XAxis ? m_layout.showXTitle : m_layout.showYTitle);
+  }
+  bool plotTitleShown() const { return m_showPlotTitle && m_layout.showPlotTitle; }
+
   // --- pages
   const TPaintPage &page(PageId id) const { return m_pages[id]; }
   const QImage &screen() const { return m_screen; }
@@ -205,8 +231,6 @@ private:
   // Marks work to be redone. Layout is redone whatever AutoRedraw is; drawing only with
   // AutoRedraw on (or `always`), else the next paint redraws everything.
   void invalidate(unsigned redo, bool always = false);
-  // Something is left to be redone.
-  bool pending() const { return m_layoutDue || !m_drawOrder.empty(); }
   // Does what changes left to be redone, except what `covered` says the caller draws next.
   void settleExcept(unsigned covered);
   // Stores a new value and asks for `redo`; a value that is there already asks for nothing.
@@ -218,8 +242,7 @@ private:
     field = value;
     invalidate(redo, always);
   }
-  // Draws now with AutoRedraw on; otherwise the next paint does.
-  void refresh(void (PlotPainter::*draw)());
+  void afterDataChange();
   TPlotListMember *findPlot(int plotNumber);
   bool addOrReplace(const double *x, const double *y, int n, int plotNumber, TColor color,
                     plot::TPlotStyle style);
@@ -230,6 +253,9 @@ private:
   unsigned labelColumnRedo() const;
   void followLabelColumn();
   void fillPage(TPaintPage &page);
+  // Where drawing onto `page` goes: its picture, or while render() records, a new recording.
+  QPaintDevice *canvas(TPaintPage &page);
+  void recordPlot(QPainter &p, const TPlotListMember &plot);
   void presentDirect(const TPaintPage &page);
   QColor qcolor(TColor c) const { return m_host.colour(c); }
   bool shown() const { return m_host.shown(); }
@@ -262,20 +288,22 @@ private:
     ScaleMap xMap, yMap;
     QSize page;
     std::vector<QLine> segments;
+    QImage layer; // the segments drawn, in `pen` and with `antialiased`
+    QColor pen;
+    bool antialiased = false;
   };
   std::map<int, CurveCache> m_curveCache; // by plot number; dropped when the data changes
   QImage m_screen;
+  LayoutResult m_layout; // of the pages as placed
+  mutable LabelCache m_labels;
   QSize m_laidOutSize{0, 0};
   qreal m_laidOutRatio = 1;
   int m_yLabelPageLaidOut = 0, m_yLabelPageMeasured = 0;
-  // What settle() has to do: the layout first, then the drawing in the order it was last asked
-  // for, so that overlapping pages end up over each other as if each change had been drawn at
-  // once.
-  bool m_layoutDue = false;
-  std::vector<Redo> m_drawOrder;
+  PlotScheduler m_scheduler;     // what settle() has to do
   bool m_coordShown = false;     // the read-out page holds a drawn read-out
-  bool m_stale = false;          // changed since the last drawing, not drawn (AutoRedraw off)
   bool m_plotBrushClear = false; // text on the plot page without background, after drawText
+  // While render() records: the drawing of each page since it was last filled.
+  std::array<std::deque<QPicture>, PageCount> *m_record = nullptr;
 };
 
 } // namespace Kelvo

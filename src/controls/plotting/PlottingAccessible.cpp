@@ -1,9 +1,13 @@
 #include "controls/plotting/PlottingAccessible.h"
 
 #include "controls/common/DescriptionWatch.h"
+#include "controls/plotting/AxisTicks.h"
 #include "controls/plotting/CMeter.h"
 #include "controls/plotting/FrequencyPlot.h"
 #include "controls/plotting/NoiseGateDyn.h"
+
+#include <QFontMetrics>
+#include <cmath>
 
 namespace Kelvo {
 
@@ -83,10 +87,52 @@ FrequencyPlotAccessible::FrequencyPlotAccessible(CLFFt *plot)
   new DescriptionWatch(plot, [plot] { return describe(plot); });
 }
 
+namespace {
+
+// The frequency labels sit on their own log scale (1024 at 24 kHz) whatever the X format.
+double frequencyOfPosition(double position)
+{
+  return std::pow(10.0, position * std::log10(24000.0) / 1024);
+}
+
+QString hertz(double hz)
+{
+  if (hz >= 1000)
+    return CLFFt::tr("%1 kHz").arg(QString::number(hz / 1000, 'g', 3));
+  return CLFFt::tr("%1 Hz").arg(QString::number(hz, 'g', 3));
+}
+
+// "19.7Hz", "1KHz": the label's number with its unit spelled for speech.
+QString spoken(const QString &label)
+{
+  QString number = label;
+  if (number.endsWith(QLatin1String("KHz")))
+    return CLFFt::tr("%1 kHz").arg(number.chopped(3));
+  if (number.endsWith(QLatin1String("Hz")))
+    return CLFFt::tr("%1 Hz").arg(number.chopped(2));
+  return number;
+}
+
+// The frequencies as the X axis shows them: from its first label to its last, or, with fewer
+// than two labels in view, the edges of the range in Hz.
+QString frequencyRange(const CLFFt *plot)
+{
+  const QFontMetrics fm(plot->axisLabelFont().font);
+  const std::vector<axis::Label> labels = plot->showXLabel() && plot->measuredLayout().showXLabel
+                                              ? axis::frequencyAxisLabels(plot->xMap(), fm)
+                                              : std::vector<axis::Label>{};
+  if (labels.size() >= 2)
+    return CLFFt::tr("%1 to %2").arg(spoken(labels.front().text), spoken(labels.back().text));
+  return CLFFt::tr("%1 to %2")
+      .arg(hertz(frequencyOfPosition(plot->xMin())), hertz(frequencyOfPosition(plot->xMax())));
+}
+
+} // namespace
+
 QString FrequencyPlotAccessible::describe(const CLFFt *plot)
 {
-  return CLFFt::tr("Frequency %1 to %2, level %3 to %4")
-      .arg(number(plot->xMin()), number(plot->xMax()), number(plot->yMin()), number(plot->yMax()));
+  return CLFFt::tr("Frequency %1, level %2 to %3 dB")
+      .arg(frequencyRange(plot), number(plot->yMin()), number(plot->yMax()));
 }
 
 QString FrequencyPlotAccessible::text(QAccessible::Text t) const

@@ -220,9 +220,9 @@ void CDeveModule::layoutSmallLedDev()
   for (const modulelayout::LedSpec &s : modulelayout::ledLayout(type, size())) {
     XLed *led = addTosmallDev(this);
     led->setProperty(kTagProperty, s.tag);
-    led->setAccessibleName(s.label.trimmed().isEmpty() ? tr("Port %1").arg(s.tag)
-                                                       : tr("Port %1").arg(s.label.trimmed()));
     led->setGeometry(s.rect);
+    led->setAccessibleName(portLabelName(
+        s.label.trimmed().isEmpty() ? QString::number(s.tag) : s.label.trimmed(), s.rect, size()));
     if (s.portType >= 0)
       led->portType = s.portType;
     led->setActiveColor(s.activeColor);
@@ -259,6 +259,44 @@ void CDeveModule::layoutSmallLedDev()
   typeLabel->setAlignment(Qt::AlignCenter);
   typeLabel->setGeometry(0, height() - 13, width(), 13);
   typeLabel->show();
+}
+
+QString CDeveModule::typeName() const
+{
+  return modulelayout::typeName(mdevType());
+}
+
+QString CDeveModule::idText() const
+{
+  return idLabel->text();
+}
+
+// The numbered ports of a Tolvex module carry the same numbers on both sides: the side
+// tells them apart. An LED on no side is named by the edge nearest to it.
+QString CDeveModule::portLabelName(const QString &label, const QRect &led, const QSize &module)
+{
+  linegeom::Side side = linegeom::ledSide(led, module);
+  if (side == linegeom::Side::None) {
+    const int left = led.left(), top = led.top();
+    const int right = module.width() - led.right() - 1, bottom = module.height() - led.bottom() - 1;
+    const int nearest = std::min({left, top, right, bottom});
+    side = nearest == left    ? linegeom::Side::Left
+           : nearest == right ? linegeom::Side::Right
+           : nearest == top   ? linegeom::Side::Top
+                              : linegeom::Side::Bottom;
+  }
+  const QString sideName = side == linegeom::Side::Left    ? tr("left")
+                           : side == linegeom::Side::Right ? tr("right")
+                           : side == linegeom::Side::Top   ? tr("top")
+                                                           : tr("bottom");
+  return tr("Port %1, %2").arg(label, sideName);
+}
+
+QString CDeveModule::portName(int index) const
+{
+  if (const XLed *led = ledWithTag(index))
+    return led->accessibleName();
+  return tr("Port %1").arg(index);
 }
 
 QList<XLed *> CDeveModule::portLeds() const

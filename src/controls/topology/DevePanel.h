@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/plotting/XPNGPanel.h"
+#include "controls/common/XPNGPanel.h"
 #include "controls/topology/TopologyPrompt.h"
 #include "controls/topology/store/TopologyRecords.h"
 
@@ -87,6 +87,13 @@ public:
   bool isHeadModule() const;
   // The port LEDs in creation order; an LED's port index is ledTag(led).
   QList<XLed *> portLeds() const;
+  // The kind of device as the type label names it ("HV-7"); empty for a type without one.
+  QString typeName() const;
+  // The device ID in the digits the ID label shows.
+  QString idText() const;
+  // A user's name for a port: its label and the side of the module it sits on
+  // ("Port In(Tw), left"); unique within the module.
+  QString portName(int index) const;
   static int ledTag(const QWidget *led);
   XLed *ledWithTag(int index) const;
   // Anchor of port `index` just outside the module, in the parent's coordinates; (0,0) if none.
@@ -176,6 +183,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  static QString portLabelName(const QString &label, const QRect &led, const QSize &module);
   void smallLedMouseDown(XLed *led);
   void smallLedMouseMove(XLed *led);
   void smallLedMouseUp(XLed *led);

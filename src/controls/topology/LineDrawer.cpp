@@ -8,6 +8,7 @@
 #include "controls/common/PixelRatio.h"
 
 #include <QPainter>
+#include <QSet>
 
 namespace Kelvo {
 
@@ -16,13 +17,15 @@ QPoint CLineDrawer::markerPos;
 CLineDrawer::CLineDrawer(QWidget *parent) : QWidget(parent)
 {
   setMouseTracking(true); // the rubber band and the marker follow the mouse without a button
-  setFocusPolicy(Qt::TabFocus);
+  // A click takes the focus, so that Escape reaches the line the mouse is drawing.
+  setFocusPolicy(Qt::StrongFocus);
   pixelratio::watch(this);
   m_paintRect = rect();
   m_canvas.resize(size(), dp_backGroudColor);
   clearPaintPage(dp_backGroudColor);
   m_canvas.penColor = dp_drawLineColor;
   m_canvas.brushColor = dp_backGroudColor;
+  watchParent();
 }
 
 CLineDrawer::~CLineDrawer() = default;
@@ -77,22 +80,118 @@ void CLineDrawer::Redraw()
   update();
 }
 
+// The picture is drawn whole every time: the lines onto a cleared image, then what moves
+// with the mouse over them. Nothing of an earlier picture stays, so smoothed edges never
+// pile up. The lines layer is kept and taken again as long as the lines and everything that
+// decides how they look are unchanged: a mouse move then costs a copy, not a drawing of
+// every line. `lines` is a shared list; any change to it detaches it from the kept copy.
 void CLineDrawer::render()
 {
   m_paintRect = rect();
   m_canvas.resize(size(), m_canvas.brushColor, devicePixelRatio());
-  // Blank the marker where it was last drawn before the lines go on, so lines under it come
-  // back at once instead of staying blanked until the next redraw.
-  const TColor pen = m_canvas.penColor;
-  const int r = hitRadius;
-  m_canvas.penColor = m_canvas.brushColor;
-  m_canvas.ellipse(QRect(markerPos.x() - r, markerPos.y() - r, 2 * r, 2 * r));
-  m_canvas.penColor = pen;
-  drawPork(&m_canvas, markerPos.x(), markerPos.y(), r, m_canvas.brushColor);
-  if (dp_isCcenter)
-    rollBack(&m_canvas);
-  else
-    rollBack(&m_canvas, currentLineNum);
+  if (renderDrag()) {
+    renderOverlay();
+    return;
+  }
+  const LayerKey key{lines.constData(),
+                     lines.size(),
+                     dp_isCcenter,
+                     currentLineNum,
+                     m_canvas.brushColor,
+                     m_canvas.antialiased,
+                     m_canvas.image().size(),
+                     m_canvas.image().devicePixelRatio()};
+  if (key == m_layerKey && !m_layer.isNull()) {
+    m_canvas.image() = m_layer;
+  } else {
+    m_layerLines = LineList(); // so that drawing the lines (which sets isShow) copies nothing
+    m_canvas.image().fill(tcolor::toQColor(m_canvas.brushColor));
+    {
+      const PenCanvas::Batch batch(m_canvas);
+      if (dp_isCcenter)
+        rollBack(&m_canvas);
+      else
+        rollBack(&m_canvas, currentLineNum);
+    }
+    m_layer = m_canvas.image();
+    m_layerLines = lines; // shares the list, so the key's data pointer stays valid
+    m_layerKey = key;
+    m_layerKey.lines = lines.constData();
+  }
+  renderOverlay();
+}
+
+// Draws one line as rollBack does: shown by letter unless every line is shown.
+void CLineDrawer::drawByLetter(Liner &line)
+{
+  if (!dp_isCcenter)
+    line.isShow = line.LineNumOfHV7 == currentLineNum;
+  drawLine(line, &m_canvas);
+}
+
+// While a module is dragged only its own lines change: the others are drawn once into a
+// layer of their own, and each picture takes that layer and draws the module's lines over
+// it. The release draws everything again in list order.
+bool CLineDrawer::renderDrag()
+{
+  if (!dragging || !m_dragMoved || !m_dragModule) {
+    m_dragLayer = QImage();
+    return false;
+  }
+  const LayerKey key{m_dragModule.data(),
+                     lines.size(),
+                     dp_isCcenter,
+                     currentLineNum,
+                     m_canvas.brushColor,
+                     m_canvas.antialiased,
+                     m_canvas.image().size(),
+                     m_canvas.image().devicePixelRatio()};
+  if (key != m_dragKey || m_dragLayer.isNull()) {
+    // The module's lines: those its joined ports hold, and those that name it as an end.
+    QSet<QString> ids;
+    for (const DevModInfo &r : m_dragModule->modInfos)
+      if (r.joined)
+        ids.insert(r.lineID.trimmed());
+    const int modID = m_dragModule->ModID;
+    m_dragLines.clear();
+    const LineList &all = std::as_const(lines);
+    for (qsizetype i = 0; i < all.size(); ++i)
+      if (all[i].fModID == modID || all[i].tModID == modID || ids.contains(all[i].LineID))
+        m_dragLines.append(i);
+    m_canvas.image().fill(tcolor::toQColor(m_canvas.brushColor));
+    {
+      const PenCanvas::Batch batch(m_canvas);
+      qsizetype next = 0;
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (next < m_dragLines.size() && m_dragLines[next] == i) {
+          ++next;
+          continue;
+        }
+        drawByLetter(lines[i]);
+      }
+    }
+    m_dragLayer = m_canvas.image();
+    m_dragKey = key;
+  } else {
+    m_canvas.image() = m_dragLayer;
+  }
+  const PenCanvas::Batch batch(m_canvas);
+  for (qsizetype i : std::as_const(m_dragLines))
+    drawByLetter(lines[i]);
+  return true;
+}
+
+void CLineDrawer::renderOverlay()
+{
+  if (drawing && pointCount >= 1) {
+    // The line being drawn, to the mouse.
+    const TColor pen = m_canvas.penColor;
+    m_canvas.penColor = dp_drawLineColor;
+    m_canvas.polyline(points.data(), qBound(0, pointCount, kMaxVertices - 1) + 1);
+    m_canvas.penColor = pen;
+  }
+  if (dragging && m_dragMoved && m_dragModule)
+    drawDotRect(m_dragModule, dp_drawLineColor);
   markerPos = lastMouse;
   drawWitch_circleRadius(markerPos.x(), markerPos.y(), &m_canvas);
 }
@@ -249,6 +348,7 @@ void CLineDrawer::AddDevModule(CDeveModule *m)
     return;
   m->layoutSmallLedDev();
   m->installEventFilter(this);
+  m_ports.clear();
   connect(m, &CDeveModule::onsmallDevClick, this, &CLineDrawer::onSmalldevClick,
           Qt::UniqueConnection);
 }
@@ -272,18 +372,38 @@ CDeveModule *CLineDrawer::searchModuleWithModID(int id) const
   return nullptr;
 }
 
+// Through the index of hot zones, made again after any module or port LED on the parent
+// came, went, moved or changed size.
 PtInfo CLineDrawer::iterAllDeviceModule(const QPoint &p) const
 {
-  for (CDeveModule *m : deviceModules()) {
-    PtInfo info = searchModev_for_LedDev(m, p);
-    if (info.isHit) {
-      info.appID = m->appID;
-      info.modID = m->ModID;
-      info.isJoined = m->isPortHasJoined(info.portIndex);
-      return info;
-    }
-  }
-  return {};
+  if (!m_ports.isCurrent())
+    m_ports.build(deviceModules());
+  const PortIndex::Hit hit = m_ports.at(toParent(p));
+  if (!hit.module)
+    return {};
+  PtInfo info;
+  const int tag = CDeveModule::ledTag(hit.led);
+  info.portIndex = quint8(tag);
+  info.portType = quint8(hit.module->PortType_withSmallDevIndex(tag));
+  info.modType = quint8(hit.module->mdevType());
+  info.isHit = true;
+  info.point = toCanvas(hit.zone.anchor);
+  info.appID = hit.module->appID;
+  info.modID = hit.module->ModID;
+  info.isJoined = hit.module->isPortHasJoined(info.portIndex);
+  return info;
+}
+
+void CLineDrawer::watchParent()
+{
+  if (parent() == m_watchedParent)
+    return;
+  if (m_watchedParent)
+    m_ports.unwatch(m_watchedParent);
+  m_watchedParent = parent();
+  if (m_watchedParent)
+    m_ports.watch(m_watchedParent);
+  m_ports.clear();
 }
 
 PtInfo CLineDrawer::searchModev_for_LedDev(const CDeveModule *m, const QPoint &p) const

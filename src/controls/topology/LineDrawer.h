@@ -1,9 +1,12 @@
 #pragma once
 
 #include "controls/topology/PenCanvas.h"
+#include "controls/topology/PortIndex.h"
 #include "controls/topology/store/TopologyRecords.h"
 
 #include <QByteArray>
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -193,6 +196,13 @@ public:
   QString dp_lineTable = QStringLiteral("LineTable");
   QString dp_moduleTable = QStringLiteral("DeviceModTable");
 
+  // --- export: the lines and the modules standing on the canvas
+  void render(QPainter &p);
+  // Each returns an error text, empty when the file was written.
+  QString exportImage(const QString &path, QSize size = {}, qreal ratio = 1);
+  QString exportSvg(const QString &path);
+  QString exportPdf(const QString &path);
+
   // Where the mouse marker was last drawn, shared by all canvases.
   static QPoint markerPos;
 
@@ -207,12 +217,32 @@ protected:
   void mouseReleaseEvent(QMouseEvent *e) override;
   void mouseDoubleClickEvent(QMouseEvent *e) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  bool event(QEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
 
 private:
+  // What the kept lines layer was drawn from.
+  struct LayerKey
+  {
+    const void *lines = nullptr; // the list's data, or the dragged module
+    qsizetype count = -1;
+    bool all = false;
+    quint8 letter = 0;
+    TColor brush = 0;
+    bool antialiased = false;
+    QSize size;
+    qreal ratio = 0;
+    bool operator==(const LayerKey &) const = default;
+  };
+
   void render();
+  bool renderDrag();
+  void renderOverlay();
+  void drawByLetter(Liner &line);
+  // Keeps the port index in step with the modules on the parent.
+  void watchParent();
   QPoint toCanvas(const QPoint &parentPoint) const;
   QPoint toParent(const QPoint &canvasPoint) const;
   QRect moduleRect(const CDeveModule *m) const;
@@ -222,7 +252,7 @@ private:
   void paintKeyboardMarks();
   void pickLine(int step);
 
-  bool openStore(TopologyDatabase &db);
+  bool openStore(TopologyDatabase &db, bool forReading = false);
   bool refuseTableName(const QString &table);
   bool storeFailed(const QString &why, bool warn = true);
   QByteArray passphrase() const;
@@ -237,6 +267,16 @@ private:
   std::function<void(TopologyDatabase &)> m_storeHook;
   QString m_storeError;
   QString m_keyLine;
+  QImage m_layer;
+  LineList m_layerLines;
+  LayerKey m_layerKey;
+  QImage m_dragLayer; // every line but those of the dragged module
+  LayerKey m_dragKey;
+  QList<qsizetype> m_dragLines; // indexes in `lines` of the dragged module's lines
+  QPointer<CDeveModule> m_dragModule;
+  mutable PortIndex m_ports;
+  QPointer<QObject> m_watchedParent;
+  bool m_dragMoved = false;
 };
 
 } // namespace Kelvo

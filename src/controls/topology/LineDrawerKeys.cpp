@@ -13,10 +13,12 @@ namespace Kelvo {
 
 QString CLineDrawer::lineName(const Liner &line) const
 {
+  // Each end as the screen shows it: the module and the label of its port.
   const auto end = [this](int modID, int port) {
     const CDeveModule *m = searchModuleWithModID(modID);
-    const QString module = m ? moduleDisplayName(m) : tr("module %1").arg(modID);
-    return tr("%1 port %2").arg(module).arg(port);
+    if (!m)
+      return tr("module %1 port %2").arg(modID).arg(port);
+    return tr("%1: %2").arg(moduleDisplayName(m), m->portName(port));
   };
   return tr("Line from %1 to %2")
       .arg(end(line.fModID, line.fportindex), end(line.tModID, line.jportindex));

@@ -32,6 +32,13 @@ void CLineDrawer::mouseDoubleClickEvent(QMouseEvent *e)
   OnLineMouseDown(e->position().toPoint());
 }
 
+bool CLineDrawer::event(QEvent *e)
+{
+  if (e->type() == QEvent::ParentChange)
+    watchParent();
+  return QWidget::event(e);
+}
+
 bool CLineDrawer::eventFilter(QObject *watched, QEvent *event)
 {
   auto *m = qobject_cast<CDeveModule *>(watched);
@@ -113,7 +120,7 @@ void CLineDrawer::OnLineMouseMove(const QPoint &p)
   m_canvas.penColor = dp_drawLineColor;
   m_canvas.polyline(points.data(), pointCount + 1);
   m_canvas.penColor = pen;
-  Paint();
+  Paint(); // the picture is drawn anew, with the band to the mouse over the lines
 }
 
 void CLineDrawer::OnLineMouseUp(const QPoint &p)
@@ -133,10 +140,12 @@ void CLineDrawer::lineDrawDblClick()
   Paint();
 }
 
-void CLineDrawer::ondevMouseDown(CDeveModule *, const QPoint &p)
+void CLineDrawer::ondevMouseDown(CDeveModule *m, const QPoint &p)
 {
   dragPoint = p;
   dragging = true;
+  m_dragModule = m;
+  m_dragMoved = false;
 }
 
 // The module itself stays visible while it moves (hiding it would drop the mouse grab that
@@ -149,12 +158,16 @@ void CLineDrawer::ondevMouseMove(CDeveModule *m, const QPoint &p, Qt::MouseButto
   m->move(m->pos() + (p - dragPoint));
   updateDeviceModuleLine_caseMove(m, &m_canvas, true);
   drawDotRect(m, dp_drawLineColor);
+  m_dragModule = m;
+  m_dragMoved = true; // the outline is drawn again with every picture until the release
   Paint();
 }
 
 void CLineDrawer::ondevMouseUp(CDeveModule *m, const QPoint &p)
 {
   dragging = false;
+  m_dragModule = nullptr;
+  m_dragMoved = false;
   dragPoint = p;
   m->show();
   updateDeviceModuleLine_caseMove(m, &m_canvas, false);

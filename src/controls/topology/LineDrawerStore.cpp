@@ -90,12 +90,15 @@ bool CLineDrawer::refuseTableName(const QString &table)
   return true;
 }
 
-bool CLineDrawer::openStore(TopologyDatabase &db)
+bool CLineDrawer::openStore(TopologyDatabase &db, bool forReading)
 {
   m_storeError.clear();
   // The layer checks the passphrase against the file before SQLite may write to it, so a
-  // wrong one or a foreign file fails here with the file untouched.
-  if (!db.open(m_databaseFile, passphrase())) {
+  // wrong one or a foreign file fails here with the file untouched. Reading never writes: a
+  // missing file is not created, and a journal left by an interrupted save is not rolled back.
+  const auto mode =
+      forReading ? TopologyDatabase::Mode::ReadOnly : TopologyDatabase::Mode::ReadWriteCreate;
+  if (!db.open(m_databaseFile, passphrase(), mode)) {
     qCDebug(lcTopology, "Can't open or create database:");
     return storeFailed(db.errorText());
   }
@@ -211,9 +214,10 @@ int CLineDrawer::readModuleInfoFromDB()
   if (refuseTableName(dp_moduleTable))
     return SQLITE_MISUSE;
   TopologyDatabase db;
-  if (!openStore(db))
+  if (!openStore(db, true))
     return SQLITE_CANTOPEN;
-  if (!db.readModules(dp_moduleTable, modules)) {
+  if (!db.checkDrawing(TopologyTableNames{dp_lineTable, dp_moduleTable}) ||
+      !db.readModules(dp_moduleTable, modules)) {
     storeFailed(db.errorText());
     return SQLITE_ERROR;
   }
@@ -226,10 +230,11 @@ bool CLineDrawer::readLineInfo()
   if (refuseTableName(dp_lineTable))
     return false;
   TopologyDatabase db;
-  if (!openStore(db))
+  if (!openStore(db, true))
     return false;
   QList<TopologyLineRow> rows;
-  if (!db.readLines(dp_lineTable, rows))
+  if (!db.checkDrawing(TopologyTableNames{dp_lineTable, dp_moduleTable}) ||
+      !db.readLines(dp_lineTable, rows))
     return storeFailed(db.errorText());
   db.close();
 
@@ -260,9 +265,11 @@ bool CLineDrawer::readDrawing(StoredDrawing &out)
   if (refuseTableName(dp_moduleTable) || refuseTableName(dp_lineTable))
     return false;
   TopologyDatabase db;
-  if (!openStore(db))
+  if (!openStore(db, true))
     return false;
   StoredDrawing read;
+  if (!db.checkDrawing(TopologyTableNames{dp_lineTable, dp_moduleTable}))
+    return storeFailed(db.errorText());
   if (!db.readModules(dp_moduleTable, read.modules))
     return storeFailed(db.errorText());
   QList<TopologyLineRow> rows;

@@ -11,14 +11,15 @@ QString moduleDisplayName(const CDeveModule *m)
   if (!m)
     return {};
   QStringList parts;
-  for (const QString &part : {m->deviceName.trimmed(), m->devName().trimmed()})
-    if (!part.isEmpty() && !parts.contains(part))
-      parts << part;
-  if (m->devID() != 0)
-    parts << QObject::tr("ID %1").arg(m->devID());
-  if (parts.isEmpty())
-    parts << QObject::tr("Module %1").arg(m->ModID);
-  return parts.join(QLatin1Char(' '));
+  QString kind = m->typeName();
+  parts << (kind.isEmpty() ? CDeveModule::tr("Module") : kind);
+  const QString name =
+      m->devName().trimmed().isEmpty() ? m->deviceName.trimmed() : m->devName().trimmed();
+  if (!name.isEmpty())
+    parts << name;
+  // The ID in the digits the module shows.
+  parts << CDeveModule::tr("DeviceID %1").arg(m->idText());
+  return parts.join(QStringLiteral(", "));
 }
 
 } // namespace Kelvo

@@ -10,6 +10,7 @@ void PenCanvas::resize(const QSize &size, TColor fill, qreal ratio)
 {
   if (fits(size, ratio))
     return;
+  m_batch.reset(); // a painter never outlives the image it paints on
   QImage next = pixelratio::image(size, ratio);
   next.fill(tcolor::toQColor(fill));
   // Content drawn at another ratio is not carried over: the owner draws it again.
@@ -29,8 +30,18 @@ void PenCanvas::fillRect(const QRect &r, TColor c)
 {
   if (m_image.isNull())
     return;
-  QPainter p(&m_image);
-  p.fillRect(r, tcolor::toQColor(c));
+  paint([&](QPainter &p) { p.fillRect(r, tcolor::toQColor(c)); });
+}
+
+PenCanvas::Batch::Batch(PenCanvas &canvas) : m_canvas(canvas)
+{
+  if (!m_canvas.m_image.isNull() && !m_canvas.m_batch)
+    m_canvas.m_batch = std::make_unique<QPainter>(&m_canvas.m_image);
+}
+
+PenCanvas::Batch::~Batch()
+{
+  m_canvas.m_batch.reset();
 }
 
 QPen PenCanvas::pen() const
@@ -50,11 +61,11 @@ void PenCanvas::prepare(QPainter &painter) const
 
 void PenCanvas::lineTo(const QPoint &p)
 {
-  if (!m_image.isNull()) {
-    QPainter painter(&m_image);
-    prepare(painter);
-    painter.drawLine(m_pos, p);
-  }
+  if (!m_image.isNull())
+    paint([&](QPainter &painter) {
+      prepare(painter);
+      painter.drawLine(m_pos, p);
+    });
   m_pos = p;
 }
 
@@ -62,38 +73,46 @@ void PenCanvas::polyline(const QPoint *pts, int n)
 {
   if (m_image.isNull() || n < 2)
     return;
-  QPainter painter(&m_image);
-  prepare(painter);
-  painter.drawPolyline(pts, n);
+  paint([&](QPainter &painter) {
+    prepare(painter);
+    painter.drawPolyline(pts, n);
+  });
 }
 
 void PenCanvas::ellipse(const QRect &bounds)
 {
   if (m_image.isNull())
     return;
-  QPainter painter(&m_image);
-  painter.setPen(pen());
-  painter.setBrush(tcolor::toQColor(brushColor));
-  painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
+  paint([&](QPainter &painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen());
+    painter.setBrush(tcolor::toQColor(brushColor));
+    painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
+  });
 }
 
 void PenCanvas::ring(const QRect &bounds)
 {
   if (m_image.isNull())
     return;
-  QPainter painter(&m_image);
-  painter.setPen(pen());
-  painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
+  paint([&](QPainter &painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(bounds.adjusted(0, 0, -1, -1));
+  });
 }
 
 void PenCanvas::rectangle(const QRect &bounds)
 {
   if (m_image.isNull())
     return;
-  QPainter painter(&m_image);
-  painter.setPen(pen());
-  painter.setBrush(tcolor::toQColor(brushColor));
-  painter.drawRect(bounds.adjusted(0, 0, -1, -1));
+  paint([&](QPainter &painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen());
+    painter.setBrush(tcolor::toQColor(brushColor));
+    painter.drawRect(bounds.adjusted(0, 0, -1, -1));
+  });
 }
 
 } // namespace Kelvo

@@ -3,8 +3,11 @@
 #include "controls/common/TColor.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
+
+#include <memory>
 
 namespace Kelvo {
 
@@ -21,6 +24,20 @@ public:
   // Whether the image is of logical `size` at `ratio`.
   bool fits(const QSize &size, qreal ratio) const;
   void fillRect(const QRect &r, TColor c);
+
+  // While a Batch lives, every stroke goes through one painter kept open on the image,
+  // instead of one painter per stroke; the image must not be resized meanwhile.
+  class Batch
+  {
+  public:
+    explicit Batch(PenCanvas &canvas);
+    ~Batch();
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+
+  private:
+    PenCanvas &m_canvas;
+  };
 
   void moveTo(const QPoint &p) { m_pos = p; }
   void lineTo(const QPoint &p);
@@ -44,9 +61,20 @@ public:
 private:
   QPen pen() const;
   void prepare(QPainter &painter) const;
+  // Runs `draw` with the batch's painter, or with one of its own.
+  template <class Draw> void paint(Draw &&draw)
+  {
+    if (m_batch) {
+      draw(*m_batch);
+      return;
+    }
+    QPainter painter(&m_image);
+    draw(painter);
+  }
 
   QImage m_image;
   QPoint m_pos;
+  std::unique_ptr<QPainter> m_batch;
 };
 
 } // namespace Kelvo

@@ -4,6 +4,10 @@
 #include "controls/topology/LineDrawer.h"
 #include "controls/topology/ModuleName.h"
 
+#include "controls/common/XShapeLed.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPolygon>
 
 namespace Kelvo {
@@ -11,12 +15,15 @@ namespace Kelvo {
 namespace {
 
 // One line of the drawing. It holds no pointer into the line list, which moves as lines come
-// and go: it finds its line by ID each time.
+// and go: it finds its line by ID through the canvas's interface, which keeps an index.
 class LineAccessible : public QAccessibleInterface
 {
 public:
-  LineAccessible(CLineDrawer *drawer, QString id) : m_drawer(drawer), m_id(std::move(id)) {}
+  LineAccessible(CLineDrawer *drawer, const LineDrawerAccessible *owner, QString id)
+      : m_drawer(drawer), m_owner(owner), m_id(std::move(id))
+  {}
 
+  const QString &id() const { return m_id; }
   bool isValid() const override { return m_drawer && line(); }
   QObject *object() const override { return nullptr; }
   QWindow *window() const override
@@ -70,13 +77,12 @@ private:
   {
     if (!m_drawer)
       return nullptr;
-    for (const Liner &l : m_drawer->lines)
-      if (l.LineID == m_id)
-        return &l;
-    return nullptr;
+    const qsizetype i = m_owner->lineIndex(m_id);
+    return i < 0 ? nullptr : &m_drawer->lines.at(i);
   }
 
   QPointer<CLineDrawer> m_drawer;
+  const LineDrawerAccessible *m_owner; // deletes this interface before it goes
   QString m_id;
 };
 
@@ -94,6 +100,42 @@ QString DeveModuleAccessible::text(QAccessible::Text t) const
   if (t == QAccessible::Name && s.isEmpty())
     return moduleDisplayName(static_cast<CDeveModule *>(widget()));
   return s;
+}
+
+// --- port LEDs -----------------------------------------------------------------------------
+
+PortLedAccessible::PortLedAccessible(XLed *led) : LedAccessible(led) {}
+
+QStringList PortLedAccessible::actionNames() const
+{
+  return QStringList{pressAction()} + LedAccessible::actionNames();
+}
+
+QString PortLedAccessible::localizedActionDescription(const QString &name) const
+{
+  if (name == pressAction())
+    return CDeveModule::tr("Starts a line at this port, or ends the line being drawn here");
+  return LedAccessible::localizedActionDescription(name);
+}
+
+void PortLedAccessible::doAction(const QString &name)
+{
+  QWidget *led = widget();
+  if (name != pressAction()) {
+    LedAccessible::doAction(name);
+    return;
+  }
+  if (!led->isEnabled())
+    return;
+  // A press and a release at the LED's centre, through the same filters as the mouse's.
+  const QPointF local = QRectF(led->rect()).center();
+  const QPointF global = led->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(led, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(led, &release);
 }
 
 // --- canvas --------------------------------------------------------------------------------
@@ -137,10 +179,30 @@ int LineDrawerAccessible::childCount() const
   return widgetChildCount() + int(drawer()->lines.size());
 }
 
+qsizetype LineDrawerAccessible::lineIndex(const QString &lineID) const
+{
+  const LineList &lines = std::as_const(drawer()->lines);
+  const auto find = [&]() -> qsizetype {
+    const auto it = m_index.constFind(lineID);
+    if (it != m_index.cend() && *it < lines.size() && lines.at(*it).LineID == lineID)
+      return *it;
+    return -1;
+  };
+  if (const qsizetype i = find(); i >= 0)
+    return i;
+  // Lines came or went since the index was made: made again, once per change at most.
+  m_index.clear();
+  m_index.reserve(lines.size());
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    if (!m_index.contains(lines.at(i).LineID)) // the first of two lines with one ID
+      m_index.insert(lines.at(i).LineID, i);
+  return find();
+}
+
 void LineDrawerAccessible::prune() const
 {
   for (auto it = m_lines.begin(); it != m_lines.end();) {
-    if (!drawer()->idOfLine(it.key())) {
+    if (lineIndex(it.key()) < 0) {
       QAccessible::deleteAccessibleInterface(it.value());
       it = m_lines.erase(it);
     } else {
@@ -154,33 +216,39 @@ QAccessibleInterface *LineDrawerAccessible::lineInterface(const QString &lineID)
   if (const auto it = m_lines.constFind(lineID); it != m_lines.cend())
     if (QAccessibleInterface *iface = QAccessible::accessibleInterface(it.value()))
       return iface;
-  auto *iface = new LineAccessible(drawer(), lineID);
+  auto *iface = new LineAccessible(drawer(), this, lineID);
   m_lines.insert(lineID, QAccessible::registerAccessibleInterface(iface));
   return iface;
 }
 
+// Line interfaces are made when asked for, one at a time: a drawing of many lines costs
+// nothing until a reader walks them.
 QAccessibleInterface *LineDrawerAccessible::child(int index) const
 {
   const int widgets = widgetChildCount();
   if (index < widgets)
     return QAccessibleWidget::child(index);
   const qsizetype i = index - widgets;
-  if (i < 0 || i >= drawer()->lines.size())
+  const LineList &lines = std::as_const(drawer()->lines);
+  if (i < 0 || i >= lines.size())
     return nullptr;
-  prune();
-  return lineInterface(drawer()->lines[i].LineID);
+  // Interfaces of lines that are gone are let go once the list has changed.
+  if (lines.constData() != m_prunedData || lines.size() != m_prunedSize) {
+    prune();
+    m_prunedData = lines.constData();
+    m_prunedSize = lines.size();
+  }
+  return lineInterface(lines.at(i).LineID);
 }
 
 int LineDrawerAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-  if (child && !child->object()) {
-    const auto &lines = drawer()->lines;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-      const auto it = m_lines.constFind(lines[i].LineID);
-      if (it != m_lines.cend() && QAccessible::accessibleInterface(it.value()) == child)
-        return widgetChildCount() + int(i);
-    }
-    return -1;
+  if (const auto *line = dynamic_cast<const LineAccessible *>(child)) {
+    const auto it = m_lines.constFind(line->id());
+    if (it == m_lines.cend() || QAccessible::accessibleInterface(it.value()) != child)
+      return -1;
+    const qsizetype i = lineIndex(line->id());
+    return i < 0 ? -1 : widgetChildCount() + int(i);
   }
   return QAccessibleWidget::indexOfChild(child);
 }

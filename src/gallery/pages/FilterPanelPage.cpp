@@ -34,7 +34,9 @@ QWidget *makeFilterPanelPage(GalleryPageContext &ctx)
   count->setRange(0, 255);
   count->setValue(5);
   auto *reflesh = new QPushButton(QObject::tr("RefleshFiltersStatus"));
-  row->addWidget(new QLabel(QObject::tr("setFilterStatus")));
+  auto *countLabel = new QLabel(QObject::tr("setFilterStatus"));
+  countLabel->setBuddy(count);
+  row->addWidget(countLabel);
   row->addWidget(count);
   row->addWidget(reflesh);
   row->addStretch();

@@ -1,4 +1,4 @@
-#include "controls/plotting/XPNGPanel.h"
+#include "controls/common/XPNGPanel.h"
 #include "gallery/GalleryPageContext.h"
 #include "gallery/GalleryRegistry.h"
 

@@ -177,15 +177,22 @@ QWidget *makeTopologyPage(GalleryPageContext &ctx)
             .trimmed();
     if (name.isEmpty())
       return;
+    const QString previous = canvas->databaseFile();
     canvas->setDatabaseFile(name);
     canvas->modules.clear(); // keep only the rows of this save
-    if (canvas->saveModLineInfo())
+    if (canvas->saveModLineInfo()) {
       ctx.log(QStringLiteral("saved %1 modules and %2 lines to %3")
                   .arg(canvas->modules.size())
                   .arg(canvas->lines.size())
                   .arg(name));
-    else
+    } else {
+      // The drawing stays bound to the file it came from.
       ctx.log(QStringLiteral("save failed: %1").arg(canvas->storeErrorText()));
+      canvas->setDatabaseFile(previous);
+      QMessageBox::warning(surface, QObject::tr("Save drawing"),
+                           QObject::tr("The drawing was not saved to %1.\n\n%2")
+                               .arg(name, canvas->storeErrorText()));
+    }
   });
   auto *load = new QPushButton(QObject::tr("Load..."));
   load->setObjectName("topologyLoad");

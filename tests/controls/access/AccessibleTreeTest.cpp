@@ -1,4 +1,5 @@
 // What assistive technology reads from each control, through Qt's accessibility API.
+#include "controls/common/XPNGPanel.h"
 #include "controls/common/XShapeLed.h"
 #include "controls/mixing/CMatrixControl.h"
 #include "controls/mixing/ColorButton.h"
@@ -12,8 +13,11 @@
 #include "controls/topology/LineDrawer.h"
 #include "support/NamedRows.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -218,10 +222,18 @@ TEST(PlottingAccessible, PlotDescribesTheShownRange)
   QAccessibleInterface *a = iface(&plot);
   EXPECT_EQ(a->role(), QAccessible::Chart);
   EXPECT_EQ(a->text(QAccessible::Name), "Frequency plot");
-  EXPECT_EQ(a->text(QAccessible::Description), "Frequency 100 to 1000, level -40 to 10");
+  // In Hz and dB from the first to the last label the axes show.
+  EXPECT_EQ(a->text(QAccessible::Description), "Frequency 19.7 Hz to 10 kHz, level -40 to 10 dB");
 
-  plot.SetXYMinMax(200, 2000, -20, 5);
-  EXPECT_EQ(a->text(QAccessible::Description), "Frequency 200 to 2000, level -20 to 5");
+  // Wide enough for the 20 kHz label beside the 10 kHz one.
+  plot.resize(800, 300);
+  plot.grab(); // laid out at the new size, as a paint does
+  plot.SetXYMinMax(278, 1024, -100, 10);
+  EXPECT_EQ(a->text(QAccessible::Description), "Frequency 19.7 Hz to 20 kHz, level -100 to 10 dB");
+  // With fewer than two labels in view, the edges of the range in Hz.
+  plot.SetXYMinMax(690, 720, -20, 5);
+  EXPECT_EQ(a->text(QAccessible::Description).toStdString(),
+            "Frequency 894 Hz to 1.2 kHz, level -20 to 5 dB");
 }
 
 TEST(PlottingAccessible, DynamicsCurveDescribesItsSetting)
@@ -265,14 +277,16 @@ TEST(TopologyAccessible, ModulesAndLinesAreNamedAndDeleteRemovesThePickedLine)
   }
   ASSERT_EQ(canvas->lines.size(), 1);
 
-  EXPECT_EQ(name(a), "Stage 1");
+  EXPECT_EQ(name(a), "Tolvex Series, Stage 1, DeviceID 1001");
   EXPECT_EQ(iface(a->ledWithTag(0))->role(), QAccessible::Indicator);
   QAccessibleInterface *c = iface(canvas);
   EXPECT_EQ(c->role(), QAccessible::Canvas);
   EXPECT_EQ(c->text(QAccessible::Name), "Topology drawing");
   ASSERT_EQ(c->childCount(), 1);
   QAccessibleInterface *line = c->child(0);
-  EXPECT_EQ(line->text(QAccessible::Name), "Line from Stage 1 port 0 to Stage 2 port 1");
+  EXPECT_EQ(line->text(QAccessible::Name),
+            "Line from Tolvex Series, Stage 1, DeviceID 1001: Port In(VX-Link/LAN), left to "
+            "Tolvex Series, Stage 2, DeviceID 1001: Port Out(VX-Link), left");
   EXPECT_EQ(line->parent(), c);
   EXPECT_EQ(c->indexOfChild(line), 0);
 
@@ -285,4 +299,62 @@ TEST(TopologyAccessible, ModulesAndLinesAreNamedAndDeleteRemovesThePickedLine)
   EXPECT_TRUE(canvas->lines.isEmpty());
   EXPECT_FALSE(a->isPortHasJoined(0)) << "the port takes a new line again";
   EXPECT_EQ(c->childCount(), 0);
+}
+
+// --- image panel ---------------------------------------------------------------------------
+
+TEST(CommonAccessible, ImagePanelIsAPictureThatSaysWhichItShows)
+{
+  TPNGPanel panel;
+  QAccessibleInterface *a = iface(&panel);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::Graphic);
+  EXPECT_EQ(a->text(QAccessible::Name), "Image panel");
+  EXPECT_FALSE(a->state().selected);
+  EXPECT_EQ(a->text(QAccessible::Description), "Not selected: shows the foreground picture");
+  panel.setIsSelected(true);
+  EXPECT_TRUE(a->state().selected);
+  EXPECT_EQ(a->text(QAccessible::Description), "Selected: shows the background picture");
+  panel.setAccessibleName("Preset tile");
+  EXPECT_EQ(a->text(QAccessible::Name), "Preset tile");
+}
+
+// --- FBC Q factor --------------------------------------------------------------------------
+
+// Each action assistive technology offers on a Q factor item does what a click does: the
+// property follows and OnRadioClick is raised once, also for the item already chosen.
+TEST(MixingAccessible, QFactorActionsClickTheItem)
+{
+  CFilterBCPanel panel;
+  panel.Loaded();
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  QSignalSpy clicks(&panel, &CFilterBCPanel::OnRadioClick);
+  QAbstractButton *q40 = panel.qFactorItems()->button(1);
+  QAccessibleInterface *a = iface(q40);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::RadioButton);
+  EXPECT_EQ(a->text(QAccessible::Name), "QFactor40");
+  EXPECT_FALSE(a->state().checked);
+  QAccessibleActionInterface *actions = a->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  for (const QString &action :
+       {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()})
+    EXPECT_TRUE(actions->actionNames().contains(action)) << qPrintable(action);
+
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(int(panel.filterQfacter()), 1);
+  EXPECT_TRUE(a->state().checked);
+  EXPECT_EQ(clicks.count(), 1);
+
+  iface(panel.qFactorItems()->button(0))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(int(panel.filterQfacter()), 0);
+  EXPECT_EQ(clicks.count(), 2);
+  // Chosen again: a click reports it again, and so does the action.
+  iface(panel.qFactorItems()->button(0))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(clicks.count(), 3);
 }

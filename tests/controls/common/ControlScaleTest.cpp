@@ -1,5 +1,6 @@
 // Every control drawn on a screen of pixel ratio 1 and on one of ratio 2: at 2 the picture has
 // its own detail, not the ratio-1 picture with each pixel doubled.
+#include "controls/common/XPNGPanel.h"
 #include "controls/common/XShapeLed.h"
 #include "controls/mixing/CMatrixControl.h"
 #include "controls/mixing/ColorButton.h"
@@ -9,7 +10,6 @@
 #include "controls/plotting/CMeter.h"
 #include "controls/plotting/FrequencyPlot.h"
 #include "controls/plotting/NoiseGateDyn.h"
-#include "controls/plotting/XPNGPanel.h"
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
 
@@ -221,3 +221,82 @@ TEST_P(ControlScale, DrawsItsOwnPixelsAtRatioTwo)
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlScale, ::testing::ValuesIn(kRows),
                          [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The widths of the runs of `colour` along row `y` (or column `x` when `y` is negative).
+std::vector<int> runs(const QImage &img, int x, int y, const QColor &colour)
+{
+  std::vector<int> out;
+  int run = 0;
+  const int n = y >= 0 ? img.width() : img.height();
+  for (int i = 0; i <= n; ++i) {
+    const bool on = i < n && img.pixelColor(y >= 0 ? i : x, y >= 0 ? y : i) == colour;
+    if (on) {
+      ++run;
+    } else if (run) {
+      out.push_back(run);
+      run = 0;
+    }
+  }
+  return out;
+}
+
+// An outline of `width` device pixels on every side, the fill inside it.
+void expectOutline(const QImage &img, int width, const QColor &pen, const QColor &fill)
+{
+  const int w = img.width(), h = img.height();
+  for (int i = 0; i < width; ++i) {
+    EXPECT_EQ(runs(img, 0, i, pen), std::vector<int>{w}) << "top row " << i;
+    EXPECT_EQ(runs(img, 0, h - 1 - i, pen), std::vector<int>{w}) << "bottom row " << i;
+    EXPECT_EQ(runs(img, i, -1, pen), std::vector<int>{h}) << "left column " << i;
+    EXPECT_EQ(runs(img, w - 1 - i, -1, pen), std::vector<int>{h}) << "right column " << i;
+  }
+  EXPECT_EQ(img.pixelColor(width, width), fill);
+  EXPECT_EQ(img.pixelColor(w - 1 - width, h - 1 - width), fill);
+}
+
+} // namespace
+
+// At ratio 2 the LED fills its 86 x 50 device pixels with a 2-pixel outline on every side, the
+// FBC panel's indicators too; the plot's grid lines are one device pixel wide each.
+TEST(ControlScaleExact, OutlinesAndHairlinesAtRatioTwo)
+{
+  if (!haveBothScreens())
+    return;
+  QWidget host;
+  auto *led = new XLed(&host);
+  led->resize(43, 25);
+  led->setActive(true);
+  auto *panel = new CFilterBCPanel(&host);
+  panel->move(0, 30);
+  auto *plot = new CLFFt(&host);
+  plot->move(0, 120);
+  plot->resize(300, 250);
+  plot->SetShowHorzTicks(false);
+  plot->SetShowVertTicks(false);
+  plot->SetAxisStyle(plot::None);
+  plot->SetGridColor(tcolor::clRed);
+  host.resize(1000, 400);
+  host.winId();
+  host.setScreen(screenOfRatio(2));
+  ASSERT_EQ(led->devicePixelRatio(), 2);
+
+  const QImage one = led->grab().toImage();
+  ASSERT_EQ(one.size(), QSize(86, 50));
+  expectOutline(one, 2, Qt::black, QColor(0, 255, 0));
+  const QImage indicator = panel->filterLed(0)->grab().toImage();
+  ASSERT_EQ(indicator.size(), panel->filterLed(0)->size() * 2);
+  expectOutline(indicator, 2, panel->filterLed(0)->penColor(),
+                indicator.pixelColor(indicator.width() / 2, indicator.height() / 2));
+
+  const QImage chart = plot->grab().toImage();
+  const QRect page = plot->page(PlotPage).ScreenRect;
+  const QColor red(255, 0, 0);
+  const std::vector<int> across = runs(chart, 0, 2 * (page.top() + page.height() / 3) + 1, red);
+  const std::vector<int> down = runs(chart, 2 * (page.left() + 7) + 1, -1, red);
+  ASSERT_GE(across.size(), 4u);
+  ASSERT_GE(down.size(), 4u);
+  EXPECT_EQ(std::count(across.begin(), across.end(), 1), int(across.size()));
+  EXPECT_EQ(std::count(down.begin(), down.end(), 1), int(down.size()));
+}

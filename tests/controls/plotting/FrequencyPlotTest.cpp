@@ -384,10 +384,16 @@ TEST(FrequencyPlot, ChangesShowWhenThePagesAreRead)
   p.plot.SetShowYLabel(true);
   EXPECT_EQ(p.plot.GetPlotWidth(), width);
 
-  // The layout turns the texts below the plot off when the control is too low for them.
+  // The layout leaves the texts below the plot out when the control is too low for them; the
+  // properties stay as set, and with room again the texts are back.
   p.plot.resize(60, 40);
   p.plot.SetShowYTitle(false);
-  EXPECT_FALSE(p.plot.showXLabel());
+  EXPECT_FALSE(p.plot.measuredLayout().showXLabel);
+  EXPECT_TRUE(p.plot.showXLabel());
+  p.plot.grab();
+  EXPECT_TRUE(p.plot.showXLabel());
+  p.plot.resize(400, 300);
+  EXPECT_TRUE(p.plot.measuredLayout().showXLabel);
 }
 
 // Block labels written without a background (after drawTextA) grow bolder with every paint of

@@ -264,9 +264,26 @@ TEST_F(LineDrawerStore, SaveBrokenOffByTheDiskLeavesThePreviousDrawingWhole)
       EXPECT_FALSE(drawing.canvas->storeErrorText().isEmpty());
     }
 
-    // THEN the next reader gets the whole old drawing or the whole new one
+    // THEN the next reader gets the whole old drawing or the whole new one; where the save
+    // left a journal to roll back, reading refuses the file untouched and the drawing comes
+    // back through recover
     Editor reader(file());
-    ASSERT_TRUE(reader.canvas->readModLineInfo()) << reader.canvas->storeErrorText().toStdString();
+    const QByteArray bytes = fileBytes(file());
+    if (!reader.canvas->readModLineInfo()) {
+      ASSERT_FALSE(saved);
+      ASSERT_TRUE(reader.canvas->storeErrorText().contains("interrupted save"))
+          << reader.canvas->storeErrorText().toStdString();
+      EXPECT_EQ(fileBytes(file()), bytes);
+      const QString recovered = file() + QStringLiteral(".recovered");
+      QString error;
+      ASSERT_TRUE(TopologyDatabase::recover(file(), kPassphrase, recovered, &error))
+          << error.toStdString();
+      reader.canvas->lines.clear();
+      reader.canvas->modules.clear();
+      reader.canvas->setDatabaseFile(recovered);
+      ASSERT_TRUE(reader.canvas->readModLineInfo())
+          << reader.canvas->storeErrorText().toStdString();
+    }
     if (saved) {
       EXPECT_EQ(reader.canvas->lines, drawing.canvas->lines);
       EXPECT_EQ(reader.canvas->modules, drawing.canvas->modules);

@@ -95,12 +95,13 @@ TEST_F(TopologyDatabaseTest, SavingAgainReplacesTheDrawingAndDuplicateKeysKeepTh
   EXPECT_EQ(readModules[1].deviceName, modules[1].deviceName);
 }
 
-TEST_F(TopologyDatabaseTest, MissingTablesReadAsEmptyAndForeignContentReadsSafely)
+TEST_F(TopologyDatabaseTest, MissingTablesAreNotADrawingAndForeignRowsReadSafely)
 {
   TopologyDatabase db;
   ASSERT_TRUE(db.open(path(), kPassphrase));
   QList<DevsmodInfo> modules;
-  EXPECT_TRUE(db.readModules(QStringLiteral("DeviceModTable"), modules));
+  EXPECT_FALSE(db.readModules(QStringLiteral("DeviceModTable"), modules));
+  EXPECT_TRUE(db.errorText().contains("not a drawing")) << db.errorText().toStdString();
   EXPECT_TRUE(modules.isEmpty());
 
   // Rows written by other software: NULL texts read as empty texts.
@@ -121,7 +122,7 @@ TEST_F(TopologyDatabaseTest, MissingTablesReadAsEmptyAndForeignContentReadsSafel
   ASSERT_TRUE(db.exec("create table Short (a INTEGER, b TEXT)"));
   ASSERT_TRUE(db.exec("insert into Short values (1, 'x')"));
   EXPECT_FALSE(db.readLines(QStringLiteral("Short"), lines));
-  EXPECT_TRUE(db.errorText().contains("columns")) << db.errorText().toStdString();
+  EXPECT_TRUE(db.errorText().contains("not a drawing")) << db.errorText().toStdString();
   EXPECT_EQ(lines.size(), 1);
 }
 

@@ -52,6 +52,73 @@ QString sha256(const QByteArray &bytes)
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+// How a private mount namespace is made here. Normally `unshare -m` alone (as root; `-rm`, with a
+// user namespace, otherwise). In a chroot or a container whose root is not a mount point,
+// unshare cannot make that root private: there the namespace keeps the propagation it was
+// given, binds the root onto itself, changes into that bind (reached as "/..", which crosses
+// the mount lying on the root) and makes it private before anything else is mounted.
+struct Namespace
+{
+  enum Kind { Plain, SelfBound, None } kind = None;
+  QString reason; // why none could be made, in one line
+};
+
+QString firstLine(const QByteArray &output)
+{
+  const QString text = QString::fromLocal8Bit(output).trimmed();
+  return text.left(text.indexOf(u'\n'));
+}
+
+// The mount made on the chroot's root by a self-bound namespace stays where the root's own
+// mount propagates it; it is removed on the way out (nothing to remove is no error).
+const char *const kSelfBoundPrelude = "mount --rbind / / && cd -P /.. && exec chroot . sh \"$@\"";
+const char *const kSelfBoundCleanup = "umount -c -l /.. 2>/dev/null";
+
+QStringList namespaceCommand(Namespace::Kind kind, const QString &script)
+{
+  const QString unshare = geteuid() == 0 ? QStringLiteral("-m") : QStringLiteral("-rm");
+  if (kind == Namespace::Plain)
+    return {"unshare", unshare, "sh", script};
+  const QString outer =
+      QStringLiteral("unshare -m --propagation unchanged sh -c '%1' sh \"$@\"; "
+                     "status=$?; %2; exit $status")
+          .arg(QString::fromLatin1(kSelfBoundPrelude), QString::fromLatin1(kSelfBoundCleanup));
+  return {"sh", "-c", outer, "sh", script};
+}
+
+const Namespace &mountNamespace()
+{
+  static const Namespace found = [] {
+    Namespace ns;
+    QTemporaryDir dir;
+    const QString probe = dir.filePath("probe");
+    QFile script(probe);
+    if (!script.open(QIODevice::WriteOnly) ||
+        script.write("set -e\nmount --make-rprivate /\nmount -t tmpfs probe /mnt\n") < 0)
+      return Namespace{Namespace::None, QStringLiteral("cannot write the probe script")};
+    script.close();
+    QStringList tried;
+    for (const Namespace::Kind kind : {Namespace::Plain, Namespace::SelfBound}) {
+      QStringList command = namespaceCommand(kind, probe);
+      QProcess p;
+      p.setProcessChannelMode(QProcess::MergedChannels);
+      p.start(command.takeFirst(), command);
+      if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+      }
+      if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return Namespace{kind, {}};
+      tried << firstLine(p.readAll());
+    }
+    return Namespace{Namespace::None,
+                     QStringLiteral("no private mount namespace can be made here for Mender: "
+                                    "%1 (with its root bound onto itself: %2)")
+                         .arg(tried.value(0), tried.value(1))};
+  }();
+  return found;
+}
+
 // Updates the simulator took whole, from its trace.
 int completedUpdatesIn(const QString &trace)
 {
@@ -76,6 +143,7 @@ protected:
     if (!QFileInfo(QStringLiteral("/usr/share/mender/modules/v3")).isDir() ||
         !QFileInfo(QStringLiteral("/etc/mender")).isDir())
       GTEST_SKIP() << "mender-client's folders are missing; scripts/setup installs it";
+    ASSERT_NE(mountNamespace().kind, Namespace::None) << mountNamespace().reason.toStdString();
     ASSERT_TRUE(dir.isValid());
 
     for (const char *folder : {"modules", "etc", "data", "state"})
@@ -137,20 +205,22 @@ protected:
     return {ended ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
   }
 
-  // `mender ARGS` with the test's module folder, artifact_info, configuration and data.
+  // `mender ARGS` with the test's module folder, artifact_info, configuration and data, in a
+  // private mount namespace (see mountNamespace()).
   ToolRun mender(const QStringList &args) const
   {
-    const QString script = QStringLiteral(
-        "set -e\n"
-        "mount --bind \"$1/modules\" /usr/share/mender/modules/v3\n"
-        "mount --bind \"$1/etc\" /etc/mender\n"
-        "d=$1; shift\n"
-        "exec mender --no-syslog --log-level info --config \"$d/mender.conf\" --data "
-        "\"$d/data\" \"$@\"\n");
-    // As root (CI) a mount namespace is enough; otherwise a user namespace maps us to root.
-    const QString namespaces = geteuid() == 0 ? QStringLiteral("-m") : QStringLiteral("-rm");
-    return run(QStringLiteral("unshare"),
-               QStringList{namespaces, "sh", "-c", script, "sh", dir.path()} + args);
+    const QString script = path("mender.sh");
+    if (!QFileInfo::exists(script))
+      writeBytes(script, "set -e\n"
+                         "mount --make-rprivate /\n"
+                         "mount --bind \"$1/modules\" /usr/share/mender/modules/v3\n"
+                         "mount --bind \"$1/etc\" /etc/mender\n"
+                         "d=$1; shift\n"
+                         "exec mender --no-syslog --log-level info --config \"$d/mender.conf\" "
+                         "--data \"$d/data\" \"$@\"\n");
+    QStringList command = namespaceCommand(mountNamespace().kind, script);
+    const QString program = command.takeFirst();
+    return run(program, command + QStringList{dir.path()} + args);
   }
 
   QString artifact(const char *name, const QByteArray &image, const char *meta = nullptr)

@@ -89,6 +89,29 @@ def toggles(node, bound_s=5):
     return False
 
 
+def presses(node):
+    """Runs the node's press action as a screen reader would; False when it has none."""
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return False
+    names = [action.getName(i) for i in range(action.nActions)]
+    for name in ("Press", "press"):
+        if name in names:
+            action.doAction(names.index(name))
+            return True
+    return False
+
+
+def wait_for(test, bound_s=5):
+    deadline = time.monotonic() + bound_s
+    while time.monotonic() < deadline:
+        if test():
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def main():
     bound = float(sys.argv[1]) if len(sys.argv) > 1 else 20
     pid = int(sys.argv[2]) if len(sys.argv) > 2 else None
@@ -154,6 +177,33 @@ def main():
         desc = found[0]["node"].description if found else ""
         check(bool(found) and bool(desc), f"'{name}' is named and describes its range ({desc!r})")
 
+    plots = by_name.get("Frequency plot", [])
+    desc = plots[0]["node"].description if plots else ""
+    check(re.fullmatch(r"Frequency [\d.]+ k?Hz to [\d.]+ k?Hz, level -?[\d.]+ to -?[\d.]+ dB", desc)
+          is not None, f"the plot describes its range in Hz and dB ({desc!r})")
+
+    panels = by_name.get("Image panel", [])
+    check(len(panels) >= 1 and panels[0]["role"] == "image",
+          f"the image panel is an image ({[n['role'] for n in panels]})")
+
+    # The Q factor item chosen by its action raises OnRadioClick as a click does.
+    q40 = [n for n in by_name.get("QFactor40", []) if n["role"] == "radio button"]
+    check(len(q40) == 1, "the Q factor item 'QFactor40' is a radio button")
+    if q40:
+        check(not checked(q40[0]["node"]) and toggles(q40[0]["node"]),
+              "'QFactor40' is chosen by its action")
+        logs = [n["node"] for n in by_name.get("Events", []) if n["role"] == "text"]
+        deadline = time.monotonic() + 5
+        raised = False
+        while not raised and time.monotonic() < deadline:
+            for log in logs:
+                text = log.queryText()
+                if "OnRadioClick" in text.getText(0, text.characterCount):
+                    raised = True
+            if not raised:
+                time.sleep(0.05)
+        check(raised, f"the action raised OnRadioClick in the page's events ({len(logs)} logs)")
+
     canvas = by_name.get("Topology drawing", [])
     check(len(canvas) == 1, "the topology canvas is named")
     if canvas:
@@ -163,8 +213,34 @@ def main():
         desc = canvas[0]["node"].description
         shown = int(desc.split(", ")[1].split()[0]) if ", " in desc else -1
         check(len(lines) == shown, f"canvas lines are children with names ({len(lines)}; {desc})")
-    modules = [n for n in nodes if re.search(r"\bID \d+$", n["name"])]
+    modules = [n for n in nodes if re.search(r", DeviceID [0-9A-F]{4,}$", n["name"])]
     check(len(modules) >= 5, f"device modules are named ({[n['name'] for n in modules]})")
+    first = by_name.get("Tolvex Series, DeviceID 1001", [])
+    second = by_name.get("Tolvex Series, DeviceID 1002", [])
+    check(len(first) == 1 and len(second) == 1, "modules read by kind and the ID they show")
+    if first and second and canvas:
+        def ports(module):
+            found = []
+            walk(module["node"], found)
+            return {n["name"]: n["node"] for n in found if n["name"].startswith("Port ")}
+        start, end = ports(first[0]), ports(second[0])
+        check(len(start) == 20 and "Port 1, left" in start and "Port 1, right" in start,
+              f"the 20 ports of a module have names of their own ({len(start)})")
+        canvas_node = canvas[0]["node"]
+        # A port's press is a click on it: the start port starts the line, the end port
+        # (with no mouse over its hot zone) takes two presses.
+        pressed = (presses(start.get("Port In(VX-Link/LAN), left"))
+                   and presses(end.get("Port Out(VX-Link), left"))
+                   and presses(end.get("Port Out(VX-Link), left")))
+        want = ("Line from Tolvex Series, DeviceID 1001: Port In(VX-Link/LAN), left to "
+                "Tolvex Series, DeviceID 1002: Port Out(VX-Link), left")
+
+        def line_made():
+            found = []
+            walk(canvas_node, found)
+            return any(n["name"] == want for n in found)
+        check(pressed and wait_for(line_made), "pressing two ports by their actions draws a "
+              "line named by the labels of both ends")
 
     unnamed = [n for n in nodes if n["role"] in ("check box", "toggle button", "push button")
                and not n["name"]]

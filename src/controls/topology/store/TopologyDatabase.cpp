@@ -1,5 +1,7 @@
 #include "controls/topology/store/TopologyDatabase.h"
 
+#include "controls/topology/store/PointListText.h"
+#include "controls/topology/store/TopologyFileCheck.h"
 #include "controls/topology/store/TopologyLog.h"
 
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -16,8 +19,10 @@ namespace Kelvo {
 
 namespace {
 
-constexpr char kSqliteHeader[16] = "SQLite format 3"; // with its terminating zero
-constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+// Reading a row never needs more; a longer text or row is refused, not read.
+constexpr int kMaxValueBytes = 64 * 1024;
+// Two tables and their key indexes; room for SQLite's own entries of an older build.
+constexpr int kMaxSchemaEntries = 8;
 
 std::string utf8(const QString &s)
 {
@@ -35,10 +40,33 @@ bool isConstraint(int rc)
   return (rc & 0xff) == SQLITE_CONSTRAINT;
 }
 
-// Reads the first 16 bytes of a file; false when it holds fewer.
-bool readFirstBlock(QFile &file, unsigned char (&block)[16])
+// The create statement as SQLite keeps it in the schema: "CREATE TABLE " and the text from
+// the table name on.
+std::string storedCreate(const std::string &createSql, const std::string &table)
 {
-  return file.read(reinterpret_cast<char *>(block), 16) == 16;
+  const auto at = createSql.find(table);
+  return "CREATE TABLE " + (at == std::string::npos ? createSql : createSql.substr(at));
+}
+
+void fillModule(const TopologyStatement &stmt, DevsmodInfo &r)
+{
+  int c = 0;
+  for (int *v : {&r.ModID, &r.modLx, &r.modLy, &r.modWidth, &r.modHeight, &r.appID, &r.deviceID,
+                 &r.lineNumOfHV7, &r.txtFlag})
+    *v = stmt.columnInt(c++);
+  for (QString *t : {&r.deviceName, &r.labelTxt, &r.DeviceInfo, &r.headInfo})
+    *t = stmt.columnText(c++);
+}
+
+void fillLine(const TopologyStatement &stmt, TopologyLineRow &r)
+{
+  r.LineID = stmt.columnText(0);
+  int c = 1;
+  for (qint32 *v :
+       {&r.Linewidth, &r.LineColor, &r.isDotPre, &r.isDotTail, &r.LineNumOfHV7, &r.fromAppID,
+        &r.fModID, &r.fportindex, &r.toAppID, &r.tModID, &r.jportindex, &r.jportType, &r.isShow})
+    *v = stmt.columnInt(c++);
+  r.linePters = stmt.columnText(c);
 }
 
 } // namespace
@@ -62,75 +90,6 @@ struct TopologyDatabase::Connection
     vfs.reset();          // wipes the key schedules
   }
 };
-
-// --- Statement -----------------------------------------------------------------------------
-
-TopologyDatabase::Statement::Statement(sqlite3_stmt *stmt, std::shared_ptr<Connection> connection)
-    : stmt_(stmt), connection_(std::move(connection))
-{}
-
-TopologyDatabase::Statement::Statement(Statement &&other) noexcept
-    : stmt_(other.stmt_), connection_(std::move(other.connection_))
-{
-  other.stmt_ = nullptr;
-}
-
-TopologyDatabase::Statement &TopologyDatabase::Statement::operator=(Statement &&other) noexcept
-{
-  if (this != &other) {
-    sqlite3_finalize(stmt_);
-    stmt_ = other.stmt_;
-    other.stmt_ = nullptr;
-    connection_ = std::move(other.connection_);
-  }
-  return *this;
-}
-
-TopologyDatabase::Statement::~Statement()
-{
-  sqlite3_finalize(stmt_); // before connection_ lets go of the handle
-}
-
-bool TopologyDatabase::Statement::bind(int index, qint32 value)
-{
-  return sqlite3_bind_int(stmt_, index, value) == SQLITE_OK;
-}
-
-bool TopologyDatabase::Statement::bind(int index, const QString &text)
-{
-  const QByteArray b = text.toUtf8();
-  return sqlite3_bind_text(stmt_, index, b.constData(), int(b.size()), SQLITE_TRANSIENT) ==
-         SQLITE_OK;
-}
-
-int TopologyDatabase::Statement::step()
-{
-  return sqlite3_step(stmt_);
-}
-
-void TopologyDatabase::Statement::reset()
-{
-  sqlite3_reset(stmt_);
-  sqlite3_clear_bindings(stmt_);
-}
-
-int TopologyDatabase::Statement::columnCount() const
-{
-  return sqlite3_column_count(stmt_);
-}
-
-qint32 TopologyDatabase::Statement::columnInt(int column) const
-{
-  return sqlite3_column_int(stmt_, column);
-}
-
-QString TopologyDatabase::Statement::columnText(int column) const
-{
-  const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
-  if (!text)
-    return QString();
-  return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column));
-}
 
 // --- Transaction ---------------------------------------------------------------------------
 
@@ -181,64 +140,6 @@ void TopologyDatabase::close()
   vfs_ = nullptr;
 }
 
-bool TopologyDatabase::checkExistingFile(const QString &path, Mode mode)
-{
-  QFile file(path);
-  if (!file.exists()) {
-    if (mode == Mode::ReadOnly) {
-      error_ = QStringLiteral("%1: no such database file").arg(path);
-      return false;
-    }
-    return true;
-  }
-  if (!file.open(QIODevice::ReadOnly)) {
-    error_ = QStringLiteral("Can't open or create database: %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  if (file.size() == 0)
-    return true; // SQLite takes an empty file for an empty database
-  unsigned char block[16];
-  if (!readFirstBlock(file, block)) {
-    error_ = QStringLiteral("%1: too short to be a topology database").arg(path);
-    return false;
-  }
-  PageCipher *cipher = vfs_->cipher();
-  if (cipher) {
-    if (std::memcmp(block, kSqliteHeader, 16) == 0) {
-      error_ = QStringLiteral("%1: a plain SQLite database, not an encrypted topology database")
-                   .arg(path);
-      return false;
-    }
-    cipher->decrypt(block, 16);
-  }
-  if (std::memcmp(block, kSqliteHeader, 16) != 0) {
-    error_ = cipher ? QStringLiteral("%1: wrong passphrase, or not a topology database").arg(path)
-                    : QStringLiteral("%1: not an SQLite database").arg(path);
-    return false;
-  }
-
-  // A journal left by an interrupted save is rolled back by SQLite when the file is next
-  // used. Let that happen only with a journal that deciphers to a journal under this
-  // key: with any other, SQLite would discard it and the interrupted save could not be undone.
-  QFile journal(path + QStringLiteral("-journal"));
-  if (journal.exists() && journal.size() > 0) {
-    if (!journal.open(QIODevice::ReadOnly) || !readFirstBlock(journal, block)) {
-      error_ = QStringLiteral("%1: the journal beside the database cannot be read").arg(path);
-      return false;
-    }
-    if (cipher)
-      cipher->decrypt(block, 16);
-    const bool hot = std::memcmp(block, kJournalMagic, sizeof kJournalMagic) == 0;
-    if (!hot && block[0] != 0) {
-      error_ = QStringLiteral("%1: the journal beside the database does not belong to it "
-                              "(other passphrase?); both files are left as they are")
-                   .arg(path);
-      return false;
-    }
-  }
-  return true;
-}
-
 bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode mode)
 {
   close();
@@ -251,7 +152,19 @@ bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode
     return false;
   }
   vfs_ = connection->vfs.get();
-  if (!checkExistingFile(path, mode)) {
+  const topologyfile::Check check = topologyfile::beforeOpen(path, vfs_->cipher());
+  if (!check.ok || (mode == Mode::ReadOnly && !check.exists) ||
+      (mode == Mode::ReadOnly && check.hotJournal)) {
+    if (!check.ok)
+      error_ = check.error;
+    else if (!check.exists)
+      error_ = QStringLiteral("%1: no such database file").arg(path);
+    else
+      error_ = QStringLiteral("%1: an interrupted save left a journal beside it, which reading "
+                              "would have to roll back into the file. The file and its journal "
+                              "are left as they are; kelvo-cli topology recover FILE OUT rolls "
+                              "it back into a new file OUT.")
+                   .arg(path);
     vfs_ = nullptr;
     return false;
   }
@@ -268,6 +181,11 @@ bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode
     return false;
   }
   sqlite3_extended_result_codes(db_, 1);
+  // The file may come from anywhere: no statement of its schema runs functions with side
+  // effects, nothing writes to the schema, and no value or row is larger than a drawing needs.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
 
   // Reading the schema deciphers page 1 and the schema pages (and rolls back an interrupted
   // save): the first place where a wrong key or a damaged file shows.
@@ -278,8 +196,8 @@ bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode
   sqlite3_finalize(probe);
   if (prc != SQLITE_ROW) {
     if (prc == SQLITE_READONLY_ROLLBACK)
-      error_ = QStringLiteral("%1: an interrupted save must be rolled back first; open the "
-                              "file for writing")
+      error_ = QStringLiteral("%1: an interrupted save left a journal beside it; kelvo-cli "
+                              "topology recover FILE OUT rolls it back into a new file OUT")
                    .arg(path);
     else if ((prc & 0xff) == SQLITE_NOTADB)
       error_ = QStringLiteral("%1: wrong passphrase, or not a topology database").arg(path);
@@ -503,104 +421,148 @@ bool TopologyDatabase::saveAll(const TopologyTableNames &names, const QList<Devs
   return true;
 }
 
-bool TopologyDatabase::tableExists(const QString &table, bool *exists)
+bool TopologyDatabase::isStoreTable(const QString &table, const std::string &createSql, bool *found)
 {
-  Statement stmt = prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 "
+  Statement stmt = prepare("SELECT type, name, sql FROM sqlite_schema WHERE name = ?1 "
                            "COLLATE NOCASE");
   if (!stmt.isValid())
     return false;
   stmt.bind(1, table);
-  const int rc = stmt.step();
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+  *found = false;
+  int rc;
+  while ((rc = stmt.step()) == SQLITE_ROW) {
+    if (stmt.columnText(0) != QLatin1String("table"))
+      return true; // a view or an index of that name: not ours
+    const std::string stored = utf8(stmt.columnText(1));
+    *found = utf8(stmt.columnText(2)) == storedCreate(createSql, stored);
+    return true;
+  }
+  if (rc != SQLITE_DONE)
     return fail(QStringLiteral("cannot read the schema"));
-  *exists = rc == SQLITE_ROW;
+  return true;
+}
+
+bool TopologyDatabase::checkStoreTable(const QString &table, const std::string &createSql,
+                                       const char *kind)
+{
+  bool found = false;
+  if (!isStoreTable(table, createSql, &found))
+    return false;
+  if (found)
+    return true;
+  error_ = QStringLiteral("%1: not a drawing: it has no %2 table %3 as the store makes it")
+               .arg(path_, QLatin1String(kind), table);
+  return false;
+}
+
+bool TopologyDatabase::countRows(const QString &table, const char *kind, qint64 limit)
+{
+  Statement stmt = prepare("SELECT count(*) FROM " + utf8(table));
+  if (!stmt.isValid())
+    return false;
+  if (stmt.step() != SQLITE_ROW)
+    return fail(QStringLiteral("counting the rows of %1 failed").arg(table));
+  const qint64 count = stmt.columnInt64(0);
+  if (count <= limit)
+    return true;
+  error_ = QStringLiteral("%1: table %2 holds %3 %4 rows; a drawing has at most %5")
+               .arg(path_, table)
+               .arg(count)
+               .arg(QLatin1String(kind))
+               .arg(limit);
+  return false;
+}
+
+bool TopologyDatabase::checkDrawing(const TopologyTableNames &names)
+{
+  if (!checkNames(names))
+    return false;
+  Statement count = prepare("SELECT count(*) FROM sqlite_schema");
+  if (!count.isValid() || count.step() != SQLITE_ROW)
+    return fail(QStringLiteral("cannot read the schema"));
+  const qint64 entries = count.columnInt64(0);
+  if (entries > kMaxSchemaEntries) {
+    error_ = QStringLiteral("%1: not a drawing: its schema has %2 entries").arg(path_).arg(entries);
+    return false;
+  }
+  // Only the two tables and the indexes SQLite makes for their keys.
+  Statement stmt = prepare("SELECT type, name, tbl_name, sql IS NULL FROM sqlite_schema");
+  if (!stmt.isValid())
+    return false;
+  int rc;
+  while ((rc = stmt.step()) == SQLITE_ROW) {
+    const QString type = stmt.columnText(0);
+    const QString name = stmt.columnText(1);
+    const QString owner = stmt.columnText(2);
+    const bool ours = [&] {
+      const bool ourTable = owner.compare(names.lineTable, Qt::CaseInsensitive) == 0 ||
+                            owner.compare(names.moduleTable, Qt::CaseInsensitive) == 0;
+      if (type == QLatin1String("table"))
+        return ourTable && name.compare(owner, Qt::CaseInsensitive) == 0;
+      return type == QLatin1String("index") && ourTable && stmt.columnInt(3) != 0 &&
+             name.startsWith(QLatin1String("sqlite_autoindex_"));
+    }();
+    if (!ours) {
+      error_ = QStringLiteral("%1: not a drawing: it holds the %2 %3, which the store never "
+                              "makes")
+                   .arg(path_, type, name);
+      return false;
+    }
+  }
+  if (rc != SQLITE_DONE)
+    return fail(QStringLiteral("cannot read the schema"));
+  const std::string line = utf8(names.lineTable);
+  const std::string module = utf8(names.moduleTable);
+  return checkStoreTable(names.moduleTable, topologysql::createModuleTable(module), "module") &&
+         checkStoreTable(names.lineTable, topologysql::createLineTable(line), "line") &&
+         countRows(names.moduleTable, "module", kMaxModules) &&
+         countRows(names.lineTable, "line", kMaxLines);
+}
+
+template <class Row>
+bool TopologyDatabase::readRows(const QString &table, const char *kind,
+                                const std::string &createSql, qint64 limit, int columns,
+                                void (*fill)(const Statement &, Row &), QList<Row> &out)
+{
+  if (!checkTable(table) || !checkStoreTable(table, createSql, kind) ||
+      !countRows(table, kind, limit))
+    return false;
+  Statement stmt = prepare(topologysql::withTable(topologysql::kSelectAll, utf8(table)));
+  if (!stmt.isValid())
+    return false;
+  if (stmt.columnCount() < columns) { // the schema check makes this impossible; kept as a guard
+    error_ = QStringLiteral("table %1 has %2 columns, a %3 table has %4")
+                 .arg(table)
+                 .arg(stmt.columnCount())
+                 .arg(QLatin1String(kind))
+                 .arg(columns);
+    return false;
+  }
+  QList<Row> rows;
+  int rc;
+  while ((rc = stmt.step()) == SQLITE_ROW && rows.size() < limit) {
+    Row r;
+    fill(stmt, r);
+    rows.append(std::move(r));
+  }
+  if (rc == SQLITE_ROW) // more rows than counted: the file changed under us
+    return fail(QStringLiteral("table %1 holds more than %2 rows").arg(table).arg(limit));
+  if (rc != SQLITE_DONE)
+    return fail(QStringLiteral("reading table %1 failed").arg(table));
+  out.append(rows);
   return true;
 }
 
 bool TopologyDatabase::readModules(const QString &table, QList<DevsmodInfo> &out)
 {
-  bool exists = false;
-  if (!checkTable(table) || !tableExists(table, &exists))
-    return false;
-  if (!exists)
-    return true;
-  Statement stmt = prepare(topologysql::withTable(topologysql::kSelectAll, utf8(table)));
-  if (!stmt.isValid())
-    return false;
-  if (stmt.columnCount() < topologysql::kModuleColumnCount) {
-    error_ = QStringLiteral("table %1 has %2 columns, a module table has %3")
-                 .arg(table)
-                 .arg(stmt.columnCount())
-                 .arg(topologysql::kModuleColumnCount);
-    return false;
-  }
-  QList<DevsmodInfo> rows;
-  int rc;
-  while ((rc = stmt.step()) == SQLITE_ROW) {
-    DevsmodInfo r;
-    r.ModID = stmt.columnInt(0);
-    r.modLx = stmt.columnInt(1);
-    r.modLy = stmt.columnInt(2);
-    r.modWidth = stmt.columnInt(3);
-    r.modHeight = stmt.columnInt(4);
-    r.appID = stmt.columnInt(5);
-    r.deviceID = stmt.columnInt(6);
-    r.lineNumOfHV7 = stmt.columnInt(7);
-    r.txtFlag = stmt.columnInt(8);
-    r.deviceName = stmt.columnText(9);
-    r.labelTxt = stmt.columnText(10);
-    r.DeviceInfo = stmt.columnText(11);
-    r.headInfo = stmt.columnText(12);
-    rows.append(std::move(r));
-  }
-  if (rc != SQLITE_DONE)
-    return fail(QStringLiteral("reading table %1 failed").arg(table));
-  out.append(rows);
-  return true;
+  return readRows(table, "module", topologysql::createModuleTable(utf8(table)), kMaxModules,
+                  topologysql::kModuleColumnCount, &fillModule, out);
 }
 
 bool TopologyDatabase::readLines(const QString &table, QList<TopologyLineRow> &out)
 {
-  bool exists = false;
-  if (!checkTable(table) || !tableExists(table, &exists))
-    return false;
-  if (!exists)
-    return true;
-  Statement stmt = prepare(topologysql::withTable(topologysql::kSelectAll, utf8(table)));
-  if (!stmt.isValid())
-    return false;
-  if (stmt.columnCount() < topologysql::kLineColumnCount) {
-    error_ = QStringLiteral("table %1 has %2 columns, a line table has %3")
-                 .arg(table)
-                 .arg(stmt.columnCount())
-                 .arg(topologysql::kLineColumnCount);
-    return false;
-  }
-  QList<TopologyLineRow> rows;
-  int rc;
-  while ((rc = stmt.step()) == SQLITE_ROW) {
-    TopologyLineRow r;
-    r.LineID = stmt.columnText(0);
-    r.Linewidth = stmt.columnInt(1);
-    r.LineColor = stmt.columnInt(2);
-    r.isDotPre = stmt.columnInt(3);
-    r.isDotTail = stmt.columnInt(4);
-    r.LineNumOfHV7 = stmt.columnInt(5);
-    r.fromAppID = stmt.columnInt(6);
-    r.fModID = stmt.columnInt(7);
-    r.fportindex = stmt.columnInt(8);
-    r.toAppID = stmt.columnInt(9);
-    r.tModID = stmt.columnInt(10);
-    r.jportindex = stmt.columnInt(11);
-    r.jportType = stmt.columnInt(12);
-    r.isShow = stmt.columnInt(13);
-    r.linePters = stmt.columnText(14);
-    rows.append(std::move(r));
-  }
-  if (rc != SQLITE_DONE)
-    return fail(QStringLiteral("reading table %1 failed").arg(table));
-  out.append(rows);
-  return true;
+  return readRows(table, "line", topologysql::createLineTable(utf8(table)), kMaxLines,
+                  topologysql::kLineColumnCount, &fillLine, out);
 }
 
 bool TopologyDatabase::integrityCheck(QStringList *problems)
@@ -623,106 +585,132 @@ bool TopologyDatabase::integrityCheck(QStringList *problems)
   return ok;
 }
 
+namespace {
+
+bool failWith(QString *error, const QString &text)
+{
+  if (error)
+    *error = text;
+  return false;
+}
+
+// The whole file, read into memory; it is known to be no larger than a drawing can be.
+bool readWhole(const QString &path, QByteArray *bytes, QString *error)
+{
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly))
+    return failWith(error, QStringLiteral("%1: %2").arg(path, in.errorString()));
+  *bytes = in.readAll();
+  if (in.error() != QFileDevice::NoError)
+    return failWith(error, QStringLiteral("%1: %2").arg(path, in.errorString()));
+  return true;
+} // closed here, before anything is renamed over it (Windows refuses that for an open file)
+
+bool writeReplacing(const QString &path, const QByteArray &bytes, QString *error)
+{
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    return failWith(error, QStringLiteral("%1: %2").arg(path, out.errorString()));
+  return true;
+}
+
+} // namespace
+
 bool TopologyDatabase::rekey(const QString &inPath, QByteArrayView inPassphrase,
                              const QString &outPath, QByteArrayView outPassphrase, QString *error)
 {
-  auto failWith = [error](const QString &text) {
-    if (error)
-      *error = text;
-    return false;
-  };
   // A journal beside the target would be rolled back into the new file when it is next opened.
   if (QFileInfo(outPath + QStringLiteral("-journal")).size() > 0)
-    return failWith(QStringLiteral("%1: a journal lies beside it; open it once to recover the "
-                                   "interrupted save, or remove the journal")
-                        .arg(outPath));
-  TopologyDatabase source;
-  if (!source.open(inPath, inPassphrase, Mode::ReadOnly))
-    return failWith(source.errorText());
-  // A read transaction holds the shared lock, so no writer changes the pages under us.
-  if (!source.exec("BEGIN") || !source.exec("SELECT count(*) FROM sqlite_schema"))
-    return failWith(source.errorText());
-
-  QFile in(inPath);
-  if (!in.open(QIODevice::ReadOnly))
-    return failWith(QStringLiteral("%1: %2").arg(inPath, in.errorString()));
-  QByteArray pages = in.readAll();
-  if (in.error() != QFileDevice::NoError)
-    return failWith(QStringLiteral("%1: %2").arg(inPath, in.errorString()));
-  if (pages.size() % qsizetype(PageCipher::kBlockSize) != 0)
-    return failWith(QStringLiteral("%1: the size is not a whole number of pages").arg(inPath));
-  if (PageCipher *c = source.vfs()->cipher(); c && !c->decrypt(pages.data(), pages.size()))
-    return failWith(QStringLiteral("deciphering %1 failed").arg(inPath));
-  source.close();
+    return failWith(error, QStringLiteral("%1: a journal lies beside it; kelvo-cli topology "
+                                          "recover rolls the interrupted save back, or remove "
+                                          "the journal")
+                               .arg(outPath));
+  QByteArray pages;
+  {
+    TopologyDatabase source;
+    if (!source.open(inPath, inPassphrase, Mode::ReadOnly))
+      return failWith(error, source.errorText());
+    // A read transaction holds the shared lock, so no writer changes the pages under us.
+    if (!source.exec("BEGIN") || !source.exec("SELECT count(*) FROM sqlite_schema"))
+      return failWith(error, source.errorText());
+    if (!readWhole(inPath, &pages, error))
+      return false;
+    if (pages.size() % qsizetype(PageCipher::kBlockSize) != 0)
+      return failWith(error,
+                      QStringLiteral("%1: the size is not a whole number of pages").arg(inPath));
+    if (PageCipher *c = source.vfs()->cipher(); c && !c->decrypt(pages.data(), pages.size()))
+      return failWith(error, QStringLiteral("deciphering %1 failed").arg(inPath));
+  } // the source connection is closed before outPath (which may be inPath) is replaced
 
   if (!outPassphrase.isEmpty()) {
     PageCipher cipher(outPassphrase);
     if (!cipher.isValid() || !cipher.encrypt(pages.data(), pages.size()))
-      return failWith(QStringLiteral("enciphering for %1 failed").arg(outPath));
+      return failWith(error, QStringLiteral("enciphering for %1 failed").arg(outPath));
   }
-  QSaveFile out(outPath);
-  if (!out.open(QIODevice::WriteOnly) || out.write(pages) != pages.size() || !out.commit())
-    return failWith(QStringLiteral("%1: %2").arg(outPath, out.errorString()));
-  return true;
+  return writeReplacing(outPath, pages, error);
+}
+
+bool TopologyDatabase::recover(const QString &inPath, QByteArrayView passphrase,
+                               const QString &outPath, QString *error, bool *badInput)
+{
+  if (badInput)
+    *badInput = true;
+  std::unique_ptr<PageCipher> cipher;
+  if (!passphrase.isEmpty()) {
+    cipher = std::make_unique<PageCipher>(passphrase);
+    if (!cipher->isValid())
+      return failWith(error, QStringLiteral("the passphrase cannot be used"));
+  }
+  const topologyfile::Check check = topologyfile::beforeOpen(inPath, cipher.get());
+  if (!check.ok)
+    return failWith(error, check.error);
+  if (!check.exists)
+    return failWith(error, QStringLiteral("%1: no such database file").arg(inPath));
+  if (!check.hotJournal)
+    return failWith(error, QStringLiteral("%1: no interrupted save to roll back; the file reads "
+                                          "as it is")
+                               .arg(inPath));
+
+  // The file and its journal are copied aside and rolled back there, so that neither of
+  // them changes whatever happens.
+  QTemporaryDir work;
+  if (!work.isValid())
+    return failWith(error, QStringLiteral("no temporary folder: %1").arg(work.errorString()));
+  const QString copy = work.filePath(QStringLiteral("drawing"));
+  QByteArray bytes;
+  if (!readWhole(inPath, &bytes, error) || !writeReplacing(copy, bytes, error) ||
+      !readWhole(inPath + QStringLiteral("-journal"), &bytes, error) ||
+      !writeReplacing(copy + QStringLiteral("-journal"), bytes, error))
+    return false;
+  {
+    TopologyDatabase db;
+    // Opening for writing rolls the journal back into the copy.
+    if (!db.open(copy, passphrase, Mode::ReadWriteCreate))
+      return failWith(error, db.errorText());
+    QStringList problems;
+    if (!db.integrityCheck(&problems))
+      return failWith(error, QStringLiteral("%1: rolled back, but the result is damaged: %2")
+                                 .arg(inPath, problems.join(QStringLiteral("; "))));
+  }
+  if (QFileInfo(copy + QStringLiteral("-journal")).size() > 0)
+    return failWith(error, QStringLiteral("%1: the journal could not be rolled back").arg(inPath));
+  if (!readWhole(copy, &bytes, error))
+    return false;
+  if (badInput)
+    *badInput = false;
+  return writeReplacing(outPath, bytes, error);
 }
 
 // --- Point list text -----------------------------------------------------------------------
 
 std::optional<QList<QPoint>> TopologyDatabase::fetchPoints(QStringView text)
 {
-  QList<QPoint> points;
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  auto skipBlanks = [&] {
-    while (i < n && text[i].unicode() <= ' ')
-      ++i;
-  };
-  // A decimal integer, blanks around it allowed; a leading "-" is its sign.
-  auto number = [&](int *value) {
-    skipBlanks();
-    const qsizetype start = i;
-    if (i < n && (text[i] == u'-' || text[i] == u'+'))
-      ++i;
-    const qsizetype digits = i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 0x80)
-      ++i;
-    if (i == digits)
-      return false;
-    bool ok = false;
-    *value = text.mid(start, i - start).toInt(&ok);
-    skipBlanks();
-    return ok;
-  };
-
-  skipBlanks();
-  if (i == n)
-    return points;
-  for (;;) {
-    int x = 0, y = 0;
-    if (!number(&x) || i >= n || text[i] != u':')
-      return std::nullopt;
-    ++i;
-    if (!number(&y))
-      return std::nullopt;
-    points.append(QPoint(x, y));
-    if (i == n)
-      return points;
-    if (text[i] != u'-')
-      return std::nullopt;
-    if (++i == n)
-      return points; // a separator at the very end was always read as ending the list
-  }
+  return pointlist::parse(text);
 }
 
 QString TopologyDatabase::pointsText(const QList<QPoint> &points)
 {
-  QString out;
-  for (qsizetype k = 0; k < points.size(); ++k) {
-    if (k > 0)
-      out += u'-';
-    out += QString::number(points[k].x()) + u':' + QString::number(points[k].y());
-  }
-  return out;
+  return pointlist::text(points);
 }
 
 } // namespace Kelvo

@@ -6,6 +6,7 @@
 
 #include "controls/topology/store/EncryptedVfs.h"
 #include "controls/topology/store/TopologyDatabaseRows.h"
+#include "controls/topology/store/TopologyStatement.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,32 +38,14 @@ public:
 
   struct Connection;
 
-  // A prepared statement, finalized with the object. It keeps its connection (and the key)
-  // alive until it is gone, even past TopologyDatabase::close().
-  class Statement
-  {
-  public:
-    Statement() = default;
-    Statement(Statement &&other) noexcept;
-    Statement &operator=(Statement &&other) noexcept;
-    ~Statement();
+  // A prepared statement; it keeps its connection (and the key) alive until it is gone,
+  // even past TopologyDatabase::close().
+  using Statement = TopologyStatement;
 
-    bool isValid() const { return stmt_ != nullptr; }
-    bool bind(int index, qint32 value);
-    bool bind(int index, const QString &text); // as UTF-8
-    // SQLITE_ROW, SQLITE_DONE or an error code (see TopologyDatabase::errorText()).
-    int step();
-    void reset();
-    int columnCount() const;
-    qint32 columnInt(int column) const;
-    QString columnText(int column) const; // NULL reads as an empty text
-
-  private:
-    friend class TopologyDatabase;
-    Statement(sqlite3_stmt *stmt, std::shared_ptr<Connection> connection);
-    sqlite3_stmt *stmt_ = nullptr;
-    std::shared_ptr<Connection> connection_;
-  };
+  // The most rows a drawing may hold. A file with more is refused from its row counts,
+  // before any row is read.
+  static constexpr qint64 kMaxModules = 10000;
+  static constexpr qint64 kMaxLines = 100000;
 
   // BEGIN IMMEDIATE on construction; rolled back on destruction unless committed.
   class Transaction
@@ -93,9 +76,11 @@ public:
   TopologyDatabase &operator=(const TopologyDatabase &) = delete;
 
   // Opens (read-write mode: creates when missing) the file with the passphrase; an empty
-  // passphrase opens a plain SQLite file. An existing file is checked before SQLite writes
-  // to it: a wrong passphrase, a foreign or damaged header or a journal that is not this
-  // file's fails here and leaves the files as they are.
+  // passphrase opens a plain SQLite file. An existing file is checked before SQLite touches
+  // it: one that is too large, a wrong passphrase, a foreign or damaged header or a journal
+  // that is not this file's fails here and leaves the files as they are. Read-only mode never
+  // writes: it also refuses a file whose interrupted save has left a journal to roll back
+  // (recover() rolls it back into a copy).
   bool open(const QString &path, QByteArrayView passphrase, Mode mode = Mode::ReadWriteCreate);
   void close();
   bool isOpen() const { return db_ != nullptr; }
@@ -117,12 +102,24 @@ public:
   // whole save back and leaves the previous drawing as it was.
   bool saveAll(const TopologyTableNames &names, const QList<DevsmodInfo> &modules,
                const QList<TopologyLineRow> &lines, SaveReport *report = nullptr);
-  // Append every row of the table to `out`; a missing table reads as empty. On failure
-  // `out` is left unchanged.
+  // Whether the file holds a drawing: the two tables of the store, each as the store creates
+  // it, with their key indexes and nothing else (no other table, view, trigger or index),
+  // and no more rows than the limits. False with the reason (and the counts) in errorText().
+  bool checkDrawing(const TopologyTableNames &names);
+  // Append every row of the table to `out`. A table that is missing, not the store's own or
+  // holds more rows than its limit fails before any row is read. On failure `out` is left
+  // unchanged.
   bool readModules(const QString &table, QList<DevsmodInfo> &out);
   bool readLines(const QString &table, QList<TopologyLineRow> &out);
   // PRAGMA integrity_check; true and an empty list when SQLite answers "ok".
   bool integrityCheck(QStringList *problems = nullptr);
+
+  // Rolls the journal an interrupted save left beside inPath back into a copy written to
+  // outPath (under the same passphrase); inPath and its journal stay as they are. *badInput
+  // tells whether a failure lay in the input (no journal, wrong passphrase, damage) rather
+  // than in writing outPath.
+  static bool recover(const QString &inPath, QByteArrayView passphrase, const QString &outPath,
+                      QString *error, bool *badInput = nullptr);
 
   // Writes the database at inPath, read under inPassphrase, to outPath under outPassphrase
   // (empty: plain). The pages are copied as they are, so the same passphrase gives a
@@ -142,11 +139,16 @@ public:
 
 private:
   bool fail(const QString &what);
-  bool checkExistingFile(const QString &path, Mode mode);
   bool checkNames(const TopologyTableNames &names);
   bool checkTable(const QString &table);
   bool recreateTables(const TopologyTableNames &names);
-  bool tableExists(const QString &table, bool *exists);
+  // The table is in the schema exactly as `createSql` makes it.
+  bool isStoreTable(const QString &table, const std::string &createSql, bool *found);
+  bool checkStoreTable(const QString &table, const std::string &createSql, const char *kind);
+  bool countRows(const QString &table, const char *kind, qint64 limit);
+  template <class Row>
+  bool readRows(const QString &table, const char *kind, const std::string &createSql, qint64 limit,
+                int columns, void (*fill)(const Statement &, Row &), QList<Row> &out);
   int insertModuleRow(Statement &stmt, const DevsmodInfo &row);
   int insertLineRow(Statement &stmt, const TopologyLineRow &row);
 

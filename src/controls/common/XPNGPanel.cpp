@@ -1,5 +1,6 @@
-#include "controls/plotting/XPNGPanel.h"
+#include "controls/common/XPNGPanel.h"
 
+#include "controls/common/AccessibleNotify.h"
 #include "controls/common/PixelRatio.h"
 
 #include <QEvent>
@@ -50,6 +51,7 @@ void TPNGPanel::setIsSelected(bool b)
     return;
   dp_isSelected = b;
   Paint();
+  accessiblenotify::descriptionChanged(this);
 }
 
 void TPNGPanel::setColor(TColor c)
@@ -71,6 +73,9 @@ void TPNGPanel::ReCopy()
   ensureFace();
   const QImage &pic = dp_isSelected ? m_backGround : m_foreGround;
   if (!pic.isNull() && !m_face.isNull()) {
+    // On the panel colour, not over the last picture: a translucent picture copied again
+    // would otherwise darken with every copy.
+    m_face.fill(tcolor::toQColor(m_color, palette()));
     QPainter p(&m_face);
     p.drawImage(rect(), pic);
   }

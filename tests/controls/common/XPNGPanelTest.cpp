@@ -1,4 +1,4 @@
-#include "controls/plotting/XPNGPanel.h"
+#include "controls/common/XPNGPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -64,4 +64,18 @@ TEST(TPNGPanel, BorderWidthAndColour)
   EXPECT_EQ(pixel(p, 0, 0), QColor(Qt::red));
   EXPECT_EQ(pixel(p, 59, 39), QColor(Qt::red));
   EXPECT_EQ(pixel(p, 30, 20), QColor(Qt::blue));
+}
+
+// A translucent picture copied again and again shows as after one copy.
+TEST(XPNGPanel, TranslucentPictureDoesNotDarkenWithCopies)
+{
+  TPNGPanel panel;
+  panel.resize(40, 20);
+  QImage half(8, 8, QImage::Format_ARGB32);
+  half.fill(QColor(0, 0, 0, 100));
+  panel.setForeGroundImage(half);
+  const QImage once = panel.face().toImage();
+  for (int i = 0; i < 10; ++i)
+    panel.setForeGroundImage(half);
+  EXPECT_EQ(panel.face().toImage(), once);
 }
