@@ -18,9 +18,9 @@
 #include "app/XMainForm.h"
 #include "link/DeviceLink.h"
 #include "link/PortWatcher.h"
-#include "link/Prompter.h"
 #include "session/FlashJob.h"
 #include "session/ProcessorSession.h"
+#include "session/Prompter.h"
 #include "support/Ser2netProcess.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <ctime>
@@ -166,6 +167,7 @@ void BM_StreamedFFTDraw2048(benchmark::State &state)
   plotControl.show();
   QApplication::processEvents();
   std::size_t frame = 0;
+  // The CPU of the whole process (drawing, presenting, the event loop) over all iterations.
   const std::clock_t cpu0 = std::clock();
   for (auto _ : state) {
     const std::vector<double> &y = frames[frame++ % frames.size()];

@@ -5,9 +5,11 @@
 #include "controls/plotting/FrequencyPlot.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <qcustomplot.h>
+#include <vector>
 
 using namespace Kelvo;
 
@@ -51,20 +53,23 @@ void BM_RedrawVersusQCustomPlotFast(benchmark::State &state)
   theirs.yAxis->setRange(-100, 10);
   theirs.replot(QCustomPlot::rpImmediateRefresh);
 
+  // Medians of the iterations: one preempted by a busy machine does not decide.
   using clock = std::chrono::steady_clock;
-  clock::duration oursTime{}, theirsTime{};
+  std::vector<double> oursTimes, theirsTimes;
   for (auto _ : state) {
     const auto t0 = clock::now();
     ours.DrawPlotsAndLabels();
     const auto t1 = clock::now();
     theirs.replot(QCustomPlot::rpImmediateRefresh);
     const auto t2 = clock::now();
-    oursTime += t1 - t0;
-    theirsTime += t2 - t1;
+    oursTimes.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    theirsTimes.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
   }
-  const double n = double(state.iterations());
-  const double oursMs = std::chrono::duration<double, std::milli>(oursTime).count() / n;
-  const double theirsMs = std::chrono::duration<double, std::milli>(theirsTime).count() / n;
+  const auto median = [](std::vector<double> &v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  const double oursMs = median(oursTimes), theirsMs = median(theirsTimes);
   state.counters["kelvo_ms"] = oursMs;
   state.counters["qcustomplot_ms"] = theirsMs;
   state.counters["ratio"] = oursMs / theirsMs;

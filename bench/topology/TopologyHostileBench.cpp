@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -60,6 +61,43 @@ struct Hostile
 
 const std::string kLine = topologysql::createLineTable("LineTable");
 
+// A save that broke off with the file half overwritten and its journal beside it.
+void interruptedSave(const QString &f)
+{
+  QList<DevsmodInfo> modules;
+  for (int i = 0; i < 60; ++i) {
+    DevsmodInfo m;
+    m.ModID = i;
+    m.deviceName = QStringLiteral("dev %1").arg(i);
+    modules << m;
+  }
+  for (int writes = 0; writes < 1000; ++writes) {
+    QFile::remove(f);
+    QFile::remove(f + QStringLiteral("-journal"));
+    {
+      TopologyDatabase db;
+      if (!db.open(f, kPass) || !db.saveAll(TopologyTableNames(), modules, {}))
+        break;
+    }
+    QFile before(f);
+    const QByteArray old = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
+    before.close();
+    {
+      TopologyDatabase db;
+      if (!db.open(f, kPass))
+        break;
+      db.vfs()->failWritesAfter(writes);
+      if (db.saveAll(TopologyTableNames(), modules.mid(0, 30) + modules, {}))
+        break;
+    }
+    QFile now(f);
+    if (now.open(QIODevice::ReadOnly) && now.readAll() != old &&
+        QFileInfo(f + QStringLiteral("-journal")).size() > 0)
+      return;
+  }
+  qFatal("no interrupted save left a journal");
+}
+
 const Hostile kHostile[] = {
     {"modules_100000",
      [](const QString &f) {
@@ -96,6 +134,7 @@ const Hostile kHostile[] = {
             "DeviceModTable; END");
      }},
     {"other_schema", [](const QString &f) { make(f, true, "CREATE TABLE Extra (a, b)"); }},
+    {"hot_journal", interruptedSave},
 };
 
 QTemporaryDir &workDir()

@@ -1,12 +1,12 @@
 #include "app/FirmwarePanel.h"
 
+#include "app/AppTitle.h"
 #include "app/CPwdForm.h"
 #include "app/NoticeBox.h"
-#include "firmware/ServicePassword.h"
-#include "link/AppTitle.h"
+#include "firmware/ServiceGate.h"
 #include "link/DebugLog.h"
-#include "link/Prompter.h"
 #include "session/ProcessorSession.h"
+#include "session/Prompter.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -238,13 +238,13 @@ void FirmwarePanel::radioPGType2Click(QRadioButton *clicked)
     return;
 
   const std::optional<QString> entered = askPassword();
-  if (entered && ServicePassword(m_settings).check(*entered)) {
+  if (entered && ServiceGate(m_settings).opens(*entered)) {
     programmer().setProgrammingType(FirmwareProgrammer::Type::ServiceOnly);
     return;
   }
   if (entered)
-    m_prompter.showMessage(QStringLiteral("Password valid."),
-                           QStringLiteral("Password is incorrect"), Prompter::Icon::Warning);
+    m_prompter.showMessage(QStringLiteral("Password valid."), ServiceGate::refusedText(),
+                           Prompter::Icon::Warning);
   programmer().setProgrammingType(FirmwareProgrammer::Type::Firmware);
   // Checking "Firmware" runs this handler again for tag 0, as a click would.
   m_c.radioPGType1->setChecked(true);

@@ -1,7 +1,7 @@
 #include "app/Rename_From.h"
 
-#include "link/Prompter.h"
-#include "presets/FileWriting.h"
+#include "presets/PresetName.h"
+#include "session/Prompter.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -22,7 +22,7 @@ TFRenameForm::TFRenameForm(QWidget *parent, Prompter *prompter)
 
   edt1 = new QLineEdit(this);
   edt1->setGeometry(24, 40, 153, 21);
-  edt1->setMaxLength(9);
+  edt1->setMaxLength(presetname::kMaxLength);
   btn1 = new QPushButton(QStringLiteral("OK"), this);
   btn1->setGeometry(192, 38, 75, 25);
   // Enter belongs to the edit field, which checks the text and stays open when it is blank.
@@ -42,11 +42,12 @@ void TFRenameForm::showEvent(QShowEvent *e)
   edt1->setFocus();
 }
 
-bool TFRenameForm::textIsBlank()
+bool TFRenameForm::textIsRefused()
 {
-  if (!filewriting::trimmedName(edt1->text()).isEmpty())
+  // The preset run's own rule: what it would refuse is told here, before anything is sent.
+  const QString text = presetname::error(presetname::normalized(edt1->text()));
+  if (text.isEmpty())
     return false;
-  const QString text = QStringLiteral("Refuse empty input!");
   if (prompter)
     prompter->showMessage(windowTitle(), text, Prompter::Icon::Warning);
   else
@@ -56,8 +57,8 @@ bool TFRenameForm::textIsBlank()
 
 void TFRenameForm::btn1Click()
 {
-  // The button always ends the dialog; a blank name ends it without a rename.
-  if (textIsBlank())
+  // The button always ends the dialog; a blank or unusable name ends it without a rename.
+  if (textIsRefused())
     reject();
   else
     accept();
@@ -65,6 +66,6 @@ void TFRenameForm::btn1Click()
 
 void TFRenameForm::edt1KeyPress()
 {
-  if (!textIsBlank())
+  if (!textIsRefused())
     accept();
 }

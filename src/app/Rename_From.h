@@ -25,7 +25,8 @@ protected:
 private:
   void btn1Click();
   void edt1KeyPress();
-  bool textIsBlank();
+  // Tells why the name cannot be used (blank, not plain ASCII); false when it can.
+  bool textIsRefused();
 
   Prompter *prompter;
 };

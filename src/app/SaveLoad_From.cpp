@@ -3,9 +3,9 @@
 #include "app/BusyIndicator.h"
 #include "app/WrapButton.h"
 #include "link/DebugLog.h"
-#include "link/Prompter.h"
 #include "presets/CData.h"
 #include "presets/PresetFrame.h"
+#include "session/Prompter.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "app/WindowPresetPolicy.h"
 
 #include "app/Rename_From.h"
-#include "link/Prompter.h"
 #include "presets/FileWriting.h"
+#include "session/Prompter.h"
 
 #include <QDir>
 #include <QFileInfo>

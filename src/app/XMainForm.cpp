@@ -2,14 +2,14 @@
 
 #include <QAction>
 
+#include "app/AppTitle.h"
 #include "app/FirmwarePanel.h"
 #include "app/LogsShortcut.h"
 #include "controls/common/XShapeLed.h"
-#include "link/AppTitle.h"
 #include "link/NetworkPortName.h"
 #include "link/PortWatcher.h"
-#include "link/Prompter.h"
 #include "session/ProcessorSession.h"
+#include "session/Prompter.h"
 #include "settings/RecentPorts.h"
 
 #include <QApplication>
@@ -92,7 +92,7 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   m_supportLog.note(
       QStringLiteral("%1 %2 started")
           .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
-  m_session = new ProcessorSession(m_settings.linkSettings(), m_recordingPrompter, this);
+  m_session = new ProcessorSession(m_settings.linkSettings(), this);
   m_pwdBtn->setText(
       m_session->pinButtonText().replace(QStringLiteral("PIN"), QStringLiteral("&PIN")));
 
@@ -162,11 +162,22 @@ void TMainForm::bindSession()
   connect(session, &ProcessorSession::testEnded, this, [this](bool answered) {
     m_supportLog.note(answered ? QStringLiteral("connection test: answered")
                                : QStringLiteral("connection test: no answer"));
+    showMessage(ConnectionTest::message(answered ? ConnectionTest::Result::Answered
+                                                 : ConnectionTest::Result::Unanswered));
   });
+  // An unanswered PIN reset is told in the Info box by the session.
   connect(session, &ProcessorSession::pinResetEnded, this, [this](bool answered) {
     m_supportLog.note(answered ? QStringLiteral("PIN reset: answered")
                                : QStringLiteral("PIN reset: no answer"));
+    if (answered)
+      showMessage(PinReset::answeredMessage());
   });
+}
+
+void TMainForm::showMessage(const UserMessage &message)
+{
+  m_recordingPrompter.showMessage(message.title.isEmpty() ? applicationTitle() : message.title,
+                                  message.text, message.icon);
 }
 
 void TMainForm::connectedChanged(bool connected)
@@ -199,41 +210,6 @@ void TMainForm::showLinkState()
   m_xled->setToolTip(words);
   m_xled->setAccessibleName(QStringLiteral("Status"));
   m_xled->setAccessibleDescription(words);
-}
-
-QString TMainForm::openFailureText(const DeviceLink::OpenResult &result)
-{
-  QString why;
-  switch (result.error) {
-  case SerialPort::NoError: {
-    // A serial server: the reason is already in words ("connection refused"), but may repeat
-    // the port's name.
-    why = result.reason;
-    const QString prefix = result.port + QStringLiteral(": ");
-    if (why.startsWith(prefix))
-      why = why.mid(prefix.size());
-    break;
-  }
-  case SerialPort::DeviceNotFoundError:
-    why = QStringLiteral("there is no such port. Is the processor plugged in?");
-    break;
-  case SerialPort::PermissionError:
-    why = QStringLiteral("this user may not use the port, or another program holds it.");
-    break;
-  case SerialPort::OpenError: why = QStringLiteral("the port is open already."); break;
-  default: why = QStringLiteral("it does not work as a serial port."); break;
-  }
-  QString line = QStringLiteral("Cannot open %1: %2").arg(result.port, why);
-  if (!line.endsWith(QLatin1Char('?')) && !line.endsWith(QLatin1Char('.')))
-    line += QLatin1Char('.');
-  // What the system shows about a local port it may not use (its group, another holder); for
-  // the rest it would only say again what the line says.
-  const bool held = result.error == SerialPort::PermissionError ||
-                    result.error == SerialPort::OpenError ||
-                    result.error == SerialPort::DeviceNotFoundError;
-  if (held && result.diagnosis.hasProblem())
-    line += QLatin1Char(' ') + result.diagnosis.summary();
-  return line;
 }
 
 bool TMainForm::askBeforeCutting(const QString &action, std::function<void()> stop)
@@ -417,11 +393,11 @@ void TMainForm::connectLink()
   // Not a dialog on failure: one line that says which port and why.
   const DeviceLink::OpenResult opened = m_session->connectTo(port, baud);
   if (!opened) {
-    m_supportLog.note(QStringLiteral("connect to %1 at %2 baud failed: %3")
+    m_supportLog.note(QStringLiteral("connect to %1 at %2 baud failed: %3 (%4)")
                           .arg(port)
                           .arg(baud)
-                          .arg(opened.text()));
-    addInfo(openFailureText(opened));
+                          .arg(opened.text(), opened.reason));
+    addInfo(opened.text());
   } else if (NetworkPortName::isUrl(port)) {
     rememberNetworkPort(port);
   }

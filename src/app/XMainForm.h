@@ -127,13 +127,13 @@ private:
   void connectLink();
   void portGone(const QString &reason, const QString &unfinishedUpdate);
   void connectedChanged(bool connected);
+  // A flow's end in a message box (through the recording prompter, so the support log has it).
+  void showMessage(const UserMessage &message);
   // The LED and its words: off, on, or on but the processor not answering.
   void showLinkState();
   // When a flow runs that Close or Disconnect would cut: asks first, and runs `stop` on Yes.
   // The question waits without blocking; false (nothing asked) when no such flow runs.
   bool askBeforeCutting(const QString &action, std::function<void()> stop);
-  // Words for the user; the port's own reason goes to the support log.
-  static QString openFailureText(const DeviceLink::OpenResult &result);
   // Serial-server ports named with --port and those connected to before.
   QStringList networkPorts() const;
   void rememberNetworkPort(const QString &url);

@@ -1,8 +1,8 @@
 // kelvo-updater: services the processor through its USB serial port.
+#include "app/AppTitle.h"
 #include "app/DialogPrompter.h"
 #include "app/PresetManager.h"
 #include "app/XMainForm.h"
-#include "link/AppTitle.h"
 #include "session/ProcessorSession.h"
 #include "settings/DeviceSettings.h"
 

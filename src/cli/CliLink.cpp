@@ -7,11 +7,9 @@
 
 #include <QJsonObject>
 
-CliLink::CliLink(CliContext &ctx, QString port, Prompter *prompter,
-                 std::optional<LinkSettings> settings)
+CliLink::CliLink(CliContext &ctx, QString port, std::optional<LinkSettings> settings)
     : m_ctx(ctx), m_port(std::move(port)),
-      m_session(settings ? *settings : DeviceSettings::standard().linkSettings(),
-                prompter ? *prompter : ctx.prompter)
+      m_session(settings ? *settings : DeviceSettings::standard().linkSettings())
 {
   // The session passes the link's traffic on and decides when the port is gone.
   QObject::connect(&m_session, &ProcessorSession::frameReceived, &m_session,
@@ -66,11 +64,13 @@ bool CliLink::open()
   }
   if (!opened) {
     // The same words as the window's: the port, why, and what the system shows about it.
-    // A line of the command's own: after "kelvo-cli: " it starts in lower case.
+    // A line of the command's own: after "kelvo-cli: " it starts in lower case. The port's own
+    // words stay in the result for scripts.
     QString text = opened.text();
     text[0] = text[0].toLower();
-    m_ctx.out.fail(cliexit::kFailed, text,
-                   {{"port", m_port}, {"diagnosis", opened.diagnosis.toJson()}});
+    m_ctx.out.fail(
+        cliexit::kFailed, text,
+        {{"port", m_port}, {"reason", opened.reason}, {"diagnosis", opened.diagnosis.toJson()}});
     m_failureStatus = cliexit::kFailed;
     return false;
   }

@@ -8,7 +8,6 @@
 #include <optional>
 
 struct CliContext;
-class Prompter;
 
 // A command's processor session on one port: opens it at --baud with the settings of
 // config.ini, and waits for frames bounded by --timeout. Failures are reported through
@@ -32,9 +31,8 @@ public:
   // How long the end waits for answers the link still owes (an ADDRANSWER waits 1 s).
   static constexpr int kCloseFlushMs = 1500;
 
-  // The flows ask their questions through `prompter` (the context's when null); `settings`
-  // replace those of the standard config.ini.
-  explicit CliLink(CliContext &ctx, QString port = {}, Prompter *prompter = nullptr,
+  // `settings` replace those of the standard config.ini.
+  explicit CliLink(CliContext &ctx, QString port = {},
                    std::optional<LinkSettings> settings = std::nullopt);
   ~CliLink();
 

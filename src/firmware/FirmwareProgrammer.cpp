@@ -67,7 +67,7 @@ FirmwareProgrammer::StartResult FirmwareProgrammer::start()
     return StartResult::NoImage;
   }
   if (!m_link.isConnected()) {
-    emit infoLine(QStringLiteral("Please connect the device firstly"));
+    emit infoLine(notConnectedText());
     return StartResult::NotConnected;
   }
   // A USB adapter would otherwise hold each short acknowledgement for its latency timer.

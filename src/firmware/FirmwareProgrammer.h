@@ -48,6 +48,8 @@ public:
 
   // "Start Programming". Busy while an update runs: it cannot run twice.
   StartResult start();
+  // What a device action asked for while no port is open says, in every front end.
+  static QString notConnectedText() { return QStringLiteral("Please connect the device firstly"); }
   // Ends a running update without success (the user disconnected, the port went away);
   // emits stopped. Nothing happens when none runs.
   void stop();

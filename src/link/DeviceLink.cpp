@@ -71,15 +71,35 @@ QString DeviceLink::OpenResult::text() const
 {
   if (ok)
     return {};
-  QString line = QStringLiteral("Cannot open %1: %2").arg(port, reason);
+  QString why;
+  switch (error) {
+  case SerialPort::NoError: {
+    // A serial server, or a refusal before any port was tried: the reason is already in words
+    // ("connection refused"), but may repeat the port's name.
+    why = reason;
+    const QString prefix = port + QStringLiteral(": ");
+    if (why.startsWith(prefix))
+      why = why.mid(prefix.size());
+    break;
+  }
+  case SerialPort::DeviceNotFoundError:
+    why = QStringLiteral("there is no such port. Is the processor plugged in?");
+    break;
+  case SerialPort::PermissionError:
+    why = QStringLiteral("this user may not use the port, or another program holds it.");
+    break;
+  case SerialPort::OpenError: why = QStringLiteral("the port is open already."); break;
+  default: why = QStringLiteral("it does not work as a serial port."); break;
+  }
+  QString line = QStringLiteral("Cannot open %1: %2").arg(port, why);
   if (!line.endsWith(QLatin1Char('?')) && !line.endsWith(QLatin1Char('.')))
     line += QLatin1Char('.');
-  if (diagnosis.hasProblem())
+  // What the system shows about a local port it may not use (its group, another holder); for
+  // the rest it would only say again what the line says.
+  const bool held = error == SerialPort::PermissionError || error == SerialPort::OpenError ||
+                    error == SerialPort::DeviceNotFoundError;
+  if (held && diagnosis.hasProblem())
     line += QLatin1Char(' ') + diagnosis.summary();
-  else if (error == SerialPort::DeviceNotFoundError)
-    line += QStringLiteral(" Is the processor plugged in?");
-  else if (error != SerialPort::PermissionError && error != SerialPort::NoError)
-    line += QStringLiteral(" Is it a serial port?");
   return line;
 }
 

@@ -38,8 +38,9 @@ public:
     PortDiagnosis diagnosis; // of a local device; empty for a serial server
 
     explicit operator bool() const { return ok; }
-    // One line for the user, the same in the window and on the command line: which port,
-    // why, and the usual causes on Linux.
+    // One line for the user, the same in the window and on the command line: which port and
+    // why in plain words, and for a port the user may not use what the system shows about it.
+    // The port's own words (`reason`) are for the logs.
     QString text() const;
   };
 

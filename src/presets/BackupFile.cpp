@@ -1,11 +1,12 @@
 #include "presets/BackupFile.h"
 
-#include "presets/FileWriting.h"
 #include "presets/PresetFrame.h"
-
-#include <QDir>
+#include "presets/TaggedFile.h"
 
 namespace backupfile {
+
+static_assert(TagSize == TaggedFile::kTagSize);
+static_assert(int(ReadResult::NotPresets) == int(TaggedFile::Read::Unfit));
 
 QString filter()
 {
@@ -29,32 +30,26 @@ QString problem(const QByteArray &blocks)
   return {};
 }
 
+namespace {
+
+const TaggedFile &format()
+{
+  static const TaggedFile f{Tag, FileSize, QStringLiteral("an all-presets file"),
+                            QStringLiteral("16 presets")};
+  return f;
+}
+
+} // namespace
+
 ReadResult read(const QString &path)
 {
-  ReadResult r;
-  const QString shown = QDir::toNativeSeparators(path);
-  const filewriting::FixedSizeRead file =
-      filewriting::readFixedSize(path, FileSize, QStringLiteral("an all-presets file"));
-  if (file.status != filewriting::FixedSizeRead::Ok) {
-    r.status = ReadResult::Status(file.status);
-    r.reason = file.reason;
-    return r;
-  }
-  const QByteArray blocks = file.bytes.mid(TagSize);
-  const QString unfit = problem(blocks);
-  if (!unfit.isEmpty()) {
-    r.status = ReadResult::NotPresets;
-    r.reason = QStringLiteral("The file %1 does not hold 16 presets: %2.").arg(shown, unfit);
-    return r;
-  }
-  r.status = ReadResult::Ok;
-  r.blocks = blocks;
-  return r;
+  const TaggedFile::Read file = format().read(path, problem);
+  return {ReadResult::Status(file.status), file.body, file.reason};
 }
 
 QByteArray contents(const QByteArray &blocks)
 {
-  return Tag + blocks;
+  return format().contents(blocks);
 }
 
 } // namespace backupfile

@@ -2,7 +2,7 @@
 
 #include "link/DebugLog.h"
 #include "link/Frame.h"
-#include "link/TextHelpers.h"
+#include "presets/TextHelpers.h"
 
 #include <cstring>
 

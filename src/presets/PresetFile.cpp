@@ -1,11 +1,12 @@
 #include "presets/PresetFile.h"
 
-#include "presets/FileWriting.h"
 #include "presets/PresetFrame.h"
-
-#include <QDir>
+#include "presets/TaggedFile.h"
 
 namespace presetfile {
+
+static_assert(TagSize == TaggedFile::kTagSize);
+static_assert(int(ReadResult::NotPreset) == int(TaggedFile::Read::Unfit));
 
 QString filter()
 {
@@ -13,33 +14,29 @@ QString filter()
   return QStringLiteral("PresetExportFile(*%1 *%2)|*%1;*%2").arg(Suffix, CommonSuffix);
 }
 
+namespace {
+
+const TaggedFile &format()
+{
+  static const TaggedFile f{Tag, FileSize, QStringLiteral("a single preset file"),
+                            QStringLiteral("a preset")};
+  return f;
+}
+
+} // namespace
+
 ReadResult read(const QString &path)
 {
-  ReadResult r;
-  const QString shown = QDir::toNativeSeparators(path);
-  const filewriting::FixedSizeRead file =
-      filewriting::readFixedSize(path, FileSize, QStringLiteral("a single preset file"));
-  if (file.status != filewriting::FixedSizeRead::Ok) {
-    r.status = ReadResult::Status(file.status);
-    r.reason = file.reason;
-    return r;
-  }
-  const QByteArray &all = file.bytes;
-  const QByteArray frame = all.mid(TagSize);
-  QString why;
-  if (!presetframe::isPresetFrame(frame, &why)) {
-    r.status = ReadResult::NotPreset;
-    r.reason = QStringLiteral("The file %1 does not hold a preset: %2.").arg(shown, why);
-    return r;
-  }
-  r.status = ReadResult::Ok;
-  r.frame = frame;
-  return r;
+  const TaggedFile::Read file = format().read(path, [](const QByteArray &frame) {
+    QString why;
+    return presetframe::isPresetFrame(frame, &why) ? QString() : why;
+  });
+  return {ReadResult::Status(file.status), file.body, file.reason};
 }
 
 QByteArray contents(const QByteArray &frame)
 {
-  return Tag + frame;
+  return format().contents(frame);
 }
 
 } // namespace presetfile

@@ -3,7 +3,7 @@
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/Frame.h"
-#include "link/TextHelpers.h"
+#include "presets/TextHelpers.h"
 
 namespace presetframe {
 

@@ -3,14 +3,15 @@
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/Frame.h"
-#include "link/TextHelpers.h"
 #include "presets/BackupFile.h"
 #include "presets/CData.h"
 #include "presets/FileWriting.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetFrame.h"
 #include "presets/PresetLink.h"
+#include "presets/PresetName.h"
 #include "presets/PresetPolicy.h"
+#include "presets/TextHelpers.h"
 
 #include <QDir>
 
@@ -289,7 +290,12 @@ bool PresetRun::rename(int s, const std::optional<QString> &name)
   if (!chosen)
     return finish(Kind::Cancelled,
                   QStringLiteral("Rename of Global Preset %1 cancelled.").arg(label));
-  data.setPresetName(s, filewriting::trimmedName(*chosen).toUpper());
+  // A name the processor cannot keep is never cut or mangled on the way: nothing is sent.
+  const QString newName = presetname::normalized(*chosen);
+  if (const QString wrong = presetname::error(newName); !wrong.isEmpty())
+    return finish(Kind::Refused,
+                  QStringLiteral("Global Preset %1 not renamed: %2").arg(label, wrong));
+  data.setPresetName(s, newName);
   send(buildFrame(PRESETRENAME, QByteArray(1, char(s)) + data.nameEntry(s).left(9)), false);
   emit started(PresetJob::Rename, s);
   waitForProcessor();

@@ -1,28 +1,12 @@
 #include "session/FlashJob.h"
 
-#include "link/Prompter.h"
 #include "session/ProcessorSession.h"
 
 #include <algorithm>
 
-// An update asks nothing; what the flows would show goes to no one.
-class QuietPrompter : public Prompter
-{
-public:
-  bool askYesNo(const QString &, const QString &) override { return false; }
-  void showMessage(const QString &, const QString &, Icon) override {}
-  QString openFileName(const QString &, const QString &) override { return {}; }
-  QString saveFileName(const QString &, const QString &) override { return {}; }
-  std::optional<QString> inputText(const QString &, const QString &, const QString &, bool) override
-  {
-    return std::nullopt;
-  }
-};
-
 FlashJob::FlashJob(Settings settings, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)),
-      m_prompter(std::make_unique<QuietPrompter>()),
-      m_session(std::make_unique<ProcessorSession>(LinkSettings{}, *m_prompter))
+      m_session(std::make_unique<ProcessorSession>(LinkSettings{}))
 {
   FirmwareProgrammer &p = m_session->programmer();
   connect(&p, &FirmwareProgrammer::blockRequested, this, [this](int k) {

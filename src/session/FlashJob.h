@@ -66,7 +66,6 @@ private:
   void finish();
 
   Settings m_settings;
-  std::unique_ptr<class QuietPrompter> m_prompter;
   std::unique_ptr<ProcessorSession> m_session;
   QElapsedTimer m_transferClock;
   QDateTime m_startTime, m_endTime;

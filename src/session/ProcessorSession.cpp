@@ -2,12 +2,11 @@
 
 #include "link/NetworkPortName.h"
 #include "link/PortList.h"
-#include "link/Prompter.h"
 
-ProcessorSession::ProcessorSession(LinkSettings settings, Prompter &prompter, QObject *parent)
+ProcessorSession::ProcessorSession(LinkSettings settings, QObject *parent)
     : QObject(parent), m_link(std::move(settings)), m_programmerLink(m_link),
       m_programmer(m_programmerLink), m_presetLink(m_link, [this] { return isConnected(); }),
-      m_presets(m_store, m_presetLink), m_test(m_link, prompter), m_pinReset(m_link, prompter)
+      m_presets(m_store, m_presetLink), m_test(m_link), m_pinReset(m_link)
 {
   m_programmerLink.route(m_programmer);
   m_presetLink.route(m_presets);
@@ -29,13 +28,9 @@ ProcessorSession::ProcessorSession(LinkSettings settings, Prompter &prompter, QO
   connect(&m_link, &DeviceLink::deviceNote, this, &ProcessorSession::deviceNote);
   connect(&m_link, &DeviceLink::infoLine, this, &ProcessorSession::infoLine);
 
-  connect(&m_test, &ConnectionTest::answered, this, [this] {
+  connect(&m_test, &ConnectionTest::ended, this, [this](ConnectionTest::Result result) {
     updateState();
-    emit testEnded(true);
-  });
-  connect(&m_test, &ConnectionTest::timedOut, this, [this] {
-    updateState();
-    emit testEnded(false);
+    emit testEnded(result == ConnectionTest::Result::Answered);
   });
   m_pinWait.setSingleShot(true);
   m_pinWait.setInterval(kPinAnswerMs);

@@ -2,17 +2,15 @@
 
 #include "firmware/DeviceLinkProgrammer.h"
 #include "firmware/FirmwareProgrammer.h"
-#include "link/ConnectionTest.h"
 #include "link/DeviceLink.h"
-#include "link/PinReset.h"
 #include "presets/CData.h"
 #include "presets/DeviceLinkPresets.h"
 #include "presets/PresetRun.h"
+#include "session/ConnectionTest.h"
+#include "session/PinReset.h"
 
 #include <QObject>
 #include <QTimer>
-
-class Prompter;
 
 // The work with one processor, whoever shows it: owns the device link, the connection test,
 // the PIN reset, the firmware programmer, the preset run and the connected state. One
@@ -40,10 +38,10 @@ public:
   static constexpr int kCloseFlushMs = 500;
   // How long the PIN reset waits for the processor's answer.
   static constexpr int kPinAnswerMs = 5000;
-  // The text for a device action asked for while no port is open.
-  static QString notConnectedText() { return QStringLiteral("Please connect the device firstly"); }
+  // The text for a device action asked for while no port is open, the firmware panel's.
+  static QString notConnectedText() { return FirmwareProgrammer::notConnectedText(); }
 
-  ProcessorSession(LinkSettings settings, Prompter &prompter, QObject *parent = nullptr);
+  explicit ProcessorSession(LinkSettings settings, QObject *parent = nullptr);
   ~ProcessorSession() override;
 
   DeviceLink &link() { return m_link; }
@@ -113,6 +111,8 @@ signals:
   void updateStalled(const QString &where);
   // The stalled update moved on again, or ended.
   void stallEnded();
+  // The connection test and the PIN reset ended; each front end says it in its own way
+  // (ConnectionTest::message, PinReset::answeredMessage).
   void testEnded(bool answered);
   void pinResetEnded(bool answered);
   // The port went away; `reason` is in words for the user, `unfinishedUpdate` names the block

@@ -1,6 +1,7 @@
 // The main window, offscreen, against kelvo-sim on a real pseudo-terminal.
 #include "app/XMainForm.h"
 #include "controls/common/XShapeLed.h"
+#include "link/Commands.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
 #include "link/PortWatcher.h"
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Kelvo;
 
@@ -101,7 +104,9 @@ TEST(MainWindow, ConnectTestPinResetDisconnect)
   // The third frame goes unanswered: exactly one "not connected" notice.
   QTest::mouseClick(w.form->testSerialBtn(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return w.prompter.asked.size() == 3; }));
-  waitUntil([] { return false; }, 1500); // a second notice would come a second later
+  // The test has ended with its notice: nothing is left armed that could bring a second one.
+  EXPECT_EQ(w.form->session().state(), ProcessorSession::State::Idle);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
   EXPECT_EQ(w.prompter.asked,
             (QStringList{"USB Test:|USB connection OK", "Kelvo updater|PIN reset OK!",
                          "USB Test|USB not connected."}));
@@ -309,7 +314,12 @@ TEST(MainWindow, UnusablePinSettingIsToldAndNothingSent)
   QTest::mouseClick(form.pwdBtn(), Qt::LeftButton);
   EXPECT_TRUE(form.fileMemo()->toPlainText().contains("defaultPin"));
   EXPECT_TRUE(form.fileMemo()->toPlainText().contains("\"12a\""));
-  waitUntil([] { return false; }, 200);
+  // Frames go out in order: once the connection test's is on the wire, a PIN reset's would be.
+  QTest::mouseClick(form.testSerialBtn(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] {
+    return std::any_of(sent.begin(), sent.end(),
+                       [](const QByteArray &f) { return frameCode(f) == USBTEST; });
+  }));
   for (const QByteArray &f : sent)
     EXPECT_NE(frameCode(f), 8);
 }

@@ -10,6 +10,7 @@
 #include "link/TraceLine.h"
 #include "link/TraceReader.h"
 #include "session/ProcessorSession.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
@@ -452,6 +453,7 @@ TEST(WindowGuards, WindowsFitASmallScreen)
 TEST(WindowGuards, HelpNamesTheWayToTheLogs)
 {
   QProcess updater;
+  childprocess::endWithTest(updater);
   updater.start(QFileInfo(SimProcess::executable()).dir().filePath(QStringLiteral("kelvo-updater")),
                 {QStringLiteral("--help")});
   ASSERT_TRUE(updater.waitForFinished(10000));

@@ -2,6 +2,7 @@
 // for signals at every stage and for malformed port names: each refusal leaves every file as it
 // was and sends nothing.
 #include "support/BlackHole.h"
+#include "support/ChildProcess.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/OrdinaryUser.h"
@@ -285,6 +286,7 @@ TEST(CliFiles, AFailedTraceWriteIsAnErrorWithItsReason)
   SimProcess sim;
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   QProcess shell;
+  childprocess::endWithTest(shell);
   shell.start("bash", {"-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\"", cliPath(), "test",
                        "--trace", dir.filePath("t"), "--port", sim.portPath()});
   ASSERT_TRUE(shell.waitForFinished(20000));
@@ -400,6 +402,7 @@ TEST(CliPorts, APortHeldUnderOneNameIsRefusedUnderAnother)
   writeBytes(dir.filePath("image.bin"), QByteArray(40 * 1024, 'i'));
   // GIVEN an update under way through the by-id link
   QProcess holder;
+  childprocess::endWithTest(holder);
   holder.start(cliPath(), {"--json", "flash", dir.filePath("image.bin"), "--port", byId});
   ASSERT_TRUE(
       waitUntil([&] { return holder.readAllStandardOutput().contains("\"progress\""); }, 20000));
@@ -491,6 +494,7 @@ TEST_P(SignalStages, EndWith130NamingTheSignalAndTheStageOnce)
                 .replace("$H", QStringLiteral("socket://127.0.0.1:%1").arg(hole.port()))
                 .replace("$D", dir.path());
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(cliPath(), args + QStringList{"--json", "--timeout", "60"});
   p.closeWriteChannel();
   QByteArray out;

@@ -1,5 +1,6 @@
 // kelvo-cli as a technician meets it: files named on the command line, signals, the trace, the
 // terminal (a real pseudo-terminal where it matters), against kelvo-sim on a pty.
+#include "support/ChildProcess.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/SimProcess.h"
@@ -185,6 +186,7 @@ TEST(WindowPrograms, AnswerHelpAndVersionWithoutADisplay)
     for (const char *flag : {"--help", "--version"}) {
       SCOPED_TRACE(std::string(program) + " " + flag);
       QProcess p;
+      childprocess::endWithTest(p);
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.remove("QT_QPA_PLATFORM");
       env.remove("DISPLAY");
@@ -374,6 +376,7 @@ TEST(CliSignals, FlashStopsAtABlockSignsOffAndReports)
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   const QString report = dir.filePath("run.json");
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(cliPath(),
           {"--json", "flash", image(dir, 60), "--report", report, "--port", sim.portPath()});
   // GIVEN an update under way
@@ -569,6 +572,7 @@ TEST(Readme, PresetExamplesRunAsWritten)
   for (const QString &example : examples) {
     SCOPED_TRACE(example.toStdString());
     QProcess shell;
+    childprocess::endWithTest(shell);
     shell.setProcessEnvironment(env);
     shell.setWorkingDirectory(dir.path());
     QString command = example;

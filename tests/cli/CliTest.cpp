@@ -1,4 +1,5 @@
 // kelvo-cli as a user runs it: a separate process against kelvo-sim on a pseudo-terminal.
+#include "support/ChildProcess.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ struct CliRun
 CliRun cli(const QStringList &args, int timeoutMs = 15000)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")), args);
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(timeoutMs));
@@ -115,6 +117,23 @@ TEST(Cli, UsageErrorsAndHelp)
   EXPECT_TRUE(cli({"pin-reset", "--help"}).out.contains("Usage: kelvo-cli --port P"));
 }
 
+// A port that cannot be opened is told in the window's words (lower case after the program's
+// name); the port's own words stay in the JSON result.
+TEST(Cli, OpenFailureSaysWhatTheWindowSays)
+{
+  const CliRun r = cli({"--json", "--port", "/dev/null", "test"});
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_TRUE(r.err.contains("kelvo-cli: cannot open /dev/null: it does not work as a serial "
+                             "port.\n"))
+      << r.err.toStdString();
+  ASSERT_FALSE(r.json().isEmpty());
+  const QJsonObject result = r.json().constLast();
+  EXPECT_EQ(result.value("result").toString(), "failed");
+  EXPECT_EQ(result.value("port").toString(), "/dev/null");
+  EXPECT_FALSE(result.value("reason").toString().isEmpty());
+  EXPECT_FALSE(r.err.contains(result.value("reason").toString().toUtf8()));
+}
+
 TEST(Cli, PortsListsNamedPortsAndWatchesThemGo)
 {
   // Named through a link of its own: a pseudo-terminal's number is soon taken again by
@@ -128,6 +147,7 @@ TEST(Cli, PortsListsNamedPortsAndWatchesThemGo)
   EXPECT_TRUE(r.out.startsWith(port.toUtf8())) << r.out.toStdString();
 
   QProcess watch;
+  childprocess::endWithTest(watch);
   watch.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")),
               {"--json", "ports", "--watch", "--timeout", "600", "--port", port});
   QByteArray out;

@@ -1,5 +1,7 @@
 // kelvo-cli doctor and doctor --fix against a fake sysfs tree, a temporary udev rules folder
 // and a stand-in for udevadm that records how it was called.
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 #include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
 
@@ -25,20 +27,6 @@ struct DoctorRun
     return QJsonDocument::fromJson(lines.constLast()).object();
   }
 };
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A machine: /sys with a few ttys, /dev with their device names, the rules folder and udevadm.
 class FakeMachine
@@ -67,7 +55,7 @@ public:
     QDir().mkpath(rules());
     QDir().mkpath(dev("serial/by-id"));
     QFile::link(dev("ttyUSB7"), dev("serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"));
-    writeFile(udevadm(), "#!/bin/sh\necho \"$@\" >>\"$0.log\"\n");
+    writeBytes(udevadm(), "#!/bin/sh\necho \"$@\" >>\"$0.log\"\n");
     QFile::setPermissions(udevadm(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                          QFileDevice::ExeOther);
@@ -77,7 +65,7 @@ public:
   QString dev(const QString &name) const { return path(QStringLiteral("dev/") + name); }
   QString rules() const { return path(QStringLiteral("rules.d")); }
   QString udevadm() const { return path(QStringLiteral("udevadm")); }
-  QByteArray udevadmCalls() const { return readFile(udevadm() + QStringLiteral(".log")); }
+  QByteArray udevadmCalls() const { return bytesOf(udevadm() + QStringLiteral(".log")); }
   QStringList ruleFiles() const { return QDir(rules()).entryList(QDir::Files | QDir::System); }
 
   DoctorRun cli(const QStringList &args, const QString &udevadmCommand = {}) const
@@ -88,6 +76,7 @@ public:
     env.insert(QStringLiteral("KELVO_UDEVADM"),
                udevadmCommand.isEmpty() ? udevadm() : udevadmCommand);
     QProcess p;
+    childprocess::endWithTest(p);
     p.setProcessEnvironment(env);
     p.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")), args);
     p.closeWriteChannel();
@@ -102,10 +91,10 @@ private:
     const QString device = path(QStringLiteral("sys/") + usbDevice);
     QDir().mkpath(device + '/' + below);
     for (const auto &[attribute, value] : attributes)
-      writeFile(device + '/' + attribute, value);
+      writeBytes(device + '/' + attribute, value);
     QDir().mkpath(path(QStringLiteral("sys/class/tty/") + name));
     QFile::link(device + '/' + below, path(QStringLiteral("sys/class/tty/%1/device").arg(name)));
-    writeFile(dev(name), {}); // stands for the device file
+    writeBytes(dev(name), {}); // stands for the device file
   }
 
   QTemporaryDir m_root;
@@ -137,7 +126,7 @@ TEST(DoctorFix, WritesTheAdaptersRuleAndReloadsUdev)
     SCOPED_TRACE(row.name);
     const DoctorRun r = m.cli({"--json", "doctor", "--fix", "--port", row.port});
     EXPECT_EQ(r.exit, 0) << r.err.toStdString();
-    const QByteArray written = readFile(QDir(m.rules()).filePath(row.file));
+    const QByteArray written = bytesOf(QDir(m.rules()).filePath(row.file));
     EXPECT_TRUE(written.contains(row.ruleLine)) << written.toStdString();
     EXPECT_EQ(QFileInfo(QDir(m.rules()).filePath(row.file)).permissions(),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
@@ -148,7 +137,7 @@ TEST(DoctorFix, WritesTheAdaptersRuleAndReloadsUdev)
   }
   EXPECT_EQ(m.udevadmCalls(), "control --reload\ntrigger --action=change --subsystem-match=tty\n"
                               "control --reload\ntrigger --action=change --subsystem-match=tty\n");
-  const QByteArray ftdi = readFile(QDir(m.rules()).filePath(kFtdiFile));
+  const QByteArray ftdi = bytesOf(QDir(m.rules()).filePath(kFtdiFile));
   EXPECT_TRUE(ftdi.startsWith("# The Kelvo processor's USB serial adapter 0403:6001 (FTDI FT232R "
                               "USB UART)"))
       << ftdi.toStdString();
@@ -157,7 +146,7 @@ TEST(DoctorFix, WritesTheAdaptersRuleAndReloadsUdev)
   const DoctorRun again = m.cli({"doctor", "--fix", "--port", rows[0].port});
   EXPECT_EQ(again.exit, 0) << again.err.toStdString();
   EXPECT_TRUE(again.err.contains("is in place"));
-  EXPECT_EQ(readFile(QDir(m.rules()).filePath(kFtdiFile)), ftdi);
+  EXPECT_EQ(bytesOf(QDir(m.rules()).filePath(kFtdiFile)), ftdi);
 }
 
 TEST(DoctorFix, RefusesAPortWithoutUsbIdsBeforeWritingAnything)
@@ -193,27 +182,27 @@ TEST(DoctorFix, ReplacesAnotherRuleOnlyWithYesAndNeverThroughASymlink)
   FakeMachine m;
   const QString port = m.dev("ttyUSB7");
   const QString file = QDir(m.rules()).filePath(kFtdiFile);
-  writeFile(file, "# edited by hand\n");
+  writeBytes(file, "# edited by hand\n");
 
   DoctorRun r = m.cli({"doctor", "--fix", "--port", port});
   EXPECT_EQ(r.exit, 2);
   EXPECT_TRUE(r.err.contains("give --yes to replace it")) << r.err.toStdString();
-  EXPECT_EQ(readFile(file), "# edited by hand\n");
+  EXPECT_EQ(bytesOf(file), "# edited by hand\n");
   EXPECT_EQ(m.udevadmCalls(), QByteArray());
 
   r = m.cli({"doctor", "--fix", "--yes", "--port", port});
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
-  EXPECT_TRUE(readFile(file).endsWith(kFtdiRule));
+  EXPECT_TRUE(bytesOf(file).endsWith(kFtdiRule));
 
   // A symlink in the rules folder is not followed into replacing its target.
   const QString target = m.path(QStringLiteral("elsewhere.rules"));
-  writeFile(target, "# not ours\n");
+  writeBytes(target, "# not ours\n");
   QFile::remove(file);
   ASSERT_TRUE(QFile::link(target, file));
   r = m.cli({"doctor", "--fix", "--yes", "--port", port});
   EXPECT_EQ(r.exit, 2);
   EXPECT_TRUE(r.err.contains("is not a regular file")) << r.err.toStdString();
-  EXPECT_EQ(readFile(target), "# not ours\n");
+  EXPECT_EQ(bytesOf(target), "# not ours\n");
   EXPECT_TRUE(QFileInfo(file).isSymLink());
 }
 
@@ -237,7 +226,7 @@ TEST(DoctorFix, ADeviceNameCannotAddARule)
   FakeMachine m;
   const DoctorRun r = m.cli({"doctor", "--fix", "--port", m.dev("ttyUSB9")});
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
-  const QByteArray rule = readFile(QDir(m.rules()).filePath("70-kelvo-processor-1a86-7523.rules"));
+  const QByteArray rule = bytesOf(QDir(m.rules()).filePath("70-kelvo-processor-1a86-7523.rules"));
   int ruleLines = 0;
   for (const QByteArray &line : rule.split('\n'))
     ruleLines += !line.isEmpty() && !line.startsWith('#');
@@ -256,12 +245,12 @@ TEST(DoctorFix, TellsHowUdevadmFailed)
   EXPECT_TRUE(r.err.contains("could not be run")) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains("plug it in again")) << r.err.toStdString();
   EXPECT_FALSE(r.result().value("reloaded").toBool(true));
-  EXPECT_TRUE(readFile(QDir(m.rules()).filePath(kFtdiFile)).endsWith(kFtdiRule));
+  EXPECT_TRUE(bytesOf(QDir(m.rules()).filePath(kFtdiFile)).endsWith(kFtdiRule));
 
   // udevadm refuses: a failure with its own words.
   const QString failing = m.path(QStringLiteral("failing-udevadm"));
-  writeFile(failing, "#!/bin/sh\necho 'Failed to send reload request: Permission denied' >&2\n"
-                     "exit 1\n");
+  writeBytes(failing, "#!/bin/sh\necho 'Failed to send reload request: Permission denied' >&2\n"
+                      "exit 1\n");
   QFile::setPermissions(failing, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   r = m.cli({"doctor", "--fix", "--port", port}, failing);
   EXPECT_EQ(r.exit, 1);
@@ -318,7 +307,7 @@ TEST(DoctorUnfix, RemovesWhatFixWroteAndReloadsUdev)
   ASSERT_EQ(m.cli({"doctor", "--fix", "--port", m.dev("ttyUSB7")}).exit, 0);
   ASSERT_EQ(m.cli({"doctor", "--fix", "--port", m.dev("ttyACM2")}).exit, 0);
   const QString other = QDir(m.rules()).filePath("60-someone-else.rules");
-  writeFile(other, "# not ours\n");
+  writeBytes(other, "# not ours\n");
   QFile::remove(m.udevadm() + ".log");
 
   // With --port only that adapter's rule goes.
@@ -335,7 +324,7 @@ TEST(DoctorUnfix, RemovesWhatFixWroteAndReloadsUdev)
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_EQ(r.result().value("files").toArray().size(), 1);
   EXPECT_EQ(m.ruleFiles(), QStringList({"60-someone-else.rules"}));
-  EXPECT_EQ(readFile(other), "# not ours\n");
+  EXPECT_EQ(bytesOf(other), "# not ours\n");
 
   // Nothing left to remove is no failure, and udev is left alone.
   QFile::remove(m.udevadm() + ".log");
@@ -368,24 +357,24 @@ TEST(DoctorUnfix, LeavesWhatItDidNotWriteUnlessTold)
        "is not on USB"},
   };
   const QString target = m.path(QStringLiteral("elsewhere.rules"));
-  writeFile(target, "# the link's target\n");
+  writeBytes(target, "# the link's target\n");
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     QFile::remove(file);
     if (QByteArray(c.what).startsWith("a symbolic link"))
       ASSERT_TRUE(QFile::link(target, file));
     else
-      writeFile(file, "# edited by hand\n" + kFtdiRule);
+      writeBytes(file, "# edited by hand\n" + kFtdiRule);
     const DoctorRun r = m.cli(c.args);
     EXPECT_EQ(r.exit, c.exit);
     EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
     EXPECT_TRUE(QFileInfo(file).exists() || QFileInfo(file).isSymLink());
-    EXPECT_EQ(readFile(target), "# the link's target\n");
+    EXPECT_EQ(bytesOf(target), "# the link's target\n");
     EXPECT_EQ(m.udevadmCalls(), QByteArray());
   }
   // A hand-edited rule goes with --yes.
   QFile::remove(file);
-  writeFile(file, "# edited by hand\n" + kFtdiRule);
+  writeBytes(file, "# edited by hand\n" + kFtdiRule);
   const DoctorRun r = m.cli({"doctor", "--unfix", "--yes", "--port", m.dev("ttyUSB7")});
   EXPECT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_EQ(m.ruleFiles(), QStringList());

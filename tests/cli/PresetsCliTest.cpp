@@ -1,4 +1,5 @@
 // kelvo-cli presets, backup and restore as a separate process against kelvo-sim on a pty.
+#include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/SimProcess.h"
 
@@ -36,6 +37,7 @@ PresetCliRun kelvo(const SimProcess &sim, QStringList args)
 {
   args << QStringLiteral("--port") << sim.portPath();
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")), args);
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(30000));

@@ -1,5 +1,6 @@
 // The four programs' options as a user meets them: the same letter means the same in each,
 // --version --json is JSON, a page that does not exist is an error.
+#include "support/ChildProcess.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ struct ProgramRun
 ProgramRun run(const char *program, const QStringList &args, bool display = false)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   if (!display) {
     env.remove("QT_QPA_PLATFORM");

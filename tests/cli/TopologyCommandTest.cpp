@@ -1,6 +1,8 @@
 // kelvo-cli topology on real drawing files, run as a separate process.
 #include "controls/topology/TopologyDatabaseTestSupport.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,6 +57,7 @@ protected:
   {
     args << "--config" << path("config.ini");
     QProcess p;
+    childprocess::endWithTest(p);
     p.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")), args);
     p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(30000));
@@ -105,14 +108,14 @@ TEST_F(TopologyCli, DumpChecksAndRekeysARealFile)
   // rekey under the same passphrase: a verbatim copy
   r = cli({"topology", "rekey", path("iomLib"), path("copy")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
-  EXPECT_EQ(fileBytes(path("copy")), fileBytes(path("iomLib")));
+  EXPECT_EQ(bytesOf(path("copy")), bytesOf(path("iomLib")));
 
   // rekey under a new passphrase: only that passphrase reads it, from a file or the setting
   writeText("new.txt", "new secret phrase\n");
   r = cli({"topology", "rekey", path("iomLib"), path("rekeyed"), "--new-passphrase-file",
            path("new.txt")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
-  EXPECT_NE(fileBytes(path("rekeyed")), fileBytes(path("iomLib")));
+  EXPECT_NE(bytesOf(path("rekeyed")), bytesOf(path("iomLib")));
   r = cli({"topology", "check", path("rekeyed")});
   EXPECT_EQ(r.exit, 2);
   EXPECT_TRUE(r.err.contains("wrong passphrase")) << r.err.toStdString();
@@ -128,7 +131,7 @@ TEST_F(TopologyCli, DumpChecksAndRekeysARealFile)
 TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
 {
   // A damaged b-tree page deciphers, but the integrity check finds it.
-  QByteArray damaged = fileBytes(path("iomLib"));
+  QByteArray damaged = bytesOf(path("iomLib"));
   ASSERT_GT(damaged.size(), 8192);
   for (int i = 4096; i < 4096 + 64; ++i)
     damaged[i] = char(damaged[i] ^ 0x33);
@@ -171,7 +174,7 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
        2,
        "wrong passphrase"},
   };
-  const QByteArray before = fileBytes(path("iomLib"));
+  const QByteArray before = bytesOf(path("iomLib"));
   for (const Case &c : cases) {
     const CliResult r = cli(c.args);
     EXPECT_EQ(r.exit, c.exit) << c.name << ": " << r.err.toStdString();
@@ -186,8 +189,8 @@ TEST_F(TopologyCli, BadFilesAndBadUsageGiveTheirExitStatus)
   EXPECT_EQ(plain.exit, 2);
   EXPECT_TRUE(plain.err.contains("the new passphrase is empty")) << plain.err.toStdString();
 
-  EXPECT_EQ(fileBytes(path("iomLib")), before);
-  EXPECT_EQ(fileBytes(path("damaged")), damaged);
+  EXPECT_EQ(bytesOf(path("iomLib")), before);
+  EXPECT_EQ(bytesOf(path("damaged")), damaged);
   EXPECT_FALSE(QFile::exists(path("x")));
 }
 
@@ -218,17 +221,17 @@ TEST_F(TopologyCli, FilesThatAreNotDrawingsExit2AndRecoverRollsAJournalBackIntoO
   for (const Case &c : cases)
     for (const char *verb : {"dump", "check"}) {
       SCOPED_TRACE(std::string(verb) + " " + c.file);
-      const QByteArray before = fileBytes(path(c.file));
+      const QByteArray before = bytesOf(path(c.file));
       const CliResult r = cli({"topology", verb, path(c.file), "--json"});
       EXPECT_EQ(r.exit, 2) << r.err.toStdString();
       EXPECT_TRUE(r.err.contains(c.stderrHas)) << r.err.toStdString();
       EXPECT_TRUE(r.json("module").isEmpty());
-      EXPECT_EQ(fileBytes(path(c.file)), before);
+      EXPECT_EQ(bytesOf(path(c.file)), before);
     }
 
   // A hot journal: the file as it was before the save, with the journal of that save, as a
   // save that broke off leaves them. Reading refuses both untouched and names the way out.
-  const QByteArray before = fileBytes(path("iomLib"));
+  const QByteArray before = bytesOf(path("iomLib"));
   QByteArray journal;
   for (int writes = 0; writes < 1000 && journal.isEmpty(); ++writes) {
     writeBytes(path("broken"), before);
@@ -239,19 +242,19 @@ TEST_F(TopologyCli, FilesThatAreNotDrawingsExit2AndRecoverRollsAJournalBackIntoO
     if (db.saveAll(TopologyTableNames(), sampleModules(90, "new"), sampleLines(400)))
       break;
     db.close();
-    if (fileBytes(path("broken")) != before)
-      journal = fileBytes(path("broken-journal"));
+    if (bytesOf(path("broken")) != before)
+      journal = bytesOf(path("broken-journal"));
   }
   ASSERT_FALSE(journal.isEmpty());
-  const QByteArray broken = fileBytes(path("broken"));
+  const QByteArray broken = bytesOf(path("broken"));
   CliResult r = cli({"topology", "dump", path("broken")});
   EXPECT_EQ(r.exit, 2);
   EXPECT_TRUE(r.err.contains("topology recover")) << r.err.toStdString();
 
   r = cli({"topology", "recover", path("broken"), path("recovered")});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
-  EXPECT_EQ(fileBytes(path("broken")), broken);
-  EXPECT_EQ(fileBytes(path("broken-journal")), journal);
+  EXPECT_EQ(bytesOf(path("broken")), broken);
+  EXPECT_EQ(bytesOf(path("broken-journal")), journal);
   r = cli({"topology", "dump", path("recovered"), "--json"});
   ASSERT_EQ(r.exit, 0) << r.err.toStdString();
   EXPECT_EQ(r.json("module").size(), modules.size());

@@ -1,9 +1,12 @@
-// The service password: hashed setting, default, trimming, exact comparison.
+// The service password: hashed setting, default, trimming, exact comparison; the gate that
+// reads it from a file.
 #include "firmware/ServicePassword.h"
+#include "firmware/ServiceGate.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(ServicePassword, DefaultAcceptsOnlyTheFactoryPasswordTrimmed)
 {
@@ -59,4 +62,49 @@ TEST(ServicePassword, MalformedStoredValuesMatchNothing)
                            good + "$extra"};
   for (const QString &stored : bad)
     EXPECT_FALSE(ServicePassword::verify("pw", stored)) << stored.toStdString();
+}
+
+// The gate of the window, `flash --service` and the Mender module: a password file is read
+// by its first line only, within a bound, and a path that is no regular file is refused
+// without being opened (a FIFO would block the read).
+TEST(ServiceGate, PasswordFileIsItsFirstLineAndOnlyARegularFile)
+{
+  QTemporaryDir dir;
+  const ServiceGate gate(DeviceSettings(dir.filePath("config.ini")));
+  const auto write = [&](const char *name, const QByteArray &bytes) {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+  };
+  const QString fifo = dir.filePath("fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+  const struct
+  {
+    const char *name;
+    QString path;
+    bool read;  // a password came out of the file
+    bool opens; // and it opens the gate
+  } rows[] = {
+      {"first line, trimmed", write("pw", " KVOR6385 \nsecond line\n"), true, true},
+      {"wrong password", write("wrong", "KVOR6386\n"), true, false},
+      {"a line past the bound", write("long", QByteArray(3 * ServiceGate::kMaxLineBytes, 'K')),
+       true, false},
+      {"missing", dir.filePath("none"), false, false},
+      {"a directory", dir.path(), false, false},
+      {"a FIFO", fifo, false, false},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.name);
+    QString error;
+    const std::optional<QString> entered = ServiceGate::readFile(r.path, &error);
+    ASSERT_EQ(entered.has_value(), r.read) << error.toStdString();
+    if (!entered) {
+      EXPECT_FALSE(error.isEmpty());
+      continue;
+    }
+    EXPECT_LE(entered->size(), ServiceGate::kMaxLineBytes);
+    EXPECT_EQ(gate.opens(*entered), r.opens);
+  }
 }

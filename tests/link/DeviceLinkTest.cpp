@@ -6,11 +6,14 @@
 #include "support/LinkedSim.h"
 #include "support/QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(DeviceLink, UsbTestRoundTripIsDispatchedOnce)
 {
@@ -26,13 +29,19 @@ TEST(DeviceLink, UsbTestRoundTripIsDispatchedOnce)
 
   ASSERT_TRUE(s.link.send(usbTestFrame()));
   ASSERT_TRUE(waitUntil([&] { return answered > 0; }));
-  waitUntil([] { return false; }, 200); // nothing more arrives
-  EXPECT_EQ(answered, 1);
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0][0].toByteArray(), usbTestFrame());
   ASSERT_EQ(log.size(), 1);
   EXPECT_EQ(log[0][0].toString(), " receive---- :01 20 03 00 0E 00 02 00 00 00 10 00 7E 40 ");
   EXPECT_TRUE(s.trace().contains("rx 01 20 03 00 0E 00 00 00 00 00 10 00 7C 40"));
+  // Nothing more arrives for it: the answer to a later request (the fence) comes after anything
+  // the processor sent before.
+  ASSERT_TRUE(s.link.send(pinResetFrame(QStringLiteral("6874"))));
+  ASSERT_TRUE(waitUntil([&] {
+    return std::any_of(s.received.begin(), s.received.end(),
+                       [](const QByteArray &f) { return frameCode(f) == PINRESET; });
+  }));
+  EXPECT_EQ(answered, 1);
 
   QSignalSpy closed(&s.link, &DeviceLink::closed);
   s.link.close();
@@ -115,8 +124,10 @@ TEST(DeviceLink, LostPortIsClosedOnceWithoutSpinning)
   EXPECT_FALSE(s.link.isConnected());
   EXPECT_EQ(closed.size(), 1);
   EXPECT_TRUE(s.sim.waitForExit(3000));
-  // AND no error storm follows
-  waitUntil([] { return false; }, 300);
+  // AND no error storm follows: a port still watched after its loss would be reported again on
+  // every pass of the event loop.
+  for (int pass = 0; pass < 200; ++pass)
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
   EXPECT_EQ(lost.size(), 1);
   EXPECT_LE(portErrors.count(), 2);
 }

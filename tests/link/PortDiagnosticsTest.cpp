@@ -1,6 +1,7 @@
 #include "link/PortDiagnostics.h"
 
 #include "link/DeviceLink.h"
+#include "support/ChildProcess.h"
 #include "support/NamedRows.h"
 #include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
@@ -156,6 +157,7 @@ TEST(PortDiagnostics, NamesTheProcessHoldingARealPort)
   SimProcess sim;
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   QProcess holder;
+  childprocess::endWithTest(holder);
   holder.start("sh", {"-c", "exec sleep 30 <" + sim.portPath()});
   ASSERT_TRUE(holder.waitForStarted());
   const qint64 pid = holder.processId();

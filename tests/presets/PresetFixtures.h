@@ -2,9 +2,9 @@
 
 #include "link/DebugLog.h"
 #include "link/Frame.h"
-#include "link/TextHelpers.h"
 #include "presets/PresetLink.h"
 #include "presets/PresetPolicy.h"
+#include "presets/TextHelpers.h"
 
 #include <deque>
 #include <functional>

@@ -5,6 +5,7 @@
 #include "presets/CData.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetFrame.h"
+#include "support/FileBytes.h"
 #include "support/SimProcess.h"
 
 #include <QDir>
@@ -61,19 +62,6 @@ struct Rig
   }
 };
 
-QByteArray readAll(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
 QList<int> slotsUpTo(int last)
 {
   QList<int> out;
@@ -109,13 +97,13 @@ TEST(PresetRun, EachWayAJobEndsIsToldOnce)
     r.run.singlePresetReceived(reply);
   };
   const auto put5 = [](Rig &r) {
-    writeAll(r.file("five"), presetfile::Tag + makePresetFrame(5, 14));
+    writeBytes(r.file("five"), presetfile::Tag + makePresetFrame(5, 14));
     r.policy.reads.push_back(r.file("five"));
     r.run.put();
   };
   const auto restore = [](Rig &r, const QList<int> &acks) {
     r.policy.reads.push_back(r.file("all.ept"));
-    writeAll(r.file("all.ept"), backupfile::Tag + r.blocks());
+    writeBytes(r.file("all.ept"), backupfile::Tag + r.blocks());
     r.run.restore();
     for (int s : acks)
       r.run.memoryImportAcknowledged(buildFrame(MEMIMPORT, QByteArray(1, char(s))));
@@ -311,7 +299,7 @@ TEST(PresetRun, OnlyProgressKeepsAJobAlive)
 TEST(PresetRun, OneJobAtATimeAndNothingPastTheGuard)
 {
   Rig rig;
-  writeAll(rig.file("all.ept"), backupfile::Tag + rig.blocks());
+  writeBytes(rig.file("all.ept"), backupfile::Tag + rig.blocks());
   const auto everyOtherJob = [&] {
     rig.policy.reads = {rig.file("all.ept")};
     rig.run.list();
@@ -377,7 +365,7 @@ TEST(PresetRun, SingleDownloadWritesTagAndFrameUnderTheChosenName)
   rig.policy.writes.push_back(rig.file("p"));
   rig.run.get(4);
   rig.run.singlePresetReceived(frame);
-  EXPECT_EQ(readAll(rig.file("p")), presetfile::Tag + frame);
+  EXPECT_EQ(bytesOf(rig.file("p")), presetfile::Tag + frame);
   EXPECT_EQ(rig.last().file, rig.file("p"));
   // A reply nobody waits for (a second one, or one after the end) asks nothing.
   rig.policy.asked.clear();
@@ -394,9 +382,9 @@ TEST(PresetRun, UploadSendsTheFilesSlotAndRefusesNonPresetsWithTheirReason)
 {
   Rig rig;
   const QByteArray fromSlot5 = makePresetFrame(5, 14);
-  writeAll(rig.file("good"), presetfile::Tag + fromSlot5);
-  writeAll(rig.file("bad"), presetfile::Tag + QByteArray(301, '\x55'));
-  writeAll(rig.file("long"), presetfile::Tag + fromSlot5 + 'x');
+  writeBytes(rig.file("good"), presetfile::Tag + fromSlot5);
+  writeBytes(rig.file("bad"), presetfile::Tag + QByteArray(301, '\x55'));
+  writeBytes(rig.file("long"), presetfile::Tag + fromSlot5 + 'x');
 
   rig.policy.reads = {rig.file("good")};
   rig.run.put();
@@ -506,6 +494,46 @@ TEST(PresetRun, RenameTrimsUppercasesAndSendsTheNineNameBytes)
   ASSERT_EQ(rig.link.sent.size(), 1);
   EXPECT_EQ(rig.link.sent[0], buildFrame(22, QByteArray("\x06MIX 1    ", 10)));
   EXPECT_TRUE(rig.link.sendLog.isEmpty());
+}
+
+// The run holds the name rule itself, whoever gives the name: one the processor cannot keep is
+// refused with the reason, never cut or mangled, and nothing is sent or stored.
+TEST(PresetRun, RenameRefusesANameTheProcessorCannotKeep)
+{
+  const struct
+  {
+    const char *name;
+    QString given;
+    const char *reason;
+  } rows[] = {
+      {"blank", QStringLiteral("  \t "), "Refuse empty input!"},
+      {"ten characters", QStringLiteral("ABCDEFGHIJ"), "at most 9 characters"},
+      {"not ASCII", QStringLiteral("MIX\u00C4"), "only plain ASCII"},
+      {"outside Latin-1", QStringLiteral("MIX \u03A9"), "only plain ASCII"},
+      {"a control character", QStringLiteral("MI\x01X"), "only plain ASCII"},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.name);
+    Rig rig;
+    const QByteArray before = rig.store.nameEntry(6);
+    rig.policy.names.push_back(r.given);
+    EXPECT_FALSE(rig.run.rename(6));
+    ASSERT_EQ(rig.outcomes.size(), 1);
+    EXPECT_EQ(rig.last().kind, Kind::Refused);
+    EXPECT_TRUE(rig.last().text.startsWith("Global Preset 006 not renamed: "))
+        << rig.last().text.toStdString();
+    EXPECT_TRUE(rig.last().text.contains(r.reason)) << rig.last().text.toStdString();
+    EXPECT_FALSE(rig.run.isBusy());
+    EXPECT_TRUE(rig.link.sent.isEmpty());
+    EXPECT_EQ(rig.store.nameEntry(6), before);
+  }
+  // Nine characters, blanks around them dropped, are a name.
+  Rig rig;
+  rig.run.rename(6, QStringLiteral(" abcdefghi "));
+  ASSERT_EQ(rig.link.sent.size(), 1);
+  EXPECT_EQ(rig.link.sent[0], buildFrame(22, QByteArray("\x06"
+                                                        "ABCDEFGHI",
+                                                        10)));
 }
 
 TEST(PresetRun, SlotsOutsideTheListAreRefusedWithTheListText)

@@ -5,8 +5,8 @@
 
 #include "link/Commands.h"
 #include "link/Frame.h"
+#include "presets/PresetFixtures.h"
 #include "support/QtPrinters.h"
-#include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
 
 #include <QFile>
@@ -20,12 +20,11 @@ struct SimSession
 {
   QTemporaryDir dir;
   SimProcess sim;
-  ScriptedPrompter prompter;
   ProcessorSession session;
   QList<QByteArray> sent;
 
   explicit SimSession(QStringList simArgs = {}, LinkSettings settings = {})
-      : sim(simArgs), session(std::move(settings), prompter)
+      : sim(simArgs), session(std::move(settings))
   {
     QObject::connect(&session.link(), &DeviceLink::frameSent,
                      [this](const QByteArray &f) { sent << f; });
@@ -81,6 +80,8 @@ TEST(ProcessorSession, OneFlowAtATime)
   ASSERT_TRUE(t.connect());
   ASSERT_TRUE(t.loadImage(8 * 1024));
   QSignalSpy info(&t.session, &ProcessorSession::infoLine);
+  ScriptedPolicy policy;
+  t.session.presets().setPolicy(&policy);
   QList<PresetOutcome> outcomes;
   QObject::connect(&t.session.presets(), &PresetRun::finished,
                    [&](const PresetOutcome &o) { outcomes << o; });
@@ -113,7 +114,7 @@ TEST(ProcessorSession, OneFlowAtATime)
     EXPECT_EQ(int(o.kind), int(PresetOutcome::Kind::Refused));
     EXPECT_TRUE(o.text.contains("firmware update is running"));
   }
-  EXPECT_TRUE(t.prompter.asked.isEmpty());
+  EXPECT_TRUE(policy.asked.isEmpty());
   // The update goes on: two more blocks asked for, and nothing of the presets between them.
   ASSERT_TRUE(
       waitUntil([&] { return t.session.programmer().highestRequested() >= block + 2; }, 15000));
@@ -192,7 +193,9 @@ TEST(ProcessorSession, UnusablePinSettingSendsNothing)
   EXPECT_FALSE(t.session.resetPin());
   ASSERT_EQ(info.count(), 1);
   EXPECT_TRUE(info[0][0].toString().contains("defaultPin"));
-  waitUntil([] { return false; }, 100);
+  // Frames go out in order: once a later one is on the wire, a PINRESET would have been too.
+  ASSERT_TRUE(t.session.startTest());
+  ASSERT_TRUE(waitUntil([&] { return t.sentWithCode(USBTEST) == 1; }));
   EXPECT_EQ(t.sentWithCode(PINRESET), 0);
 }
 
@@ -203,7 +206,7 @@ TEST(ProcessorSession, AfterCloseNoReplyReachesAFlow)
   auto *transfers = &t.session.presets();
   bool touched = false;
   QObject::connect(transfers, &PresetRun::presetListChanged, [&] { touched = true; });
-  QObject::connect(&t.session.connectionTest(), &ConnectionTest::answered, [&] { touched = true; });
+  QObject::connect(&t.session.connectionTest(), &ConnectionTest::ended, [&] { touched = true; });
   t.session.close(200);
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Closing);
   // Frames that come in late still pass the receive path; no flow hears of them.
@@ -257,14 +260,12 @@ TEST(ProcessorSession, PinResetOkOnlyForTheAnswerAwaited)
 
   t.session.link().assembler().feed(answer, 0);
   EXPECT_EQ(reset.count(), 0);
-  EXPECT_FALSE(t.prompter.asked.contains("Kelvo updater|PIN reset OK!"));
 
   ASSERT_TRUE(t.session.resetPin());
   ASSERT_TRUE(waitUntil([&] { return reset.count() == 1; }));
-  EXPECT_EQ(t.prompter.asked.count("Kelvo updater|PIN reset OK!"), 1);
+  EXPECT_TRUE(reset[0][0].toBool());
   t.session.link().assembler().feed(answer, 0);
   EXPECT_EQ(reset.count(), 1);
-  EXPECT_EQ(t.prompter.asked.count("Kelvo updater|PIN reset OK!"), 1);
 }
 
 TEST(ProcessorSession, UpdateRefusesTheTestAndThePinReset)

@@ -5,23 +5,14 @@
 #include "settings/ConfigLocation.h"
 #include "settings/DeviceSettings.h"
 
+#include "support/FileBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-
-namespace {
-
-void write(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-} // namespace
 
 TEST(ConfigLocation, AnInstalledProgramNeverWritesBesideItself)
 {
@@ -77,7 +68,7 @@ TEST(DeviceSettings, AFileOrSettingThatCannotBeUsedIsAProblemNamingBoth)
     else if (row.file == "FOLDER")
       ASSERT_TRUE(QDir().mkpath(path));
     else if (!row.file.isEmpty())
-      write(path, row.file);
+      writeBytes(path, row.file);
     DeviceSettings settings(path);
     const QString problem = settings.problem();
     if (!*row.says) {

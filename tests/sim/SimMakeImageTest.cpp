@@ -1,6 +1,7 @@
 // kelvo-sim --make-image writes the image a first update is tried with, and that image goes
 // through kelvo-cli flash into the simulated processor whole.
 #include "firmware/FirmwareImage.h"
+#include "support/ChildProcess.h"
 #include "support/CliRun.h"
 #include "support/FileBytes.h"
 #include "support/SimProcess.h"
@@ -22,6 +23,7 @@ struct SimRun
 SimRun sim(const QStringList &args)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(SimProcess::executable(), args);
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(kGenerousWaitMs)) << args.join(' ').toStdString();

@@ -174,21 +174,40 @@ TEST(SimRequests, FaultsOnTheWire)
     int requests;
     int answered;          // USBTEST replies the link dispatched
     const char *traceText; // what the simulator notes
+    bool fenced;           // a later request is answered (the processor is not silent)
   } rows[] = {
-      {"corrupt the 1st reply: the link drops it", {"--corrupt-reply", "1"}, 3, 2, "corrupted"},
-      {"drop the 2nd reply", {"--drop-reply", "2"}, 3, 2, "dropped"},
-      {"garbage before every reply is skipped", {"--garbage-every", "1"}, 3, 3, "garbage"},
-      {"silent after 2 frames", {"--silent-after", "2"}, 4, 2, "silent"},
+      {"corrupt the 1st reply: the link drops it",
+       {"--corrupt-reply", "1"},
+       3,
+       2,
+       "corrupted",
+       true},
+      {"drop the 2nd reply", {"--drop-reply", "2"}, 3, 2, "dropped", true},
+      {"garbage before every reply is skipped", {"--garbage-every", "1"}, 3, 3, "garbage", true},
+      {"silent after 2 frames", {"--silent-after", "2"}, 4, 2, "silent", false},
   };
   for (const auto &row : rows) {
+    SCOPED_TRACE(row.name);
     LinkedSim s(row.arguments);
-    ASSERT_TRUE(s.open()) << row.name;
+    ASSERT_TRUE(s.open());
     for (int i = 0; i < row.requests; ++i)
       s.link.send(usbTestFrame());
     waitUntil([&] { return s.received.size() >= row.answered; });
-    waitUntil([] { return false; }, 300); // and nothing more
-    EXPECT_EQ(s.received.size(), row.answered) << row.name;
-    EXPECT_TRUE(s.trace().contains(row.traceText)) << row.name;
+    // And nothing more: the answer to a later request comes after everything sent before it;
+    // a silent processor has noted each frame it left unanswered, and sends nothing after.
+    if (row.fenced) {
+      const QByteArray fence = pinResetFrame(QStringLiteral("6874"));
+      s.link.send(fence);
+      ASSERT_TRUE(waitUntil(
+          [&] { return !s.received.isEmpty() && frameCode(s.received.constLast()) == PINRESET; }));
+      s.received.removeLast();
+    } else {
+      ASSERT_TRUE(waitUntil([&] {
+        return s.trace().count(QStringLiteral("frame not answered")) == row.requests - row.answered;
+      }));
+    }
+    EXPECT_EQ(s.received.size(), row.answered);
+    EXPECT_TRUE(s.trace().contains(row.traceText));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // Runs the built kelvo-cli as a process and reads what it did, for the CLI's own tests.
+#include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 
 #include <QDir>
@@ -31,6 +32,7 @@ struct CliResult
 inline CliResult cli(const QStringList &args, int timeoutMs = 20000)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(cliPath(), args);
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(timeoutMs)) << "did not end: " << args.join(' ').toStdString();

@@ -1,4 +1,5 @@
 #include "support/OrdinaryUser.h"
+#include "support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -25,6 +26,7 @@ bool proceed()
       QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
 
   QProcess child;
+  childprocess::endWithTest(child);
   child.setProcessChannelMode(QProcess::MergedChannels);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   // The child may not write into root's home or runtime folder.

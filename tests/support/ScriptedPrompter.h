@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Prompter.h"
+#include "session/Prompter.h"
 
 #include <QStringList>
 #include <deque>

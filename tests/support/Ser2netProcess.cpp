@@ -1,5 +1,7 @@
 #include "support/Ser2netProcess.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +22,7 @@ quint16 freePort()
 
 Ser2netProcess::Ser2netProcess(QString dir) : m_dir(std::move(dir))
 {
+  childprocess::endWithTest(m_process);
   m_process.setProcessChannelMode(QProcess::MergedChannels);
   m_process.setStandardOutputFile(QDir(m_dir).filePath(QStringLiteral("ser2net.log")));
 }

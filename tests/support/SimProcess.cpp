@@ -1,11 +1,15 @@
 #include "support/SimProcess.h"
 
+#include "support/ChildProcess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 
 SimProcess::SimProcess(QStringList arguments) : m_arguments(std::move(arguments))
 {
+  // Also a test that dies takes its simulator along: nothing else would end it.
+  childprocess::endWithTest(m_process);
   m_process.setProgram(executable());
   m_process.setArguments(m_arguments);
   // The trace goes to stderr unless --trace is given; let it show with the test output.

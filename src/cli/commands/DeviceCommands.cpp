@@ -2,8 +2,9 @@
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
 #include "cli/CliSignals.h"
-#include "link/ConnectionTest.h"
-#include "link/PinReset.h"
+#include "session/ConnectionTest.h"
+#include "session/PinReset.h"
+#include "session/Prompter.h"
 #include "settings/DeviceSettings.h"
 
 #include <QJsonObject>
@@ -11,6 +12,15 @@
 #include <optional>
 
 namespace {
+
+// A flow's end, said on the terminal (and as a JSON event) as the window shows it in a box. The
+// PIN reset's answer has always been said with the window's caption.
+void say(CliContext &ctx, const UserMessage &message)
+{
+  ctx.prompter.showMessage(message.title.isEmpty() ? QStringLiteral("Kelvo updater")
+                                                   : message.title,
+                           message.text, message.icon);
+}
 
 int runTest(CliContext &ctx)
 {
@@ -20,8 +30,11 @@ int runTest(CliContext &ctx)
   CliLink session(ctx);
   if (!session.open())
     return session.failureStatus();
-  QObject::connect(&session.session(), &ProcessorSession::testEnded,
-                   [&](bool yes) { (yes ? answered : timedOut) = true; });
+  QObject::connect(&session.session(), &ProcessorSession::testEnded, [&](bool yes) {
+    (yes ? answered : timedOut) = true;
+    say(ctx, ConnectionTest::message(yes ? ConnectionTest::Result::Answered
+                                         : ConnectionTest::Result::Unanswered));
+  });
   const int timeoutMs = ctx.options.timeoutOr(ConnectionTest::kTimeoutMs);
   session.session().startTest(timeoutMs);
   // The test's own timer ends the wait; the bound only guards against a stalled loop.
@@ -46,7 +59,7 @@ int runPinReset(CliContext &ctx)
     return ctx.usageError(QStringLiteral("pin-reset takes no words"));
   if (!ctx.checkSettings())
     return cliexit::kUsage;
-  CliLink session(ctx, {}, nullptr, DeviceSettings(ctx.configPath()).linkSettings());
+  CliLink session(ctx, {}, DeviceSettings(ctx.configPath()).linkSettings());
   // An unusable setting is never replaced by another PIN: nothing is sent.
   const QString settingError = session.session().pinReset().settingError();
   if (!settingError.isEmpty())
@@ -54,6 +67,10 @@ int runPinReset(CliContext &ctx)
   if (!session.open())
     return session.failureStatus();
   const QString pin = session.link().settings().defaultPin;
+  QObject::connect(&session.session(), &ProcessorSession::pinResetEnded, [&](bool answered) {
+    if (answered)
+      say(ctx, PinReset::answeredMessage());
+  });
   if (!session.session().resetPin())
     return ctx.out.fail(cliexit::kFailed, QStringLiteral("the PIN reset could not be sent"));
   if (!session.waitForFrame(8, QStringLiteral("the PIN reset answer (code 8)")))

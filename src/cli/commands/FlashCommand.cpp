@@ -5,10 +5,11 @@
 #include "cli/CliSignals.h"
 #include "cli/Console.h"
 #include "firmware/FirmwareImage.h"
+#include "firmware/ServiceGate.h"
 #include "firmware/ServicePassword.h"
 #include "link/DeviceLink.h"
-#include "link/Prompter.h"
 #include "session/FlashJob.h"
+#include "session/Prompter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,12 +34,11 @@ std::optional<QString> readPassword(CliContext &ctx, const QString &label, QStri
 {
   if (ctx.isSet(QStringLiteral("password-file"))) {
     // Checked (and reported) by the command before anything else.
-    QFile file(ctx.value(QStringLiteral("password-file")));
-    if (!file.open(QIODevice::ReadOnly)) {
-      *error = QStringLiteral("cannot read the password file: ") + file.errorString();
-      return std::nullopt;
-    }
-    return QString::fromUtf8(file.readLine()).trimmed();
+    QString why;
+    auto password = ServiceGate::readFile(ctx.value(QStringLiteral("password-file")), &why);
+    if (!password)
+      *error = QStringLiteral("cannot read the password file: ") + why;
+    return password;
   }
   // The label is the whole prompt: a title before it would read as a second question.
   auto answer = ctx.prompter.inputText({}, label, {}, true);
@@ -268,8 +268,8 @@ int runFlash(CliContext &ctx)
     const auto entered = readPassword(ctx, QStringLiteral("Service password:"), &error);
     if (!entered)
       return ctx.out.fail(cliexit::kUsage, error);
-    if (!ServicePassword(DeviceSettings(ctx.configPath())).check(*entered))
-      return ctx.out.fail(cliexit::kUsage, QStringLiteral("Password is incorrect"));
+    if (!ServiceGate(DeviceSettings(ctx.configPath())).opens(*entered))
+      return ctx.out.fail(cliexit::kUsage, ServiceGate::refusedText());
     type = FirmwareProgrammer::Type::ServiceOnly;
   } else if (ctx.isSet(QStringLiteral("password-file"))) {
     return ctx.usageError(QStringLiteral("--password-file goes with --service"));

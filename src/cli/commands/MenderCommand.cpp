@@ -8,7 +8,7 @@
 #include "cli/commands/MenderChildren.h"
 #include "cli/commands/MenderGateway.h"
 #include "firmware/FirmwareImage.h"
-#include "firmware/ServicePassword.h"
+#include "firmware/ServiceGate.h"
 #include "settings/DeviceSettings.h"
 
 #include <QDateTime>
@@ -202,8 +202,9 @@ bool Module::checkServicePassword(const MenderGateway &gateway)
                   .arg(MenderGateway::configPath());
     return false;
   }
-  QFile file(gateway.servicePasswordFile);
-  if (!QFileInfo(gateway.servicePasswordFile).isFile() || !file.open(QIODevice::ReadOnly)) {
+  QString why;
+  const std::optional<QString> entered = ServiceGate::readFile(gateway.servicePasswordFile, &why);
+  if (!entered) {
     m_error = QStringLiteral("the service password file %1 cannot be read")
                   .arg(gateway.servicePasswordFile);
     return false;
@@ -211,7 +212,7 @@ bool Module::checkServicePassword(const MenderGateway &gateway)
   const DeviceSettings settings = gateway.settingsFile.isEmpty()
                                       ? DeviceSettings::standard()
                                       : DeviceSettings(gateway.settingsFile);
-  if (!ServicePassword(settings).check(QString::fromUtf8(file.readLine()).trimmed())) {
+  if (!ServiceGate(settings).opens(*entered)) {
     m_error =
         QStringLiteral("the service password in %1 is incorrect").arg(gateway.servicePasswordFile);
     return false;

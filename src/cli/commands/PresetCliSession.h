@@ -8,11 +8,11 @@
 #include "cli/CliLink.h"
 #include "cli/CliSignals.h"
 #include "cli/Console.h"
-#include "link/Prompter.h"
 #include "presets/CData.h"
 #include "presets/PresetFrame.h"
 #include "presets/PresetPolicy.h"
 #include "presets/PresetRun.h"
+#include "session/Prompter.h"
 
 #include <QJsonObject>
 

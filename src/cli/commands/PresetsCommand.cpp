@@ -2,6 +2,7 @@
 #include "cli/commands/PresetCliSession.h"
 #include "presets/FileWriting.h"
 #include "presets/PresetFile.h"
+#include "presets/PresetName.h"
 
 #include <QJsonArray>
 
@@ -119,14 +120,10 @@ int runRename(CliContext &ctx)
   const int slot = slotWord(ctx, 1, &status);
   if (slot < 0)
     return status;
-  const QString name = filewriting::trimmedName(ctx.word(2)).toUpper();
-  if (name.isEmpty())
-    return ctx.usageError(QStringLiteral("Refuse empty input!"));
-  if (name.size() > TCoreData::NameSize)
-    return ctx.usageError(QStringLiteral("a preset name has at most 9 characters"));
-  for (QChar c : name)
-    if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-      return ctx.usageError(QStringLiteral("a preset name holds only plain ASCII characters"));
+  // Checked before the port is opened: a name the run would refuse is a usage error.
+  const QString name = presetname::normalized(ctx.word(2));
+  if (const QString wrong = presetname::error(name); !wrong.isEmpty())
+    return ctx.usageError(wrong);
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();

@@ -1,2 +1,2 @@
 # presets, backup and restore drive the preset core.
-target_link_libraries(kelvo-cli PRIVATE Kelvo::Presets)
+target_link_libraries(kelvo-cli-commands PUBLIC Kelvo::Presets)

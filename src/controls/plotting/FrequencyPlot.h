@@ -205,6 +205,8 @@ public:
   bool showXLabel() const { return xAxis().showLabel; }
   bool showYLabel() const { return yAxis().showLabel; }
   LayoutResult measuredLayout() const { return m_painter->measureLayout().result; }
+  // Whether the frequency labels are on the pages as last laid out (reads, measures nothing).
+  bool xLabelShown() const { return m_painter->labelShown(XAxis); }
   bool yAutoScale() const { return yAxis().autoScale; }
   bool xAutoScale() const { return xAxis().autoScale; }
   double yMax() const { return yAxis().max; }

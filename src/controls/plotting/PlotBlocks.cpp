@@ -37,26 +37,26 @@ void PlotPainter::blockPaint()
     return;
   QPainter p(canvas(page));
   const ScaleMap xm = map(XAxis), ym = map(YAxis);
-  const int count = std::min<int>(m_blockNum, PlotBlockSlots::Count);
+  const int count = std::min<int>(m_model.look.blockNum, PlotBlockSlots::Count);
   for (int i = 0; i < count; ++i) {
-    if (m_blocks.hidden[i])
+    if (m_model.blocks.hidden[i])
       continue;
-    const double sx = xm.toPixel(m_blocks.X[i]), sy = ym.toPixel(m_blocks.Y[i]);
-    p.setPen(QPen(qcolor(m_blocks.frame[i]), 1));
-    const QColor fill = qcolor(m_blocks.fill[i]);
+    const double sx = xm.toPixel(m_model.blocks.X[i]), sy = ym.toPixel(m_model.blocks.Y[i]);
+    p.setPen(QPen(qcolor(m_model.blocks.frame[i]), 1));
+    const QColor fill = qcolor(m_model.blocks.fill[i]);
     p.setBrush(fill);
     const QColor *back = m_plotBrushClear ? nullptr : &fill;
-    const QColor textColour = qcolor(m_blocks.text[i]);
+    const QColor textColour = qcolor(m_model.blocks.text[i]);
     const int l = toPixelInt(sx - 5), t = toPixelInt(sy - 5), r = toPixelInt(sx + 5),
               b = toPixelInt(sy + 5);
-    if (m_blocks.kind[i] == 0) {
+    if (m_model.blocks.kind[i] == 0) {
       p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
       gdi::textOut(p, l, toPixelInt(sy - 18),
                    i % 2 == 0 ? QStringLiteral("HP") : QStringLiteral("LP"), textColour, back);
-    } else if (m_blocks.kind[i] == 1) {
+    } else if (m_model.blocks.kind[i] == 1) {
       gdi::textOut(p, toPixelInt(sx - 3), toPixelInt(sy - 18), QString::number(i % 10 + 1),
                    textColour, back);
-      p.setPen(QPen(qcolor(m_blocks.frame[i]), 1));
+      p.setPen(QPen(qcolor(m_model.blocks.frame[i]), 1));
       gdi::rectangle(p, l, t, r, b);
     }
   }
@@ -65,18 +65,19 @@ void PlotPainter::blockPaint()
 void PlotPainter::drawQBlock(int i)
 {
   TPaintPage &page = m_pages[PlotPage];
-  if (!PlotBlockSlots::valid(i) || page.Bitmap.isNull() || m_blocks.hidden[i])
+  if (!PlotBlockSlots::valid(i) || page.Bitmap.isNull() || m_model.blocks.hidden[i])
     return;
   QPainter p(canvas(page));
-  const double sx = screenPos(XAxis, m_blocks.X[i]), sy = screenPos(YAxis, m_blocks.Y[i]);
-  const int a = m_blocks.q[i] / 5;
+  const double sx = screenPos(XAxis, m_model.blocks.X[i]),
+               sy = screenPos(YAxis, m_model.blocks.Y[i]);
+  const int a = m_model.blocks.q[i] / 5;
   const int left = toPixelInt(sx - 15 - a - 2), right = toPixelInt(sx + 5 + a + 2);
   const int top = toPixelInt(sy - 5), bottom = toPixelInt(sy + 5);
-  p.setBrush(qcolor(m_blocks.fill[i]));
-  p.setPen(QPen(qcolor(m_blocks.frame[i]), 1, Qt::SolidLine));
+  p.setBrush(qcolor(m_model.blocks.fill[i]));
+  p.setPen(QPen(qcolor(m_model.blocks.frame[i]), 1, Qt::SolidLine));
   gdi::rectangle(p, left, top, left + 10, bottom);
   gdi::rectangle(p, right, top, right + 10, bottom);
-  p.setPen(QPen(qcolor(m_blocks.frame[i]), 1, Qt::DotLine));
+  p.setPen(QPen(qcolor(m_model.blocks.frame[i]), 1, Qt::DotLine));
   gdi::hvLine(p, left + 5, toPixelInt(sy), right + 5, toPixelInt(sy));
   qCDebug(lcPlotDebug).noquote().nospace() << "draw qblock  with qindex " << i;
 }
@@ -86,85 +87,87 @@ void PlotPainter::drawBlock(double y, double x, TColor fillColor, TColor frameCo
 {
   if (!PlotBlockSlots::valid(index))
     return;
-  m_blocks.X[index] = x;
-  m_blocks.Y[index] = y;
-  m_blocks.kind[index] = quint8(kind & 0xFF);
-  m_blocks.hidden[index] = hidden;
-  m_blocks.fill[index] = fillColor;
-  m_blocks.frame[index] = frameColor;
-  m_blocks.text[index] = textColor;
+  m_model.blocks.X[index] = x;
+  m_model.blocks.Y[index] = y;
+  m_model.blocks.kind[index] = quint8(kind & 0xFF);
+  m_model.blocks.hidden[index] = hidden;
+  m_model.blocks.fill[index] = fillColor;
+  m_model.blocks.frame[index] = frameColor;
+  m_model.blocks.text[index] = textColor;
   updatePaintPage(m_pages[PlotPage]);
 }
 
 void PlotPainter::setBlockKind(unsigned char kind, int index)
 {
   if (PlotBlockSlots::valid(index))
-    m_blocks.kind[index] = kind;
+    m_model.blocks.kind[index] = kind;
 }
 
 void PlotPainter::setQIndex(unsigned char q, int index)
 {
   if (PlotBlockSlots::valid(index))
-    m_blocks.q[index] = q;
+    m_model.blocks.q[index] = q;
 }
 
 // The block settings below are painted whatever AutoRedraw is: the blocks over the plot page
 // as it is, a new active block with the whole plot page.
 void PlotPainter::setBlockNum(unsigned char n)
 {
-  if (n == m_blockNum || n > PlotBlockSlots::Count)
+  if (n == m_model.look.blockNum || n > PlotBlockSlots::Count)
     return;
-  m_blockNum = n;
+  m_model.look.blockNum = n;
   invalidate(RedoBlocks, true);
 }
 
 void PlotPainter::setActiveBlock(unsigned char index)
 {
-  if (index == m_activeBlock || index >= m_blockNum)
+  if (index == m_model.look.activeBlock || index >= m_model.look.blockNum)
     return;
-  m_activeBlock = index;
+  m_model.look.activeBlock = index;
   invalidate(RedoPlots, true);
 }
 
 void PlotPainter::setDrawLRSmallBlock(bool on)
 {
-  if (on == m_needLRSmallBlock)
+  if (on == m_model.look.needLRSmallBlock)
     return;
-  m_needLRSmallBlock = on;
+  m_model.look.needLRSmallBlock = on;
   invalidate(RedoBlocks, true);
 }
 
 void PlotPainter::setMonOffsetX(unsigned char v)
 {
-  if (v == m_monOffsetX || v == 0)
+  if (v == m_model.look.monOffsetX || v == 0)
     return;
-  m_monOffsetX = v;
+  m_model.look.monOffsetX = v;
   invalidate(RedoBlocks, true);
 }
 
 void PlotPainter::setMonOffsetY(unsigned char v)
 {
-  if (v == m_monOffsetY || v == 0)
+  if (v == m_model.look.monOffsetY || v == 0)
     return;
-  m_monOffsetY = v;
+  m_model.look.monOffsetY = v;
   invalidate(RedoBlocks, true);
 }
 
 double PlotPainter::qBlockLeftX(int i) const
 {
-  return PlotBlockSlots::valid(i) ? m_blocks.X[i] - 15 - qSpread(m_blocks.q[i]) - 2 : 0.0;
+  return PlotBlockSlots::valid(i) ? m_model.blocks.X[i] - 15 - qSpread(m_model.blocks.q[i]) - 2
+                                  : 0.0;
 }
 
 double PlotPainter::qBlockRightX(int i) const
 {
-  return PlotBlockSlots::valid(i) ? m_blocks.X[i] + 5 + qSpread(m_blocks.q[i]) + 2 : 0.0;
+  return PlotBlockSlots::valid(i) ? m_model.blocks.X[i] + 5 + qSpread(m_model.blocks.q[i]) + 2
+                                  : 0.0;
 }
 
 QPoint PlotPainter::blockPos(int i) const
 {
   if (!PlotBlockSlots::valid(i))
     return {};
-  return {toPixelInt(m_blocks.X[i]), toPixelInt(m_blocks.Y[i])};
+  return {toPixelInt(m_model.blocks.X[i]), toPixelInt(m_model.blocks.Y[i])};
 }
 
 void PlotPainter::drawUserGrid(double x, TColor color)
@@ -200,19 +203,19 @@ void PlotPainter::drawUserMark(double y, double x, TColor color, int index, bool
 {
   if (!PlotBlockSlots::valid(index))
     return;
-  m_blocks.Y[index] = y;
-  m_blocks.X[index] = x;
-  m_blocks.fill[index] = color;
+  m_model.blocks.Y[index] = y;
+  m_model.blocks.X[index] = x;
+  m_model.blocks.fill[index] = color;
   TPaintPage &page = m_pages[PlotPage];
   if (!page.Bitmap.isNull()) {
     QPainter p(canvas(page));
     p.setPen(QPen(qcolor(color), 1));
-    p.setBrush(m_plotBrushClear ? QBrush(Qt::NoBrush) : QBrush(qcolor(m_color)));
+    p.setBrush(m_plotBrushClear ? QBrush(Qt::NoBrush) : QBrush(qcolor(m_model.look.color)));
     const double sx = screenPos(XAxis, x), sy = screenPos(YAxis, y);
     gdi::rectangle(p, toPixelInt(sx - 3), toPixelInt(sy - 3), toPixelInt(sx + 4),
                    toPixelInt(sy + 4));
   }
-  m_blocks.hidden[index] = hidden;
+  m_model.blocks.hidden[index] = hidden;
   updatePaintPage(page);
 }
 
@@ -231,7 +234,7 @@ void PlotPainter::drawText(int fontSize, int x, int y, TColor color, const char 
   // Later block labels are written without background until the page is filled again.
   m_plotBrushClear = true;
   if (PlotBlockSlots::valid(index))
-    m_blocks.hidden[index] = false;
+    m_model.blocks.hidden[index] = false;
   updatePaintPage(page);
 }
 

@@ -299,14 +299,18 @@ int penWidthAt(qreal ratio)
 } // namespace
 
 QImage lineLayer(const std::vector<QLine> &lines, const QColor &pen, QSize page, qreal ratio,
-                 bool antialiased)
+                 bool antialiased, QImage reuse)
 {
   // Wide horizontal and vertical lines whose stroke straddles the edge of the paint device
   // lose or gain a pixel column depending on their length. Drawn on a layer a few pixels
   // larger than the page, such straddles fall outside the page and every line shows the
   // same pixels whatever its length.
-  QImage layer(page.width() + 2 * kLayerPad, page.height() + 2 * kLayerPad,
-               QImage::Format_ARGB32_Premultiplied);
+  const QSize size(page.width() + 2 * kLayerPad, page.height() + 2 * kLayerPad);
+  // A live plot draws a new layer for every frame: the last one's memory serves again.
+  QImage layer = reuse.size() == size && reuse.format() == QImage::Format_ARGB32_Premultiplied
+                     ? std::move(reuse)
+                     : QImage(size, QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(1);
   layer.fill(Qt::transparent);
   {
     QPainter lp(&layer);

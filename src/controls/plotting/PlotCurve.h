@@ -55,8 +55,10 @@ KELVO_CONTROLS_EXPORT void drawLineSegments(QPainter &p, const std::vector<QLine
 
 // The same in two steps, so that a caller can keep the drawn segments: the layer of device
 // pixels (a few pixels larger than `page` all round), and laying it onto the page.
+// `reuse`: a layer no longer needed whose memory may be drawn on again.
 KELVO_CONTROLS_EXPORT QImage lineLayer(const std::vector<QLine> &lines, const QColor &pen,
-                                       QSize page, qreal ratio, bool antialiased);
+                                       QSize page, qreal ratio, bool antialiased,
+                                       QImage reuse = {});
 KELVO_CONTROLS_EXPORT void drawLineLayer(QPainter &p, const QImage &layer);
 constexpr int kLayerPad = 4;
 

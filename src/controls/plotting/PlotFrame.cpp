@@ -14,9 +14,9 @@ void PlotPainter::drawAxis()
     return;
   QPainter p(canvas(page));
   // Axis lines, grid and ticks are hairlines: one device pixel at any ratio.
-  const QColor c = qcolor(m_axisColor);
+  const QColor c = qcolor(m_model.look.axisColor);
   const int w = page.width(), h = page.height();
-  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
   const auto box = [&] {
     if (w < 1 || h < 1)
       return;
@@ -35,7 +35,7 @@ void PlotPainter::drawAxis()
       gdi::hairLine(p, x0, 0, x0, h, c);
     }
   };
-  switch (m_axisStyle) {
+  switch (m_model.look.axisStyle) {
   case plot::Box: box(); break;
   case plot::Centered: centred(); break;
   case plot::CenteredBox:
@@ -73,9 +73,9 @@ void PlotPainter::drawGrid()
   if (page.Bitmap.isNull())
     return;
   QPainter p(canvas(page));
-  const QColor c = qcolor(m_gridColor);
+  const QColor c = qcolor(m_model.look.gridColor);
   const int w = page.width(), h = page.height();
-  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
   if (y.showGrid)
     for (int py : horizontalLines(y, map(YAxis)))
       gdi::hairLine(p, 0, py, w, py, c);
@@ -90,9 +90,9 @@ void PlotPainter::drawTicks()
   if (page.Bitmap.isNull())
     return;
   QPainter p(canvas(page));
-  const QColor c = qcolor(m_axisColor);
+  const QColor c = qcolor(m_model.look.axisColor);
   const int h = page.height();
-  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
   if (y.showTicks)
     for (int py : horizontalLines(y, map(YAxis)))
       gdi::hairLine(p, 0, py, y.tickLength, py, c);
@@ -107,7 +107,7 @@ void PlotPainter::drawTicks()
 // Frequencies below the plot, levels left of it.
 void PlotPainter::drawAxisLabels(AxisId id)
 {
-  const PlotAxis &a = m_axes[id];
+  const PlotAxis &a = m_model.axes[id];
   TPaintPage &page = m_pages[id == XAxis ? XLabelPage : YLabelPage];
   if (!labelShown(id) || page.Bitmap.isNull())
     return;
@@ -115,7 +115,7 @@ void PlotPainter::drawAxisLabels(AxisId id)
   {
     QPainter p(canvas(page));
     p.setFont(page.font);
-    const QColor back = qcolor(m_color);
+    const QColor back = qcolor(m_model.look.color);
     const std::vector<axis::Label> labels =
         id == XAxis
             ? axis::frequencyAxisLabels(map(XAxis), p.fontMetrics())
@@ -130,7 +130,7 @@ void PlotPainter::drawAxisLabels(AxisId id)
 void PlotPainter::drawTitles()
 {
   settleExcept(RedoTitles);
-  const QColor back = qcolor(m_color);
+  const QColor back = qcolor(m_model.look.color);
   // Fills the page, writes one text placed by `at` (given the text's width and height) and
   // presents the page.
   const auto title = [&](PageId id, const QString &text, auto at) {
@@ -146,9 +146,9 @@ void PlotPainter::drawTitles()
     updatePaintPage(page);
   };
   const TPaintPage &plotPage = m_pages[PlotPage];
-  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
+  const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
   if (plotTitleShown())
-    title(PlotTitlePage, m_plotTitle, [&](int tw, int th) {
+    title(PlotTitlePage, m_model.look.plotTitle, [&](int tw, int th) {
       return QPoint((plotPage.width() - tw) / 2 + plotPage.ScreenRect.left(),
                     m_pages[PlotTitlePage].height() - (3 * th) / 2);
     });

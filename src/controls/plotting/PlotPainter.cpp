@@ -22,10 +22,10 @@ PlotPainter::PlotPainter(Host host) : m_host(std::move(host))
 
 void PlotPainter::initialize()
 {
-  m_plots.clear();
+  m_model.plots.clear();
   m_curveCache.clear();
   m_pages = {};
-  for (TFontSpec &f : m_fonts)
+  for (TFontSpec &f : m_model.look.fonts)
     f = TFontSpec{controlfont::face(), tcolor::clLime};
 }
 
@@ -33,7 +33,7 @@ void PlotPainter::initialize()
 
 void PlotPainter::invalidate(unsigned redo, bool always)
 {
-  if (m_scheduler.mark(redo, m_autoRedraw || always) && m_host.schedule)
+  if (m_scheduler.mark(redo, m_model.look.autoRedraw || always) && m_host.schedule)
     m_host.schedule();
 }
 
@@ -80,7 +80,7 @@ void PlotPainter::resizeScreen(QSize size)
   if (pixelratio::fits(m_screen, size, ratio))
     return;
   QImage screen = pixelratio::image(size, ratio);
-  screen.fill(qcolor(m_color));
+  screen.fill(qcolor(m_model.look.color));
   m_screen = screen;
   m_laidOutSize = QSize(0, 0);
 }
@@ -94,7 +94,7 @@ const QImage &PlotPainter::paint()
   const qreal ratio = this->ratio();
   if (!pixelratio::fits(m_screen, size, ratio)) {
     m_screen = pixelratio::image(size, ratio);
-    m_screen.fill(qcolor(m_color));
+    m_screen.fill(qcolor(m_model.look.color));
   }
   // A new pixel ratio needs new pages as a new size does.
   const bool resized = m_laidOutSize != size || m_laidOutRatio != ratio;
@@ -116,7 +116,7 @@ const QImage &PlotPainter::paint()
 
 TPlotListMember *PlotPainter::findPlot(int plotNumber)
 {
-  for (TPlotListMember &p : m_plots)
+  for (TPlotListMember &p : m_model.plots)
     if (p.PlotNumber == plotNumber)
       return &p;
   return nullptr;
@@ -130,7 +130,9 @@ const TPlotListMember *PlotPainter::find(int plotNumber) const
 bool PlotPainter::addOrReplace(const double *x, const double *y, int n, int plotNumber,
                                TColor color, plot::TPlotStyle style)
 {
-  m_curveCache.erase(plotNumber);
+  // The segments are of the old points; the drawn layer's memory serves the new ones.
+  if (auto it = m_curveCache.find(plotNumber); it != m_curveCache.end())
+    it->second.segments.clear();
   if (TPlotListMember *p = findPlot(plotNumber)) {
     p->X.assign(x, x + n);
     p->Y.assign(y, y + n);
@@ -146,7 +148,7 @@ bool PlotPainter::addOrReplace(const double *x, const double *y, int n, int plot
   m.NumPoints = n;
   m.PlotNumber = plotNumber;
   m.xAscending = isAscending(x, n);
-  m_plots.insert(m_plots.begin(), std::move(m));
+  m_model.plots.insert(m_model.plots.begin(), std::move(m));
   return false;
 }
 
@@ -163,7 +165,8 @@ bool PlotPainter::setPlotData(const double *x, const double *y, int n, int plotN
 void PlotPainter::afterDataChange()
 {
   const auto bounds = [this] {
-    return std::array{m_axes[XAxis].min, m_axes[XAxis].max, m_axes[YAxis].min, m_axes[YAxis].max};
+    return std::array{m_model.axes[XAxis].min, m_model.axes[XAxis].max, m_model.axes[YAxis].min,
+                      m_model.axes[YAxis].max};
   };
   const auto before = bounds();
   fitToPlots();
@@ -175,11 +178,11 @@ void PlotPainter::afterDataChange()
 
 bool PlotPainter::removePlot(int plotNumber)
 {
-  const auto it = std::find_if(m_plots.begin(), m_plots.end(),
+  const auto it = std::find_if(m_model.plots.begin(), m_model.plots.end(),
                                [&](const auto &p) { return p.PlotNumber == plotNumber; });
-  if (it == m_plots.end())
+  if (it == m_model.plots.end())
     return false;
-  m_plots.erase(it);
+  m_model.plots.erase(it);
   m_curveCache.erase(plotNumber);
   afterDataChange();
   return true;
@@ -219,9 +222,9 @@ std::vector<TPlotListMember> copiedList(const std::vector<TPlotListMember> &src)
 
 void PlotPainter::assignPlot(const PlotPainter &src)
 {
-  const std::vector<TPlotListMember> list = copiedList(src.m_plots);
+  const std::vector<TPlotListMember> list = copiedList(src.m_model.plots);
   initialize();
-  m_plots = list;
+  m_model.plots = list;
   assignProperties(src);
   fitToPlots();
   invalidate(RedoLayout | RedoAll);
@@ -229,7 +232,7 @@ void PlotPainter::assignPlot(const PlotPainter &src)
 
 void PlotPainter::assignPlotData(const PlotPainter &src)
 {
-  m_plots = copiedList(src.m_plots);
+  m_model.plots = copiedList(src.m_model.plots);
   m_curveCache.clear();
   fitToPlots();
   invalidate(RedoLayout | RedoAll);
@@ -237,7 +240,7 @@ void PlotPainter::assignPlotData(const PlotPainter &src)
 
 void PlotPainter::appendPlotData(const PlotPainter &src)
 {
-  const std::vector<TPlotListMember> list = src.m_plots;
+  const std::vector<TPlotListMember> list = src.m_model.plots;
   for (const TPlotListMember &p : list)
     addOrReplace(p.X.data(), p.Y.data(), p.NumPoints, p.PlotNumber, p.Color, p.Style);
   fitToPlots();
@@ -247,19 +250,19 @@ void PlotPainter::appendPlotData(const PlotPainter &src)
 // The background colour, the sample rate and the blocks but their kinds stay as they are.
 void PlotPainter::assignProperties(const PlotPainter &src)
 {
-  m_autoRedraw = src.m_autoRedraw;
-  m_axisColor = src.m_axisColor;
-  m_axisStyle = src.m_axisStyle;
+  m_model.look.autoRedraw = src.m_model.look.autoRedraw;
+  m_model.look.axisColor = src.m_model.look.axisColor;
+  m_model.look.axisStyle = src.m_model.look.axisStyle;
   // Log bounds included: without them a copied log axis maps every value to one edge.
-  m_axes = src.m_axes;
-  m_showCoordinates = src.m_showCoordinates;
-  m_pointSize = src.m_pointSize;
-  m_gridColor = src.m_gridColor;
-  m_showPlotTitle = src.m_showPlotTitle;
-  m_plotTitle = src.m_plotTitle;
-  m_fonts = src.m_fonts;
-  m_waveType = 0;
-  m_blocks.kind.fill(2);
+  m_model.axes = src.m_model.axes;
+  m_model.look.showCoordinates = src.m_model.look.showCoordinates;
+  m_model.look.pointSize = src.m_model.look.pointSize;
+  m_model.look.gridColor = src.m_model.look.gridColor;
+  m_model.look.showPlotTitle = src.m_model.look.showPlotTitle;
+  m_model.look.plotTitle = src.m_model.look.plotTitle;
+  m_model.look.fonts = src.m_model.look.fonts;
+  m_model.look.waveType = 0;
+  m_model.blocks.kind.fill(2);
   invalidate(RedoAll);
 }
 
@@ -268,7 +271,7 @@ void PlotPainter::assignProperties(const PlotPainter &src)
 ScaleMap PlotPainter::map(AxisId id) const
 {
   const TPaintPage &page = m_pages[PlotPage];
-  return m_axes[id].map(id == XAxis ? page.width() : page.height());
+  return m_model.axes[id].map(id == XAxis ? page.width() : page.height());
 }
 
 double PlotPainter::valueAt(AxisId id, double controlPixel) const
@@ -279,22 +282,22 @@ double PlotPainter::valueAt(AxisId id, double controlPixel) const
 
 void PlotPainter::calculateLogMaxMin()
 {
-  m_axes[XAxis].applyLogBounds();
-  m_axes[YAxis].applyLogBounds();
+  m_model.axes[XAxis].applyLogBounds();
+  m_model.axes[YAxis].applyLogBounds();
 }
 
 void PlotPainter::compareMaxMin()
 {
-  m_axes[YAxis].separate();
-  m_axes[XAxis].separate();
+  m_model.axes[YAxis].separate();
+  m_model.axes[XAxis].separate();
 }
 
 // Both axes get their corrections afterwards, not only the one that was fitted.
 void PlotPainter::findMaxMin(AxisId id)
 {
-  if (!m_axes[id].autoScale)
+  if (!m_model.axes[id].autoScale)
     return;
-  m_axes[id].fitTo(m_plots);
+  m_model.axes[id].fitTo(m_model.plots);
   compareMaxMin();
   calculateLogMaxMin();
 }
@@ -302,9 +305,9 @@ void PlotPainter::findMaxMin(AxisId id)
 void PlotPainter::fitToPlots()
 {
   bool fitted = false;
-  for (PlotAxis &a : m_axes) {
+  for (PlotAxis &a : m_model.axes) {
     if (a.autoScale) {
-      a.fitTo(m_plots);
+      a.fitTo(m_model.plots);
       fitted = true;
     }
   }
@@ -316,10 +319,10 @@ void PlotPainter::fitToPlots()
 
 void PlotPainter::setXYMinMax(double xMin, double xMax, double yMin, double yMax)
 {
-  m_axes[XAxis].min = xMin;
-  m_axes[XAxis].max = xMax;
-  m_axes[YAxis].min = yMin;
-  m_axes[YAxis].max = yMax;
+  m_model.axes[XAxis].min = xMin;
+  m_model.axes[XAxis].max = xMax;
+  m_model.axes[YAxis].min = yMin;
+  m_model.axes[YAxis].max = yMax;
   calculateLogMaxMin();
   compareMaxMin();
   invalidate(RedoPlotsAndLabels | labelColumnRedo());
@@ -334,10 +337,10 @@ void PlotPainter::afterBoundsChange()
 
 int PlotPainter::yLabelPageNeeded() const
 {
-  const PlotAxis &y = m_axes[YAxis];
+  const PlotAxis &y = m_model.axes[YAxis];
   if (!y.showLabel)
     return 0;
-  const QFontMetrics fm(m_fonts[FontAxisLabel].font);
+  const QFontMetrics fm(m_model.look.fonts[FontAxisLabel].font);
   // Placed on a page wide enough for any of them: only the texts count here.
   constexpr int wide = 1 << 20;
   int need = 0;
@@ -364,14 +367,14 @@ unsigned PlotPainter::labelColumnRedo() const
 
 void PlotPainter::setColor(TColor c)
 {
-  change(m_color, c, RedoAll);
+  change(m_model.look.color, c, RedoAll);
 }
 
 void PlotPainter::setAutoRedraw(bool on)
 {
-  if (on == m_autoRedraw)
+  if (on == m_model.look.autoRedraw)
     return;
-  m_autoRedraw = on;
+  m_model.look.autoRedraw = on;
   if (on)
     invalidate(RedoAll);
 }
@@ -379,17 +382,17 @@ void PlotPainter::setAutoRedraw(bool on)
 // The axis lines are drawn again over the plot page as it is, whatever AutoRedraw is.
 void PlotPainter::setAxisColor(TColor c)
 {
-  change(m_axisColor, c, RedoAxis, true);
+  change(m_model.look.axisColor, c, RedoAxis, true);
 }
 
 void PlotPainter::setAxisStyle(plot::TAxisStyle s)
 {
-  change(m_axisStyle, s, RedoPlotsAndLabels);
+  change(m_model.look.axisStyle, s, RedoPlotsAndLabels);
 }
 
 void PlotPainter::setAxisFormat(AxisId id, plot::TAxisFormat f)
 {
-  PlotAxis &a = m_axes[id];
+  PlotAxis &a = m_model.axes[id];
   if (f == a.format)
     return;
   a.format = f;
@@ -402,83 +405,83 @@ void PlotPainter::setAxisFormat(AxisId id, plot::TAxisFormat f)
 // Label texts decide the width of the label page: the pages are laid out again.
 void PlotPainter::setLabelFormat(AxisId id, plot::TStringFloatFormat f)
 {
-  change(m_axes[id].labelFormat, f, RedoLayout | RedoAll);
+  change(m_model.axes[id].labelFormat, f, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setLabelPrecision(AxisId id, int v)
 {
-  change(m_axes[id].labelPrecision, v, RedoLayout | RedoAll);
+  change(m_model.axes[id].labelPrecision, v, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setLabelDigits(AxisId id, int v)
 {
-  change(m_axes[id].labelDigits, v, RedoLayout | RedoAll);
+  change(m_model.axes[id].labelDigits, v, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setShowLabel(AxisId id, bool on)
 {
-  change(m_axes[id].showLabel, on, RedoLayout | RedoAll);
+  change(m_model.axes[id].showLabel, on, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setShowTitle(AxisId id, bool on)
 {
-  change(m_axes[id].showTitle, on, RedoLayout | RedoAll);
+  change(m_model.axes[id].showTitle, on, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setShowPlotTitle(bool on)
 {
-  change(m_showPlotTitle, on, RedoLayout | RedoAll);
+  change(m_model.look.showPlotTitle, on, RedoLayout | RedoAll);
 }
 
 void PlotPainter::setShowCoordinates(bool on)
 {
-  change(m_showCoordinates, on, RedoCoordClear | RedoPlots);
+  change(m_model.look.showCoordinates, on, RedoCoordClear | RedoPlots);
 }
 
 void PlotPainter::setAutoScale(AxisId id, bool on)
 {
-  if (on == m_axes[id].autoScale)
+  if (on == m_model.axes[id].autoScale)
     return;
-  m_axes[id].autoScale = on;
+  m_model.axes[id].autoScale = on;
   findMaxMin(id);
   invalidate(RedoPlotsAndLabels | labelColumnRedo());
 }
 
 void PlotPainter::setMin(AxisId id, double v)
 {
-  if (v == m_axes[id].min)
+  if (v == m_model.axes[id].min)
     return;
-  m_axes[id].min = v;
+  m_model.axes[id].min = v;
   afterBoundsChange();
 }
 
 void PlotPainter::setMax(AxisId id, double v)
 {
-  if (v == m_axes[id].max)
+  if (v == m_model.axes[id].max)
     return;
-  m_axes[id].max = v;
+  m_model.axes[id].max = v;
   afterBoundsChange();
 }
 
 void PlotPainter::setAntialiased(bool on)
 {
-  change(m_antialiased, on, RedoPlots);
+  change(m_model.look.antialiased, on, RedoPlots);
 }
 
 void PlotPainter::setPointSize(int v)
 {
   v = std::clamp(v, 1, 10);
-  change(m_pointSize, v, RedoPlots);
+  change(m_model.look.pointSize, v, RedoPlots);
 }
 
 void PlotPainter::setShowGrid(AxisId id, bool on)
 {
-  change(m_axes[id].showGrid, on, RedoPlots);
+  change(m_model.axes[id].showGrid, on, RedoPlots);
 }
 
 void PlotPainter::setShowTicks(AxisId id, bool on)
 {
-  change(m_axes[id].showTicks, on, RedoPlots);
+  change(m_model.axes[id].showTicks, on, RedoPlots);
 }
 
 // Ticks along X stand up from the bottom, no longer than the control is high; those along Y
@@ -487,46 +490,48 @@ void PlotPainter::setTickLength(AxisId id, int v)
 {
   const QSize size = m_host.size();
   v = std::clamp(v, 0, std::max(0, id == XAxis ? size.height() : size.width()));
-  change(m_axes[id].tickLength, v, RedoPlots);
+  change(m_model.axes[id].tickLength, v, RedoPlots);
 }
 
 void PlotPainter::setGridCount(AxisId id, int v)
 {
   v = std::max(v, 0);
-  change(m_axes[id].gridCount, v, RedoPlotsAndLabels);
+  change(m_model.axes[id].gridCount, v, RedoPlotsAndLabels);
   followLabelColumn();
 }
 
 void PlotPainter::setGridColor(TColor c)
 {
-  change(m_gridColor, c, RedoPlots);
+  change(m_model.look.gridColor, c, RedoPlots);
 }
 
 // A new Y title also lays the pages out again.
 void PlotPainter::setTitle(AxisId id, const QString &t)
 {
-  change(m_axes[id].title, t, id == YAxis ? RedoLayout | RedoTitles : RedoTitles);
+  change(m_model.axes[id].title, t, id == YAxis ? RedoLayout | RedoTitles : RedoTitles);
 }
 
 void PlotPainter::setPlotTitle(const QString &t)
 {
-  change(m_plotTitle, t, RedoTitles);
+  change(m_model.look.plotTitle, t, RedoTitles);
 }
 
 // The read-out font changes the plot page and the labels only: the titles keep their pages.
 void PlotPainter::setFont(FontId id, const TFontSpec &f)
 {
-  change(m_fonts[id], f, RedoLayout | (id == FontMouseCoord ? RedoPlotsAndLabels : RedoAll));
+  change(m_model.look.fonts[id], f,
+         RedoLayout | (id == FontMouseCoord ? RedoPlotsAndLabels : RedoAll));
 }
 
 // ---------------------------------------------------------------- layout
 
 PlotPainter::MeasuredLayout PlotPainter::measureLayout() const
 {
-  const PlotAxis &x = m_axes[XAxis], &y = m_axes[YAxis];
-  const QFont &labelFont = m_fonts[FontAxisLabel].font, &coordFont = m_fonts[FontMouseCoord].font;
-  const QFontMetrics label(labelFont), title(m_fonts[FontAxisTitle].font),
-      plotTitle(m_fonts[FontPlotTitle].font), coord(coordFont);
+  const PlotAxis &x = m_model.axes[XAxis], &y = m_model.axes[YAxis];
+  const QFont &labelFont = m_model.look.fonts[FontAxisLabel].font,
+              &coordFont = m_model.look.fonts[FontMouseCoord].font;
+  const QFontMetrics label(labelFont), title(m_model.look.fonts[FontAxisTitle].font),
+      plotTitle(m_model.look.fonts[FontPlotTitle].font), coord(coordFont);
   const QSize size = m_host.size();
   LayoutInput in;
   in.width = size.width();
@@ -535,8 +540,8 @@ PlotPainter::MeasuredLayout PlotPainter::measureLayout() const
   in.showXTitle = x.showTitle;
   in.showYLabel = y.showLabel;
   in.showYTitle = y.showTitle;
-  in.showPlotTitle = m_showPlotTitle;
-  in.showCoordinates = m_showCoordinates;
+  in.showPlotTitle = m_model.look.showPlotTitle;
+  in.showCoordinates = m_model.look.showCoordinates;
   in.xLabelHeight = label.height();
   in.xTitleHeight = title.height();
   in.yTitleHeight = title.height();
@@ -587,8 +592,8 @@ void PlotPainter::layoutPages()
       {XLabelPage, FontAxisLabel}, {YLabelPage, FontAxisLabel},    {XTitlePage, FontAxisTitle},
       {YTitlePage, FontAxisTitle}, {PlotTitlePage, FontPlotTitle}, {CoordPage, FontMouseCoord}};
   for (const auto &[page, font] : fonts) {
-    m_pages[page].font = m_fonts[font].font;
-    m_pages[page].fontColor = qcolor(m_fonts[font].color);
+    m_pages[page].font = m_model.look.fonts[font].font;
+    m_pages[page].fontColor = qcolor(m_model.look.fonts[font].color);
   }
 }
 
@@ -614,9 +619,9 @@ void PlotPainter::fillPage(TPaintPage &page)
 {
   if (m_record) {
     (*m_record)[std::size_t(&page - m_pages.data())].clear();
-    QPainter(canvas(page)).fillRect(page.PageRect, qcolor(m_color));
+    QPainter(canvas(page)).fillRect(page.PageRect, qcolor(m_model.look.color));
   } else if (!page.Bitmap.isNull()) {
-    page.Bitmap.fill(qcolor(m_color));
+    page.Bitmap.fill(qcolor(m_model.look.color));
   }
   if (&page == &m_pages[PlotPage])
     m_plotBrushClear = false;
@@ -636,13 +641,13 @@ void PlotPainter::updatePaintPage(TPaintPage &page)
 {
   if (&page == &m_pages[PlotPage]) {
     blockPaint();
-    if (m_needLRSmallBlock)
-      drawQBlock(m_activeBlock);
+    if (m_model.look.needLRSmallBlock)
+      drawQBlock(m_model.look.activeBlock);
   }
   presentDirect(page);
   // The read-out lies over the plot page; it is put back on top so a redraw (a live plot)
   // does not wipe it until the mouse moves again.
-  if (&page == &m_pages[PlotPage] && m_showCoordinates && m_coordShown)
+  if (&page == &m_pages[PlotPage] && m_model.look.showCoordinates && m_coordShown)
     presentDirect(m_pages[CoordPage]);
 }
 
@@ -659,32 +664,34 @@ void PlotPainter::drawOnePlot(const TPlotListMember &plot)
   CurveStyle style;
   style.pen = qcolor(plot.Color);
   const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
-  style.brush = filled ? style.pen : qcolor(m_color);
+  style.brush = filled ? style.pen : qcolor(m_model.look.color);
   style.style = plot.Style;
-  style.pointSize = m_pointSize;
-  style.waveType = m_waveType;
-  style.antialiased = m_antialiased;
+  style.pointSize = m_model.look.pointSize;
+  style.waveType = m_model.look.waveType;
+  style.antialiased = m_model.look.antialiased;
   const ScaleMap xm = map(XAxis), ym = map(YAxis);
-  if (plot.Style == plot::Lines && m_waveType == 0) {
+  if (plot.Style == plot::Lines && m_model.look.waveType == 0) {
     // Segments in the page's device pixels, so a higher pixel ratio draws them finer.
     const qreal ratio = page.Bitmap.devicePixelRatio();
     const ScaleMap dxm = xm.scaled(ratio), dym = ym.scaled(ratio);
     const QSize device = page.Bitmap.size();
     CurveCache &c = m_curveCache[plot.PlotNumber];
-    if (c.segments.empty() || !(c.xMap == dxm) || !(c.yMap == dym) || c.page != device)
-      c = {dxm,
-           dym,
-           device,
-           lineSegments(dxm, dym, plot.X.data(), plot.Y.data(), plot.NumPoints, device, true,
-                        plot.xAscending),
-           {},
-           {},
-           false};
+    bool redrawLayer =
+        c.layer.isNull() || c.pen != style.pen || c.antialiased != m_model.look.antialiased;
+    if (c.segments.empty() || !(c.xMap == dxm) || !(c.yMap == dym) || c.page != device) {
+      c.xMap = dxm;
+      c.yMap = dym;
+      c.page = device;
+      c.segments = lineSegments(dxm, dym, plot.X.data(), plot.Y.data(), plot.NumPoints, device,
+                                true, plot.xAscending);
+      redrawLayer = true;
+    }
     // The drawn segments are kept too: a redraw of the same curve only lays them on.
-    if (c.layer.isNull() || c.pen != style.pen || c.antialiased != m_antialiased) {
-      c.layer = lineLayer(c.segments, style.pen, device, ratio, m_antialiased);
+    if (redrawLayer) {
+      c.layer = lineLayer(c.segments, style.pen, device, ratio, m_model.look.antialiased,
+                          std::move(c.layer));
       c.pen = style.pen;
-      c.antialiased = m_antialiased;
+      c.antialiased = m_model.look.antialiased;
     }
     drawLineLayer(p, c.layer);
     return;
@@ -699,7 +706,7 @@ void PlotPainter::recordPlot(QPainter &p, const TPlotListMember &plot)
 {
   const ScaleMap xm = map(XAxis), ym = map(YAxis);
   const QSize size = m_pages[PlotPage].PageRect.size();
-  if (plot.Style == plot::Lines && m_waveType == 0) {
+  if (plot.Style == plot::Lines && m_model.look.waveType == 0) {
     // Through the pixel centres, where the screen's pen of 3 pixels lies.
     QPainterPath path;
     const QPointF centre(0.5, 0.5);
@@ -709,7 +716,7 @@ void PlotPainter::recordPlot(QPainter &p, const TPlotListMember &plot)
         path.moveTo(QPointF(l.p1()) + centre);
       path.lineTo(QPointF(l.p2()) + centre);
     }
-    p.setRenderHint(QPainter::Antialiasing, m_antialiased);
+    p.setRenderHint(QPainter::Antialiasing, m_model.look.antialiased);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(qcolor(plot.Color), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawPath(path);
@@ -718,11 +725,11 @@ void PlotPainter::recordPlot(QPainter &p, const TPlotListMember &plot)
   CurveStyle style;
   style.pen = qcolor(plot.Color);
   const bool filled = plot.Style == plot::FilledPoints || plot.Style == plot::LinesFilledPoints;
-  style.brush = filled ? style.pen : qcolor(m_color);
+  style.brush = filled ? style.pen : qcolor(m_model.look.color);
   style.style = plot.Style;
-  style.pointSize = m_pointSize;
-  style.waveType = m_waveType;
-  style.antialiased = m_antialiased;
+  style.pointSize = m_model.look.pointSize;
+  style.waveType = m_model.look.waveType;
+  style.antialiased = m_model.look.antialiased;
   drawCurve(p, xm, ym, plot.X.data(), plot.Y.data(), plot.NumPoints, style, size, true,
             plot.xAscending);
 }
@@ -739,7 +746,7 @@ void PlotPainter::render(QPainter &out)
   m_scheduler.setStale(stale);
   m_plotBrushClear = brushClear;
   out.save();
-  out.fillRect(QRect(QPoint(0, 0), m_host.size()), qcolor(m_color));
+  out.fillRect(QRect(QPoint(0, 0), m_host.size()), qcolor(m_model.look.color));
   for (PageId id : shownPages()) {
     const TPaintPage &page = m_pages[id];
     out.save();
@@ -762,7 +769,7 @@ void PlotPainter::drawAllPlots()
   drawGrid();
   drawTicks();
   drawAxis();
-  for (const TPlotListMember &p : m_plots)
+  for (const TPlotListMember &p : m_model.plots)
     drawOnePlot(p);
   updatePaintPage(page);
 }
@@ -816,14 +823,14 @@ void PlotPainter::clearPlot()
 void PlotPainter::drawMouseCoord(double x, double y)
 {
   TPaintPage &page = m_pages[CoordPage];
-  if (!m_showCoordinates || !shown() || page.Bitmap.isNull())
+  if (!m_model.look.showCoordinates || !shown() || page.Bitmap.isNull())
     return;
   fillPage(page);
   {
     QPainter p(canvas(page));
     p.setFont(page.font);
-    const QColor back = qcolor(m_color);
-    const PlotAxis &ax = m_axes[XAxis], &ay = m_axes[YAxis];
+    const QColor back = qcolor(m_model.look.color);
+    const PlotAxis &ax = m_model.axes[XAxis], &ay = m_model.axes[YAxis];
     const QString xs =
         QStringLiteral("x = ") + floatToStrF(x, ax.labelFormat, ax.labelPrecision, ax.labelDigits);
     const QString ys =

@@ -5,6 +5,7 @@
 #include "controls/plotting/PlotAxis.h"
 #include "controls/plotting/PlotBlocks.h"
 #include "controls/plotting/PlotData.h"
+#include "controls/plotting/PlotModel.h"
 #include "controls/plotting/PlotPages.h"
 #include "controls/plotting/PlotScheduler.h"
 #include "controls/plotting/PlotTypes.h"
@@ -32,7 +33,12 @@ namespace Kelvo {
 class KELVO_CONTROLS_EXPORT PlotPainter
 {
 public:
-  enum FontId { FontPlotTitle, FontAxisTitle, FontAxisLabel, FontMouseCoord, FontCount };
+  using FontId = PlotLook::FontId;
+  static constexpr FontId FontPlotTitle = PlotLook::FontPlotTitle,
+                          FontAxisTitle = PlotLook::FontAxisTitle,
+                          FontAxisLabel = PlotLook::FontAxisLabel,
+                          FontMouseCoord = PlotLook::FontMouseCoord;
+  static constexpr int FontCount = PlotLook::FontCount;
 
   using Redo = PlotScheduler::Redo;
   static constexpr unsigned RedoLayout = PlotScheduler::RedoLayout,
@@ -79,6 +85,9 @@ public:
   // pages stay as they are.
   void render(QPainter &p);
 
+  // What is shown: plots, axes, look and blocks.
+  const PlotModel &model() const { return m_model; }
+
   // --- plot data
   // Adds the plot or gives an existing one of that number new points; true when it existed.
   bool setPlotData(const double *x, const double *y, int n, int plotNumber, TColor color,
@@ -87,7 +96,7 @@ public:
   bool setPlotColor(TColor color, int plotNumber);
   bool setPlotStyle(plot::TPlotStyle style, int plotNumber);
   const TPlotListMember *find(int plotNumber) const;
-  const std::vector<TPlotListMember> &plots() const { return m_plots; }
+  const std::vector<TPlotListMember> &plots() const { return m_model.plots; }
   void assignPlot(const PlotPainter &src);
   void assignPlotData(const PlotPainter &src);
   void appendPlotData(const PlotPainter &src);
@@ -96,7 +105,7 @@ public:
   void initialize();
 
   // --- scales
-  const PlotAxis &axis(AxisId id) const { return m_axes[id]; }
+  const PlotAxis &axis(AxisId id) const { return m_model.axes[id]; }
   void setXYMinMax(double xMin, double xMax, double yMin, double yMax);
   void calculateLogMaxMin();
   void compareMaxMin();
@@ -144,7 +153,7 @@ public:
   double qBlockLeftX(int index) const;
   double qBlockRightX(int index) const;
   QPoint blockPos(int index) const;
-  const PlotBlockSlots &blocks() const { return m_blocks; }
+  const PlotBlockSlots &blocks() const { return m_model.blocks; }
   void drawUserGrid(double x, TColor color);
   void drawUserGrid(double x, double y, TColor color);
   void drawUserMark(double y, double x, TColor color, int index, bool hidden);
@@ -162,36 +171,36 @@ public:
   // The texts around the plot as laid out: shown when asked for and given room.
   bool labelShown(AxisId id) const
   {
-    return m_axes[id].showLabel && (id == XAxis ? m_layout.showXLabel : m_layout.showYLabel);
+    return m_model.axes[id].showLabel && (id == XAxis ? m_layout.showXLabel : m_layout.showYLabel);
   }
   bool titleShown(AxisId id) const
   {
-    return m_axes[id].showTitle && (id == XAxis ? m_layout.showXTitle : m_layout.showYTitle);
+    return m_model.axes[id].showTitle && (id == XAxis ? m_layout.showXTitle : m_layout.showYTitle);
   }
-  bool plotTitleShown() const { return m_showPlotTitle && m_layout.showPlotTitle; }
+  bool plotTitleShown() const { return m_model.look.showPlotTitle && m_layout.showPlotTitle; }
 
   // --- pages
   const TPaintPage &page(PageId id) const { return m_pages[id]; }
   const QImage &screen() const { return m_screen; }
 
   // --- look
-  TColor color() const { return m_color; }
-  bool autoRedraw() const { return m_autoRedraw; }
-  TColor axisColor() const { return m_axisColor; }
-  plot::TAxisStyle axisStyle() const { return m_axisStyle; }
-  bool showCoordinates() const { return m_showCoordinates; }
-  int pointSize() const { return m_pointSize; }
-  TColor gridColor() const { return m_gridColor; }
-  bool showPlotTitle() const { return m_showPlotTitle; }
-  const QString &plotTitle() const { return m_plotTitle; }
-  const TFontSpec &font(FontId id) const { return m_fonts[id]; }
-  uchar blockNum() const { return m_blockNum; }
-  uchar activeBlock() const { return m_activeBlock; }
-  uchar monOffsetX() const { return m_monOffsetX; }
-  uchar monOffsetY() const { return m_monOffsetY; }
-  bool drawLRSmallBlock() const { return m_needLRSmallBlock; }
-  unsigned char waveType() const { return m_waveType; }
-  bool antialiased() const { return m_antialiased; }
+  TColor color() const { return m_model.look.color; }
+  bool autoRedraw() const { return m_model.look.autoRedraw; }
+  TColor axisColor() const { return m_model.look.axisColor; }
+  plot::TAxisStyle axisStyle() const { return m_model.look.axisStyle; }
+  bool showCoordinates() const { return m_model.look.showCoordinates; }
+  int pointSize() const { return m_model.look.pointSize; }
+  TColor gridColor() const { return m_model.look.gridColor; }
+  bool showPlotTitle() const { return m_model.look.showPlotTitle; }
+  const QString &plotTitle() const { return m_model.look.plotTitle; }
+  const TFontSpec &font(FontId id) const { return m_model.look.fonts[id]; }
+  uchar blockNum() const { return m_model.look.blockNum; }
+  uchar activeBlock() const { return m_model.look.activeBlock; }
+  uchar monOffsetX() const { return m_model.look.monOffsetX; }
+  uchar monOffsetY() const { return m_model.look.monOffsetY; }
+  bool drawLRSmallBlock() const { return m_model.look.needLRSmallBlock; }
+  unsigned char waveType() const { return m_model.look.waveType; }
+  bool antialiased() const { return m_model.look.antialiased; }
 
   // Setters given the value there is do nothing; a change is drawn by the next settle().
   void setColor(TColor c);
@@ -225,7 +234,7 @@ public:
   void setMonOffsetY(unsigned char v);
   void setAntialiased(bool on);
   // Applies to plots drawn from now on.
-  void setWaveType(unsigned char waveType) { m_waveType = waveType; }
+  void setWaveType(unsigned char waveType) { m_model.look.waveType = waveType; }
 
 private:
   // Marks work to be redone. Layout is redone whatever AutoRedraw is; drawing only with
@@ -262,25 +271,8 @@ private:
   qreal ratio() const { return m_host.ratio ? m_host.ratio() : 1.0; }
 
   Host m_host;
-  std::array<PlotAxis, 2> m_axes{PlotAxis::horizontal(), PlotAxis::vertical()};
-  TColor m_color = tcolor::clBlack;
-  bool m_autoRedraw = true;
-  TColor m_axisColor = tcolor::clLime;
-  plot::TAxisStyle m_axisStyle = plot::CenteredBox;
-  bool m_showCoordinates = true;
-  int m_pointSize = 1;
-  TColor m_gridColor = tcolor::clGreen;
-  bool m_showPlotTitle = true;
-  QString m_plotTitle;
-  uchar m_blockNum = 10, m_activeBlock = 0, m_monOffsetX = 35, m_monOffsetY = 26;
-  bool m_needLRSmallBlock = true;
-  unsigned char m_waveType = 0;
-  bool m_antialiased = false;
-
-  std::vector<TPlotListMember> m_plots; // front is the head
-  std::array<TFontSpec, FontCount> m_fonts;
+  PlotModel m_model;
   std::array<TPaintPage, PageCount> m_pages;
-  PlotBlockSlots m_blocks;
   // The reduced segments of each Lines plot, for the maps and page they were made for: a
   // redraw without new data or a new scale (blocks, labels, titles) reuses them.
   struct CurveCache

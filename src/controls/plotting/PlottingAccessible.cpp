@@ -118,7 +118,7 @@ QString spoken(const QString &label)
 QString frequencyRange(const CLFFt *plot)
 {
   const QFontMetrics fm(plot->axisLabelFont().font);
-  const std::vector<axis::Label> labels = plot->showXLabel() && plot->measuredLayout().showXLabel
+  const std::vector<axis::Label> labels = plot->xLabelShown()
                                               ? axis::frequencyAxisLabels(plot->xMap(), fm)
                                               : std::vector<axis::Label>{};
   if (labels.size() >= 2)

@@ -39,7 +39,7 @@ struct Window
   QProgressBar *bar = new QProgressBar(group);
   QStringList info, notes, records;
   ScriptedPrompter prompter;
-  ProcessorSession session{LinkSettings{}, prompter};
+  ProcessorSession session{LinkSettings{}};
   QTemporaryDir dir;
   DeviceSettings settings{dir.filePath("config.ini")};
   FirmwarePanel fw{{&window, group, browse, program, panel, firmware, service, bar,

@@ -55,3 +55,22 @@ TEST(RenameForm, OkAlwaysEndsEnterKeepsABlankNameOpen)
     EXPECT_EQ(prompter.asked.contains("Rename|Refuse empty input!"), r.refused);
   }
 }
+
+// The form holds the preset run's name rule: a name the processor could not keep is told, and
+// Enter leaves the form open to mend it.
+TEST(RenameForm, NameThatIsNotPlainAsciiIsToldAndKeptOpen)
+{
+  ScriptedPrompter prompter;
+  TFRenameForm f(nullptr, &prompter);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QTest::keyClicks(f.edt1, QStringLiteral("MIX\u00C4"));
+  ASSERT_EQ(f.edt1->text(), QStringLiteral("MIX\u00C4"));
+  QTest::keyClick(f.edt1, Qt::Key_Return);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(prompter.asked, QStringList{"Rename|a preset name holds only plain ASCII characters"});
+  QTest::keyClick(f.edt1, Qt::Key_Backspace);
+  QTest::keyClick(f.edt1, Qt::Key_Return);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+}

@@ -13,6 +13,8 @@
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
 
+#include "support/ChildProcess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,7 @@ bool haveBothScreens()
   f.close();
   const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
   QProcess child;
+  childprocess::endWithTest(child);
   child.setProcessChannelMode(QProcess::MergedChannels);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);

@@ -4,6 +4,7 @@
 #include "controls/plotting/CMeter.h"
 #include "controls/plotting/FrequencyPlot.h"
 #include "controls/plotting/NoiseGateDyn.h"
+#include "support/ChildProcess.h"
 #include "support/ReferenceImage.h"
 
 #include <QDir>
@@ -123,6 +124,7 @@ TEST_F(ExportedPlot, PdfRenderedBackMatchesThePngExport)
   ASSERT_EQ(plot.exportImage(path("plot.png")), QString());
   ASSERT_EQ(plot.exportPdf(path("plot.pdf")), QString());
   QProcess render;
+  childprocess::endWithTest(render);
   render.start(pdftoppm,
                {QStringLiteral("-scale-to-x"), QStringLiteral("300"), QStringLiteral("-scale-to-y"),
                 QStringLiteral("250"), QStringLiteral("-png"), QStringLiteral("-singlefile"),

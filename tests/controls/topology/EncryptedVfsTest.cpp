@@ -38,7 +38,7 @@ TEST(EncryptedVfs, StockToolsDecipherAndCheckTheFile)
       ASSERT_TRUE(db.open(file, pass));
       ASSERT_TRUE(db.saveAll(TopologyTableNames(), sampleModules(50), sampleLines(500)));
     }
-    const QByteArray stored = fileBytes(file);
+    const QByteArray stored = bytesOf(file);
     ASSERT_FALSE(stored.isEmpty());
     EXPECT_FALSE(stored.startsWith("SQLite format 3"));
 
@@ -48,7 +48,7 @@ TEST(EncryptedVfs, StockToolsDecipherAndCheckTheFile)
     if (!r.ran)
       GTEST_SKIP() << "openssl is not installed";
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QByteArray deciphered = fileBytes(plain);
+    const QByteArray deciphered = bytesOf(plain);
     ASSERT_TRUE(deciphered.startsWith(QByteArray("SQLite format 3\0", 16)));
     EXPECT_EQ(deciphered[20], '\0'); // no bytes reserved for the cipher
 
@@ -68,7 +68,7 @@ TEST(EncryptedVfs, StockToolsDecipherAndCheckTheFile)
                 {"enc", "-e", "-aes-256-ecb", "-nopad", "-K", QString::fromLatin1(keyHex(pass)),
                  "-in", plain, "-out", plain + ".enc"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(fileBytes(plain + ".enc"), stored);
+    EXPECT_EQ(bytesOf(plain + ".enc"), stored);
   }
 }
 
@@ -85,7 +85,7 @@ TEST(EncryptedVfs, JournalIsEncipheredWhileATransactionIsOpen)
   // The journal holds the original pages (with the marker) while the delete is pending.
   ASSERT_TRUE(db.exec("BEGIN"));
   ASSERT_TRUE(db.exec("DELETE FROM DeviceModTable"));
-  QByteArray journal = fileBytes(file + "-journal");
+  QByteArray journal = bytesOf(file + "-journal");
   ASSERT_GT(journal.size(), 4096);
   EXPECT_FALSE(journal.contains("MARKER-7c1e-NAME"));
   const QByteArray header = journal.left(28);
@@ -104,7 +104,7 @@ TEST(EncryptedVfs, JournalIsEncipheredWhileATransactionIsOpen)
   ASSERT_TRUE(db.readModules(QStringLiteral("DeviceModTable"), read));
   EXPECT_EQ(read, modules);
   db.close();
-  EXPECT_FALSE(fileBytes(file).contains("MARKER-7c1e-NAME"));
+  EXPECT_FALSE(bytesOf(file).contains("MARKER-7c1e-NAME"));
 }
 
 TEST(EncryptedVfs, RekeyCopiesPagesUnderAnotherPassphrase)
@@ -116,18 +116,18 @@ TEST(EncryptedVfs, RekeyCopiesPagesUnderAnotherPassphrase)
     ASSERT_TRUE(db.open(in, kPassphrase));
     ASSERT_TRUE(db.saveAll(TopologyTableNames(), sampleModules(10), sampleLines(30)));
   }
-  const QByteArray original = fileBytes(in);
+  const QByteArray original = bytesOf(in);
   QString error;
 
   // Same passphrase: a verbatim copy.
   ASSERT_TRUE(TopologyDatabase::rekey(in, kPassphrase, dir.filePath("same"), kPassphrase, &error))
       << error.toStdString();
-  EXPECT_EQ(fileBytes(dir.filePath("same")), original);
+  EXPECT_EQ(bytesOf(dir.filePath("same")), original);
 
   // Another passphrase: readable under it only; the input is untouched.
   ASSERT_TRUE(TopologyDatabase::rekey(in, kPassphrase, dir.filePath("other"), "new pass", &error));
-  EXPECT_EQ(fileBytes(in), original);
-  EXPECT_NE(fileBytes(dir.filePath("other")), original);
+  EXPECT_EQ(bytesOf(in), original);
+  EXPECT_NE(bytesOf(dir.filePath("other")), original);
   {
     TopologyDatabase db;
     EXPECT_FALSE(db.open(dir.filePath("other"), kPassphrase));
@@ -139,10 +139,10 @@ TEST(EncryptedVfs, RekeyCopiesPagesUnderAnotherPassphrase)
 
   // Empty passphrase: a plain SQLite file; and back again in place.
   ASSERT_TRUE(TopologyDatabase::rekey(in, kPassphrase, dir.filePath("plain"), "", &error));
-  EXPECT_TRUE(fileBytes(dir.filePath("plain")).startsWith("SQLite format 3"));
+  EXPECT_TRUE(bytesOf(dir.filePath("plain")).startsWith("SQLite format 3"));
   ASSERT_TRUE(TopologyDatabase::rekey(dir.filePath("plain"), "", dir.filePath("plain"), kPassphrase,
                                       &error));
-  EXPECT_EQ(fileBytes(dir.filePath("plain")), original);
+  EXPECT_EQ(bytesOf(dir.filePath("plain")), original);
 
   // A journal beside the target would be played into the copy: refused.
   writeBytes(dir.filePath("other-journal"), QByteArray(512, 'J'));

@@ -179,7 +179,7 @@ TEST_F(LineDrawerStore, DrawingRoundTripsIntoANewEditor)
   EXPECT_EQ(trace.count("process to created devicemode table sucessfull"), 1);
   EXPECT_EQ(trace.count(kModRow), 3);
   EXPECT_EQ(trace.count(kLineRow), 2);
-  EXPECT_FALSE(fileBytes(file()).startsWith("SQLite format 3"));
+  EXPECT_FALSE(bytesOf(file()).startsWith("SQLite format 3"));
   ASSERT_EQ(source.canvas->modules.size(), 3); // the rows written are kept
 
   // WHEN a second editor reads it and restores the modules as a host does
@@ -268,12 +268,12 @@ TEST_F(LineDrawerStore, SaveBrokenOffByTheDiskLeavesThePreviousDrawingWhole)
     // left a journal to roll back, reading refuses the file untouched and the drawing comes
     // back through recover
     Editor reader(file());
-    const QByteArray bytes = fileBytes(file());
+    const QByteArray bytes = bytesOf(file());
     if (!reader.canvas->readModLineInfo()) {
       ASSERT_FALSE(saved);
       ASSERT_TRUE(reader.canvas->storeErrorText().contains("interrupted save"))
           << reader.canvas->storeErrorText().toStdString();
-      EXPECT_EQ(fileBytes(file()), bytes);
+      EXPECT_EQ(bytesOf(file()), bytes);
       const QString recovered = file() + QStringLiteral(".recovered");
       QString error;
       ASSERT_TRUE(TopologyDatabase::recover(file(), kPassphrase, recovered, &error))
@@ -302,7 +302,7 @@ TEST_F(LineDrawerStore, UnreadableFilesFailClearlyAndStayUntouched)
     SampleDrawing drawing(file());
     ASSERT_TRUE(drawing.canvas->saveModLineInfo());
   }
-  const QByteArray good = fileBytes(file());
+  const QByteArray good = bytesOf(file());
   QByteArray damaged = good;
   for (int i = 0; i < 48; ++i)
     damaged[i] = char(damaged[i] ^ 0x5A);
@@ -321,7 +321,7 @@ TEST_F(LineDrawerStore, UnreadableFilesFailClearlyAndStayUntouched)
   const Case cases[] = {
       {"wrong passphrase", good, "tavolinepr732"},
       {"damaged first page", damaged, kPassphrase},
-      {"foreign plain SQLite file", fileBytes(plain), kPassphrase},
+      {"foreign plain SQLite file", bytesOf(plain), kPassphrase},
       {"truncated", good.left(10), kPassphrase},
   };
   for (const Case &c : cases) {
@@ -339,7 +339,7 @@ TEST_F(LineDrawerStore, UnreadableFilesFailClearlyAndStayUntouched)
     EXPECT_FALSE(editor.canvas->saveModLineInfo());
     EXPECT_FALSE(editor.canvas->creatDB());
 
-    EXPECT_EQ(fileBytes(file()), c.bytes);
+    EXPECT_EQ(bytesOf(file()), c.bytes);
     EXPECT_GE(trace.count("Can't open or create database:"), 3);
     for (const QString &line : trace.lines)
       EXPECT_FALSE(line.contains(QLatin1String(c.passphrase))) << line.toStdString();
@@ -409,7 +409,7 @@ TEST_F(LineDrawerStore, LoadThatFailsLeavesTheDrawingAsItWas)
     SampleDrawing saved(file());
     ASSERT_TRUE(saved.canvas->saveModLineInfo()) << saved.canvas->storeErrorText().toStdString();
   }
-  const QByteArray good = fileBytes(file());
+  const QByteArray good = bytesOf(file());
   const QString damagedRow = dir.filePath(QStringLiteral("damagedRow"));
   QFile::copy(file(), damagedRow);
   {
@@ -433,8 +433,8 @@ TEST_F(LineDrawerStore, LoadThatFailsLeavesTheDrawingAsItWas)
   const BadFile rows[] = {
       {"other passphrase", good, "tavolinepr732"},
       {"truncated", good.left(good.size() / 2), kPassphrase},
-      {"damaged line row", fileBytes(damagedRow), kPassphrase},
-      {"not a database", fileBytes(plain), kPassphrase},
+      {"damaged line row", bytesOf(damagedRow), kPassphrase},
+      {"not a database", bytesOf(plain), kPassphrase},
   };
   for (const BadFile &row : rows) {
     SCOPED_TRACE(row.name);
@@ -473,7 +473,7 @@ TEST_F(LineDrawerStore, LoadThatFailsLeavesTheDrawingAsItWas)
     EXPECT_EQ(litPorts(x), litX);
     EXPECT_EQ(litPorts(y), litY);
     EXPECT_EQ(editor.host.grab().toImage(), before);
-    EXPECT_EQ(fileBytes(target), row.bytes);
+    EXPECT_EQ(bytesOf(target), row.bytes);
   }
 }
 

@@ -30,7 +30,7 @@ TEST(TopologyDatabaseFault, SaveFailingAtAnyWriteKeepsThePreviousDrawing)
       ASSERT_TRUE(db.open(file, kPassphrase));
       ASSERT_TRUE(db.saveAll(TopologyTableNames(), oldModules, oldLines));
     }
-    const QByteArray before = fileBytes(file);
+    const QByteArray before = bytesOf(file);
 
     // WHEN the file layer fails every write after `writes` of them
     {
@@ -44,7 +44,7 @@ TEST(TopologyDatabaseFault, SaveFailingAtAnyWriteKeepsThePreviousDrawing)
             << db.errorText().toStdString();
       }
     }
-    if (!saved && fileBytes(file) != before && QFile::exists(file + "-journal"))
+    if (!saved && bytesOf(file) != before && QFile::exists(file + "-journal"))
       ++interruptedWithDatabaseTouched;
 
     // THEN the next open reads either the whole old drawing or the whole new one
@@ -62,7 +62,7 @@ TEST(TopologyDatabaseFault, SaveFailingAtAnyWriteKeepsThePreviousDrawing)
       EXPECT_EQ(modules, oldModules);
       EXPECT_EQ(lines, oldLines);
       db.close();
-      EXPECT_EQ(fileBytes(file), before);
+      EXPECT_EQ(bytesOf(file), before);
     }
   }
   EXPECT_TRUE(saved);

@@ -57,7 +57,7 @@ TEST_F(TopologyDatabaseTest, RowsRoundTripThroughAnEncryptedFile)
   EXPECT_EQ(*pts, (QList<QPoint>{{5, 40}, {80, -5}, {-3, 95}}));
 
   // AND the file on disk is not a readable SQLite file
-  EXPECT_FALSE(fileBytes(path()).startsWith("SQLite format 3"));
+  EXPECT_FALSE(bytesOf(path()).startsWith("SQLite format 3"));
 }
 
 TEST_F(TopologyDatabaseTest, SavingAgainReplacesTheDrawingAndDuplicateKeysKeepTheFirstRow)
@@ -159,7 +159,7 @@ TEST_F(TopologyDatabaseTest, ForeignWrongOrDamagedFilesFailClearlyAndStayUntouch
       {"damaged header",
        [&](const QString &file) {
          encrypted(file);
-         QByteArray b = fileBytes(file);
+         QByteArray b = bytesOf(file);
          b[3] = char(b[3] ^ 0x40);
          writeBytes(file, b);
        },
@@ -167,13 +167,13 @@ TEST_F(TopologyDatabaseTest, ForeignWrongOrDamagedFilesFailClearlyAndStayUntouch
       {"cut short",
        [&](const QString &file) {
          encrypted(file);
-         writeBytes(file, fileBytes(file).left(4096 + 1000));
+         writeBytes(file, bytesOf(file).left(4096 + 1000));
        },
        kPassphrase, "malformed"},
       {"second page garbled",
        [&](const QString &file) {
          encrypted(file);
-         QByteArray b = fileBytes(file);
+         QByteArray b = bytesOf(file);
          for (int i = 4096; i < 4096 + 64; ++i)
            b[i] = char(~b[i]);
          writeBytes(file, b);
@@ -191,8 +191,8 @@ TEST_F(TopologyDatabaseTest, ForeignWrongOrDamagedFilesFailClearlyAndStayUntouch
     SCOPED_TRACE(c.name);
     const QString file = path(QString::fromLatin1(c.name).replace(' ', '_'));
     c.prepare(file);
-    const QByteArray before = fileBytes(file);
-    const QByteArray journalBefore = fileBytes(file + "-journal");
+    const QByteArray before = bytesOf(file);
+    const QByteArray journalBefore = bytesOf(file + "-journal");
 
     QString error;
     {
@@ -208,8 +208,8 @@ TEST_F(TopologyDatabaseTest, ForeignWrongOrDamagedFilesFailClearlyAndStayUntouch
       }
     }
     EXPECT_TRUE(error.contains(QLatin1String(c.expected))) << error.toStdString();
-    EXPECT_EQ(fileBytes(file), before);
-    EXPECT_EQ(fileBytes(file + "-journal"), journalBefore);
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(bytesOf(file + "-journal"), journalBefore);
   }
 }
 
@@ -227,7 +227,7 @@ TEST_F(TopologyDatabaseTest, StatementsKeepTheirConnectionPastClose)
 TEST_F(TopologyDatabaseTest, TableNamesThatAreNotPlainIdentifiersAreRefusedBeforeAnySql)
 {
   save(path(), kPassphrase, sampleModules(2), sampleLines(2));
-  const QByteArray before = fileBytes(path());
+  const QByteArray before = bytesOf(path());
 
   const QString refused[] = {QString(),
                              QStringLiteral("Line Table"),
@@ -254,7 +254,7 @@ TEST_F(TopologyDatabaseTest, TableNamesThatAreNotPlainIdentifiersAreRefusedBefor
   same.moduleTable = QStringLiteral("linetable");
   EXPECT_FALSE(db.saveAll(same, {}, {}));
   db.close();
-  EXPECT_EQ(fileBytes(path()), before);
+  EXPECT_EQ(bytesOf(path()), before);
 
   // Other plain names work like the defaults.
   TopologyTableNames custom{QStringLiteral("Lines_2"), QStringLiteral("_mods")};

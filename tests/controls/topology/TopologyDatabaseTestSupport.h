@@ -3,6 +3,9 @@
 
 #include "controls/topology/store/TopologyDatabase.h"
 
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -64,19 +67,6 @@ inline QList<TopologyLineRow> sampleLines(int count,
   return rows;
 }
 
-inline QByteArray fileBytes(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    f.write(bytes);
-}
-
 // The 32 key bytes as the stock tools take them: passphrase bytes, zero-padded, cut at 32.
 inline QByteArray keyHex(const QByteArray &passphrase)
 {
@@ -100,6 +90,7 @@ inline ToolResult runTool(const QString &program, const QStringList &args)
   if (exe.isEmpty())
     return r;
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(exe, args);
   if (!p.waitForFinished(30000))
     return r;

@@ -8,6 +8,8 @@
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
@@ -48,6 +50,7 @@ TEST(TopologyExample, OpensInTheEditorWithEveryLineOnItsPorts)
   QSettings(ini, QSettings::IniFormat)
       .setValue("topology/passphrase", QString::fromLatin1(passphrase));
   QProcess cli;
+  childprocess::endWithTest(cli);
   cli.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")),
             {"topology", "example", file, "--config", ini});
   ASSERT_TRUE(cli.waitForFinished(30000));

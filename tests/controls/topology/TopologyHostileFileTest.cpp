@@ -135,8 +135,8 @@ protected:
   // stay as they were.
   void expectLoadRefused(const QString &file, const char *reason)
   {
-    const QByteArray bytes = fileBytes(file);
-    const QByteArray journal = fileBytes(file + "-journal");
+    const QByteArray bytes = bytesOf(file);
+    const QByteArray journal = bytesOf(file + "-journal");
     const LineList before = canvas->lines;
     canvas->setDatabaseFile(file);
     QSignalSpy failed(canvas, &CLineDrawer::loadFailed);
@@ -150,8 +150,8 @@ protected:
         << failed[0][0].toString().toStdString();
     EXPECT_EQ(made, 0);
     EXPECT_EQ(canvas->lines, before);
-    EXPECT_EQ(fileBytes(file), bytes);
-    EXPECT_EQ(fileBytes(file + "-journal"), journal);
+    EXPECT_EQ(bytesOf(file), bytes);
+    EXPECT_EQ(bytesOf(file + "-journal"), journal);
     EXPECT_EQ(QFile::exists(file + "-journal"), !journal.isEmpty());
   }
 
@@ -174,7 +174,7 @@ std::pair<QList<DevsmodInfo>, QList<TopologyLineRow>> interruptedSave(const QStr
       if (!db.open(file, kPassphrase) || !db.saveAll(TopologyTableNames(), oldModules, oldLines))
         break;
     }
-    const QByteArray before = fileBytes(file);
+    const QByteArray before = bytesOf(file);
     {
       TopologyDatabase db;
       if (!db.open(file, kPassphrase))
@@ -183,7 +183,7 @@ std::pair<QList<DevsmodInfo>, QList<TopologyLineRow>> interruptedSave(const QStr
       if (db.saveAll(TopologyTableNames(), sampleModules(90, "new"), sampleLines(400, "2402")))
         break; // every write went through: no interruption left to find
     }
-    if (fileBytes(file) != before && fileBytes(file + "-journal").size() > 0)
+    if (bytesOf(file) != before && bytesOf(file + "-journal").size() > 0)
       return {oldModules, oldLines};
   }
   ADD_FAILURE() << "no interrupted save left a journal";
@@ -197,7 +197,7 @@ TEST_F(TopologyHostileFile, EachIsRefusedWithItsReasonAndNothingChanges)
     SCOPED_TRACE(c.name);
     const QString file = path(QString::fromLatin1(c.name).replace(' ', '_'));
     c.make(file);
-    const QByteArray bytes = fileBytes(file);
+    const QByteArray bytes = bytesOf(file);
 
     TopologyDatabase db;
     ASSERT_TRUE(db.open(file, kPassphrase, TopologyDatabase::Mode::ReadOnly))
@@ -205,7 +205,7 @@ TEST_F(TopologyHostileFile, EachIsRefusedWithItsReasonAndNothingChanges)
     EXPECT_FALSE(db.checkDrawing(TopologyTableNames()));
     EXPECT_TRUE(db.errorText().contains(QLatin1String(c.reason))) << db.errorText().toStdString();
     db.close();
-    EXPECT_EQ(fileBytes(file), bytes);
+    EXPECT_EQ(bytesOf(file), bytes);
 
     expectLoadRefused(file, c.reason);
   }
@@ -222,6 +222,24 @@ TEST_F(TopologyHostileFile, ADrawingAtTheLimitsReads)
   QList<TopologyLineRow> lines;
   ASSERT_TRUE(db.readLines(QStringLiteral("LineTable"), lines));
   EXPECT_EQ(lines.size(), TopologyDatabase::kMaxLines);
+}
+
+TEST_F(TopologyHostileFile, ADrawingOverTheLimitsIsNotSavedAndTheFileStays)
+{
+  const QString file = path();
+  {
+    TopologyDatabase db;
+    ASSERT_TRUE(db.open(file, kPassphrase));
+    ASSERT_TRUE(db.saveAll(TopologyTableNames(), sampleModules(3), sampleLines(3)));
+  }
+  const QByteArray bytes = bytesOf(file);
+  TopologyDatabase db;
+  ASSERT_TRUE(db.open(file, kPassphrase));
+  EXPECT_FALSE(
+      db.saveAll(TopologyTableNames(), sampleModules(int(TopologyDatabase::kMaxModules) + 1), {}));
+  EXPECT_TRUE(db.errorText().contains("10001 modules")) << db.errorText().toStdString();
+  db.close();
+  EXPECT_EQ(bytesOf(file), bytes);
 }
 
 TEST_F(TopologyHostileFile, ATextLongerThanADrawingNeedsIsRefused)
@@ -268,8 +286,8 @@ TEST_F(TopologyHostileFile, AHotJournalIsRefusedAndRecoverRollsItBackIntoACopy)
   const QString file = path();
   const auto [oldModules, oldLines] = interruptedSave(file);
   ASSERT_FALSE(oldModules.isEmpty());
-  const QByteArray bytes = fileBytes(file);
-  const QByteArray journal = fileBytes(file + "-journal");
+  const QByteArray bytes = bytesOf(file);
+  const QByteArray journal = bytesOf(file + "-journal");
 
   TopologyDatabase db;
   EXPECT_FALSE(db.open(file, kPassphrase, TopologyDatabase::Mode::ReadOnly));
@@ -283,8 +301,8 @@ TEST_F(TopologyHostileFile, AHotJournalIsRefusedAndRecoverRollsItBackIntoACopy)
   // recover: FILE and its journal stay; OUT holds the drawing from before the save.
   const QString out = path("recovered");
   ASSERT_TRUE(TopologyDatabase::recover(file, kPassphrase, out, &error)) << error.toStdString();
-  EXPECT_EQ(fileBytes(file), bytes);
-  EXPECT_EQ(fileBytes(file + "-journal"), journal);
+  EXPECT_EQ(bytesOf(file), bytes);
+  EXPECT_EQ(bytesOf(file + "-journal"), journal);
   EXPECT_FALSE(QFile::exists(out + "-journal"));
   ASSERT_TRUE(db.open(out, kPassphrase, TopologyDatabase::Mode::ReadOnly))
       << db.errorText().toStdString();

@@ -3,6 +3,8 @@
 // held by another process, a port the user may not open. Every row: the CLI ends by itself
 // with the expected exit status and a message naming what failed, and the files that existed
 // before keep their content.
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 #include "support/NamedRows.h"
 #include "support/OrdinaryUser.h"
 #include "support/SimProcess.h"
@@ -39,21 +41,10 @@ QString cli()
   return QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli"));
 }
 
-QByteArray readAll(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 bool cliHas(const QString &command)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(cli(), {command, QStringLiteral("--help")});
   return p.waitForFinished(10000) && p.exitCode() == 0;
 }
@@ -103,12 +94,13 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
                                             {dir.filePath("old.ept"), QByteArray(4832, 'o')},
                                             {dir.filePath("restore.ept"), backupBytes()}};
   for (auto it = before.begin(); it != before.end(); ++it)
-    ASSERT_TRUE(writeAll(it.key(), it.value()));
+    ASSERT_NO_FATAL_FAILURE(writeBytes(it.key(), it.value()));
 
   SimProcess sim(QStringList(c.simArgs) << "--trace" << dir.filePath("trace.txt"));
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
 
   QProcess holder;
+  childprocess::endWithTest(holder);
   if (c.setup == Setup::PortHeld) {
     // Another kelvo-cli waiting on the same processor holds the port the way a terminal
     // program would.
@@ -128,6 +120,7 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
              : w == "RESTORE" ? dir.filePath("restore.ept")
                               : w);
   QProcess run;
+  childprocess::endWithTest(run);
   run.start(cli(), args);
   ASSERT_TRUE(run.waitForStarted());
   QByteArray out;
@@ -155,7 +148,7 @@ TEST_P(FaultTable, FailsCleanlyAndKeepsFiles)
     EXPECT_FALSE(result.value("error").toString().isEmpty());
   }
   for (auto it = before.begin(); it != before.end(); ++it)
-    EXPECT_EQ(readAll(it.key()), it.value()) << it.key().toStdString() << " changed";
+    EXPECT_EQ(bytesOf(it.key()), it.value()) << it.key().toStdString() << " changed";
 
   if (holder.state() != QProcess::NotRunning) {
     holder.kill();
@@ -201,8 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"flash", "IMAGE"},
                   1,
                   "no answer within"},
-        FaultCase{
-            "TestSilentProcessor", {"--silent-after", "0", "--drop-reply", "1"}, {"test"}, 1, ""},
+        FaultCase{"TestSilentProcessor",
+                  {"--silent-after", "0", "--drop-reply", "1"},
+                  {"test"},
+                  1,
+                  "did not answer the USB test within"},
         FaultCase{"PortHeldByAnotherProcess", {}, {"test"}, 1, "held by process", Setup::PortHeld},
         FaultCase{"PortForbidden", {}, {"test"}, 1, "read and write", Setup::PortForbidden},
         FaultCase{"BackupVanishesAtSlot0",

@@ -5,6 +5,8 @@
 #include "firmware/FirmwareImage.h"
 #include "link/DeviceLink.h"
 #include "session/ProcessorSession.h"
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 #include "support/NamedRows.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimProcess.h"
@@ -62,12 +64,6 @@ QByteArray padded(const QByteArray &bytes)
   return bytes + QByteArray(FirmwareImage::blockCountFor(bytes.size()) * 1024 - bytes.size(), '\0');
 }
 
-QByteArray readAll(const QString &path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString cliExecutable()
 {
   return QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli"));
@@ -119,6 +115,7 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
            << "--password-file" << pw;
     }
     QProcess cli;
+    childprocess::endWithTest(cli);
     cli.start(cliExecutable(), args);
     ASSERT_TRUE(cli.waitForFinished(120000)) << "kelvo-cli did not end";
     const QString err = QString::fromUtf8(cli.readAllStandardError());
@@ -130,7 +127,7 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
       EXPECT_TRUE(err.contains(QString::fromUtf8(c.mustSay))) << err.toStdString();
     }
     if (c.outcome != Outcome::Refused) {
-      const QJsonObject record = QJsonDocument::fromJson(readAll(report)).object();
+      const QJsonObject record = QJsonDocument::fromJson(bytesOf(report)).object();
       EXPECT_EQ(record["blocks"].toInt(), FirmwareImage::blockCountFor(c.imageSize));
       EXPECT_EQ(record["result"].toString(), c.outcome == Outcome::Written ? "ok" : "failed");
       EXPECT_EQ(record["sha256"].toString().size(), 64);
@@ -145,6 +142,7 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
       f.write("Service-7\n");
       f.close();
       QProcess cli;
+      childprocess::endWithTest(cli);
       cli.start(cliExecutable(),
                 {"set-service-password", "--config", config, "--password-file", pw});
       ASSERT_TRUE(cli.waitForFinished(60000));
@@ -202,14 +200,14 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
 
   for (int i = 0; i < c.processors; ++i) {
     if (c.outcome == Outcome::Written) {
-      EXPECT_TRUE(waitUntil([&] { return readAll(outs[i]).size() == padded(bytes).size(); }))
+      EXPECT_TRUE(waitUntil([&] { return bytesOf(outs[i]).size() == padded(bytes).size(); }))
           << "processor " << i;
-      EXPECT_TRUE(readAll(outs[i]) == padded(bytes)) << "processor " << i;
+      EXPECT_TRUE(bytesOf(outs[i]) == padded(bytes)) << "processor " << i;
     } else {
-      EXPECT_FALSE(QFile::exists(outs[i]) && readAll(outs[i]).size() == padded(bytes).size());
+      EXPECT_FALSE(QFile::exists(outs[i]) && bytesOf(outs[i]).size() == padded(bytes).size());
     }
     if (c.outcome == Outcome::Refused) {
-      EXPECT_FALSE(readAll(dir.filePath(QStringLiteral("trace%1.txt").arg(i))).contains("UPD"));
+      EXPECT_FALSE(bytesOf(dir.filePath(QStringLiteral("trace%1.txt").arg(i))).contains("UPD"));
     }
   }
 }

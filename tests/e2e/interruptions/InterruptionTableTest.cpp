@@ -4,6 +4,7 @@
 // only then does the CLI report success.
 #include "link/Commands.h"
 #include "link/Frame.h"
+#include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/NamedRows.h"
 #include "support/QtPrinters.h"
@@ -129,6 +130,7 @@ TEST_P(InterruptionTable, EndsNamingTheStepAndKeepsFiles)
   case Job::Restore: args << "restore" << restorePath; break;
   }
   QProcess run;
+  childprocess::endWithTest(run);
   run.start(QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-cli")), args);
   ASSERT_TRUE(run.waitForStarted());
   // Far beyond the job's own time and its --timeout: not ending by then is a hang.

@@ -1,6 +1,7 @@
 // The Update Module against what a hostile artifact, gateway file or second deployment can
 // hand it, without Mender or a processor: each case is refused before any processor is
 // touched, says why in a short message, and leaves the module's folders as they were.
+#include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/NamedRows.h"
 #include "support/SimProcess.h"
@@ -85,6 +86,7 @@ public:
   ModuleRun run(const QStringList &args, bool wrapper = false) const
   {
     QProcess p;
+    childprocess::endWithTest(p);
     start(p, args, wrapper);
     ModuleRun r;
     if (!p.waitForFinished(kGenerousWaitMs)) {
@@ -272,12 +274,14 @@ TEST(MenderDownload, OneAtATimeAndEndedAtOnceBySigterm)
   Gateway g;
   ASSERT_EQ(::mkfifo(QFile::encodeName(g.path("files/stream-next")).constData(), 0600), 0);
   QProcess first;
+  childprocess::endWithTest(first);
   g.start(first, {"Download", g.files()});
   ASSERT_TRUE(first.waitForStarted());
   ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(g.path("state/deployment")); }));
 
   Gateway other;
   QProcess second;
+  childprocess::endWithTest(second);
   second.setProcessEnvironment(g.environment());
   const ModuleRun refused = g.run({"Download", other.files()});
   EXPECT_EQ(refused.exit, 1);

@@ -3,6 +3,7 @@
 // pseudo-terminal and one behind ser2net (RFC 2217). Mender runs in a mount namespace whose
 // module folder and artifact_info are the test's, with its configuration and data in the
 // test's temporary folder, so the machine is left as it was.
+#include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/Ser2netProcess.h"
 #include "support/SimProcess.h"
@@ -101,6 +102,7 @@ const Namespace &mountNamespace()
     for (const Namespace::Kind kind : {Namespace::Plain, Namespace::SelfBound}) {
       QStringList command = namespaceCommand(kind, probe);
       QProcess p;
+      childprocess::endWithTest(p);
       p.setProcessChannelMode(QProcess::MergedChannels);
       p.start(command.takeFirst(), command);
       if (!p.waitForFinished(30000)) {
@@ -194,6 +196,7 @@ protected:
   ToolRun run(const QString &program, const QStringList &args, int timeoutMs = 120000) const
   {
     QProcess p;
+    childprocess::endWithTest(p);
     p.setProcessEnvironment(environment());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
@@ -251,6 +254,7 @@ protected:
   {
     QDir().mkpath(path("payload"));
     QProcess p;
+    childprocess::endWithTest(p);
     p.setProcessEnvironment(environment());
     p.start(path("modules/kelvo-processor"), {"SupportsRollback", path("payload")});
     EXPECT_TRUE(p.waitForFinished(30000));
@@ -462,6 +466,7 @@ TEST_F(MenderModule, ServiceArtifactTakesThePasswordFromTheGatewayOnly)
   // The password never went into Mender's data or the module's state.
   for (const char *folder : {"data", "state"}) {
     QProcess grep;
+    childprocess::endWithTest(grep);
     grep.start("grep", {"-rl", "s3rvice", path(folder)});
     ASSERT_TRUE(grep.waitForFinished(10000));
     EXPECT_EQ(grep.readAllStandardOutput(), QByteArray()) << folder;

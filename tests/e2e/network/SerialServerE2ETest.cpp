@@ -1,6 +1,7 @@
 // kelvo-cli against kelvo-sim behind a real ser2net on 127.0.0.1, once through a raw TCP
 // accepter and once through a telnet RFC 2217 accepter: every flow as on a local port.
 #include "firmware/FirmwareImage.h"
+#include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/Ser2netProcess.h"
 #include "support/SimProcess.h"
@@ -35,6 +36,7 @@ QString cliExecutable()
 CliRun cli(const QStringList &args, int timeoutMs = 60000)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(cliExecutable(), args);
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(timeoutMs)) << "kelvo-cli did not end";
@@ -182,6 +184,7 @@ TEST_P(SerialServer, ServerKilledMidUpdateFailsNamingTheBlock)
   writeBytes(path("image.BIN"), image);
 
   QProcess flash;
+  childprocess::endWithTest(flash);
   flash.start(cliExecutable(),
               rig.portArgs() + QStringList{"--json", "--timeout", "5", "flash", path("image.BIN"),
                                            "--config", path("config.ini")});

@@ -4,6 +4,8 @@
 #include "link/Commands.h"
 #include "link/Frame.h"
 
+#include "support/ChildProcess.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -116,6 +118,7 @@ TEST(DissectorTable, EveryCodeSizeAndDirectionDecodesWithoutALuaError)
     ASSERT_EQ(f.write(capture.bytes()), capture.bytes().size());
   }
   QProcess t;
+  childprocess::endWithTest(t);
   t.start(tshark, {"-X", "lua_script:" KELVO_SOURCE_DIR "/packaging/wireshark/kelvo.lua", "-r",
                    file, "-V"});
   ASSERT_TRUE(t.waitForFinished(120000));

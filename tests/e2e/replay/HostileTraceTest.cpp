@@ -3,6 +3,7 @@
 // leaves every file it names as it was.
 #include "link/Commands.h"
 #include "link/Frame.h"
+#include "support/ChildProcess.h"
 #include "support/CliRun.h"
 #include "support/NamedRows.h"
 #include "support/SimProcess.h"
@@ -180,6 +181,7 @@ TEST(TraceToPcapngFields, DistinctBytesStayDistinctAndLongFramesAreCutReadably)
   if (tshark.isEmpty())
     GTEST_SKIP() << "tshark is not installed (scripts/setup installs it)";
   QProcess t;
+  childprocess::endWithTest(t);
   t.start(tshark, {"-r", out, "-T", "fields", "-E", "separator=|", "-e", "frame.interface_name",
                    "-e", "frame.cap_len", "-e", "frame.len"});
   ASSERT_TRUE(t.waitForFinished(60000));
@@ -210,6 +212,7 @@ TEST_P(SimulatorFiles, ATraceIsNeverAnotherFileOfTheRunUnderAnyName)
   const QStringList args = c.setUp(dir.path());
   const auto before = snapshot(dir.path());
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(SimProcess::executable(), args);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 2);
@@ -261,6 +264,7 @@ TEST(ReplayOfAHostileTrace, ALineLongerThanAnyFrameIsRefusedByItsNumber)
   const QString trace = dir.filePath("rec.trace");
   writeBytes(trace, kUsbTestLines + longLine(2 * 1024 * 1024));
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(SimProcess::executable(), {"--replay", trace, "--trace", dir.filePath("r.trace")});
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 2);
@@ -279,10 +283,12 @@ std::optional<std::pair<int, QString>> onFullDisk(const QString &full, const QSt
   if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
     return std::nullopt;
   QProcess probe;
+  childprocess::endWithTest(probe);
   probe.start(QStringLiteral("unshare"), {"-m", "true"});
   if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
     return std::nullopt;
   QProcess p;
+  childprocess::endWithTest(p);
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(QStringLiteral("unshare"),
           {"-m", "--propagation", "private", "sh", "-c",

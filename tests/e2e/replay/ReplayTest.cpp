@@ -2,6 +2,8 @@
 // processor, kelvo-cli runs again against it and ends the same way; a host that does
 // something else is caught at the first differing frame. Converted traces decode in tshark.
 #include "link/TraceReader.h"
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 #include "support/NamedRows.h"
 #include "support/SimProcess.h"
 
@@ -27,12 +29,6 @@ QString bin(const char *name)
   return QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QString::fromLatin1(name));
 }
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 QByteArray image(int size, int seed)
 {
   QByteArray b(size, '\0');
@@ -45,6 +41,7 @@ QByteArray image(int size, int seed)
 CliRun cli(const QString &port, QStringList args)
 {
   QProcess p;
+  childprocess::endWithTest(p);
   p.start(bin("kelvo-cli"), QStringList{"--port", port} + args);
   CliRun r;
   if (!p.waitForStarted() || !waitUntil([&] { return p.state() == QProcess::NotRunning; }, 60000)) {
@@ -113,7 +110,7 @@ TEST_P(ReplayFaults, EndsAsTheRecordedRunFromEitherTrace)
   const FaultCase &c = GetParam();
   QTemporaryDir dir;
   const QString img = dir.filePath("image.BIN");
-  ASSERT_TRUE(writeAll(img, image(12 * 1024 + 100, 1)));
+  ASSERT_NO_FATAL_FAILURE(writeBytes(img, image(12 * 1024 + 100, 1)));
   QStringList command;
   for (const QString &w : c.command)
     command << (w == "IMAGE" ? img : w);
@@ -208,10 +205,10 @@ TEST_P(ReplayMismatches, AreToldWithTheFrameNumber)
 {
   const MismatchCase &c = GetParam();
   QTemporaryDir dir;
-  ASSERT_TRUE(writeAll(dir.filePath("a.BIN"), image(6 * 1024, 1)));
+  ASSERT_NO_FATAL_FAILURE(writeBytes(dir.filePath("a.BIN"), image(6 * 1024, 1)));
   QByteArray other = image(6 * 1024, 1);
   other[2 * 1024 + 5] = char(other[2 * 1024 + 5] ^ 0x10); // block 2 differs
-  ASSERT_TRUE(writeAll(dir.filePath("b.BIN"), other));
+  ASSERT_NO_FATAL_FAILURE(writeBytes(dir.filePath("b.BIN"), other));
   auto words = [&](const QStringList &ws) {
     QStringList out;
     for (const QString &w : ws)
@@ -301,7 +298,7 @@ TEST(TraceInWireshark, EveryFrameOfAnUpdateAndABackupDecodedByName)
   if (tshark.isEmpty())
     GTEST_SKIP() << "tshark is not installed (scripts/setup installs it)";
   QTemporaryDir dir;
-  ASSERT_TRUE(writeAll(dir.filePath("a.BIN"), image(3 * 1024 + 10, 3)));
+  ASSERT_NO_FATAL_FAILURE(writeBytes(dir.filePath("a.BIN"), image(3 * 1024 + 10, 3)));
   const QString trace = dir.filePath("cli.trace");
   // A backup whose tenth frame from the processor, slot 9's, is damaged on the way, and a
   // full update; traced apart and joined into one trace.
@@ -326,11 +323,13 @@ TEST(TraceInWireshark, EveryFrameOfAnUpdateAndABackupDecodedByName)
 
   const QString pcap = dir.filePath("out.pcapng");
   QProcess convert;
+  childprocess::endWithTest(convert);
   convert.start(bin("kelvo-cli"), {"trace", "to-pcapng", trace, pcap});
   ASSERT_TRUE(convert.waitForFinished(30000));
   ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
 
   QProcess t;
+  childprocess::endWithTest(t);
   t.start(tshark, {"-X", "lua_script:" KELVO_SOURCE_DIR "/packaging/wireshark/kelvo.lua",
                    "-r", pcap,
                    "-T", "fields",
@@ -438,7 +437,7 @@ TEST(ReplaySeveralPorts, EachLineNamesItsPortAndOneIsPicked)
 {
   // GIVEN one kelvo-cli update of two processors, traced into one file
   QTemporaryDir dir;
-  ASSERT_TRUE(writeAll(dir.filePath("a.BIN"), image(3 * 1024, 5)));
+  ASSERT_NO_FATAL_FAILURE(writeBytes(dir.filePath("a.BIN"), image(3 * 1024, 5)));
   const QString trace = dir.filePath("two.trace");
   QString second;
   {
@@ -458,6 +457,7 @@ TEST(ReplaySeveralPorts, EachLineNamesItsPortAndOneIsPicked)
 
   // WHEN it is replayed without a port THEN the replay refuses it, naming the ports
   QProcess refused;
+  childprocess::endWithTest(refused);
   refused.start(SimProcess::executable(), {"--replay", trace});
   ASSERT_TRUE(refused.waitForFinished(10000));
   EXPECT_EQ(refused.exitCode(), 2);

@@ -292,7 +292,7 @@ TEST(SimPresets, FilesThatAreNotPresetsNeverReachTheProcessor)
 TEST(SimPresets, ManageGlobalPresetsTellsWhyNothingWasListed)
 {
   ScriptedPrompter prompter;
-  ProcessorSession session(LinkSettings{}, prompter);
+  ProcessorSession session(LinkSettings{});
   PresetManager manager(session, prompter);
   session.presets().setTimeoutMs(500);
   TFSaveLoad &w = manager.window();
@@ -328,7 +328,7 @@ TEST(SimPresets, ManagerOpenedDuringAnUpdateWaitsForItsEnd)
       {QStringLiteral("--wire-baud"), QStringLiteral("9600"), QStringLiteral("--trace"), trace});
   ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
   ScriptedPrompter prompter;
-  ProcessorSession session(LinkSettings{}, prompter);
+  ProcessorSession session(LinkSettings{});
   PresetManager manager(session, prompter);
   TFSaveLoad &w = manager.window();
   ASSERT_TRUE(session.connectTo(sim.portPath()));

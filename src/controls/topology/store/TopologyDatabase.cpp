@@ -366,6 +366,16 @@ bool TopologyDatabase::saveAll(const TopologyTableNames &names, const QList<Devs
 {
   if (!checkNames(names))
     return false;
+  // A file that could not be read back is not written.
+  if (modules.size() > kMaxModules || lines.size() > kMaxLines) {
+    error_ = QStringLiteral("a drawing of %1 modules and %2 lines is not saved; a drawing has at "
+                            "most %3 modules and %4 lines")
+                 .arg(modules.size())
+                 .arg(lines.size())
+                 .arg(kMaxModules)
+                 .arg(kMaxLines);
+    return false;
+  }
   SaveReport local;
   SaveReport &out = report ? *report : local;
   out = SaveReport();

@@ -99,7 +99,8 @@ public:
   bool insertLine(const QString &table, const TopologyLineRow &row);
   // The whole drawing in one transaction: re-create both tables, then every row. A row whose
   // key is already taken is skipped (and listed in the report); any other failure rolls the
-  // whole save back and leaves the previous drawing as it was.
+  // whole save back and leaves the previous drawing as it was. A drawing over the limits is
+  // refused before the file is touched.
   bool saveAll(const TopologyTableNames &names, const QList<DevsmodInfo> &modules,
                const QList<TopologyLineRow> &lines, SaveReport *report = nullptr);
   // Whether the file holds a drawing: the two tables of the store, each as the store creates

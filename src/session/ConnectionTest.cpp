@@ -1,13 +1,20 @@
-#include "link/ConnectionTest.h"
+#include "session/ConnectionTest.h"
 
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
-#include "link/Prompter.h"
 
-ConnectionTest::ConnectionTest(DeviceLink &link, Prompter &prompter, QObject *parent)
-    : QObject(parent), m_link(link), m_prompter(prompter)
+UserMessage ConnectionTest::message(Result result)
+{
+  if (result == Result::Answered)
+    return {QStringLiteral("USB Test:"), QStringLiteral("USB connection OK"),
+            Prompter::Icon::Information};
+  return {QStringLiteral("USB Test"), QStringLiteral("USB not connected."),
+          Prompter::Icon::Warning};
+}
+
+ConnectionTest::ConnectionTest(DeviceLink &link, QObject *parent) : QObject(parent), m_link(link)
 {
   m_ftime.setSingleShot(true);
   m_ftime.setInterval(kTimeoutMs);
@@ -34,7 +41,7 @@ void ConnectionTest::start(int timeoutMs)
 
 void ConnectionTest::usbTestAnswered()
 {
-  // Only the test that is waiting gets a notice; otherwise a late answer would follow
+  // Only the test that is waiting ends; otherwise a late answer would follow
   // "USB not connected." with a contradicting "USB connection OK".
   if (!m_ftime.isActive()) {
     debugText(QStringLiteral("USBTEST answer without a waiting test"));
@@ -42,9 +49,7 @@ void ConnectionTest::usbTestAnswered()
   }
   m_ftime.stop();
   m_usbTestNotices = 0;
-  emit answered();
-  m_prompter.showMessage(QStringLiteral("USB Test:"), QStringLiteral("USB connection OK"),
-                         Prompter::Icon::Information);
+  emit ended(Result::Answered);
 }
 
 void ConnectionTest::ftimeTimer()
@@ -53,7 +58,5 @@ void ConnectionTest::ftimeTimer()
   if (m_usbTestNotices != 0)
     return;
   ++m_usbTestNotices;
-  emit timedOut();
-  m_prompter.showMessage(QStringLiteral("USB Test"), QStringLiteral("USB not connected."),
-                         Prompter::Icon::Warning);
+  emit ended(Result::Unanswered);
 }

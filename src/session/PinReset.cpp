@@ -1,21 +1,21 @@
-#include "link/PinReset.h"
+#include "session/PinReset.h"
 
-#include "link/AppTitle.h"
 #include "link/Commands.h"
 #include "link/DeviceLink.h"
 #include "link/Frame.h"
-#include "link/Prompter.h"
 
-PinReset::PinReset(DeviceLink &link, Prompter &prompter, QObject *parent)
-    : QObject(parent), m_link(link), m_prompter(prompter)
+UserMessage PinReset::answeredMessage()
+{
+  return {QString(), QStringLiteral("PIN reset OK!"), Prompter::Icon::Information};
+}
+
+PinReset::PinReset(DeviceLink &link, QObject *parent) : QObject(parent), m_link(link)
 {
   m_link.dispatcher().setHandler(PINRESET, [this](const QByteArray &) {
     if (!m_awaited)
       return;
     m_awaited = false;
     emit answered();
-    m_prompter.showMessage(applicationTitle(), QStringLiteral("PIN reset OK!"),
-                           Prompter::Icon::Information);
   });
 }
 

@@ -1,5 +1,5 @@
 // Preset labels and fixed-width names.
-#include "link/TextHelpers.h"
+#include "presets/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

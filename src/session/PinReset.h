@@ -1,19 +1,24 @@
 #pragma once
 
+#include "session/Prompter.h"
+
 #include <QObject>
 
 class DeviceLink;
-class Prompter;
 
-// "Set Default PIN:[....]": sends PINRESET with the digits of the defaultPin setting; the
-// processor's answer (code 8) to it brings "PIN reset OK!". An answer while none is awaited
-// (never asked, or given up on) is not taken for a reset.
+// The PIN reset ("Set Default PIN:[....]"), a flow of the session: sends PINRESET with the
+// digits of the defaultPin setting and tells when the processor's answer (code 8) to it
+// comes. An answer while none is awaited (never asked, or given up on) is not taken for a
+// reset. It shows nothing itself: answeredMessage() words the answer for the front ends.
 class PinReset : public QObject
 {
   Q_OBJECT
 public:
+  // "PIN reset OK!", under the program's caption.
+  static UserMessage answeredMessage();
+
   // Takes over the link's handler for code 8.
-  PinReset(DeviceLink &link, Prompter &prompter, QObject *parent = nullptr);
+  explicit PinReset(DeviceLink &link, QObject *parent = nullptr);
   // Gives the handler back; the link must outlive this.
   ~PinReset() override;
   // Gives the handler back now: answers are ignored from then on.
@@ -35,6 +40,5 @@ signals:
 
 private:
   DeviceLink &m_link;
-  Prompter &m_prompter;
   bool m_awaited = false;
 };

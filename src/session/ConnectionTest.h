@@ -1,22 +1,30 @@
 #pragma once
 
+#include "session/Prompter.h"
+
 #include <QObject>
 #include <QTimer>
 
 class DeviceLink;
-class Prompter;
 
-// "Test USB": sends USBTEST and gives exactly one notice per test: "USB connection OK" when
-// the processor answers with code 16, "USB not connected." when it has not answered within
-// the time-out. An answer that comes with no test waiting (late, or unasked) is only traced.
+// The connection test ("Test USB"), a flow of the session: sends USBTEST and ends exactly
+// once per test, Answered when the processor answers with code 16, Unanswered when it has not
+// within the time-out. An answer that comes with no test waiting (late, or unasked) is only
+// traced. The test shows nothing itself: message() words its end for the front ends.
 class ConnectionTest : public QObject
 {
   Q_OBJECT
 public:
+  enum class Result { Answered, Unanswered };
+  Q_ENUM(Result)
+
   static constexpr int kTimeoutMs = 1000;
 
+  // "USB connection OK" or "USB not connected.", with the title and icon of its notice.
+  static UserMessage message(Result result);
+
   // Takes over the link's handler for code 16.
-  ConnectionTest(DeviceLink &link, Prompter &prompter, QObject *parent = nullptr);
+  explicit ConnectionTest(DeviceLink &link, QObject *parent = nullptr);
   // Gives the handler back; the link must outlive this.
   ~ConnectionTest() override;
   // Gives the handler back now: answers are ignored from then on.
@@ -26,20 +34,18 @@ public:
   // the test to time out.
   void start(int timeoutMs = kTimeoutMs);
   bool isWaiting() const { return m_ftime.isActive(); }
-  // Stops a waiting test without a notice (the link is shutting down).
+  // Stops a waiting test without an end (the link is shutting down).
   void stop() { m_ftime.stop(); }
   int usbTestNotices() const { return m_usbTestNotices; }
 
 signals:
-  void answered();
-  void timedOut();
+  void ended(ConnectionTest::Result result);
 
 private:
   void usbTestAnswered();
   void ftimeTimer();
 
   DeviceLink &m_link;
-  Prompter &m_prompter;
   QTimer m_ftime;
   int m_usbTestNotices = 0;
 };

@@ -1,4 +1,4 @@
-#include "link/TextHelpers.h"
+#include "presets/TextHelpers.h"
 
 #include <cstring>
 

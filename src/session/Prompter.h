@@ -24,3 +24,13 @@ public:
   virtual std::optional<QString> inputText(const QString &title, const QString &label,
                                            const QString &initial, bool secret) = 0;
 };
+
+// How a flow words its end for the user; each front end shows it in its own way (the window
+// in a message box, the command line on its terminal). An empty title: the message goes under
+// the program's own caption.
+struct UserMessage
+{
+  QString title;
+  QString text;
+  Prompter::Icon icon = Prompter::Icon::Information;
+};

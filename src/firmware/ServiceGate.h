@@ -1,0 +1,30 @@
+#pragma once
+
+#include "settings/DeviceSettings.h"
+
+#include <QString>
+#include <optional>
+
+// The one gate to the "Service only" update, for the window's firmware panel, `flash --service`
+// and the Mender module alike: a password, typed or read from a file, opens it when it is the
+// service password of the settings; otherwise the ordinary firmware update stays.
+class ServiceGate
+{
+public:
+  // The most of a password file that is read: its first line, up to this many bytes.
+  static constexpr qint64 kMaxLineBytes = 4096;
+
+  explicit ServiceGate(DeviceSettings settings);
+
+  // True when the trimmed input is the service password.
+  bool opens(const QString &entered) const;
+  // What a refused password is told.
+  static QString refusedText() { return QStringLiteral("Password is incorrect"); }
+
+  // The password kept in a file: its first line, trimmed. nullopt, with why in `error`, when
+  // the path is no regular file (a FIFO would block) or cannot be read.
+  static std::optional<QString> readFile(const QString &path, QString *error);
+
+private:
+  DeviceSettings m_settings;
+};
