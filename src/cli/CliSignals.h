@@ -7,15 +7,16 @@ struct termios;
 // Ctrl-C (SIGINT), SIGTERM and SIGHUP during a command: the first one is noted and every wait
 // ends at its next check, so the command stops at a safe point, says where and exits 130; a
 // second one ends the program at once. A hidden password prompt gets its terminal settings
-// back on every way out, a signal included.
+// back on every way out, a signal included. On Windows the console's Ctrl-C, Ctrl-Break and
+// close events take their place (CliSignalsUnix.cpp, CliSignalsWin.cpp).
 namespace clisignals {
 
 void install();
 bool interrupted();
-// "SIGINT", "SIGTERM" or "SIGHUP"; empty before any.
+// "SIGINT", "SIGTERM" or "SIGHUP" (and "SIGBREAK" on Windows); empty before any.
 QString signalName();
 
-// While set, a signal puts these terminal settings back on standard input before anything
+// Linux: while set, a signal puts these terminal settings back on standard input before anything
 // else (the prompt's echo). Pass nullptr when the prompt is over.
 void setTerminalToRestore(const termios *saved);
 

@@ -1,66 +1,12 @@
 #include "files/FileCheck.h"
 
+#include "files/FileSystemAccess.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace filecheck {
-namespace {
-
-Kind kindOf(mode_t mode)
-{
-  if (S_ISREG(mode))
-    return Kind::Regular;
-  if (S_ISDIR(mode))
-    return Kind::Directory;
-  if (S_ISFIFO(mode))
-    return Kind::Fifo;
-  if (S_ISCHR(mode) || S_ISBLK(mode))
-    return Kind::Device;
-  if (S_ISSOCK(mode))
-    return Kind::Socket;
-  return Kind::Other;
-}
-
-QString systemError(int error)
-{
-  return QString::fromLocal8Bit(std::strerror(error));
-}
-
-} // namespace
-
-Facts inspect(const QString &path)
-{
-  Facts f;
-  const QByteArray name = QFile::encodeName(path);
-  struct stat st
-  {
-  };
-  if (path.isEmpty() || ::lstat(name.constData(), &st) != 0) {
-    f.error = errno;
-    f.kind =
-        path.isEmpty() || f.error == ENOENT || f.error == ENOTDIR ? Kind::Missing : Kind::Unknown;
-    return f;
-  }
-  f.symlink = S_ISLNK(st.st_mode);
-  if (f.symlink && ::stat(name.constData(), &st) != 0) {
-    // A link to nothing: writing through it would create a file elsewhere.
-    f.error = errno;
-    f.kind = f.error == ENOENT ? Kind::Missing : Kind::Unknown;
-    return f;
-  }
-  f.kind = kindOf(st.st_mode);
-  f.device = st.st_dev;
-  f.inode = st.st_ino;
-  return f;
-}
 
 QString kindName(Kind kind)
 {
@@ -87,17 +33,12 @@ QString checkInput(const QString &path, const QString &what)
     return QCoreApplication::translate("FileCheck", "%1 %2 is %3; only a regular file is read")
         .arg(what, path, kindName(f.kind));
   // Opened for real: permission bits say nothing of ACLs, and root is refused on some mounts.
-  // Non-blocking, should the file have been swapped for a FIFO since the look above.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
+  QString why;
+  const sys::ReadCheck read = sys::tryRead(path, &why);
+  if (read == sys::ReadCheck::Failed)
     return QCoreApplication::translate("FileCheck", "%1 %2 cannot be read: %3")
-        .arg(what, path, systemError(errno));
-  struct stat st
-  {
-  };
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  ::close(fd);
-  if (!regular)
+        .arg(what, path, why);
+  if (read == sys::ReadCheck::NotRegular)
     return QCoreApplication::translate("FileCheck",
                                        "%1 %2 is not a regular file; only a regular file is read")
         .arg(what, path);
@@ -126,13 +67,13 @@ QString checkOutput(const QString &path, const QString &what)
     return QCoreApplication::translate("FileCheck",
                                        "cannot write %1 %2: the folder %3 does not exist")
         .arg(what, path, folder);
-  if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+  QString why;
+  if (!sys::folderWritable(folder, &why))
     return QCoreApplication::translate("FileCheck",
                                        "cannot write %1 %2: the folder %3 cannot be written (%4)")
-        .arg(what, path, folder, systemError(errno));
-  if (f.kind == Kind::Regular && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-    return QCoreApplication::translate("FileCheck", "cannot write %1 %2: %3")
-        .arg(what, path, systemError(errno));
+        .arg(what, path, folder, why);
+  if (f.kind == Kind::Regular && !sys::fileWritable(path, &why))
+    return QCoreApplication::translate("FileCheck", "cannot write %1 %2: %3").arg(what, path, why);
   return {};
 }
 

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-ComClient::ComClient(QSerialPort *port, QObject *parent)
+ComClient::ComClient(SerialPort *port, QObject *parent)
     : PacedClient(parent), m_port(port), m_queue([this](const QByteArray &f) { writeNow(f); })
 {
   connect(&m_queue, &SendQueue::idle, this, &ComClient::idle);
@@ -28,12 +28,10 @@ bool ComClient::open()
 {
   if (m_port->isOpen())
     return true;
-  if (!m_port->open(QIODevice::ReadWrite))
+  if (!m_port->open())
     return false;
-  // The processor's port does not use the modem lines. A pseudo-terminal has none, so a
-  // refusal here is harmless and only reported through the port's error signal.
-  m_port->setDataTerminalReady(false);
-  m_port->setRequestToSend(false);
+  // The processor's port does not use the modem lines.
+  m_port->clearModemLines();
   return true;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QSerialPort>
-
 #include "link/PacedClient.h"
 #include "link/SendQueue.h"
+#include "link/SerialPort.h"
 
 // The client on a serial port it does not own: 8N1 without flow control is set by the port's
 // owner; open drops DTR and RTS; writes go through a paced queue.
@@ -11,7 +10,7 @@ class ComClient : public PacedClient
 {
   Q_OBJECT
 public:
-  explicit ComClient(QSerialPort *port, QObject *parent = nullptr);
+  explicit ComClient(SerialPort *port, QObject *parent = nullptr);
 
   void setPort(const QString &name) override;
   QString getPort() const override;
@@ -31,7 +30,7 @@ public:
 private:
   void writeNow(const QByteArray &frame);
 
-  QSerialPort *m_port;
+  SerialPort *m_port;
   QString m_name;
   SendQueue m_queue;
 };

@@ -3,7 +3,6 @@
 #include "link/Commands.h"
 #include "link/DebugLog.h"
 #include "link/Frame.h"
-#include "link/LowLatency.h"
 #include "link/NetworkPortName.h"
 #include "link/TcpClient.h"
 
@@ -15,21 +14,18 @@ constexpr qint64 kReadChunk = 8192;
 }
 
 DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
-    : QObject(parent), m_settings(std::move(settings)), m_port(this), m_comClient(&m_port, this)
+    : QObject(parent), m_settings(std::move(settings)), m_port(SerialPort::create(this)),
+      m_comClient(m_port.get(), this)
 {
-  m_port.setBaudRate(kDefaultBaud);
-  m_port.setDataBits(QSerialPort::Data8);
-  m_port.setParity(QSerialPort::NoParity);
-  m_port.setStopBits(QSerialPort::OneStop);
-  m_port.setFlowControl(QSerialPort::NoFlowControl);
+  m_port->setBaudRate(kDefaultBaud);
   m_clock.start();
   m_addrAnswer.setSingleShot(true);
   m_addrAnswer.setTimerType(Qt::PreciseTimer);
   m_addrAnswer.setInterval(kAddrAnswerDelayMs);
   connect(&m_addrAnswer, &QTimer::timeout, this, &DeviceLink::answerAddress);
 
-  connect(&m_port, &QSerialPort::readyRead, this, &DeviceLink::readWaiting);
-  connect(&m_port, &QSerialPort::errorOccurred, this, &DeviceLink::handlePortError);
+  connect(m_port.get(), &SerialPort::readyRead, this, &DeviceLink::readWaiting);
+  connect(m_port.get(), &SerialPort::errorOccurred, this, &DeviceLink::handlePortError);
   useClient(&m_comClient);
 
   m_assembler.setReceiveLogSink([this](const QString &line) { emit receiveLogLine(line); });
@@ -43,7 +39,7 @@ DeviceLink::DeviceLink(LinkSettings settings, QObject *parent)
 DeviceLink::~DeviceLink()
 {
   // No signals to half-destroyed receivers while the port closes.
-  m_port.disconnect(this);
+  m_port->disconnect(this);
   m_client->disconnect(this);
   m_client->close();
 }
@@ -77,7 +73,7 @@ QString DeviceLink::OpenResult::text() const
     return {};
   QString why;
   switch (error) {
-  case QSerialPort::NoError: {
+  case SerialPort::NoError: {
     // A serial server, or a refusal before any port was tried: the reason is already in words
     // ("connection refused"), but may repeat the port's name.
     why = reason;
@@ -86,15 +82,15 @@ QString DeviceLink::OpenResult::text() const
       why = why.mid(prefix.size());
     break;
   }
-  case QSerialPort::DeviceNotFoundError:
+  case SerialPort::DeviceNotFoundError:
     why = QCoreApplication::translate("TMainForm",
                                       "there is no such port. Is the processor plugged in?");
     break;
-  case QSerialPort::PermissionError:
+  case SerialPort::PermissionError:
     why = QCoreApplication::translate(
         "TMainForm", "this user may not use the port, or another program holds it.");
     break;
-  case QSerialPort::OpenError:
+  case SerialPort::OpenError:
     why = QCoreApplication::translate("TMainForm", "the port is open already.");
     break;
   default:
@@ -106,8 +102,8 @@ QString DeviceLink::OpenResult::text() const
     line += QLatin1Char('.');
   // What the system shows about a local port it may not use (its group, another holder); for
   // the rest it would only say again what the line says.
-  const bool held = error == QSerialPort::PermissionError || error == QSerialPort::OpenError ||
-                    error == QSerialPort::DeviceNotFoundError;
+  const bool held = error == SerialPort::PermissionError || error == SerialPort::OpenError ||
+                    error == SerialPort::DeviceNotFoundError;
   if (held && diagnosis.hasProblem())
     line += QLatin1Char(' ') + diagnosis.summary();
   return line;
@@ -129,7 +125,7 @@ DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate
   } else {
     useClient(&m_comClient);
     m_tcpClient.reset();
-    m_port.setBaudRate(baudRate);
+    m_port->setBaudRate(baudRate);
   }
   m_client->setPort(portName);
   m_assembler.setPortName(portName);
@@ -144,8 +140,8 @@ DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate
     m_openError = m_client->errorString();
     result.reason = m_openError;
     if (m_client == &m_comClient) {
-      result.error = m_port.error();
-      m_port.clearError();
+      result.error = m_port->error();
+      m_port->clearError();
     }
     // What the system shows about the port: its group, other holders, port-grabbing services
     // (for a serial server: its address).
@@ -160,8 +156,8 @@ DeviceLink::OpenResult DeviceLink::open(const QString &portName, qint32 baudRate
 
 void DeviceLink::requestLowLatency()
 {
-  if (m_client == &m_comClient && m_port.isOpen())
-    ::requestLowLatency(int(m_port.handle()));
+  if (m_client == &m_comClient)
+    m_port->requestLowLatency();
 }
 
 bool DeviceLink::flush(int timeoutMs)
@@ -178,7 +174,7 @@ bool DeviceLink::flush(int timeoutMs)
 qint64 DeviceLink::writeRaw(const QByteArray &bytes)
 {
   if (m_client == &m_comClient)
-    return m_port.isOpen() ? m_port.write(bytes) : -1;
+    return m_port->isOpen() ? m_port->write(bytes) : -1;
   return -1;
 }
 
@@ -188,7 +184,7 @@ bool DeviceLink::setBaudRate(qint32 baudRate)
     m_tcpClient->setBaudRate(baudRate);
     return m_tcpClient->isConnected();
   }
-  return m_port.isOpen() && m_port.setBaudRate(baudRate);
+  return m_port->isOpen() && m_port->setBaudRate(baudRate);
 }
 
 void DeviceLink::close()
@@ -257,28 +253,29 @@ void DeviceLink::readWaiting()
   }
 }
 
-void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
+void DeviceLink::handlePortError(SerialPort::SerialPortError error)
 {
   switch (error) {
-  case QSerialPort::NoError: return;
-  case QSerialPort::UnsupportedOperationError:
+  case SerialPort::NoError: return;
+  case SerialPort::UnsupportedOperationError:
     // A device that is no terminal fails open() this way; keep the reason for its report.
-    if (m_opening && !m_port.isOpen())
+    if (m_opening && !m_port->isOpen())
       return;
     // Modem lines on a port without them (a pseudo-terminal): nothing to act on.
-    debugText(QStringLiteral("port: ") + m_port.errorString());
-    m_port.clearError();
+    debugText(QStringLiteral("port: ") + m_port->errorString());
+    m_port->clearError();
     return;
-  case QSerialPort::ResourceError:
-  case QSerialPort::ReadError: {
+  case SerialPort::ResourceError:
+  case SerialPort::ReadError: {
     // The device is gone: a vanished USB device reports a resource error, a pseudo-terminal
     // whose other end closed reads end-of-file, reported as a read error. Closed at once:
     // an open port in that state repeats its error in a tight loop.
-    const QString reason = QStringLiteral("port %1 lost: %2").arg(portName(), m_port.errorString());
-    const bool wasOpen = m_port.isOpen();
+    const QString reason =
+        QStringLiteral("port %1 lost: %2").arg(portName(), m_port->errorString());
+    const bool wasOpen = m_port->isOpen();
     m_addrAnswer.stop();
     m_comClient.close();
-    m_port.clearError();
+    m_port->clearError();
     if (wasOpen)
       reportLost(reason);
     return;
@@ -286,8 +283,8 @@ void DeviceLink::handlePortError(QSerialPort::SerialPortError error)
   default: {
     if (m_opening) // open() reports its own failure
       return;
-    const QString reason = QStringLiteral("port %1: %2").arg(portName(), m_port.errorString());
-    m_port.clearError();
+    const QString reason = QStringLiteral("port %1: %2").arg(portName(), m_port->errorString());
+    m_port->clearError();
     emit errorOccurred(reason);
   }
   }

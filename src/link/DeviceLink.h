@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QSerialPort>
 #include <QTimer>
 
 #include "link/ComClient.h"
@@ -10,6 +9,7 @@
 #include "link/LinkSettings.h"
 #include "link/PortDiagnostics.h"
 #include "link/ReceiveAssembler.h"
+#include "link/SerialPort.h"
 
 #include <memory>
 
@@ -34,7 +34,7 @@ public:
     bool ok = false;
     QString port;
     QString reason; // the port's own words, e.g. "Permission denied"
-    QSerialPort::SerialPortError error = QSerialPort::NoError;
+    SerialPort::SerialPortError error = SerialPort::NoError;
     PortDiagnosis diagnosis; // of a local device; empty for a serial server
 
     explicit operator bool() const { return ok; }
@@ -101,7 +101,7 @@ signals:
 
 private:
   void readWaiting();
-  void handlePortError(QSerialPort::SerialPortError error);
+  void handlePortError(SerialPort::SerialPortError error);
   void reportLost(const QString &reason);
   void installLinkHandlers();
   void answerAddress();
@@ -109,7 +109,7 @@ private:
   void frameWritten(const QByteArray &frame);
 
   LinkSettings m_settings;
-  QSerialPort m_port;
+  std::unique_ptr<SerialPort> m_port;
   ComClient m_comClient;
   std::unique_ptr<TcpClient> m_tcpClient;
   PacedClient *m_client = &m_comClient;

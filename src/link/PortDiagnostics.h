@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <sys/types.h>
+#include <QtGlobal>
 
-// Why a serial port will not open, as far as Linux lets us see: the device file and its group,
-// other processes holding it, and services known to grab USB serial ports.
+// Why a serial port will not open, as far as the system lets us see. On Linux: the device file
+// and its group, other processes holding it, and services known to grab USB serial ports
+// (PortDiagnosticsLinux.cpp). On Windows: whether the COM port is there and opens, the
+// adapter's IDs and the driver it needs (PortDiagnosticsWin.cpp).
 struct PortDiagnosis
 {
   struct Holder
@@ -26,6 +28,9 @@ struct PortDiagnosis
   QList<Holder> holders;   // other processes with the device open
   QStringList interferers; // running services known to grab such ports
   QStringList findings;    // one human sentence per problem found; empty when none
+  int vendorId = -1;       // the USB adapter's, when known
+  int productId = -1;
+  QString driverHint; // Windows: the driver an adapter of this maker needs
   // A port on a serial server (rfc2217:// or socket://): where it is; empty otherwise.
   QString host;
   int tcpPort = 0;
@@ -52,9 +57,9 @@ public:
   // Who is asking; defaults to this process's user and groups.
   struct Identity
   {
-    uid_t uid = 0;
-    QList<gid_t> groups; // primary group first
-    qint64 selfPid = 0;  // never reported as a holder
+    quint32 uid = 0;
+    QList<quint32> groups; // primary group first
+    qint64 selfPid = 0;    // never reported as a holder
   };
 
   PortDiagnostics();

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 
 QString PortEntry::vidPid() const
 {
@@ -55,7 +54,7 @@ QStringList presentNamed(const QStringList &named)
   QStringList out;
   for (const QString &n : named) {
     const QString path = n.trimmed();
-    if (!path.isEmpty() && !contains(out, path) && QFileInfo::exists(path))
+    if (!path.isEmpty() && !contains(out, path) && namedPortExists(path))
       out << path;
   }
   return out;
@@ -72,22 +71,12 @@ QList<PortEntry> available(const QStringList &named)
     e.byIdName = byIdName(path);
     out << e;
   }
-  for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-    const QString path = info.systemLocation();
-    if (contains(seen, path))
+  for (PortEntry &e : systemPorts()) {
+    if (contains(seen, e.path))
       continue;
-    PortEntry e;
-    e.path = path;
-    e.description = info.description();
-    e.manufacturer = info.manufacturer();
-    e.serialNumber = info.serialNumber();
-    if (info.hasVendorIdentifier())
-      e.vendorId = info.vendorIdentifier();
-    if (info.hasProductIdentifier())
-      e.productId = info.productIdentifier();
-    e.byIdName = byIdName(path);
-    out << e;
-    seen << path;
+    e.byIdName = byIdName(e.path);
+    seen << e.path;
+    out << std::move(e);
   }
   return out;
 }

@@ -33,6 +33,12 @@ inline QStringList availablePaths(const QStringList &named)
   return paths(available(named));
 }
 
+// The system's own serial ports, each by the name the port accepts (/dev/ttyUSB0, COM3).
+// Implemented per system (PortListLinux.cpp, PortListWin.cpp).
+QList<PortEntry> systemPorts();
+// Whether a port named on the command line is there now (its device file, its COM name).
+bool namedPortExists(const QString &path);
+
 // Where the system keeps the stable names of serial ports (links named after the adapter and
 // its serial number); a folder that does not exist gives none.
 inline constexpr const char *kByIdFolder = "/dev/serial/by-id";

@@ -8,7 +8,9 @@ class QSocketNotifier;
 class QThread;
 
 // Follows serial ports as they come and go. On Linux it listens to udev's tty events and lists
-// the ports again only after one; where udev is missing it lists them once a second on a
+// the ports again only after one (PortWatcherLinux.cpp). On Windows it lists them once a
+// second, and at once when a window of the program is told of a device change
+// (WM_DEVICECHANGE, PortWatcherWin.cpp); where udev is missing it lists them once a second on a
 // thread of its own, since a listing costs tens of milliseconds. Ports named on the command
 // line (pseudo-terminals, which udev never reports) are looked at once a second with a stat.
 // The event loop it runs in is never held up by a listing except on a device event.
@@ -38,7 +40,9 @@ signals:
 
 private:
   void watch();
-  bool startUdev();
+  // The system's device events: true when they tell of every change (no polling needed).
+  bool startSystemEvents();
+  void stopSystemEvents();
   void drainUdev();
   void poll();
   void checkNamed();
@@ -54,4 +58,5 @@ private:
   QSocketNotifier *m_notifier = nullptr;
   QThread *m_listing = nullptr; // the listing under way without udev
   bool m_udevAllowed = true;
+  void *m_deviceMessages = nullptr; // Windows: the filter of WM_DEVICECHANGE
 };

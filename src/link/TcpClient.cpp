@@ -1,34 +1,11 @@
 #include "link/TcpClient.h"
 
 #include "link/DebugLog.h"
+#include "link/KeepAlive.h"
 #include "link/StopRequest.h"
 
 #include <QEventLoop>
 #include <QTimer>
-
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-
-namespace {
-
-// A server that vanishes without closing (power, cable) is noticed within about 25 s even
-// while nothing is sent: first probe after 10 s idle, then every 5 s, three unanswered.
-constexpr int kKeepIdleS = 10;
-constexpr int kKeepIntervalS = 5;
-constexpr int kKeepCount = 3;
-
-void tuneKeepAlive(qintptr fd)
-{
-  if (fd < 0)
-    return;
-  const int idle = kKeepIdleS, interval = kKeepIntervalS, count = kKeepCount;
-  ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
-  ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
-  ::setsockopt(int(fd), IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
-}
-
-} // namespace
 
 TcpClient::TcpClient(QObject *parent)
     : PacedClient(parent), m_socket(this), m_queue([this](const QByteArray &f) { writeNow(f); })

@@ -1,13 +1,11 @@
 #include "link/TraceFile.h"
 
+#include "files/FileCheck.h"
+
 #include <QFile>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,27 +26,10 @@ bool TraceFile::open(const QString &path, QString *error)
   // Never through a symbolic link, never blocking on a FIFO without a reader, and only into a
   // regular file: whether an existing one may be replaced is the caller's question, asked
   // before this.
-  const int fd = ::open(QFile::encodeName(path).constData(),
-                        O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  struct stat st
-  {
-  };
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const int why = fd < 0 ? errno : 0;
-    if (fd >= 0)
-      ::close(fd);
-    *error = QStringLiteral("cannot write trace %1: %2")
-                 .arg(path, why == ELOOP ? QStringLiteral("it is a symbolic link")
-                            : why        ? QString::fromLocal8Bit(std::strerror(why))
-                                         : QStringLiteral("it is not a regular file"));
-    return false;
-  }
-  // Truncated only now that it is known to be a regular file.
-  if (::ftruncate(fd, 0) != 0 || !m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                                              QFileDevice::AutoCloseHandle)) {
-    *error = QStringLiteral("cannot write trace %1: %2")
-                 .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-    ::close(fd);
+  // Unbuffered: each line is in the file as soon as it is written, should the program die.
+  const QString why = filecheck::openForWriting(path, &m_file, QIODevice::Unbuffered);
+  if (!why.isEmpty()) {
+    *error = QStringLiteral("cannot write trace %1: %2").arg(path, why);
     return false;
   }
   m_path = path;

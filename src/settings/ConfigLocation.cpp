@@ -1,12 +1,11 @@
 #include "settings/ConfigLocation.h"
 
+#include "files/FileCheck.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -25,20 +24,6 @@ bool canCreateIn(const QString &dir)
 
 } // namespace
 
-ConfigLocation ConfigLocation::standard()
-{
-  QString userDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (!userDir.isEmpty())
-    userDir = QDir(userDir).filePath(QStringLiteral("kelvo-updater"));
-  return {QCoreApplication::applicationDirPath(), userDir};
-}
-
-bool ConfigLocation::isInstalled(const QString &programDir)
-{
-  const QString dir = QDir::cleanPath(programDir);
-  return dir == QLatin1String("/usr") || dir.startsWith(QLatin1String("/usr/"));
-}
-
 QString ConfigLocation::iniPath() const
 {
   const QString beside = QDir(programDir).filePath(kFileName);
@@ -49,11 +34,5 @@ QString ConfigLocation::iniPath() const
 
 bool ConfigLocation::makeFolderFor(const QString &iniPath)
 {
-  const QString dir = QFileInfo(iniPath).absolutePath();
-  if (QFileInfo(dir).isDir())
-    return true;
-  const QString parent = QFileInfo(dir).absolutePath();
-  if (!QDir().mkpath(parent))
-    return false;
-  return ::mkdir(QFile::encodeName(dir).constData(), 0700) == 0 || QFileInfo(dir).isDir();
+  return filecheck::makeOwnerOnlyFolder(QFileInfo(iniPath).absolutePath());
 }

@@ -9,10 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 QString keyOf(const QString &key)
@@ -22,24 +18,10 @@ QString keyOf(const QString &key)
 
 // [settings] holds the service password hash (and may hold the topology passphrase): the
 // file is for its owner only. Done before QSettings writes, whose new file takes the old one's
-// mode; a mode stricter than 0600 is kept.
+// rights.
 bool makeOwnerOnly(const QString &path)
 {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat st
-  {
-  };
-  if (::stat(name.constData(), &st) != 0) {
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-      return errno == EEXIST;
-    ::close(fd);
-    return true;
-  }
-  if (!S_ISREG(st.st_mode))
-    return false;
-  const mode_t wanted = st.st_mode & 0600;
-  return (st.st_mode & 07777) == wanted || ::chmod(name.constData(), wanted) == 0;
+  return filecheck::makeOwnerOnly(path);
 }
 } // namespace
 

@@ -187,7 +187,7 @@ TEST(PortDiagnostics, ExplainsAPortTheUserMayNotOpen)
   DeviceLink link;
   const DeviceLink::OpenResult opened = link.open(sim.portPath());
   EXPECT_FALSE(opened.ok);
-  EXPECT_EQ(opened.error, QSerialPort::PermissionError);
+  EXPECT_EQ(opened.error, SerialPort::PermissionError);
   const PortDiagnosis &d = opened.diagnosis;
   EXPECT_FALSE(d.userMayOpen);
   EXPECT_TRUE(d.summary().contains("does not let your user read and write"))

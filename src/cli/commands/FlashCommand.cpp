@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliEscape.h"
 #include "cli/CliSignals.h"
+#include "cli/Console.h"
 #include "firmware/FirmwareImage.h"
 #include "firmware/ServiceGate.h"
 #include "firmware/ServicePassword.h"
@@ -23,8 +24,6 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <sys/ioctl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -85,10 +84,7 @@ Rate rateOf(const FlashJob &job)
 // The width of the terminal on stderr; 80 when it does not say.
 int terminalColumns()
 {
-  winsize size{};
-  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-    return size.ws_col;
-  return 80;
+  return console::errorColumns();
 }
 
 // One progress line per processor: redrawn in place on a terminal, each cut to its width so
@@ -98,7 +94,7 @@ class ProgressView
 {
 public:
   ProgressView(CliOutput &out, const std::vector<std::unique_ptr<FlashJob>> &jobs)
-      : m_out(out), m_jobs(jobs), m_tty(!out.json() && isatty(STDERR_FILENO)),
+      : m_out(out), m_jobs(jobs), m_tty(!out.json() && console::errorIsTerminal()),
         m_lastTenth(jobs.size(), -1)
   {
     m_redraw.start();

@@ -7,6 +7,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliLink.h"
 #include "cli/CliSignals.h"
+#include "cli/Console.h"
 #include "presets/CData.h"
 #include "presets/PresetFrame.h"
 #include "presets/PresetPolicy.h"
@@ -18,7 +19,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <unistd.h>
 
 // The command line's answers to a preset run: the files were named and checked by the command
 // before anything was sent (an existing output already asked about), an upload or restore is
@@ -130,7 +130,7 @@ class PresetProgressBar
 {
 public:
   PresetProgressBar(CliOutput &out, const QString &label)
-      : out(out), label(label), tty(!out.json() && isatty(STDERR_FILENO))
+      : out(out), label(label), tty(!out.json() && console::errorIsTerminal())
   {}
   ~PresetProgressBar() { finish(); }
 

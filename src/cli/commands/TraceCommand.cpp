@@ -1,5 +1,6 @@
 // kelvo-cli trace to-pcapng TRACE OUT: a trace as a capture for Wireshark and tshark.
 #include "cli/CliCommand.h"
+#include "files/FileCheck.h"
 #include "link/PcapngWriter.h"
 #include "link/TraceStream.h"
 
@@ -8,21 +9,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
-#include <sys/stat.h>
-
 namespace {
-
-// The same file under another name (a link, a hard link) counts as the same.
-bool sameFile(const QString &a, const QString &b)
-{
-  struct stat sa
-  {
-  }, sb{};
-  if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
-      ::stat(QFile::encodeName(b).constData(), &sb) != 0)
-    return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
 
 int runTrace(CliContext &ctx)
 {
@@ -38,7 +25,8 @@ int runTrace(CliContext &ctx)
         QCoreApplication::translate("Cli", "to-pcapng takes a trace and an output file"));
   if (!ctx.checkInputFile(input, QCoreApplication::translate("Cli", "the trace")))
     return cliexit::kUsage;
-  if (sameFile(input, output) ||
+  // The same file under another name (a link, a hard link) counts as the same.
+  if (filecheck::sameFile(input, output) ||
       QFileInfo(input).absoluteFilePath() == QFileInfo(output).absoluteFilePath())
     return ctx.usageError(QCoreApplication::translate(
                               "Cli", "%1 is the trace being read; write the capture elsewhere")

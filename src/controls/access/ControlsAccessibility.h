@@ -4,6 +4,6 @@ namespace Kelvo {
 
 // Makes the library's controls known to assistive technology (names, roles, states, values).
 // The library does this by itself when it is loaded; calling it again does no harm.
-void installControlsAccessibility();
+KELVO_CONTROLS_EXPORT void installControlsAccessibility();
 
 } // namespace Kelvo

@@ -8,11 +8,11 @@ class QObject;
 // nothing while no assistive technology listens.
 namespace Kelvo::accessiblenotify {
 
-void checkedChanged(QObject *object);
-void valueChanged(QObject *object, const QVariant &value);
-void nameChanged(QObject *object);
-void descriptionChanged(QObject *object);
+KELVO_CONTROLS_EXPORT void checkedChanged(QObject *object);
+KELVO_CONTROLS_EXPORT void valueChanged(QObject *object, const QVariant &value);
+KELVO_CONTROLS_EXPORT void nameChanged(QObject *object);
+KELVO_CONTROLS_EXPORT void descriptionChanged(QObject *object);
 // Children came or went (lines of a drawing, for example).
-void childrenChanged(QObject *object);
+KELVO_CONTROLS_EXPORT void childrenChanged(QObject *object);
 
 } // namespace Kelvo::accessiblenotify

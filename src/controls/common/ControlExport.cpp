@@ -1,12 +1,13 @@
 #include "controls/common/ControlExport.h"
 
+#include "controls/common/SvgDevice.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <cmath>
 
 namespace Kelvo {
@@ -95,15 +96,12 @@ QString ControlExport::svg(const QString &path) const
   QSaveFile file(path);
   if (QString error = openAside(file); !error.isEmpty())
     return error;
-  QSvgGenerator gen;
-  gen.setOutputDevice(&file);
-  gen.setSize(m_size);
-  gen.setViewBox(QRect(QPoint(0, 0), m_size));
-  gen.setResolution(96);
-  gen.setTitle(m_title);
+  const std::unique_ptr<QPaintDevice> gen = svgDevice(&file, m_size, m_title);
+  if (!gen)
+    return tr("Cannot write %1: this build has no SVG writer; export PNG or PDF").arg(path);
   {
     QPainter p;
-    if (!p.begin(&gen))
+    if (!p.begin(gen.get()))
       return tr("Cannot write %1: %2").arg(path, file.errorString());
     m_render(p);
   }

@@ -14,7 +14,7 @@ namespace Kelvo {
 // targets then get paths and text, not a picture. Each call returns an error text, empty when
 // the file was written. The target is checked before anything is drawn, and the file appears
 // only whole (written aside and renamed into place).
-class ControlExport
+class KELVO_CONTROLS_EXPORT ControlExport
 {
   Q_DECLARE_TR_FUNCTIONS(ControlExport)
 

@@ -17,15 +17,15 @@ enum Size {
 };
 
 // The designed face at `pixelSize`.
-QFont face(int pixelSize = Regular);
+KELVO_CONTROLS_EXPORT QFont face(int pixelSize = Regular);
 
 // The family that face() uses here ("Tahoma" when a Tahoma-metric face is installed).
-QString family();
+KELVO_CONTROLS_EXPORT QString family();
 
 // Sizes a label to its text like QLabel::adjustSize, with a pixel more on each side for the
 // antialiased edges of glyphs that reach the line's ends (descenders, a final stroke), which
 // the integer line box leaves out at some positions and pixel ratios.
-void fitLabel(QLabel *label);
+KELVO_CONTROLS_EXPORT void fitLabel(QLabel *label);
 
 } // namespace controlfont
 

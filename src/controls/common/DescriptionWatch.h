@@ -11,7 +11,7 @@ namespace Kelvo {
 // Tells assistive technology when what a widget shows, in words, changed: after each repaint
 // it compares the words with those it last saw. For controls whose range moves by many
 // ways (pan, zoom, setters) without one signal for all of them.
-class DescriptionWatch : public QObject
+class KELVO_CONTROLS_EXPORT DescriptionWatch : public QObject
 {
 public:
   DescriptionWatch(QWidget *widget, std::function<QString()> describe);

@@ -12,6 +12,6 @@ namespace Kelvo::hairline {
 // higher ratio the first device row (or column) of those pixels along the whole length, so
 // that every such line is equally thin; drawn as filled pixel bands, so vector files hold
 // them where the pixels are. Slanted lines get a cosmetic pen.
-void draw(QPainter &p, const QLine &l, const QColor &colour);
+KELVO_CONTROLS_EXPORT void draw(QPainter &p, const QLine &l, const QColor &colour);
 
 } // namespace Kelvo::hairline

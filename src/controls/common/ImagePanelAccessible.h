@@ -8,7 +8,7 @@ class TPNGPanel;
 
 // The image panel for assistive technology: a picture, selected or not, whose description
 // says which of its two pictures it shows.
-class ImagePanelAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT ImagePanelAccessible : public QAccessibleWidget
 {
 public:
   explicit ImagePanelAccessible(TPNGPanel *panel);

@@ -7,7 +7,7 @@ namespace Kelvo {
 class XLed;
 
 // An LED for assistive technology: an indicator whose value is its status in words.
-class LedAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT LedAccessible : public QAccessibleWidget
 {
 public:
   explicit LedAccessible(XLed *led);

@@ -16,20 +16,21 @@ namespace Kelvo {
 namespace pixelratio {
 
 // The device pixels of `logical` at `ratio`.
-QSize devicePixels(QSize logical, qreal ratio);
+KELVO_CONTROLS_EXPORT QSize devicePixels(QSize logical, qreal ratio);
 // An image of `logical` size whose pixels are `ratio` times as many each way.
-QImage image(QSize logical, qreal ratio, QImage::Format format = QImage::Format_RGB32);
-QPixmap pixmap(QSize logical, qreal ratio);
+KELVO_CONTROLS_EXPORT QImage image(QSize logical, qreal ratio,
+                                   QImage::Format format = QImage::Format_RGB32);
+KELVO_CONTROLS_EXPORT QPixmap pixmap(QSize logical, qreal ratio);
 // Whether a picture drawn for `logical` at `ratio` can be shown as it is.
-bool fits(const QImage &image, QSize logical, qreal ratio);
-bool fits(const QPixmap &pixmap, QSize logical, qreal ratio);
+KELVO_CONTROLS_EXPORT bool fits(const QImage &image, QSize logical, qreal ratio);
+KELVO_CONTROLS_EXPORT bool fits(const QPixmap &pixmap, QSize logical, qreal ratio);
 // The ratio a painter draws at on `device` (1 for none).
-qreal of(const QPaintDevice *device);
+KELVO_CONTROLS_EXPORT qreal of(const QPaintDevice *device);
 // The widget moved to a screen of another ratio, or the screen's ratio changed.
-bool changedBy(const QEvent *e);
+KELVO_CONTROLS_EXPORT bool changedBy(const QEvent *e);
 // Repaints `widget` when its ratio changes; its paint then finds its pictures no longer fit
 // and draws them again.
-void watch(QWidget *widget);
+KELVO_CONTROLS_EXPORT void watch(QWidget *widget);
 
 } // namespace pixelratio
 

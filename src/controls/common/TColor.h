@@ -72,15 +72,15 @@ constexpr TColor fromRgb(int r, int g, int b)
 }
 
 // The palette role that stands for a system colour.
-QPalette::ColorRole paletteRole(TColor c);
+KELVO_CONTROLS_EXPORT QPalette::ColorRole paletteRole(TColor c);
 
 // The Qt colour of a TColor; system colours are read from the palette (the application's
 // palette when none is given).
-QColor toQColor(TColor c, const QPalette &palette);
-QColor toQColor(TColor c);
+KELVO_CONTROLS_EXPORT QColor toQColor(TColor c, const QPalette &palette);
+KELVO_CONTROLS_EXPORT QColor toQColor(TColor c);
 
 // The TColor of an opaque Qt colour.
-TColor fromQColor(const QColor &c);
+KELVO_CONTROLS_EXPORT TColor fromQColor(const QColor &c);
 
 } // namespace tcolor
 

@@ -10,7 +10,7 @@ namespace Kelvo {
 // A filled outline: the pen draws the outline, the brush fills the inside. The drawing is
 // composed in a cached pixmap that is rebuilt only when the shape, a colour or the size
 // changes, and copied to the screen in one piece.
-class TShape : public QWidget
+class KELVO_CONTROLS_EXPORT TShape : public QWidget
 {
   Q_OBJECT
   Q_PROPERTY(Shape shape READ shape WRITE setShape)

@@ -10,7 +10,7 @@ namespace Kelvo {
 
 // A panel that shows one of two pictures stretched over its whole area, chosen by its
 // selected state, with an outline in a border colour (or in its own colour when unbordered).
-class TPNGPanel : public QWidget
+class KELVO_CONTROLS_EXPORT TPNGPanel : public QWidget
 {
   Q_OBJECT
   // Pixmaps for Designer's image chooser; the panel keeps the pictures as images.

@@ -6,7 +6,7 @@ namespace Kelvo {
 
 // A status indicator: the shape's brush shows one of three colours by status
 // (0 inactive, 1 hover, 2 active).
-class XLed : public TShape
+class KELVO_CONTROLS_EXPORT XLed : public TShape
 {
   Q_OBJECT
   Q_PROPERTY(QColor dp_UnactiveColor READ unactiveColor WRITE setUnActiveColor)

@@ -11,7 +11,7 @@ namespace Kelvo {
 // Keyboard travel within a grid of buttons: one Tab stop for the whole grid (the button last
 // focused there), the arrow keys move to the next usable button in their direction, Home and
 // End to the first and last of the row. Holes, hidden and disabled buttons are passed over.
-class ButtonGridFocus : public QObject
+class KELVO_CONTROLS_EXPORT ButtonGridFocus : public QObject
 {
   Q_OBJECT
 

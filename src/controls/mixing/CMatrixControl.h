@@ -16,7 +16,7 @@ class CMarkLabel;
 // The routing matrix of an 18-in/18-out processor: the FBC input matrix (4 buses x 18
 // inputs) and the output mixer (18 outputs x 23 sources), one toggle button per crosspoint.
 // The control only shows and keeps the crosspoints; the host reads and sets them.
-class CMatrix : public CPanel
+class KELVO_CONTROLS_EXPORT CMatrix : public CPanel
 {
   Q_OBJECT
   Q_PROPERTY(bool dp_isNetClose READ isNetClose WRITE setIsCloseNet)

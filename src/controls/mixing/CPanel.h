@@ -7,7 +7,7 @@ namespace Kelvo {
 
 // A bordered panel whose whole face (background, border, the subclass's own drawing) is
 // composed in an off-screen image and copied in one piece. Base of the mixing controls.
-class CPanel : public QWidget
+class KELVO_CONTROLS_EXPORT CPanel : public QWidget
 {
   Q_OBJECT
 

@@ -10,7 +10,7 @@ namespace Kelvo {
 // A push button that shows its own colour: a bevelled face filled with `color`. It takes the
 // keyboard focus (Space or Enter press it) and shows it as a dotted frame over the face.
 // Disabled buttons keep their colour and grey their caption.
-class CColorButton : public QPushButton
+class KELVO_CONTROLS_EXPORT CColorButton : public QPushButton
 {
   Q_OBJECT
 

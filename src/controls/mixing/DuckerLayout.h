@@ -7,7 +7,7 @@ namespace Kelvo {
 // Where the parts of the ducker selection control go. Both sections share one shape: a
 // heading, the "Local Input" and "Network Input" labels, and a row of channel buttons under
 // each. Plain geometry, usable without a window.
-class DuckerLayout
+class KELVO_CONTROLS_EXPORT DuckerLayout
 {
 public:
   // left indentation, horizontal gap, button width, and the vertical row pitch term.

@@ -17,7 +17,7 @@ class CSwitchButton;
 
 // Ducker set-up: which channels act as the ducker's source ("Source Select") and which carry
 // background music ("BGM Setting"). A channel is never both. The host reads the selection.
-class CDuckerControl : public CPanel
+class KELVO_CONTROLS_EXPORT CDuckerControl : public CPanel
 {
   Q_OBJECT
   Q_PROPERTY(bool dp_IsMasterDisabled READ isMasterDisabled WRITE setIsMasterDisabled)

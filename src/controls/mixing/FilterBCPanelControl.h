@@ -19,7 +19,7 @@ class XLed;
 // One feedback-canceller block: twelve indicators for the filters in use, a "BYPASS" switch,
 // a "Clear" button and the Q-factor choice. The host sets the filter count and reads the
 // bypass and Q factor; the panel reports the three user actions.
-class CFilterBCPanel : public CPanel
+class KELVO_CONTROLS_EXPORT CFilterBCPanel : public CPanel
 {
   Q_OBJECT
   Q_PROPERTY(int dp_leftIndentation READ leftIndentation WRITE setLeftIndentation)

@@ -6,7 +6,7 @@ namespace Kelvo {
 
 // Where the parts of the feedback-canceller filter panel go, in one row: twelve numbered
 // indicators, the two buttons and the Q-factor group. Plain geometry, usable without a window.
-class FilterPanelLayout
+class KELVO_CONTROLS_EXPORT FilterPanelLayout
 {
 public:
   static constexpr int kFilters = 12;

@@ -6,7 +6,7 @@ namespace Kelvo {
 
 // An item of a panel's radio group (the FBC panel's Q factor). A class of its own so that
 // assistive technology gets the library's interface for it, whose actions click the item.
-class GroupRadio : public QRadioButton
+class KELVO_CONTROLS_EXPORT GroupRadio : public QRadioButton
 {
   Q_OBJECT
 

@@ -9,7 +9,7 @@ namespace Kelvo {
 
 // A name tag: text centred on a filled background, optionally at an angle (degrees,
 // counter-clockwise; 270 reads top to bottom), inside a grooved frame.
-class CMarkLabel : public QWidget
+class KELVO_CONTROLS_EXPORT CMarkLabel : public QWidget
 {
   Q_OBJECT
 

@@ -8,7 +8,7 @@ namespace Kelvo {
 
 // Where every part of the routing matrix goes, from the indentations, the row-group gap
 // and the compact mode. Plain geometry, usable without a window.
-class MatrixLayout
+class KELVO_CONTROLS_EXPORT MatrixLayout
 {
 public:
   static constexpr int kInputs = 18;  // input rows, also the output columns

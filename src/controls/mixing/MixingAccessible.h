@@ -11,7 +11,7 @@ class CMatrix;
 class CSwitchButton;
 
 // A coloured button that presses once (the FBC panel's "Clear", a host's own button).
-class ColorButtonAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT ColorButtonAccessible : public QAccessibleWidget
 {
 public:
   explicit ColorButtonAccessible(CColorButton *button,
@@ -27,7 +27,7 @@ protected:
 
 // A crosspoint of the routing matrix: a check box named by its source and destination,
 // checked while the crosspoint is on.
-class CrosspointAccessible : public ColorButtonAccessible
+class KELVO_CONTROLS_EXPORT CrosspointAccessible : public ColorButtonAccessible
 {
 public:
   CrosspointAccessible(CColorButton *button, CMatrix *matrix);
@@ -42,7 +42,7 @@ private:
 
 // A two-state button (ducker channel, BYPASS): a toggle, checked while selected; a ducker
 // channel is named by its section, row and number.
-class SwitchButtonAccessible : public ColorButtonAccessible
+class KELVO_CONTROLS_EXPORT SwitchButtonAccessible : public ColorButtonAccessible
 {
 public:
   explicit SwitchButtonAccessible(CSwitchButton *button);
@@ -53,7 +53,7 @@ public:
 };
 
 // A panel of the library (matrix, ducker, FBC panel): a named group of its parts.
-class PanelAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT PanelAccessible : public QAccessibleWidget
 {
 public:
   PanelAccessible(QWidget *panel, QString defaultName);
@@ -66,7 +66,7 @@ private:
 
 // An item of a radio group of the library (the FBC panel's Q factor): every action clicks it,
 // so assistive technology raises what a click raises, not only the checked state.
-class GroupRadioAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT GroupRadioAccessible : public QAccessibleWidget
 {
 public:
   explicit GroupRadioAccessible(QAbstractButton *radio);

@@ -6,7 +6,7 @@ namespace Kelvo {
 
 // A two-state button: it shows `dp_selectColor` while selected and `dp_unSelectColor`
 // otherwise. A press does not toggle it; its owner decides.
-class CSwitchButton : public CColorButton
+class KELVO_CONTROLS_EXPORT CSwitchButton : public CColorButton
 {
   Q_OBJECT
   Q_PROPERTY(QColor dp_unSelectColor READ unSelectColor WRITE setUnSelectColor)

@@ -10,7 +10,7 @@ namespace Kelvo {
 // A vertical level meter of equal segments: the lowest lit segments show the normal colour,
 // the next ones the limit colour and the top ones the clip colour; unlit segments show the
 // unlit colour.
-class CMeter : public QWidget
+class KELVO_CONTROLS_EXPORT CMeter : public QWidget
 {
   Q_OBJECT
   Q_PROPERTY(int dp_SegGap READ segGap WRITE setSegmentGap)

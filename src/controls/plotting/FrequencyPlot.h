@@ -22,7 +22,7 @@ namespace Kelvo {
 // pages that are copied onto the control when they change. A property set to a new value is
 // drawn once for any number of changes in a row: on the next paint, from the event loop, or
 // when the pages or the screen image are read; the drawing calls draw at once.
-class CLFFt : public QWidget
+class KELVO_CONTROLS_EXPORT CLFFt : public QWidget
 {
   Q_OBJECT
   Q_PROPERTY(QColor Color READ color WRITE setColor)

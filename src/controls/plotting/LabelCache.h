@@ -10,7 +10,7 @@ namespace Kelvo {
 
 // Label texts by value and format, and their widths by font and text: the plot's layout
 // measures the same few hundred labels on every pass. Bounded: it starts afresh when full.
-class LabelCache
+class KELVO_CONTROLS_EXPORT LabelCache
 {
 public:
   QString text(double value, plot::TStringFloatFormat format, int precision, int digits);

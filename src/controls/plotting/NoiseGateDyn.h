@@ -19,7 +19,7 @@ using enum gdslider::GDSliderType;
 
 // The three points of a dynamics transfer curve (input to the right, output upward) for a
 // control of w x h pixels. `previous` is kept where no compressor rule applies.
-struct DynamicsCurve
+struct KELVO_CONTROLS_EXPORT DynamicsCurve
 {
   QPoint p0, p1, p2;
   bool drawn = false; // the gate type draws no line
@@ -32,7 +32,7 @@ struct DynamicsCurve
 
 // Transfer curve of an expander or compressor/limiter over a background colour and image;
 // the gate type shows only the background.
-class CLimitDGSlider : public QWidget
+class KELVO_CONTROLS_EXPORT CLimitDGSlider : public QWidget
 {
   Q_OBJECT
   Q_PROPERTY(QColor dp_gdBackGroundColor READ backGroundColor WRITE setGDBackGroundColor)

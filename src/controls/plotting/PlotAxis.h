@@ -14,7 +14,7 @@ enum AxisId { XAxis, YAxis };
 // One axis of the frequency plot: its scale, its labels and title, its grid and ticks, and
 // the bound corrections that concern it alone. The frequency plot holds one along X and one
 // along Y; their differences are fixed when they are made.
-struct PlotAxis
+struct KELVO_CONTROLS_EXPORT PlotAxis
 {
   plot::TAxisFormat format = plot::Linear;
   double min = 0, max = 1;

@@ -8,7 +8,7 @@
 namespace Kelvo {
 
 // The 15 filter block slots of the frequency plot.
-struct PlotBlockSlots
+struct KELVO_CONTROLS_EXPORT PlotBlockSlots
 {
   static constexpr int Count = 15;
   std::array<quint8, Count> kind;

@@ -16,7 +16,7 @@ namespace Kelvo {
 class ScaleMap;
 
 // How one plot is drawn.
-struct CurveStyle
+struct KELVO_CONTROLS_EXPORT CurveStyle
 {
   QColor pen;
   QColor brush;
@@ -37,33 +37,36 @@ struct CurveStyle
 //
 // `xAscending`, when given, says whether x never decreases (and holds no NaN), as the plot
 // keeps it with its data; otherwise x is read once more to find out.
-void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
-               const double *y, int n, const CurveStyle &style, QSize page, bool reduce = true,
-               std::optional<bool> xAscending = std::nullopt);
+KELVO_CONTROLS_EXPORT void drawCurve(QPainter &p, const ScaleMap &xMap, const ScaleMap &yMap,
+                                     const double *x, const double *y, int n,
+                                     const CurveStyle &style, QSize page, bool reduce = true,
+                                     std::optional<bool> xAscending = std::nullopt);
 
 // The segments of a Lines plot without wave bars, reduced or not.
-std::vector<QLine> lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, const double *x,
-                                const double *y, int n, QSize page, bool reduce,
-                                std::optional<bool> xAscending = std::nullopt);
+KELVO_CONTROLS_EXPORT std::vector<QLine>
+lineSegments(const ScaleMap &xMap, const ScaleMap &yMap, const double *x, const double *y, int n,
+             QSize page, bool reduce, std::optional<bool> xAscending = std::nullopt);
 
 // Draws the segments of a Lines plot (from lineSegments) with the 3 pixel pen. Segments and
 // page are in the device pixels of the painter's device, the pen scaled to its pixel ratio.
-void drawLineSegments(QPainter &p, const std::vector<QLine> &lines, const QColor &pen, QSize page,
-                      bool antialiased = false);
+KELVO_CONTROLS_EXPORT void drawLineSegments(QPainter &p, const std::vector<QLine> &lines,
+                                            const QColor &pen, QSize page,
+                                            bool antialiased = false);
 
 // The same in two steps, so that a caller can keep the drawn segments: the layer of device
 // pixels (a few pixels larger than `page` all round), and laying it onto the page.
 // `reuse`: a layer no longer needed whose memory may be drawn on again.
-QImage lineLayer(const std::vector<QLine> &lines, const QColor &pen, QSize page, qreal ratio,
-                 bool antialiased, QImage reuse = {});
-void drawLineLayer(QPainter &p, const QImage &layer);
+KELVO_CONTROLS_EXPORT QImage lineLayer(const std::vector<QLine> &lines, const QColor &pen,
+                                       QSize page, qreal ratio, bool antialiased,
+                                       QImage reuse = {});
+KELVO_CONTROLS_EXPORT void drawLineLayer(QPainter &p, const QImage &layer);
 constexpr int kLayerPad = 4;
 
 // The pixel ratio `p` draws at, and a page of logical `size` in its device pixels.
-qreal paintRatio(const QPainter &p);
-QSize devicePage(QSize page, qreal ratio);
+KELVO_CONTROLS_EXPORT qreal paintRatio(const QPainter &p);
+KELVO_CONTROLS_EXPORT QSize devicePage(QSize page, qreal ratio);
 
 // Whether x[0] .. x[n-1] never decrease (NaN counts as a decrease).
-bool isAscending(const double *x, int n);
+KELVO_CONTROLS_EXPORT bool isAscending(const double *x, int n);
 
 } // namespace Kelvo

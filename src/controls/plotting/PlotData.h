@@ -9,7 +9,7 @@
 namespace Kelvo {
 
 // One plot of the frequency plot: its points and how they are drawn.
-struct TPlotListMember
+struct KELVO_CONTROLS_EXPORT TPlotListMember
 {
   std::vector<double> X, Y;
   TColor Color = tcolor::clLime;
@@ -20,7 +20,7 @@ struct TPlotListMember
 };
 
 // A font with its colour, as the plot's pages use it.
-struct TFontSpec
+struct KELVO_CONTROLS_EXPORT TFontSpec
 {
   QFont font;
   TColor color = tcolor::clLime;

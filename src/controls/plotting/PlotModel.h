@@ -13,7 +13,7 @@
 namespace Kelvo {
 
 // How the plot looks: colours, switches, the title, the four fonts and the block settings.
-struct PlotLook
+struct KELVO_CONTROLS_EXPORT PlotLook
 {
   enum FontId { FontPlotTitle, FontAxisTitle, FontAxisLabel, FontMouseCoord, FontCount };
 
@@ -36,7 +36,7 @@ struct PlotLook
 // What the plot shows, apart from how and when it is drawn: its plots, its two axes, its
 // look and its filter blocks. A plain value; the painter draws it and its setters say what
 // each change leaves to be redone.
-struct PlotModel
+struct KELVO_CONTROLS_EXPORT PlotModel
 {
   std::vector<TPlotListMember> plots; // front is the head
   std::array<PlotAxis, 2> axes{PlotAxis::horizontal(), PlotAxis::vertical()};

@@ -14,7 +14,7 @@ class PlotPainter;
 // a Ctrl drag draws a zoom box whose edges become the ranges, a double click rescales to the
 // plots; a move outside a pan or stretch shows the values under the mouse. With `control`
 // false the mouse changes nothing but the read-out.
-class PlotMouse
+class KELVO_CONTROLS_EXPORT PlotMouse
 {
 public:
   void press(PlotPainter &painter, plot::TMouseButton button, plot::TShiftState shift, int x, int y,

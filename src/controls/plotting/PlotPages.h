@@ -11,7 +11,7 @@ namespace Kelvo {
 
 // One off-screen page of the plot: its picture, its place on the control and its own
 // rectangle (0, 0, width, height).
-struct TPaintPage
+struct KELVO_CONTROLS_EXPORT TPaintPage
 {
   QImage Bitmap;
   QRect ScreenRect; // control pixels, (left, top) .. (right, bottom) exclusive
@@ -39,7 +39,7 @@ enum PageId {
 };
 
 // What the page layout needs: the control size, the switches and the measured texts.
-struct LayoutInput
+struct KELVO_CONTROLS_EXPORT LayoutInput
 {
   int width = 0, height = 0;
   bool showXLabel = true, showXTitle = true, showYLabel = true, showYTitle = true;
@@ -55,14 +55,14 @@ struct LayoutInput
 
 // The places of the pages as (left, top, right, bottom), and the switches the layout had to
 // turn off for lack of room.
-struct LayoutResult
+struct KELVO_CONTROLS_EXPORT LayoutResult
 {
   std::array<std::optional<QRect>, PageCount> rects; // unset: the page keeps its place
   bool showXLabel = true, showXTitle = true, showYLabel = true, showYTitle = true;
   bool showPlotTitle = true;
 };
 
-LayoutResult computePageLayout(const LayoutInput &in);
+KELVO_CONTROLS_EXPORT LayoutResult computePageLayout(const LayoutInput &in);
 
 // A rectangle from edges, right and bottom exclusive.
 inline QRect edges(int l, int t, int r, int b)

@@ -34,7 +34,7 @@ namespace Kelvo {
 // of the model is stored at once and drawn later, once for any number of changes (see
 // settle()); the drawing calls draw at once, after what is due that they do not draw
 // themselves.
-class PlotPainter
+class KELVO_CONTROLS_EXPORT PlotPainter
 {
 public:
   using FontId = PlotLook::FontId;

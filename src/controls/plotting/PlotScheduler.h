@@ -8,7 +8,7 @@ namespace Kelvo {
 // changed properties alike. Work asked for again moves to the end, so that overlapping pages
 // end up over each other as if each change had been drawn at once. With AutoRedraw off only
 // the layout is kept due; the drawing is remembered as stale for the next paint.
-class PlotScheduler
+class KELVO_CONTROLS_EXPORT PlotScheduler
 {
 public:
   // What a change leaves to be redone.

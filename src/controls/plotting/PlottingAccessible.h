@@ -9,7 +9,8 @@ class CLimitDGSlider;
 class CMeter;
 
 // The level meter: a progress-bar-like indicator with its value and range.
-class MeterAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class KELVO_CONTROLS_EXPORT MeterAccessible : public QAccessibleWidget,
+                                              public QAccessibleValueInterface
 {
 public:
   explicit MeterAccessible(CMeter *meter);
@@ -29,7 +30,7 @@ private:
 };
 
 // The frequency plot: a chart whose description is the shown range of both axes.
-class FrequencyPlotAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT FrequencyPlotAccessible : public QAccessibleWidget
 {
 public:
   explicit FrequencyPlotAccessible(CLFFt *plot);
@@ -39,7 +40,7 @@ public:
 };
 
 // The dynamics curve: a chart whose description is its kind, threshold, ratio and gain.
-class DynamicsAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT DynamicsAccessible : public QAccessibleWidget
 {
 public:
   explicit DynamicsAccessible(CLimitDGSlider *curve);

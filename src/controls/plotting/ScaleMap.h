@@ -9,7 +9,7 @@ namespace Kelvo {
 // Maps the values of one axis to page pixels and back, on a linear or a log10 scale.
 // Vertical maps are inverted (larger values higher up). Results stay finite: equal bounds
 // or an empty page map to the page origin instead of dividing by zero.
-class ScaleMap
+class KELVO_CONTROLS_EXPORT ScaleMap
 {
 public:
   ScaleMap() = default;

@@ -17,7 +17,7 @@ class XLed;
 
 // The box standing for one device in the topology editor: type, name and ID labels, one LED
 // per connection port, and the per-port records of the lines joined there.
-class CDeveModule : public TPNGPanel
+class KELVO_CONTROLS_EXPORT CDeveModule : public TPNGPanel
 {
   Q_OBJECT
   Q_PROPERTY(QString dp_devName READ devName WRITE setDevName)
@@ -209,7 +209,7 @@ private:
 };
 
 // A module of the HVX family: ID label hidden, line selector shown.
-class CDeveHVX : public CDeveModule
+class KELVO_CONTROLS_EXPORT CDeveHVX : public CDeveModule
 {
   Q_OBJECT
 public:
@@ -217,7 +217,7 @@ public:
 };
 
 // A router module: ID label hidden.
-class CDeveRouter : public CDeveModule
+class KELVO_CONTROLS_EXPORT CDeveRouter : public CDeveModule
 {
   Q_OBJECT
 public:

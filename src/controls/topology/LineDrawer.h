@@ -22,7 +22,7 @@ struct TopologyLineRow;
 // common parent, keeps the connection lines between module ports, draws them off screen,
 // finds ports and lines under a point, and takes the gestures that draw lines and move
 // modules. Coordinates of lines and gestures are the canvas's own.
-class CLineDrawer : public QWidget
+class KELVO_CONTROLS_EXPORT CLineDrawer : public QWidget
 {
   Q_OBJECT
   Q_PROPERTY(QColor dp_drawLineColor READ drawLineColor WRITE setdrawLineColor)

@@ -12,7 +12,7 @@ namespace Kelvo {
 namespace moduleinfo {
 
 // Outcome of reading a text. Entries read before an error stay written.
-struct ParseResult
+struct KELVO_CONTROLS_EXPORT ParseResult
 {
   bool ok = true;
   QString error;   // why the parse stopped (empty when ok)
@@ -21,20 +21,20 @@ struct ParseResult
 };
 
 // lineID-fromTag-toTag-portIndex-portType-1-isOrigin@ per joined port, in index order.
-QString modInfoText(const ModInfoArray &records);
+KELVO_CONTROLS_EXPORT QString modInfoText(const ModInfoArray &records);
 // lineID-lineIndex-portType-1-isOrigin@ per joined head record.
-QString headInfoText(const HeadInfoArray &records);
+KELVO_CONTROLS_EXPORT QString headInfoText(const HeadInfoArray &records);
 
 // Reads a mod info text into `records` (records not named keep their contents);
 // `portRead` runs for every port written.
-ParseResult parseModInfoText(const QString &text, ModInfoArray &records,
-                             const std::function<void(int)> &portRead = {});
-ParseResult parseHeadInfoText(const QString &text, HeadInfoArray &records);
+KELVO_CONTROLS_EXPORT ParseResult parseModInfoText(const QString &text, ModInfoArray &records,
+                                                   const std::function<void(int)> &portRead = {});
+KELVO_CONTROLS_EXPORT ParseResult parseHeadInfoText(const QString &text, HeadInfoArray &records);
 
 // Trimmed, non-empty, digits and A-F only (either case).
-bool isHexText(const QString &text);
+KELVO_CONTROLS_EXPORT bool isHexText(const QString &text);
 // Value of a hex text as a 32-bit signed integer (wrapping), or -1 for a text that is not one.
-int dtoHex(const QString &text);
+KELVO_CONTROLS_EXPORT int dtoHex(const QString &text);
 
 } // namespace moduleinfo
 

@@ -8,7 +8,7 @@ namespace Kelvo {
 
 // A label of a device module: text on its own background colour (or transparent), with a
 // font colour, as the module's name, ID, type and port labels need.
-class ModuleLabel : public QLabel
+class KELVO_CONTROLS_EXPORT ModuleLabel : public QLabel
 {
   Q_OBJECT
 

@@ -14,12 +14,12 @@ namespace modulelayout {
 
 inline constexpr int kHeadAppID = 153; // a head module (laid out as type 0)
 
-int moduleType(int appID);
-int portCount(int moduleType);
-int portType(int moduleType, int index);
-int portColorGroup(int moduleType, int index);
+KELVO_CONTROLS_EXPORT int moduleType(int appID);
+KELVO_CONTROLS_EXPORT int portCount(int moduleType);
+KELVO_CONTROLS_EXPORT int portType(int moduleType, int index);
+KELVO_CONTROLS_EXPORT int portColorGroup(int moduleType, int index);
 // The type label text ("" for type 5, which has none).
-QString typeName(int moduleType);
+KELVO_CONTROLS_EXPORT QString typeName(int moduleType);
 
 // Where a port label goes relative to its LED.
 enum class LabelKind {
@@ -28,7 +28,7 @@ enum class LabelKind {
   Numbered // the number of the port, opaque, default font size
 };
 
-struct LedSpec
+struct KELVO_CONTROLS_EXPORT LedSpec
 {
   int tag;
   QRect rect; // in module coordinates
@@ -40,7 +40,7 @@ struct LedSpec
 };
 
 // The LEDs of a module of `moduleType` and size `module`, in creation order.
-std::vector<LedSpec> ledLayout(int moduleType, const QSize &module);
+KELVO_CONTROLS_EXPORT std::vector<LedSpec> ledLayout(int moduleType, const QSize &module);
 
 } // namespace modulelayout
 

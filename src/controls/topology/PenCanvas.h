@@ -13,7 +13,7 @@ namespace Kelvo {
 
 // An off-screen image drawn with a pen and a brush that keep their state between calls and
 // a current pen position (move-to / line-to), as the line drawer composes its picture.
-class PenCanvas
+class KELVO_CONTROLS_EXPORT PenCanvas
 {
 public:
   QImage &image() { return m_image; }

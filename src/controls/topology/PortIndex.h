@@ -18,7 +18,7 @@ namespace Kelvo {
 class CDeveModule;
 class XLed;
 
-class PortIndex
+class KELVO_CONTROLS_EXPORT PortIndex
 {
 public:
   struct Hit

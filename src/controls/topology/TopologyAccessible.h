@@ -13,7 +13,7 @@ class CLineDrawer;
 class XLed;
 
 // A device module: a named group of its port LEDs and labels.
-class DeveModuleAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT DeveModuleAccessible : public QAccessibleWidget
 {
 public:
   explicit DeveModuleAccessible(CDeveModule *module);
@@ -23,7 +23,7 @@ public:
 
 // A port LED of a device module: its press action is a click on the LED, so it starts or
 // ends a line exactly as the mouse does.
-class PortLedAccessible : public LedAccessible
+class KELVO_CONTROLS_EXPORT PortLedAccessible : public LedAccessible
 {
 public:
   explicit PortLedAccessible(XLed *led);
@@ -34,7 +34,7 @@ public:
 };
 
 // The drawing surface: its lines are its children, each named by the module ports it joins.
-class LineDrawerAccessible : public QAccessibleWidget
+class KELVO_CONTROLS_EXPORT LineDrawerAccessible : public QAccessibleWidget
 {
 public:
   explicit LineDrawerAccessible(CLineDrawer *drawer);

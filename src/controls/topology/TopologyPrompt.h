@@ -14,6 +14,6 @@ using TopologyTextQuery =
     std::function<bool(const QString &caption, const QString &prompt, QString &value)>;
 
 // The standard dialog (QInputDialog::getText) parented to `parent`.
-TopologyTextQuery dialogTextQuery(QWidget *parent);
+KELVO_CONTROLS_EXPORT TopologyTextQuery dialogTextQuery(QWidget *parent);
 
 } // namespace Kelvo
