@@ -1,5 +1,6 @@
 #include "link/PortDiagnostics.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 QString PortDiagnosis::summary() const
