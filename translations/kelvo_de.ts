@@ -235,10 +235,6 @@
         <translation>backup braucht -o DATEI</translation>
     </message>
     <message>
-        <source>restore needs one all-presets file</source>
-        <translation>restore braucht eine Datei aller Presets</translation>
-    </message>
-    <message>
         <source>the restore was not started</source>
         <translation>die Wiederherstellung wurde nicht gestartet</translation>
     </message>
@@ -640,6 +636,10 @@ Optionen:
         <source>a preset name holds only plain ASCII characters</source>
         <translation>ein Preset-Name enthält nur einfache ASCII-Zeichen</translation>
     </message>
+    <message>
+        <source>restore needs one all-presets file (or --saved [N])</source>
+        <translation>restore braucht eine Datei aller Presets (oder --saved [N])</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -660,12 +660,6 @@ Exit-Status: 0 geschrieben, 1 keine Antwort oder nicht geschrieben, 2 Aufruf, 13
     <message>
         <source>Uploads an all-presets file into the processor.</source>
         <translation>Lädt eine Datei aller Presets in den Prozessor.</translation>
-    </message>
-    <message>
-        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
-Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
-        <translation>Sendet die 16 Presets aus DATEI Slot für Slot, jeden, nachdem der Prozessor den vorigen bestätigt hat. Eine Datei, die nicht aus 16 intakten Presets besteht (Größe, Header, Slots 0 bis 15 in Folge, Prüfsummen), wird mit Exit-Status 2 abgelehnt, bevor etwas gesendet wird. Auf jede Bestätigung wird --timeout S (5 s) gewartet; --yes beantwortet die Frage (ohne Terminal und ohne --yes wird nichts gesendet: Exit-Status 1).
-Exit-Status: 0 alle 16 bestätigt, 1 keine Antwort oder nicht bestätigt, 2 Aufruf oder fehlerhafte Datei, 130 unterbrochen.</translation>
     </message>
     <message>
         <source>Tests the connection (&quot;Test USB&quot;).</source>
@@ -704,44 +698,6 @@ Exit-Status 0, wenn er antwortete, 1, wenn nicht.</translation>
     <message>
         <source>Writes a firmware image into one or more processors.</source>
         <translation>Schreibt ein Firmware-Image in einen oder mehrere Prozessoren.</translation>
-    </message>
-    <message>
-        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
-processor addresses at most 255 blocks, and an image always takes one block more than
-its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
-before anything is sent; 261119 bytes (255 blocks) is the largest. With several
---port options all processors are updated at once, one progress line each.
---service runs the &quot;Service only&quot; update, which needs the service password (asked
-on the terminal without echo, or the first line of --password-file).
-The update fails when it makes no progress within --timeout S (default 10 s; a
-repeated block request or other traffic is no progress) or when the processor ends
-it before it has asked for every block, naming the stage and the last block.
-Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
---report FILE writes a JSON record of the run (result ok, failed or interrupted, the
-last block acknowledged, times); an existing FILE is replaced only with --yes; a
-report that cannot be written fails the command. Blocks are numbered from 0, as the
-processor numbers them, in the report and in every message; the progress line counts
-the blocks sent (&quot;12/60 blocks&quot;).
-Exit status: 0 every processor done, 1 one failed or the report was not written,
-2 usage, image or password refused (nothing sent), 130 interrupted.</source>
-        <translation>Das Image wird in Blöcken zu 1024 Bytes gesendet, jeder, wenn der Prozessor ihn anfordert. Der
-Prozessor adressiert höchstens 255 Blöcke, und ein Image braucht immer einen Block mehr als
-seine ganzen Kilobytes, daher werden Images ab 261120 Bytes (256 Blöcke) abgelehnt,
-bevor etwas gesendet wird; 261119 Bytes (255 Blöcke) ist das größte. Mit mehreren
---port-Optionen werden alle Prozessoren zugleich aktualisiert, mit je einer Fortschrittszeile.
---service führt das Update &quot;Nur Service&quot; aus, das das Service-Passwort braucht (am
-Terminal ohne Echo abgefragt oder die erste Zeile von --password-file).
-Das Update schlägt fehl, wenn es innerhalb von --timeout S (Standard 10 s; eine
-wiederholte Blockanforderung oder anderer Verkehr ist kein Fortschritt) nicht vorankommt oder der Prozessor es
-beendet, bevor er jeden Block angefordert hat; genannt werden die Phase und der letzte Block.
-Strg-C oder SIGTERM hält beim laufenden Block an, sendet SIGNOFF und endet mit 130.
---report DATEI schreibt einen JSON-Bericht des Laufs (Ergebnis ok, failed oder interrupted, der
-letzte bestätigte Block, Zeiten); eine vorhandene DATEI wird nur mit --yes ersetzt; ein
-Bericht, der nicht geschrieben werden kann, lässt den Befehl fehlschlagen. Blöcke werden ab 0 gezählt, wie
-der Prozessor sie zählt, im Bericht und in jeder Meldung; die Fortschrittszeile zählt
-die gesendeten Blöcke (&quot;12/60 blocks&quot;).
-Exit-Status: 0 jeder Prozessor fertig, 1 einer fehlgeschlagen oder der Bericht nicht geschrieben,
-2 Aufruf, Image oder Passwort abgelehnt (nichts gesendet), 130 unterbrochen.</translation>
     </message>
     <message>
         <source>&quot;Service only&quot; update.</source>
@@ -794,14 +750,6 @@ beantwortet, und den SHA-256 seines bestätigten Images.</translation>
     <message>
         <source>Lists the serial ports.</source>
         <translation>Listet die seriellen Ports.</translation>
-    </message>
-    <message>
-        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
-With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
-JSON events: port, added, removed.</source>
-        <translation>Gibt einen Port je Zeile aus: seinen Gerätepfad und was das System über ihn sagt. Mit --port angegebene Ports stehen zuerst, solange ihr Gerät existiert (ein Pseudo-Terminal wird nicht aufgezählt).
-Mit --watch läuft er weiter und gibt &quot;+ PORT&quot; und &quot;- PORT&quot; aus, wenn Ports kommen und gehen, bis Strg+C oder --timeout S.
-JSON-Ereignisse: port, added, removed.</translation>
     </message>
     <message>
         <source>Follow ports as they come and go.</source>
@@ -939,6 +887,86 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
         <source>Show the version.</source>
         <translation>Version anzeigen.</translation>
     </message>
+    <message>
+        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
+--saved [N] restores the Nth newest (1, the default, is the newest) of the presets saved before an update of the processor on --port, from $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
+        <translation>Sendet die 16 Presets aus DATEI Slot für Slot, jeden, nachdem der Prozessor den vorigen bestätigt hat. Eine Datei, die nicht aus 16 intakten Presets besteht (Größe, Header, Slots 0 bis 15 in Folge, Prüfsummen), wird mit Exit-Status 2 abgelehnt, bevor etwas gesendet wird. Auf jede Bestätigung wird --timeout S (5 s) gewartet; --yes beantwortet die Frage (ohne Terminal und ohne --yes wird nichts gesendet: Exit-Status 1).
+--saved [N] stellt die N-neueste (1, der Standard, ist die neueste) der Sicherungen wieder her, die vor einem Update des Prozessors an --port angelegt wurden, aus $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Exit-Status: 0 alle 16 bestätigt, 1 keine Antwort oder nicht bestätigt, 2 Aufruf oder fehlerhafte Datei, 130 unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Restore a backup saved before an update.</source>
+        <translation>Eine vor einem Update gespeicherte Sicherung wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
+processor addresses at most 255 blocks, and an image always takes one block more than
+its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
+before anything is sent; 261119 bytes (255 blocks) is the largest. With several
+--port options all processors are updated at once, one progress line each.
+--service runs the &quot;Service only&quot; update, which needs the service password (asked
+on the terminal without echo, or the first line of --password-file).
+The update fails when it makes no progress within --timeout S (default 10 s; a
+repeated block request or other traffic is no progress) or when the processor ends
+it before it has asked for every block, naming the stage and the last block.
+Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
+Before a &quot;Firmware&quot; update the 16 Global Presets of each processor are saved to
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (the
+last 10 per processor are kept; KEY is usb-SERIAL, the by-id name or the port); a
+processor whose backup fails is not flashed (exit status 1) unless --no-backup.
+&quot;Service only&quot; takes no backup: the loader cannot send the presets. Every run is
+added to $XDG_DATA_HOME/kelvo-updater/history.jsonl (see kelvo-cli history).
+--report FILE writes a JSON record of the run (result ok, failed or interrupted, the
+last block acknowledged, times); an existing FILE is replaced only with --yes; a
+report that cannot be written fails the command. Blocks are numbered from 0, as the
+processor numbers them, in the report and in every message; the progress line counts
+the blocks sent (&quot;12/60 blocks&quot;).
+Exit status: 0 every processor done, 1 one failed or the report was not written,
+2 usage, image or password refused (nothing sent), 130 interrupted.</source>
+        <translation>Das Image wird in Blöcken zu 1024 Bytes gesendet, jeder, wenn der Prozessor ihn anfordert. Der
+Prozessor adressiert höchstens 255 Blöcke, und ein Image braucht immer einen Block mehr als
+seine ganzen Kilobytes, daher werden Images ab 261120 Bytes (256 Blöcke) abgelehnt,
+bevor etwas gesendet wird; 261119 Bytes (255 Blöcke) ist das größte. Mit mehreren
+--port-Optionen werden alle Prozessoren zugleich aktualisiert, mit je einer Fortschrittszeile.
+--service führt das Update &quot;Nur Service&quot; aus, das das Service-Passwort braucht (am
+Terminal ohne Echo abgefragt oder die erste Zeile von --password-file).
+Das Update schlägt fehl, wenn es innerhalb von --timeout S (Standard 10 s; eine
+wiederholte Blockanforderung oder anderer Verkehr ist kein Fortschritt) nicht vorankommt oder der Prozessor es
+beendet, bevor er jeden Block angefordert hat; genannt werden die Phase und der letzte Block.
+Strg-C oder SIGTERM hält beim laufenden Block an, sendet SIGNOFF und endet mit 130.
+Vor einem Update &quot;Firmware&quot; werden die 16 globalen Presets jedes Prozessors gesichert nach
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (die
+letzten 10 je Prozessor bleiben erhalten; KEY ist usb-SERIAL, der by-id-Name oder der Port); ein
+Prozessor, dessen Sicherung fehlschlägt, wird nicht geflasht (Exit-Status 1), außer mit --no-backup.
+&quot;Nur Service&quot; legt keine Sicherung an: der Loader kann die Presets nicht senden. Jeder Lauf wird
+in $XDG_DATA_HOME/kelvo-updater/history.jsonl eingetragen (siehe kelvo-cli history).
+--report DATEI schreibt einen JSON-Bericht des Laufs (Ergebnis ok, failed oder interrupted, der
+letzte bestätigte Block, Zeiten); eine vorhandene DATEI wird nur mit --yes ersetzt; ein
+Bericht, der nicht geschrieben werden kann, lässt den Befehl fehlschlagen. Blöcke werden ab 0 gezählt, wie
+der Prozessor sie zählt, im Bericht und in jeder Meldung; die Fortschrittszeile zählt
+die gesendeten Blöcke (&quot;12/60 blocks&quot;).
+Exit-Status: 0 jeder Prozessor fertig, 1 einer fehlgeschlagen oder der Bericht nicht geschrieben,
+2 Aufruf, Image oder Passwort abgelehnt (nichts gesendet), 130 unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Update without saving the presets first.</source>
+        <translation>Update ohne vorherige Sicherung der Presets.</translation>
+    </message>
+    <message>
+        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
+--long prints every port&apos;s VID:PID, USB serial number, by-id name (under /dev/serial/by-id), description and the key its backups and history go by (usb-SERIAL, else the by-id name, else the port), &quot;-&quot; for what the system does not say; --json gives them as fields (vidPid, serialNumber, byId, description, key). --port usb:SERIAL names the port of that USB serial number in every command.
+With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
+JSON events: port, added, removed.</source>
+        <translation>Gibt einen Port je Zeile aus: seinen Gerätepfad und was das System über ihn sagt. Mit --port angegebene Ports stehen zuerst, solange ihr Gerät existiert (ein Pseudo-Terminal wird nicht aufgezählt).
+--long gibt für jeden Port VID:PID, USB-Seriennummer, by-id-Namen (unter /dev/serial/by-id), Beschreibung und den Schlüssel aus, unter dem seine Sicherungen und sein Verlauf abgelegt werden (usb-SERIAL, sonst der by-id-Name, sonst der Port), &quot;-&quot; für das, was das System nicht angibt; --json liefert sie als Felder (vidPid, serialNumber, byId, description, key). --port usb:SERIAL bezeichnet in jedem Befehl den Port mit dieser USB-Seriennummer.
+Mit --watch läuft er weiter und gibt &quot;+ PORT&quot; und &quot;- PORT&quot; aus, wenn Ports kommen und gehen, bis Strg+C oder --timeout S.
+JSON-Ereignisse: port, added, removed.</translation>
+    </message>
+    <message>
+        <source>Show VID:PID, serial number, by-id name and key.</source>
+        <translation>VID:PID, Seriennummer, by-id-Namen und Schlüssel anzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1015,6 +1043,10 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
         <translation>Export nach %1 nicht möglich: der Name muss auf .png, .svg oder .pdf enden.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: this build has no SVG writer; export PNG or PDF</source>
+        <translation>%1 kann nicht geschrieben werden: dieser Build kann kein SVG schreiben; bitte PNG oder PDF exportieren</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1283,52 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>Password valid.</source>
         <translation>Passwort gültig.</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; the update runs without a backup.</source>
+        <translation>Nur Service: Der Prozessor ist in seinem Loader und kann seine Presets nicht senden; das Update läuft ohne Sicherung.</translation>
+    </message>
+    <message>
+        <source>Saving the 16 Global Presets of the processor before the update…</source>
+        <translation>Die 16 globalen Presets des Prozessors werden vor dem Update gesichert…</translation>
+    </message>
+    <message>
+        <source>Presets saved to %1.</source>
+        <translation>Presets gesichert in %1.</translation>
+    </message>
+    <message>
+        <source>The presets could not be saved before the update: %1</source>
+        <translation>Die Presets konnten vor dem Update nicht gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The update was not started.</source>
+        <translation>Das Update wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>The presets of the processor could not be saved before the update:
+%1
+
+Update without a backup?</source>
+        <translation>Die Presets des Prozessors konnten vor dem Update nicht gesichert werden:
+%1
+
+Ohne Sicherung aktualisieren?</translation>
+    </message>
+    <message>
+        <source>&amp;Update without backup</source>
+        <translation>&amp;Update ohne Sicherung</translation>
+    </message>
+    <message>
+        <source>&amp;Do not update</source>
+        <translation>&amp;Nicht aktualisieren</translation>
+    </message>
+    <message>
+        <source>The update starts again; the processor is in its loader, so its presets are not saved first.</source>
+        <translation>Das Update startet erneut; der Prozessor ist in seinem Loader, daher werden seine Presets vorher nicht gesichert.</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>Der Verlauf konnte nicht geschrieben werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1790,6 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
         <translation>Protokolle</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>Support-Protokoll speichern…</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 ist keine reguläre Datei.</translation>
     </message>
@@ -1730,6 +1804,10 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>The support log was not saved: %1</source>
         <translation>Das Support-Protokoll wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>&amp;Support-Protokoll speichern…</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1961,38 @@ Exit-Status: 0 erledigt (check: kein Schaden), 1 beschädigt (check) oder nicht 
     <message>
         <source>A firmware update is running; the list of Global Presets is fetched when it has ended.</source>
         <translation>Ein Firmware-Update läuft; die Liste der globalen Presets wird nach seinem Ende geholt.</translation>
+    </message>
+    <message>
+        <source>No presets of %1 were saved before an update (in %2).</source>
+        <translation>Von %1 wurden vor keinem Update Presets gesichert (in %2).</translation>
+    </message>
+    <message>
+        <source>Restore a saved backup</source>
+        <translation>Gespeicherte Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The presets saved before the updates of %1, newest first:</source>
+        <translation>Die vor den Updates von %1 gesicherten Presets, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Saved backups</source>
+        <translation>Gespeicherte Sicherungen</translation>
+    </message>
+    <message>
+        <source>%1 (before the update)</source>
+        <translation>%1 (vor dem Update)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>Der Verlauf konnte nicht geschrieben werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -2161,6 +2271,46 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     <message>
         <source>the PIN reset</source>
         <translation>der PIN-Reset</translation>
+    </message>
+    <message>
+        <source>during the update at %1; the processor stays in its loader until an update runs to the end</source>
+        <translation>während des Updates bei %1; der Prozessor bleibt in seinem Loader, bis ein Update bis zum Ende läuft</translation>
+    </message>
+    <message>
+        <source>during the backup at slot %1 of %2; nothing was saved</source>
+        <translation>während der Sicherung bei Slot %1 von %2; es wurde nichts gesichert</translation>
+    </message>
+    <message>
+        <source>during the restore at slot %1 of %2; slots %1 to %3 were not confirmed</source>
+        <translation>während der Wiederherstellung bei Slot %1 von %2; die Slots %1 bis %3 wurden nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>while the list of Global Presets was read; the list was not updated</source>
+        <translation>beim Lesen der Liste der globalen Presets; die Liste wurde nicht aktualisiert</translation>
+    </message>
+    <message>
+        <source>during the download of Global Preset %1</source>
+        <translation>beim Herunterladen des globalen Presets %1</translation>
+    </message>
+    <message>
+        <source>during the upload of Global Preset %1</source>
+        <translation>beim Hochladen des globalen Presets %1</translation>
+    </message>
+    <message>
+        <source>during the reset of Global Preset %1</source>
+        <translation>beim Zurücksetzen des globalen Presets %1</translation>
+    </message>
+    <message>
+        <source>during the rename of Global Preset %1</source>
+        <translation>beim Umbenennen des globalen Presets %1</translation>
+    </message>
+    <message>
+        <source>during the connection test</source>
+        <translation>beim Verbindungstest</translation>
+    </message>
+    <message>
+        <source>during the PIN reset</source>
+        <translation>beim PIN-Reset</translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2680,42 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
         <source>Finish.</source>
         <translation>Fertig.</translation>
     </message>
+    <message>
+        <source>The 16 Global Presets of the processor; F2 or Enter renames the selected one</source>
+        <translation>Die 16 globalen Presets des Prozessors; F2 oder Eingabe benennt das ausgewählte um</translation>
+    </message>
+    <message>
+        <source>Backup progress</source>
+        <translation>Fortschritt der Sicherung</translation>
+    </message>
+    <message>
+        <source>Restore progress</source>
+        <translation>Fortschritt der Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Divider</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Restore a sa&amp;ved backup…</source>
+        <translation>&amp;Gespeicherte Sicherung wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>View logs…</source>
+        <translation>Protokolle anzeigen…</translation>
+    </message>
+    <message>
+        <source>A preset transfer is running (waiting for %1). Stop it and close the window?</source>
+        <translation>Eine Preset-Übertragung läuft (Warten auf %1). Abbrechen und das Fenster schließen?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -2550,10 +2736,6 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
         <translation>Protokolle anzeigen…</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>Support-Protokoll speichern…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Trennen</translation>
     </message>
@@ -2572,10 +2754,6 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     <message>
         <source>Connected to %1</source>
         <translation>Verbunden mit %1</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
     </message>
     <message>
         <source>An update is running (%1). Stop it?</source>
@@ -2661,6 +2839,97 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
         <source>it does not work as a serial port.</source>
         <translation>er funktioniert nicht als serieller Port.</translation>
     </message>
+    <message>
+        <source>Runs on this processor</source>
+        <translation>Vorgänge an diesem Prozessor</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>&amp;Support-Protokoll speichern…</translation>
+    </message>
+    <message>
+        <source>The window stays open when the processor&apos;s port goes away.</source>
+        <translation>Das Fenster bleibt offen, wenn der Port des Prozessors verschwindet.</translation>
+    </message>
+    <message>
+        <source>No processor has been connected yet.</source>
+        <translation>Es wurde noch kein Prozessor verbunden.</translation>
+    </message>
+    <message>
+        <source>The last runs on %1 (from %2):</source>
+        <translation>Die letzten Vorgänge an %1 (aus %2):</translation>
+    </message>
+    <message>
+        <source>None yet.</source>
+        <translation>Noch keine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history could not be read and were skipped.</source>
+        <translation>
+            <numerusform>%n Zeile des Verlaufs konnte nicht gelesen werden und wurde übersprungen.</numerusform>
+            <numerusform>%n Zeilen des Verlaufs konnten nicht gelesen werden und wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open, not answering</source>
+        <translation>Offen, keine Antwort</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Fortschritt des Updates</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 went away; the processor is no longer connected.</source>
+        <translation>Der Port %1 ist verschwunden; der Prozessor ist nicht mehr verbunden.</translation>
+    </message>
+    <message>
+        <source>The port %1 went away %2.</source>
+        <translation>Der Port %1 ist verschwunden, %2.</translation>
+    </message>
+    <message>
+        <source>The window waits for the processor: once its port is back, Connect opens it again.</source>
+        <translation>Das Fenster wartet auf den Prozessor: Sobald sein Port zurück ist, öffnet &quot;Verbinden&quot; ihn erneut.</translation>
+    </message>
+    <message>
+        <source>Save support log</source>
+        <translation>Support-Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Logs (*.log *.txt)</source>
+        <translation>Protokolle (*.log *.txt)</translation>
+    </message>
+    <message>
+        <source>The support log was not saved: %1</source>
+        <translation>Das Support-Protokoll wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Support log saved to %1.</source>
+        <translation>Support-Protokoll gespeichert in %1.</translation>
+    </message>
+    <message>
+        <source>The processor is back on %1. Connect opens it.</source>
+        <translation>Der Prozessor ist wieder an %1. &quot;Verbinden&quot; öffnet ihn.</translation>
+    </message>
+    <message>
+        <source>The update on %1 was cut short. Start it again with %2 (%3)?</source>
+        <translation>Das Update an %1 wurde abgebrochen. Erneut mit %2 (%3) starten?</translation>
+    </message>
+    <message>
+        <source>Service only</source>
+        <translation>Nur Service</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
 </context>
 <context>
     <name>TPwdForm</name>
@@ -2724,20 +2993,22 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
 <context>
     <name>kelvo-updater</name>
     <message>
-        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
-The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Exit status: 0 closed normally, 1 a start-up error; the program also ends by itself when the connected processor&apos;s port disappears: status 0, or 1 when an update was cut short.</source>
-        <translation>Kelvo updater: Firmware-Update, globale Presets, Verbindungstest und PIN-Reset für den Prozessor an einem seriellen USB-Port.
-Dieselbe Arbeit im Terminal: kelvo-cli. Protokolle: im Hauptfenster rechts klicken und &quot;Protokolle anzeigen…&quot; wählen oder in einem seiner Fenster Strg+L drücken; &quot;Support-Protokoll speichern…&quot; dort schreibt die Aufzeichnung der Sitzung für den Support. Trace auf stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Exit-Status: 0 normal geschlossen, 1 ein Startfehler; das Programm endet auch von selbst, wenn der Port des verbundenen Prozessors verschwindet: Status 0, oder 1, wenn ein Update abgebrochen wurde.</translation>
-    </message>
-    <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>Diesen Port ebenfalls auflisten (wiederholbar): ein Pseudo-Terminal, das sonst nicht gefunden wird, oder ein Port auf einem seriellen Server, rfc2217://HOST:PORT oder socket://HOST:PORT.</translation>
     </message>
     <message>
         <source>Save the window to FILE and quit.</source>
         <translation>Das Fenster in DATEI speichern und beenden.</translation>
+    </message>
+    <message>
+        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
+The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+When the connected processor&apos;s port disappears, the window stays, tells what was cut short and opens the processor again once it is back; with quitWhenPortLost=true in [settings] of config.ini it ends instead.
+Exit status: 0 closed normally, 1 a start-up error; with quitWhenPortLost, 0 when the port disappeared, 1 when an update was cut short.</source>
+        <translation>Kelvo updater: Firmware-Update, globale Presets, Verbindungstest und PIN-Reset für den Prozessor an einem seriellen USB-Port.
+Dieselbe Arbeit im Terminal: kelvo-cli. Protokolle: im Hauptfenster rechts klicken und &quot;Protokolle anzeigen…&quot; wählen oder in einem seiner Fenster Strg+L drücken; &quot;Support-Protokoll speichern…&quot; dort schreibt die Aufzeichnung der Sitzung für den Support. Trace auf stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+Verschwindet der Port des verbundenen Prozessors, bleibt das Fenster offen, meldet, was abgebrochen wurde, und öffnet den Prozessor wieder, sobald er zurück ist; mit quitWhenPortLost=true in [settings] von config.ini endet das Programm stattdessen.
+Exit-Status: 0 normal geschlossen, 1 ein Startfehler; mit quitWhenPortLost 0, wenn der Port verschwand, 1, wenn ein Update abgebrochen wurde.</translation>
     </message>
 </context>
 </TS>

@@ -18,4 +18,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TMainForm</name>
+    <message numerus="yes">
+        <source>%n line(s) of the history could not be read and were skipped.</source>
+        <translation>
+            <numerusform>%n line of the history could not be read and was skipped.</numerusform>
+            <numerusform>%n lines of the history could not be read and were skipped.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

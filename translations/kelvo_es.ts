@@ -235,10 +235,6 @@
         <translation>backup necesita -o ARCHIVO</translation>
     </message>
     <message>
-        <source>restore needs one all-presets file</source>
-        <translation>restore necesita un archivo de todos los presets</translation>
-    </message>
-    <message>
         <source>the restore was not started</source>
         <translation>la restauración no se inició</translation>
     </message>
@@ -640,6 +636,10 @@ Opciones:
         <source>a preset name holds only plain ASCII characters</source>
         <translation>un nombre de preset solo lleva caracteres ASCII simples</translation>
     </message>
+    <message>
+        <source>restore needs one all-presets file (or --saved [N])</source>
+        <translation>restore necesita un archivo de todos los presets (o --saved [N])</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -660,12 +660,6 @@ Estado de salida: 0 escrito, 1 sin respuesta o no escrito, 2 uso, 130 interrumpi
     <message>
         <source>Uploads an all-presets file into the processor.</source>
         <translation>Carga un archivo de todos los presets en el procesador.</translation>
-    </message>
-    <message>
-        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
-Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
-        <translation>Envía los 16 presets de ARCHIVO ranura por ranura, cada uno cuando el procesador ha confirmado el anterior. Un archivo que no sea 16 presets íntegros (tamaño, cabeceras, ranuras 0 a 15 en orden, sumas de control) se rechaza con estado de salida 2 antes de enviar nada. Cada confirmación se espera --timeout S (5 s); --yes responde la pregunta (sin terminal y sin --yes no se envía nada: estado de salida 1).
-Estado de salida: 0 las 16 confirmadas, 1 sin respuesta o no confirmado, 2 uso o archivo incorrecto, 130 interrumpido.</translation>
     </message>
     <message>
         <source>Tests the connection (&quot;Test USB&quot;).</source>
@@ -704,44 +698,6 @@ Estado de salida 0 si respondió, 1 si no.</translation>
     <message>
         <source>Writes a firmware image into one or more processors.</source>
         <translation>Escribe una imagen de firmware en uno o varios procesadores.</translation>
-    </message>
-    <message>
-        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
-processor addresses at most 255 blocks, and an image always takes one block more than
-its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
-before anything is sent; 261119 bytes (255 blocks) is the largest. With several
---port options all processors are updated at once, one progress line each.
---service runs the &quot;Service only&quot; update, which needs the service password (asked
-on the terminal without echo, or the first line of --password-file).
-The update fails when it makes no progress within --timeout S (default 10 s; a
-repeated block request or other traffic is no progress) or when the processor ends
-it before it has asked for every block, naming the stage and the last block.
-Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
---report FILE writes a JSON record of the run (result ok, failed or interrupted, the
-last block acknowledged, times); an existing FILE is replaced only with --yes; a
-report that cannot be written fails the command. Blocks are numbered from 0, as the
-processor numbers them, in the report and in every message; the progress line counts
-the blocks sent (&quot;12/60 blocks&quot;).
-Exit status: 0 every processor done, 1 one failed or the report was not written,
-2 usage, image or password refused (nothing sent), 130 interrupted.</source>
-        <translation>La imagen se envía en bloques de 1024 bytes, cada uno cuando el procesador lo pide. El
-procesador direcciona como máximo 255 bloques, y una imagen siempre ocupa un bloque más que
-sus kilobytes enteros, así que las imágenes de 261120 bytes (256 bloques) o más se rechazan
-antes de enviar nada; 261119 bytes (255 bloques) es la mayor. Con varias
-opciones --port todos los procesadores se actualizan a la vez, con una línea de progreso cada uno.
---service ejecuta la actualización &quot;Solo servicio&quot;, que requiere la contraseña de servicio (pedida
-en el terminal sin eco, o la primera línea de --password-file).
-La actualización falla si no avanza en --timeout S (10 s por defecto; una
-petición de bloque repetida u otro tráfico no es avance) o si el procesador la termina
-antes de haber pedido cada bloque, indicando la etapa y el último bloque.
-Ctrl-C o SIGTERM se detiene en el bloque en curso, envía SIGNOFF y sale con 130.
---report ARCHIVO escribe un informe JSON de la ejecución (resultado ok, failed o interrupted, el
-último bloque confirmado, horas); un ARCHIVO existente solo se reemplaza con --yes; un
-informe que no se puede escribir hace fallar la orden. Los bloques se numeran desde 0, como
-los numera el procesador, en el informe y en cada mensaje; la línea de progreso cuenta
-los bloques enviados (&quot;12/60 blocks&quot;).
-Estado de salida: 0 todos los procesadores listos, 1 uno falló o no se escribió el informe,
-2 uso, imagen o contraseña rechazada (nada enviado), 130 interrumpido.</translation>
     </message>
     <message>
         <source>&quot;Service only&quot; update.</source>
@@ -794,14 +750,6 @@ conexión y el SHA-256 de su imagen confirmada.</translation>
     <message>
         <source>Lists the serial ports.</source>
         <translation>Lista los puertos serie.</translation>
-    </message>
-    <message>
-        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
-With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
-JSON events: port, added, removed.</source>
-        <translation>Imprime un puerto por línea: su ruta de dispositivo y lo que el sistema dice de él. Los puertos dados con --port van primero mientras exista su dispositivo (un pseudoterminal no se enumera).
-Con --watch sigue e imprime &quot;+ PORT&quot; y &quot;- PORT&quot; cuando los puertos aparecen y desaparecen, hasta Ctrl+C o --timeout S.
-Eventos JSON: port, added, removed.</translation>
     </message>
     <message>
         <source>Follow ports as they come and go.</source>
@@ -939,6 +887,86 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
         <source>Show the version.</source>
         <translation>Mostrar la versión.</translation>
     </message>
+    <message>
+        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
+--saved [N] restores the Nth newest (1, the default, is the newest) of the presets saved before an update of the processor on --port, from $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
+        <translation>Envía los 16 presets de ARCHIVO ranura por ranura, cada uno cuando el procesador ha confirmado el anterior. Un archivo que no sea 16 presets íntegros (tamaño, cabeceras, ranuras 0 a 15 en orden, sumas de control) se rechaza con estado de salida 2 antes de enviar nada. Cada confirmación se espera --timeout S (5 s); --yes responde la pregunta (sin terminal y sin --yes no se envía nada: estado de salida 1).
+--saved [N] restaura la N-ésima más reciente (1, el valor predeterminado, es la más reciente) de las copias de seguridad de presets hechas antes de una actualización del procesador en --port, desde $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Estado de salida: 0 las 16 confirmadas, 1 sin respuesta o no confirmado, 2 uso o archivo incorrecto, 130 interrumpido.</translation>
+    </message>
+    <message>
+        <source>Restore a backup saved before an update.</source>
+        <translation>Restaurar una copia de seguridad guardada antes de una actualización.</translation>
+    </message>
+    <message>
+        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
+processor addresses at most 255 blocks, and an image always takes one block more than
+its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
+before anything is sent; 261119 bytes (255 blocks) is the largest. With several
+--port options all processors are updated at once, one progress line each.
+--service runs the &quot;Service only&quot; update, which needs the service password (asked
+on the terminal without echo, or the first line of --password-file).
+The update fails when it makes no progress within --timeout S (default 10 s; a
+repeated block request or other traffic is no progress) or when the processor ends
+it before it has asked for every block, naming the stage and the last block.
+Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
+Before a &quot;Firmware&quot; update the 16 Global Presets of each processor are saved to
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (the
+last 10 per processor are kept; KEY is usb-SERIAL, the by-id name or the port); a
+processor whose backup fails is not flashed (exit status 1) unless --no-backup.
+&quot;Service only&quot; takes no backup: the loader cannot send the presets. Every run is
+added to $XDG_DATA_HOME/kelvo-updater/history.jsonl (see kelvo-cli history).
+--report FILE writes a JSON record of the run (result ok, failed or interrupted, the
+last block acknowledged, times); an existing FILE is replaced only with --yes; a
+report that cannot be written fails the command. Blocks are numbered from 0, as the
+processor numbers them, in the report and in every message; the progress line counts
+the blocks sent (&quot;12/60 blocks&quot;).
+Exit status: 0 every processor done, 1 one failed or the report was not written,
+2 usage, image or password refused (nothing sent), 130 interrupted.</source>
+        <translation>La imagen se envía en bloques de 1024 bytes, cada uno cuando el procesador lo pide. El
+procesador direcciona como máximo 255 bloques, y una imagen siempre ocupa un bloque más que
+sus kilobytes enteros, así que las imágenes de 261120 bytes (256 bloques) o más se rechazan
+antes de enviar nada; 261119 bytes (255 bloques) es la mayor. Con varias
+opciones --port todos los procesadores se actualizan a la vez, con una línea de progreso cada uno.
+--service ejecuta la actualización &quot;Solo servicio&quot;, que requiere la contraseña de servicio (pedida
+en el terminal sin eco, o la primera línea de --password-file).
+La actualización falla si no avanza en --timeout S (10 s por defecto; una
+petición de bloque repetida u otro tráfico no es avance) o si el procesador la termina
+antes de haber pedido cada bloque, indicando la etapa y el último bloque.
+Ctrl-C o SIGTERM se detiene en el bloque en curso, envía SIGNOFF y sale con 130.
+Antes de una actualización &quot;Firmware&quot; los 16 presets globales de cada procesador se guardan en
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (se
+conservan las 10 últimas por procesador; KEY es usb-SERIAL, el nombre by-id o el puerto); un
+procesador cuya copia de seguridad falla no se flashea (estado de salida 1), salvo con --no-backup.
+&quot;Solo servicio&quot; no hace copia de seguridad: el cargador no puede enviar los presets. Cada ejecución se
+añade a $XDG_DATA_HOME/kelvo-updater/history.jsonl (véase kelvo-cli history).
+--report ARCHIVO escribe un informe JSON de la ejecución (resultado ok, failed o interrupted, el
+último bloque confirmado, horas); un ARCHIVO existente solo se reemplaza con --yes; un
+informe que no se puede escribir hace fallar la orden. Los bloques se numeran desde 0, como
+los numera el procesador, en el informe y en cada mensaje; la línea de progreso cuenta
+los bloques enviados (&quot;12/60 blocks&quot;).
+Estado de salida: 0 todos los procesadores listos, 1 uno falló o no se escribió el informe,
+2 uso, imagen o contraseña rechazada (nada enviado), 130 interrumpido.</translation>
+    </message>
+    <message>
+        <source>Update without saving the presets first.</source>
+        <translation>Actualizar sin guardar antes los presets.</translation>
+    </message>
+    <message>
+        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
+--long prints every port&apos;s VID:PID, USB serial number, by-id name (under /dev/serial/by-id), description and the key its backups and history go by (usb-SERIAL, else the by-id name, else the port), &quot;-&quot; for what the system does not say; --json gives them as fields (vidPid, serialNumber, byId, description, key). --port usb:SERIAL names the port of that USB serial number in every command.
+With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
+JSON events: port, added, removed.</source>
+        <translation>Imprime un puerto por línea: su ruta de dispositivo y lo que el sistema dice de él. Los puertos dados con --port van primero mientras exista su dispositivo (un pseudoterminal no se enumera).
+--long imprime de cada puerto VID:PID, número de serie USB, nombre by-id (en /dev/serial/by-id), descripción y la clave con la que se guardan sus copias de seguridad e historial (usb-SERIAL, si no el nombre by-id, si no el puerto), &quot;-&quot; para lo que el sistema no dice; --json los da como campos (vidPid, serialNumber, byId, description, key). --port usb:SERIAL designa en cada comando el puerto con ese número de serie USB.
+Con --watch sigue e imprime &quot;+ PORT&quot; y &quot;- PORT&quot; cuando los puertos aparecen y desaparecen, hasta Ctrl+C o --timeout S.
+Eventos JSON: port, added, removed.</translation>
+    </message>
+    <message>
+        <source>Show VID:PID, serial number, by-id name and key.</source>
+        <translation>Mostrar VID:PID, número de serie, nombre by-id y clave.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1015,6 +1043,10 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
         <translation>No se puede exportar a %1: el nombre debe terminar en .png, .svg o .pdf.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: this build has no SVG writer; export PNG or PDF</source>
+        <translation>No se puede escribir %1: esta versión no puede escribir SVG; exporte a PNG o PDF</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1283,52 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>Password valid.</source>
         <translation>Contraseña válida.</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; the update runs without a backup.</source>
+        <translation>Solo servicio: el procesador está en su cargador y no puede enviar sus presets; la actualización se hace sin copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Saving the 16 Global Presets of the processor before the update…</source>
+        <translation>Guardando los 16 presets globales del procesador antes de la actualización…</translation>
+    </message>
+    <message>
+        <source>Presets saved to %1.</source>
+        <translation>Presets guardados en %1.</translation>
+    </message>
+    <message>
+        <source>The presets could not be saved before the update: %1</source>
+        <translation>No se pudieron guardar los presets antes de la actualización: %1</translation>
+    </message>
+    <message>
+        <source>The update was not started.</source>
+        <translation>La actualización no se inició.</translation>
+    </message>
+    <message>
+        <source>The presets of the processor could not be saved before the update:
+%1
+
+Update without a backup?</source>
+        <translation>No se pudieron guardar los presets del procesador antes de la actualización:
+%1
+
+¿Actualizar sin copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>&amp;Update without backup</source>
+        <translation>&amp;Actualizar sin copia</translation>
+    </message>
+    <message>
+        <source>&amp;Do not update</source>
+        <translation>&amp;No actualizar</translation>
+    </message>
+    <message>
+        <source>The update starts again; the processor is in its loader, so its presets are not saved first.</source>
+        <translation>La actualización vuelve a empezar; el procesador está en su cargador, así que sus presets no se guardan antes.</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>No se pudo escribir el historial: %1.</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1790,6 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
         <translation>Registros</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>Guardar registro de soporte…</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 no es un archivo normal.</translation>
     </message>
@@ -1730,6 +1804,10 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>The support log was not saved: %1</source>
         <translation>No se guardó el registro de soporte: %1</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>Guardar registro de &amp;soporte…</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1961,38 @@ Estado de salida: 0 hecho (check: sin daños), 1 dañado (check) o no escrito (r
     <message>
         <source>A firmware update is running; the list of Global Presets is fetched when it has ended.</source>
         <translation>Hay una actualización de firmware en curso; la lista de presets globales se obtiene cuando termine.</translation>
+    </message>
+    <message>
+        <source>No presets of %1 were saved before an update (in %2).</source>
+        <translation>No se guardaron presets de %1 antes de ninguna actualización (en %2).</translation>
+    </message>
+    <message>
+        <source>Restore a saved backup</source>
+        <translation>Restaurar una copia de seguridad guardada</translation>
+    </message>
+    <message>
+        <source>The presets saved before the updates of %1, newest first:</source>
+        <translation>Los presets guardados antes de las actualizaciones de %1, los más recientes primero:</translation>
+    </message>
+    <message>
+        <source>Saved backups</source>
+        <translation>Copias de seguridad guardadas</translation>
+    </message>
+    <message>
+        <source>%1 (before the update)</source>
+        <translation>%1 (antes de la actualización)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>No se pudo escribir el historial: %1.</translation>
     </message>
 </context>
 <context>
@@ -2161,6 +2271,46 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     <message>
         <source>the PIN reset</source>
         <translation>el restablecimiento del PIN</translation>
+    </message>
+    <message>
+        <source>during the update at %1; the processor stays in its loader until an update runs to the end</source>
+        <translation>durante la actualización en %1; el procesador queda en su cargador hasta que una actualización llegue al final</translation>
+    </message>
+    <message>
+        <source>during the backup at slot %1 of %2; nothing was saved</source>
+        <translation>durante la copia de seguridad en la ranura %1 de %2; no se guardó nada</translation>
+    </message>
+    <message>
+        <source>during the restore at slot %1 of %2; slots %1 to %3 were not confirmed</source>
+        <translation>durante la restauración en la ranura %1 de %2; las ranuras %1 a %3 no se confirmaron</translation>
+    </message>
+    <message>
+        <source>while the list of Global Presets was read; the list was not updated</source>
+        <translation>mientras se leía la lista de presets globales; la lista no se actualizó</translation>
+    </message>
+    <message>
+        <source>during the download of Global Preset %1</source>
+        <translation>durante la descarga del preset global %1</translation>
+    </message>
+    <message>
+        <source>during the upload of Global Preset %1</source>
+        <translation>durante la carga del preset global %1</translation>
+    </message>
+    <message>
+        <source>during the reset of Global Preset %1</source>
+        <translation>durante el restablecimiento del preset global %1</translation>
+    </message>
+    <message>
+        <source>during the rename of Global Preset %1</source>
+        <translation>durante el cambio de nombre del preset global %1</translation>
+    </message>
+    <message>
+        <source>during the connection test</source>
+        <translation>durante la prueba de conexión</translation>
+    </message>
+    <message>
+        <source>during the PIN reset</source>
+        <translation>durante el restablecimiento del PIN</translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2680,42 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
         <source>Finish.</source>
         <translation>Terminado.</translation>
     </message>
+    <message>
+        <source>The 16 Global Presets of the processor; F2 or Enter renames the selected one</source>
+        <translation>Los 16 presets globales del procesador; F2 o Intro cambia el nombre del seleccionado</translation>
+    </message>
+    <message>
+        <source>Backup progress</source>
+        <translation>Progreso de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Restore progress</source>
+        <translation>Progreso de la restauración</translation>
+    </message>
+    <message>
+        <source>Divider</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Restore a sa&amp;ved backup…</source>
+        <translation>Restaurar una copia de seguridad &amp;guardada…</translation>
+    </message>
+    <message>
+        <source>View logs…</source>
+        <translation>Ver registros…</translation>
+    </message>
+    <message>
+        <source>A preset transfer is running (waiting for %1). Stop it and close the window?</source>
+        <translation>Hay una transferencia de presets en curso (esperando %1). ¿Detenerla y cerrar la ventana?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -2550,10 +2736,6 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
         <translation>Ver registros…</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>Guardar registro de soporte…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Desconectar</translation>
     </message>
@@ -2572,10 +2754,6 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     <message>
         <source>Connected to %1</source>
         <translation>Conectado a %1</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
     </message>
     <message>
         <source>An update is running (%1). Stop it?</source>
@@ -2661,6 +2839,97 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
         <source>it does not work as a serial port.</source>
         <translation>no funciona como puerto serie.</translation>
     </message>
+    <message>
+        <source>Runs on this processor</source>
+        <translation>Operaciones en este procesador</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>Guardar registro de &amp;soporte…</translation>
+    </message>
+    <message>
+        <source>The window stays open when the processor&apos;s port goes away.</source>
+        <translation>La ventana sigue abierta cuando desaparece el puerto del procesador.</translation>
+    </message>
+    <message>
+        <source>No processor has been connected yet.</source>
+        <translation>Aún no se ha conectado ningún procesador.</translation>
+    </message>
+    <message>
+        <source>The last runs on %1 (from %2):</source>
+        <translation>Las últimas operaciones en %1 (de %2):</translation>
+    </message>
+    <message>
+        <source>None yet.</source>
+        <translation>Ninguna todavía.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history could not be read and were skipped.</source>
+        <translation>
+            <numerusform>No se pudo leer %n línea del historial y se omitió.</numerusform>
+            <numerusform>No se pudieron leer %n líneas del historial y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open, not answering</source>
+        <translation>Abierto, sin respuesta</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Progreso de la actualización</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 went away; the processor is no longer connected.</source>
+        <translation>El puerto %1 desapareció; el procesador ya no está conectado.</translation>
+    </message>
+    <message>
+        <source>The port %1 went away %2.</source>
+        <translation>El puerto %1 desapareció %2.</translation>
+    </message>
+    <message>
+        <source>The window waits for the processor: once its port is back, Connect opens it again.</source>
+        <translation>La ventana espera al procesador: en cuanto vuelva su puerto, &quot;Conectar&quot; lo abre de nuevo.</translation>
+    </message>
+    <message>
+        <source>Save support log</source>
+        <translation>Guardar registro de soporte</translation>
+    </message>
+    <message>
+        <source>Logs (*.log *.txt)</source>
+        <translation>Registros (*.log *.txt)</translation>
+    </message>
+    <message>
+        <source>The support log was not saved: %1</source>
+        <translation>No se guardó el registro de soporte: %1</translation>
+    </message>
+    <message>
+        <source>Support log saved to %1.</source>
+        <translation>Registro de soporte guardado en %1.</translation>
+    </message>
+    <message>
+        <source>The processor is back on %1. Connect opens it.</source>
+        <translation>El procesador ha vuelto en %1. &quot;Conectar&quot; lo abre.</translation>
+    </message>
+    <message>
+        <source>The update on %1 was cut short. Start it again with %2 (%3)?</source>
+        <translation>La actualización en %1 se interrumpió. ¿Volver a iniciarla con %2 (%3)?</translation>
+    </message>
+    <message>
+        <source>Service only</source>
+        <translation>Solo servicio</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
 </context>
 <context>
     <name>TPwdForm</name>
@@ -2724,20 +2993,22 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
 <context>
     <name>kelvo-updater</name>
     <message>
-        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
-The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Exit status: 0 closed normally, 1 a start-up error; the program also ends by itself when the connected processor&apos;s port disappears: status 0, or 1 when an update was cut short.</source>
-        <translation>Kelvo updater: actualización de firmware, presets globales, prueba de conexión y restablecimiento del PIN para el procesador en un puerto serie USB.
-El mismo trabajo desde un terminal: kelvo-cli. Registros: clic derecho en la ventana principal y &quot;Ver registros…&quot;, o Ctrl+L en cualquiera de sus ventanas; &quot;Guardar registro de soporte…&quot; allí escribe el registro de la sesión para soporte. Traza en stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Estado de salida: 0 cerrado con normalidad, 1 un error al iniciar; el programa también termina solo cuando desaparece el puerto del procesador conectado: estado 0, o 1 si se interrumpió una actualización.</translation>
-    </message>
-    <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>Listar también este puerto (repetible): un pseudoterminal, que no se encuentra de otro modo, o un puerto de un servidor serie, rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
     </message>
     <message>
         <source>Save the window to FILE and quit.</source>
         <translation>Guardar la ventana en ARCHIVO y salir.</translation>
+    </message>
+    <message>
+        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
+The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+When the connected processor&apos;s port disappears, the window stays, tells what was cut short and opens the processor again once it is back; with quitWhenPortLost=true in [settings] of config.ini it ends instead.
+Exit status: 0 closed normally, 1 a start-up error; with quitWhenPortLost, 0 when the port disappeared, 1 when an update was cut short.</source>
+        <translation>Kelvo updater: actualización de firmware, presets globales, prueba de conexión y restablecimiento del PIN para el procesador en un puerto serie USB.
+El mismo trabajo desde un terminal: kelvo-cli. Registros: clic derecho en la ventana principal y &quot;Ver registros…&quot;, o Ctrl+L en cualquiera de sus ventanas; &quot;Guardar registro de soporte…&quot; allí escribe el registro de la sesión para soporte. Traza en stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+Cuando desaparece el puerto del procesador conectado, la ventana sigue abierta, indica qué se interrumpió y vuelve a abrir el procesador en cuanto regresa; con quitWhenPortLost=true en [settings] de config.ini, el programa termina en su lugar.
+Estado de salida: 0 cerrado con normalidad, 1 un error al iniciar; con quitWhenPortLost, 0 si desapareció el puerto, 1 si se interrumpió una actualización.</translation>
     </message>
 </context>
 </TS>

@@ -235,10 +235,6 @@
         <translation>backup demande -o FICHIER</translation>
     </message>
     <message>
-        <source>restore needs one all-presets file</source>
-        <translation>restore demande un fichier de tous les presets</translation>
-    </message>
-    <message>
         <source>the restore was not started</source>
         <translation>la restauration n&apos;a pas démarré</translation>
     </message>
@@ -640,6 +636,10 @@ Options :
         <source>a preset name holds only plain ASCII characters</source>
         <translation>un nom de preset ne contient que des caractères ASCII simples</translation>
     </message>
+    <message>
+        <source>restore needs one all-presets file (or --saved [N])</source>
+        <translation>restore demande un fichier de tous les presets (ou --saved [N])</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -660,12 +660,6 @@ Code de sortie : 0 écrit, 1 pas de réponse ou non écrit, 2 usage, 130 interro
     <message>
         <source>Uploads an all-presets file into the processor.</source>
         <translation>Charge un fichier de tous les presets dans le processeur.</translation>
-    </message>
-    <message>
-        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
-Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
-        <translation>Envoie les 16 presets de FICHIER emplacement par emplacement, chacun après que le processeur a confirmé le précédent. Un fichier qui n&apos;est pas 16 presets intacts (taille, en-têtes, emplacements 0 à 15 dans l&apos;ordre, sommes de contrôle) est refusé avec le code de sortie 2 avant tout envoi. Chaque confirmation est attendue --timeout S (5 s) ; --yes répond à la question (sans terminal et sans --yes rien n&apos;est envoyé : code de sortie 1).
-Code de sortie : 0 les 16 confirmés, 1 pas de réponse ou non confirmé, 2 usage ou fichier incorrect, 130 interrompu.</translation>
     </message>
     <message>
         <source>Tests the connection (&quot;Test USB&quot;).</source>
@@ -704,44 +698,6 @@ Code de sortie 0 s&apos;il a répondu, 1 sinon.</translation>
     <message>
         <source>Writes a firmware image into one or more processors.</source>
         <translation>Écrit une image firmware dans un ou plusieurs processeurs.</translation>
-    </message>
-    <message>
-        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
-processor addresses at most 255 blocks, and an image always takes one block more than
-its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
-before anything is sent; 261119 bytes (255 blocks) is the largest. With several
---port options all processors are updated at once, one progress line each.
---service runs the &quot;Service only&quot; update, which needs the service password (asked
-on the terminal without echo, or the first line of --password-file).
-The update fails when it makes no progress within --timeout S (default 10 s; a
-repeated block request or other traffic is no progress) or when the processor ends
-it before it has asked for every block, naming the stage and the last block.
-Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
---report FILE writes a JSON record of the run (result ok, failed or interrupted, the
-last block acknowledged, times); an existing FILE is replaced only with --yes; a
-report that cannot be written fails the command. Blocks are numbered from 0, as the
-processor numbers them, in the report and in every message; the progress line counts
-the blocks sent (&quot;12/60 blocks&quot;).
-Exit status: 0 every processor done, 1 one failed or the report was not written,
-2 usage, image or password refused (nothing sent), 130 interrupted.</source>
-        <translation>L&apos;image est envoyée en blocs de 1024 octets, chacun quand le processeur le demande. Le
-processeur adresse au plus 255 blocs, et une image prend toujours un bloc de plus que
-ses kilo-octets entiers ; les images de 261120 octets (256 blocs) ou plus sont donc refusées
-avant tout envoi ; 261119 octets (255 blocs) est la plus grande. Avec plusieurs
-options --port, tous les processeurs sont mis à jour ensemble, une ligne de progression chacun.
---service lance la mise à jour « Service seul », qui demande le mot de passe de service (demandé
-sur le terminal sans écho, ou la première ligne de --password-file).
-La mise à jour échoue quand elle ne progresse pas en --timeout S (10 s par défaut ; une
-demande de bloc répétée ou un autre trafic n&apos;est pas un progrès) ou quand le processeur y met
-fin avant d&apos;avoir demandé chaque bloc, en nommant l&apos;étape et le dernier bloc.
-Ctrl-C ou SIGTERM arrête au bloc en cours, envoie SIGNOFF et sort avec 130.
---report FICHIER écrit un rapport JSON de l&apos;exécution (résultat ok, failed ou interrupted, le
-dernier bloc confirmé, les heures) ; un FICHIER existant n&apos;est remplacé qu&apos;avec --yes ; un
-rapport qui ne peut pas être écrit fait échouer la commande. Les blocs sont numérotés à partir de 0, comme
-le processeur les numérote, dans le rapport et dans chaque message ; la ligne de progression compte
-les blocs envoyés (&quot;12/60 blocks&quot;).
-Code de sortie : 0 chaque processeur terminé, 1 un en échec ou le rapport non écrit,
-2 usage, image ou mot de passe refusé (rien envoyé), 130 interrompu.</translation>
     </message>
     <message>
         <source>&quot;Service only&quot; update.</source>
@@ -794,14 +750,6 @@ connexion, et le SHA-256 de son image validée.</translation>
     <message>
         <source>Lists the serial ports.</source>
         <translation>Liste les ports série.</translation>
-    </message>
-    <message>
-        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
-With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
-JSON events: port, added, removed.</source>
-        <translation>Affiche un port par ligne : son chemin de périphérique et ce que le système en dit. Les ports donnés avec --port viennent en premier tant que leur périphérique existe (un pseudo-terminal n&apos;est pas énuméré).
-Avec --watch, il continue et affiche &quot;+ PORT&quot; et &quot;- PORT&quot; quand des ports arrivent et partent, jusqu&apos;à Ctrl+C ou --timeout S.
-Événements JSON : port, added, removed.</translation>
     </message>
     <message>
         <source>Follow ports as they come and go.</source>
@@ -939,6 +887,86 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
         <source>Show the version.</source>
         <translation>Afficher la version.</translation>
     </message>
+    <message>
+        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
+--saved [N] restores the Nth newest (1, the default, is the newest) of the presets saved before an update of the processor on --port, from $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
+        <translation>Envoie les 16 presets de FICHIER emplacement par emplacement, chacun après que le processeur a confirmé le précédent. Un fichier qui n&apos;est pas 16 presets intacts (taille, en-têtes, emplacements 0 à 15 dans l&apos;ordre, sommes de contrôle) est refusé avec le code de sortie 2 avant tout envoi. Chaque confirmation est attendue --timeout S (5 s) ; --yes répond à la question (sans terminal et sans --yes rien n&apos;est envoyé : code de sortie 1).
+--saved [N] restaure la N-ième plus récente (1, par défaut, est la plus récente) des sauvegardes de presets faites avant une mise à jour du processeur sur --port, depuis $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Code de sortie : 0 les 16 confirmés, 1 pas de réponse ou non confirmé, 2 usage ou fichier incorrect, 130 interrompu.</translation>
+    </message>
+    <message>
+        <source>Restore a backup saved before an update.</source>
+        <translation>Restaurer une sauvegarde faite avant une mise à jour.</translation>
+    </message>
+    <message>
+        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
+processor addresses at most 255 blocks, and an image always takes one block more than
+its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
+before anything is sent; 261119 bytes (255 blocks) is the largest. With several
+--port options all processors are updated at once, one progress line each.
+--service runs the &quot;Service only&quot; update, which needs the service password (asked
+on the terminal without echo, or the first line of --password-file).
+The update fails when it makes no progress within --timeout S (default 10 s; a
+repeated block request or other traffic is no progress) or when the processor ends
+it before it has asked for every block, naming the stage and the last block.
+Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
+Before a &quot;Firmware&quot; update the 16 Global Presets of each processor are saved to
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (the
+last 10 per processor are kept; KEY is usb-SERIAL, the by-id name or the port); a
+processor whose backup fails is not flashed (exit status 1) unless --no-backup.
+&quot;Service only&quot; takes no backup: the loader cannot send the presets. Every run is
+added to $XDG_DATA_HOME/kelvo-updater/history.jsonl (see kelvo-cli history).
+--report FILE writes a JSON record of the run (result ok, failed or interrupted, the
+last block acknowledged, times); an existing FILE is replaced only with --yes; a
+report that cannot be written fails the command. Blocks are numbered from 0, as the
+processor numbers them, in the report and in every message; the progress line counts
+the blocks sent (&quot;12/60 blocks&quot;).
+Exit status: 0 every processor done, 1 one failed or the report was not written,
+2 usage, image or password refused (nothing sent), 130 interrupted.</source>
+        <translation>L&apos;image est envoyée en blocs de 1024 octets, chacun quand le processeur le demande. Le
+processeur adresse au plus 255 blocs, et une image prend toujours un bloc de plus que
+ses kilo-octets entiers ; les images de 261120 octets (256 blocs) ou plus sont donc refusées
+avant tout envoi ; 261119 octets (255 blocs) est la plus grande. Avec plusieurs
+options --port, tous les processeurs sont mis à jour ensemble, une ligne de progression chacun.
+--service lance la mise à jour « Service seul », qui demande le mot de passe de service (demandé
+sur le terminal sans écho, ou la première ligne de --password-file).
+La mise à jour échoue quand elle ne progresse pas en --timeout S (10 s par défaut ; une
+demande de bloc répétée ou un autre trafic n&apos;est pas un progrès) ou quand le processeur y met
+fin avant d&apos;avoir demandé chaque bloc, en nommant l&apos;étape et le dernier bloc.
+Ctrl-C ou SIGTERM arrête au bloc en cours, envoie SIGNOFF et sort avec 130.
+Avant une mise à jour « Firmware », les 16 presets globaux de chaque processeur sont sauvegardés dans
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (les
+10 dernières par processeur sont conservées ; KEY est usb-SERIAL, le nom by-id ou le port) ; un
+processeur dont la sauvegarde échoue n&apos;est pas flashé (code de sortie 1), sauf avec --no-backup.
+« Service seul » ne fait pas de sauvegarde : le chargeur ne peut pas envoyer les presets. Chaque exécution est
+ajoutée à $XDG_DATA_HOME/kelvo-updater/history.jsonl (voir kelvo-cli history).
+--report FICHIER écrit un rapport JSON de l&apos;exécution (résultat ok, failed ou interrupted, le
+dernier bloc confirmé, les heures) ; un FICHIER existant n&apos;est remplacé qu&apos;avec --yes ; un
+rapport qui ne peut pas être écrit fait échouer la commande. Les blocs sont numérotés à partir de 0, comme
+le processeur les numérote, dans le rapport et dans chaque message ; la ligne de progression compte
+les blocs envoyés (&quot;12/60 blocks&quot;).
+Code de sortie : 0 chaque processeur terminé, 1 un en échec ou le rapport non écrit,
+2 usage, image ou mot de passe refusé (rien envoyé), 130 interrompu.</translation>
+    </message>
+    <message>
+        <source>Update without saving the presets first.</source>
+        <translation>Mettre à jour sans sauvegarder d&apos;abord les presets.</translation>
+    </message>
+    <message>
+        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
+--long prints every port&apos;s VID:PID, USB serial number, by-id name (under /dev/serial/by-id), description and the key its backups and history go by (usb-SERIAL, else the by-id name, else the port), &quot;-&quot; for what the system does not say; --json gives them as fields (vidPid, serialNumber, byId, description, key). --port usb:SERIAL names the port of that USB serial number in every command.
+With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
+JSON events: port, added, removed.</source>
+        <translation>Affiche un port par ligne : son chemin de périphérique et ce que le système en dit. Les ports donnés avec --port viennent en premier tant que leur périphérique existe (un pseudo-terminal n&apos;est pas énuméré).
+--long affiche pour chaque port VID:PID, le numéro de série USB, le nom by-id (sous /dev/serial/by-id), la description et la clé sous laquelle sont rangés ses sauvegardes et son historique (usb-SERIAL, sinon le nom by-id, sinon le port), &quot;-&quot; pour ce que le système ne dit pas ; --json les donne sous forme de champs (vidPid, serialNumber, byId, description, key). --port usb:SERIAL désigne dans chaque commande le port de ce numéro de série USB.
+Avec --watch, il continue et affiche &quot;+ PORT&quot; et &quot;- PORT&quot; quand des ports arrivent et partent, jusqu&apos;à Ctrl+C ou --timeout S.
+Événements JSON : port, added, removed.</translation>
+    </message>
+    <message>
+        <source>Show VID:PID, serial number, by-id name and key.</source>
+        <translation>Afficher VID:PID, numéro de série, nom by-id et clé.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1015,6 +1043,10 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
         <translation>Impossible d&apos;exporter vers %1 : le nom doit finir par .png, .svg ou .pdf.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: this build has no SVG writer; export PNG or PDF</source>
+        <translation>Impossible d&apos;écrire %1 : cette version ne sait pas écrire le SVG ; exportez en PNG ou PDF</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1283,52 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>Password valid.</source>
         <translation>Mot de passe valide.</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; the update runs without a backup.</source>
+        <translation>Service seul : le processeur est dans son chargeur et ne peut pas envoyer ses presets ; la mise à jour se fait sans sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Saving the 16 Global Presets of the processor before the update…</source>
+        <translation>Sauvegarde des 16 presets globaux du processeur avant la mise à jour…</translation>
+    </message>
+    <message>
+        <source>Presets saved to %1.</source>
+        <translation>Presets sauvegardés dans %1.</translation>
+    </message>
+    <message>
+        <source>The presets could not be saved before the update: %1</source>
+        <translation>Les presets n&apos;ont pas pu être sauvegardés avant la mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>The update was not started.</source>
+        <translation>La mise à jour n&apos;a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>The presets of the processor could not be saved before the update:
+%1
+
+Update without a backup?</source>
+        <translation>Les presets du processeur n&apos;ont pas pu être sauvegardés avant la mise à jour :
+%1
+
+Mettre à jour sans sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>&amp;Update without backup</source>
+        <translation>&amp;Mettre à jour sans sauvegarde</translation>
+    </message>
+    <message>
+        <source>&amp;Do not update</source>
+        <translation>&amp;Ne pas mettre à jour</translation>
+    </message>
+    <message>
+        <source>The update starts again; the processor is in its loader, so its presets are not saved first.</source>
+        <translation>La mise à jour redémarre ; le processeur est dans son chargeur, ses presets ne sont donc pas sauvegardés au préalable.</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>L&apos;historique n&apos;a pas pu être écrit : %1.</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1790,6 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
         <translation>Journaux</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>Enregistrer le journal de support…</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
@@ -1730,6 +1804,10 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>The support log was not saved: %1</source>
         <translation>Le journal de support n&apos;a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>Enregistrer le journal de &amp;support…</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1961,38 @@ Code de sortie : 0 terminé (check : aucun dommage), 1 endommagé (check) ou non
     <message>
         <source>A firmware update is running; the list of Global Presets is fetched when it has ended.</source>
         <translation>Une mise à jour du firmware est en cours ; la liste des presets globaux sera lue à sa fin.</translation>
+    </message>
+    <message>
+        <source>No presets of %1 were saved before an update (in %2).</source>
+        <translation>Aucun preset de %1 n&apos;a été sauvegardé avant une mise à jour (dans %2).</translation>
+    </message>
+    <message>
+        <source>Restore a saved backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>The presets saved before the updates of %1, newest first:</source>
+        <translation>Les presets sauvegardés avant les mises à jour de %1, les plus récents d&apos;abord :</translation>
+    </message>
+    <message>
+        <source>Saved backups</source>
+        <translation>Sauvegardes enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 (before the update)</source>
+        <translation>%1 (avant la mise à jour)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>L&apos;historique n&apos;a pas pu être écrit : %1.</translation>
     </message>
 </context>
 <context>
@@ -2161,6 +2271,46 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
     <message>
         <source>the PIN reset</source>
         <translation>la réinitialisation du PIN</translation>
+    </message>
+    <message>
+        <source>during the update at %1; the processor stays in its loader until an update runs to the end</source>
+        <translation>pendant la mise à jour à %1 ; le processeur reste dans son chargeur jusqu&apos;à ce qu&apos;une mise à jour aille à son terme</translation>
+    </message>
+    <message>
+        <source>during the backup at slot %1 of %2; nothing was saved</source>
+        <translation>pendant la sauvegarde à l&apos;emplacement %1 sur %2 ; rien n&apos;a été sauvegardé</translation>
+    </message>
+    <message>
+        <source>during the restore at slot %1 of %2; slots %1 to %3 were not confirmed</source>
+        <translation>pendant la restauration à l&apos;emplacement %1 sur %2 ; les emplacements %1 à %3 n&apos;ont pas été confirmés</translation>
+    </message>
+    <message>
+        <source>while the list of Global Presets was read; the list was not updated</source>
+        <translation>pendant la lecture de la liste des presets globaux ; la liste n&apos;a pas été mise à jour</translation>
+    </message>
+    <message>
+        <source>during the download of Global Preset %1</source>
+        <translation>pendant le téléchargement du preset global %1</translation>
+    </message>
+    <message>
+        <source>during the upload of Global Preset %1</source>
+        <translation>pendant l&apos;envoi du preset global %1</translation>
+    </message>
+    <message>
+        <source>during the reset of Global Preset %1</source>
+        <translation>pendant la réinitialisation du preset global %1</translation>
+    </message>
+    <message>
+        <source>during the rename of Global Preset %1</source>
+        <translation>pendant le renommage du preset global %1</translation>
+    </message>
+    <message>
+        <source>during the connection test</source>
+        <translation>pendant le test de connexion</translation>
+    </message>
+    <message>
+        <source>during the PIN reset</source>
+        <translation>pendant la réinitialisation du PIN</translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2680,42 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
         <source>Finish.</source>
         <translation>Terminé.</translation>
     </message>
+    <message>
+        <source>The 16 Global Presets of the processor; F2 or Enter renames the selected one</source>
+        <translation>Les 16 presets globaux du processeur ; F2 ou Entrée renomme celui sélectionné</translation>
+    </message>
+    <message>
+        <source>Backup progress</source>
+        <translation>Progression de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Restore progress</source>
+        <translation>Progression de la restauration</translation>
+    </message>
+    <message>
+        <source>Divider</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Restore a sa&amp;ved backup…</source>
+        <translation>Restaurer une sauvegarde &amp;enregistrée…</translation>
+    </message>
+    <message>
+        <source>View logs…</source>
+        <translation>Voir les journaux…</translation>
+    </message>
+    <message>
+        <source>A preset transfer is running (waiting for %1). Stop it and close the window?</source>
+        <translation>Un transfert de presets est en cours (attente de %1). L&apos;arrêter et fermer la fenêtre ?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -2550,10 +2736,6 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
         <translation>Voir les journaux…</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>Enregistrer le journal de support…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Déconnecter</translation>
     </message>
@@ -2572,10 +2754,6 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
     <message>
         <source>Connected to %1</source>
         <translation>Connecté à %1</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>État</translation>
     </message>
     <message>
         <source>An update is running (%1). Stop it?</source>
@@ -2661,6 +2839,97 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
         <source>it does not work as a serial port.</source>
         <translation>il ne fonctionne pas comme port série.</translation>
     </message>
+    <message>
+        <source>Runs on this processor</source>
+        <translation>Opérations sur ce processeur</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>Enregistrer le journal de &amp;support…</translation>
+    </message>
+    <message>
+        <source>The window stays open when the processor&apos;s port goes away.</source>
+        <translation>La fenêtre reste ouverte quand le port du processeur disparaît.</translation>
+    </message>
+    <message>
+        <source>No processor has been connected yet.</source>
+        <translation>Aucun processeur n&apos;a encore été connecté.</translation>
+    </message>
+    <message>
+        <source>The last runs on %1 (from %2):</source>
+        <translation>Les dernières opérations sur %1 (d&apos;après %2) :</translation>
+    </message>
+    <message>
+        <source>None yet.</source>
+        <translation>Aucune pour l&apos;instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history could not be read and were skipped.</source>
+        <translation>
+            <numerusform>%n ligne de l&apos;historique n&apos;a pas pu être lue et a été ignorée.</numerusform>
+            <numerusform>%n lignes de l&apos;historique n&apos;ont pas pu être lues et ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open, not answering</source>
+        <translation>Ouvert, sans réponse</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Progression de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 went away; the processor is no longer connected.</source>
+        <translation>Le port %1 a disparu ; le processeur n&apos;est plus connecté.</translation>
+    </message>
+    <message>
+        <source>The port %1 went away %2.</source>
+        <translation>Le port %1 a disparu %2.</translation>
+    </message>
+    <message>
+        <source>The window waits for the processor: once its port is back, Connect opens it again.</source>
+        <translation>La fenêtre attend le processeur : dès que son port est de retour, « Connecter » le rouvre.</translation>
+    </message>
+    <message>
+        <source>Save support log</source>
+        <translation>Enregistrer le journal de support</translation>
+    </message>
+    <message>
+        <source>Logs (*.log *.txt)</source>
+        <translation>Journaux (*.log *.txt)</translation>
+    </message>
+    <message>
+        <source>The support log was not saved: %1</source>
+        <translation>Le journal de support n&apos;a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Support log saved to %1.</source>
+        <translation>Journal de support enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>The processor is back on %1. Connect opens it.</source>
+        <translation>Le processeur est de retour sur %1. « Connecter » l&apos;ouvre.</translation>
+    </message>
+    <message>
+        <source>The update on %1 was cut short. Start it again with %2 (%3)?</source>
+        <translation>La mise à jour sur %1 a été interrompue. La relancer avec %2 (%3) ?</translation>
+    </message>
+    <message>
+        <source>Service only</source>
+        <translation>Service seul</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
 </context>
 <context>
     <name>TPwdForm</name>
@@ -2724,20 +2993,22 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
 <context>
     <name>kelvo-updater</name>
     <message>
-        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
-The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Exit status: 0 closed normally, 1 a start-up error; the program also ends by itself when the connected processor&apos;s port disappears: status 0, or 1 when an update was cut short.</source>
-        <translation>Kelvo updater : mise à jour du firmware, presets globaux, test de connexion et réinitialisation du PIN pour le processeur sur un port série USB.
-Le même travail depuis un terminal : kelvo-cli. Journaux : clic droit dans la fenêtre principale puis « Voir les journaux… », ou Ctrl+L dans n&apos;importe laquelle de ses fenêtres ; « Enregistrer le journal de support… » y écrit l&apos;enregistrement de la session pour le support. Trace sur stderr : QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Code de sortie : 0 fermé normalement, 1 une erreur au démarrage ; le programme se termine aussi de lui-même quand le port du processeur connecté disparaît : code 0, ou 1 si une mise à jour a été interrompue.</translation>
-    </message>
-    <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>Lister aussi ce port (répétable) : un pseudo-terminal, qui n&apos;est pas trouvé autrement, ou un port sur un serveur série, rfc2217://HOST:PORT ou socket://HOST:PORT.</translation>
     </message>
     <message>
         <source>Save the window to FILE and quit.</source>
         <translation>Enregistrer la fenêtre dans FICHIER et quitter.</translation>
+    </message>
+    <message>
+        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
+The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+When the connected processor&apos;s port disappears, the window stays, tells what was cut short and opens the processor again once it is back; with quitWhenPortLost=true in [settings] of config.ini it ends instead.
+Exit status: 0 closed normally, 1 a start-up error; with quitWhenPortLost, 0 when the port disappeared, 1 when an update was cut short.</source>
+        <translation>Kelvo updater : mise à jour du firmware, presets globaux, test de connexion et réinitialisation du PIN pour le processeur sur un port série USB.
+Le même travail depuis un terminal : kelvo-cli. Journaux : clic droit dans la fenêtre principale puis « Voir les journaux… », ou Ctrl+L dans n&apos;importe laquelle de ses fenêtres ; « Enregistrer le journal de support… » y écrit l&apos;enregistrement de la session pour le support. Trace sur stderr : QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+Quand le port du processeur connecté disparaît, la fenêtre reste ouverte, indique ce qui a été interrompu et rouvre le processeur dès qu&apos;il est de retour ; avec quitWhenPortLost=true dans [settings] de config.ini, le programme se termine à la place.
+Code de sortie : 0 fermé normalement, 1 une erreur au démarrage ; avec quitWhenPortLost, 0 si le port a disparu, 1 si une mise à jour a été interrompue.</translation>
     </message>
 </context>
 </TS>

@@ -235,10 +235,6 @@
         <translation>backup richiede -o FILE</translation>
     </message>
     <message>
-        <source>restore needs one all-presets file</source>
-        <translation>restore richiede un file di tutti i preset</translation>
-    </message>
-    <message>
         <source>the restore was not started</source>
         <translation>il ripristino non è stato avviato</translation>
     </message>
@@ -640,6 +636,10 @@ Opzioni:
         <source>a preset name holds only plain ASCII characters</source>
         <translation>un nome di preset contiene solo caratteri ASCII semplici</translation>
     </message>
+    <message>
+        <source>restore needs one all-presets file (or --saved [N])</source>
+        <translation>restore richiede un file di tutti i preset (o --saved [N])</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -660,12 +660,6 @@ Stato di uscita: 0 scritto, 1 nessuna risposta o non scritto, 2 uso, 130 interro
     <message>
         <source>Uploads an all-presets file into the processor.</source>
         <translation>Carica un file di tutti i preset nel processore.</translation>
-    </message>
-    <message>
-        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
-Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
-        <translation>Invia i 16 preset di FILE slot per slot, ciascuno dopo che il processore ha confermato il precedente. Un file che non è 16 preset integri (dimensione, intestazioni, slot da 0 a 15 in ordine, checksum) viene rifiutato con stato di uscita 2 prima di inviare qualcosa. Ogni conferma viene attesa --timeout S (5 s); --yes risponde alla domanda (senza terminale e senza --yes non si invia nulla: stato di uscita 1).
-Stato di uscita: 0 tutti e 16 confermati, 1 nessuna risposta o non confermato, 2 uso o file errato, 130 interrotto.</translation>
     </message>
     <message>
         <source>Tests the connection (&quot;Test USB&quot;).</source>
@@ -704,44 +698,6 @@ Stato di uscita 0 se ha risposto, 1 se no.</translation>
     <message>
         <source>Writes a firmware image into one or more processors.</source>
         <translation>Scrive un&apos;immagine firmware in uno o più processori.</translation>
-    </message>
-    <message>
-        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
-processor addresses at most 255 blocks, and an image always takes one block more than
-its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
-before anything is sent; 261119 bytes (255 blocks) is the largest. With several
---port options all processors are updated at once, one progress line each.
---service runs the &quot;Service only&quot; update, which needs the service password (asked
-on the terminal without echo, or the first line of --password-file).
-The update fails when it makes no progress within --timeout S (default 10 s; a
-repeated block request or other traffic is no progress) or when the processor ends
-it before it has asked for every block, naming the stage and the last block.
-Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
---report FILE writes a JSON record of the run (result ok, failed or interrupted, the
-last block acknowledged, times); an existing FILE is replaced only with --yes; a
-report that cannot be written fails the command. Blocks are numbered from 0, as the
-processor numbers them, in the report and in every message; the progress line counts
-the blocks sent (&quot;12/60 blocks&quot;).
-Exit status: 0 every processor done, 1 one failed or the report was not written,
-2 usage, image or password refused (nothing sent), 130 interrupted.</source>
-        <translation>L&apos;immagine viene inviata in blocchi di 1024 byte, ciascuno quando il processore lo chiede. Il
-processore indirizza al massimo 255 blocchi, e un&apos;immagine occupa sempre un blocco in più dei
-suoi kilobyte interi, perciò le immagini di 261120 byte (256 blocchi) o più vengono rifiutate
-prima di inviare qualcosa; 261119 byte (255 blocchi) è la più grande. Con più
-opzioni --port tutti i processori vengono aggiornati insieme, una riga di avanzamento ciascuno.
---service esegue l&apos;aggiornamento &quot;Solo servizio&quot;, che richiede la password di servizio (chiesta
-sul terminale senza eco, o la prima riga di --password-file).
-L&apos;aggiornamento fallisce se non avanza entro --timeout S (predefinito 10 s; una
-richiesta di blocco ripetuta o altro traffico non è avanzamento) o se il processore lo termina
-prima di aver chiesto ogni blocco, indicando la fase e l&apos;ultimo blocco.
-Ctrl-C o SIGTERM si ferma al blocco in corso, invia SIGNOFF ed esce con 130.
---report FILE scrive un report JSON dell&apos;esecuzione (risultato ok, failed o interrupted, l&apos;
-ultimo blocco confermato, gli orari); un FILE esistente viene sostituito solo con --yes; un
-report che non si può scrivere fa fallire il comando. I blocchi sono numerati da 0, come
-li numera il processore, nel report e in ogni messaggio; la riga di avanzamento conta
-i blocchi inviati (&quot;12/60 blocks&quot;).
-Stato di uscita: 0 ogni processore pronto, 1 uno non riuscito o il report non scritto,
-2 uso, immagine o password rifiutata (nulla inviato), 130 interrotto.</translation>
     </message>
     <message>
         <source>&quot;Service only&quot; update.</source>
@@ -794,14 +750,6 @@ connessione e lo SHA-256 della sua immagine confermata.</translation>
     <message>
         <source>Lists the serial ports.</source>
         <translation>Elenca le porte seriali.</translation>
-    </message>
-    <message>
-        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
-With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
-JSON events: port, added, removed.</source>
-        <translation>Stampa una porta per riga: il suo percorso di dispositivo e ciò che il sistema ne dice. Le porte date con --port vengono per prime finché il loro dispositivo esiste (uno pseudo-terminale non viene enumerato).
-Con --watch continua e stampa &quot;+ PORT&quot; e &quot;- PORT&quot; quando le porte arrivano e spariscono, fino a Ctrl+C o --timeout S.
-Eventi JSON: port, added, removed.</translation>
     </message>
     <message>
         <source>Follow ports as they come and go.</source>
@@ -939,6 +887,86 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
         <source>Show the version.</source>
         <translation>Mostra la versione.</translation>
     </message>
+    <message>
+        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
+--saved [N] restores the Nth newest (1, the default, is the newest) of the presets saved before an update of the processor on --port, from $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
+        <translation>Invia i 16 preset di FILE slot per slot, ciascuno dopo che il processore ha confermato il precedente. Un file che non è 16 preset integri (dimensione, intestazioni, slot da 0 a 15 in ordine, checksum) viene rifiutato con stato di uscita 2 prima di inviare qualcosa. Ogni conferma viene attesa --timeout S (5 s); --yes risponde alla domanda (senza terminale e senza --yes non si invia nulla: stato di uscita 1).
+--saved [N] ripristina l&apos;N-esimo più recente (1, il valore predefinito, è il più recente) dei backup dei preset salvati prima di un aggiornamento del processore su --port, da $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Stato di uscita: 0 tutti e 16 confermati, 1 nessuna risposta o non confermato, 2 uso o file errato, 130 interrotto.</translation>
+    </message>
+    <message>
+        <source>Restore a backup saved before an update.</source>
+        <translation>Ripristinare un backup salvato prima di un aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
+processor addresses at most 255 blocks, and an image always takes one block more than
+its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
+before anything is sent; 261119 bytes (255 blocks) is the largest. With several
+--port options all processors are updated at once, one progress line each.
+--service runs the &quot;Service only&quot; update, which needs the service password (asked
+on the terminal without echo, or the first line of --password-file).
+The update fails when it makes no progress within --timeout S (default 10 s; a
+repeated block request or other traffic is no progress) or when the processor ends
+it before it has asked for every block, naming the stage and the last block.
+Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
+Before a &quot;Firmware&quot; update the 16 Global Presets of each processor are saved to
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (the
+last 10 per processor are kept; KEY is usb-SERIAL, the by-id name or the port); a
+processor whose backup fails is not flashed (exit status 1) unless --no-backup.
+&quot;Service only&quot; takes no backup: the loader cannot send the presets. Every run is
+added to $XDG_DATA_HOME/kelvo-updater/history.jsonl (see kelvo-cli history).
+--report FILE writes a JSON record of the run (result ok, failed or interrupted, the
+last block acknowledged, times); an existing FILE is replaced only with --yes; a
+report that cannot be written fails the command. Blocks are numbered from 0, as the
+processor numbers them, in the report and in every message; the progress line counts
+the blocks sent (&quot;12/60 blocks&quot;).
+Exit status: 0 every processor done, 1 one failed or the report was not written,
+2 usage, image or password refused (nothing sent), 130 interrupted.</source>
+        <translation>L&apos;immagine viene inviata in blocchi di 1024 byte, ciascuno quando il processore lo chiede. Il
+processore indirizza al massimo 255 blocchi, e un&apos;immagine occupa sempre un blocco in più dei
+suoi kilobyte interi, perciò le immagini di 261120 byte (256 blocchi) o più vengono rifiutate
+prima di inviare qualcosa; 261119 byte (255 blocchi) è la più grande. Con più
+opzioni --port tutti i processori vengono aggiornati insieme, una riga di avanzamento ciascuno.
+--service esegue l&apos;aggiornamento &quot;Solo servizio&quot;, che richiede la password di servizio (chiesta
+sul terminale senza eco, o la prima riga di --password-file).
+L&apos;aggiornamento fallisce se non avanza entro --timeout S (predefinito 10 s; una
+richiesta di blocco ripetuta o altro traffico non è avanzamento) o se il processore lo termina
+prima di aver chiesto ogni blocco, indicando la fase e l&apos;ultimo blocco.
+Ctrl-C o SIGTERM si ferma al blocco in corso, invia SIGNOFF ed esce con 130.
+Prima di un aggiornamento &quot;Firmware&quot; i 16 preset globali di ogni processore vengono salvati in
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (si
+conservano gli ultimi 10 per processore; KEY è usb-SERIAL, il nome by-id o la porta); un
+processore il cui backup non riesce non viene flashato (stato di uscita 1), salvo con --no-backup.
+&quot;Solo servizio&quot; non fa alcun backup: il loader non può inviare i preset. Ogni esecuzione viene
+aggiunta a $XDG_DATA_HOME/kelvo-updater/history.jsonl (vedere kelvo-cli history).
+--report FILE scrive un report JSON dell&apos;esecuzione (risultato ok, failed o interrupted, l&apos;
+ultimo blocco confermato, gli orari); un FILE esistente viene sostituito solo con --yes; un
+report che non si può scrivere fa fallire il comando. I blocchi sono numerati da 0, come
+li numera il processore, nel report e in ogni messaggio; la riga di avanzamento conta
+i blocchi inviati (&quot;12/60 blocks&quot;).
+Stato di uscita: 0 ogni processore pronto, 1 uno non riuscito o il report non scritto,
+2 uso, immagine o password rifiutata (nulla inviato), 130 interrotto.</translation>
+    </message>
+    <message>
+        <source>Update without saving the presets first.</source>
+        <translation>Aggiornare senza salvare prima i preset.</translation>
+    </message>
+    <message>
+        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
+--long prints every port&apos;s VID:PID, USB serial number, by-id name (under /dev/serial/by-id), description and the key its backups and history go by (usb-SERIAL, else the by-id name, else the port), &quot;-&quot; for what the system does not say; --json gives them as fields (vidPid, serialNumber, byId, description, key). --port usb:SERIAL names the port of that USB serial number in every command.
+With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
+JSON events: port, added, removed.</source>
+        <translation>Stampa una porta per riga: il suo percorso di dispositivo e ciò che il sistema ne dice. Le porte date con --port vengono per prime finché il loro dispositivo esiste (uno pseudo-terminale non viene enumerato).
+--long stampa per ogni porta VID:PID, numero di serie USB, nome by-id (in /dev/serial/by-id), descrizione e la chiave con cui vengono archiviati i suoi backup e la sua cronologia (usb-SERIAL, altrimenti il nome by-id, altrimenti la porta), &quot;-&quot; per ciò che il sistema non dice; --json li fornisce come campi (vidPid, serialNumber, byId, description, key). --port usb:SERIAL indica in ogni comando la porta con quel numero di serie USB.
+Con --watch continua e stampa &quot;+ PORT&quot; e &quot;- PORT&quot; quando le porte arrivano e spariscono, fino a Ctrl+C o --timeout S.
+Eventi JSON: port, added, removed.</translation>
+    </message>
+    <message>
+        <source>Show VID:PID, serial number, by-id name and key.</source>
+        <translation>Mostrare VID:PID, numero di serie, nome by-id e chiave.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1015,6 +1043,10 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
         <translation>Impossibile esportare in %1: il nome deve finire con .png, .svg o .pdf.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: this build has no SVG writer; export PNG or PDF</source>
+        <translation>Impossibile scrivere %1: questa build non può scrivere SVG; esportare in PNG o PDF</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1283,52 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>Password valid.</source>
         <translation>Password valida.</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; the update runs without a backup.</source>
+        <translation>Solo servizio: il processore è nel suo loader e non può inviare i suoi preset; l&apos;aggiornamento procede senza backup.</translation>
+    </message>
+    <message>
+        <source>Saving the 16 Global Presets of the processor before the update…</source>
+        <translation>Salvataggio dei 16 preset globali del processore prima dell&apos;aggiornamento…</translation>
+    </message>
+    <message>
+        <source>Presets saved to %1.</source>
+        <translation>Preset salvati in %1.</translation>
+    </message>
+    <message>
+        <source>The presets could not be saved before the update: %1</source>
+        <translation>Non è stato possibile salvare i preset prima dell&apos;aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>The update was not started.</source>
+        <translation>L&apos;aggiornamento non è stato avviato.</translation>
+    </message>
+    <message>
+        <source>The presets of the processor could not be saved before the update:
+%1
+
+Update without a backup?</source>
+        <translation>Non è stato possibile salvare i preset del processore prima dell&apos;aggiornamento:
+%1
+
+Aggiornare senza backup?</translation>
+    </message>
+    <message>
+        <source>&amp;Update without backup</source>
+        <translation>&amp;Aggiorna senza backup</translation>
+    </message>
+    <message>
+        <source>&amp;Do not update</source>
+        <translation>&amp;Non aggiornare</translation>
+    </message>
+    <message>
+        <source>The update starts again; the processor is in its loader, so its presets are not saved first.</source>
+        <translation>L&apos;aggiornamento riparte; il processore è nel suo loader, quindi i suoi preset non vengono salvati prima.</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>Non è stato possibile scrivere la cronologia: %1.</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1790,6 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
         <translation>Log</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>Salva log di supporto…</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 non è un file normale.</translation>
     </message>
@@ -1730,6 +1804,10 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>The support log was not saved: %1</source>
         <translation>Il log di supporto non è stato salvato: %1</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>Salva log di &amp;supporto…</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1961,38 @@ Stato di uscita: 0 fatto (check: nessun danno), 1 danneggiato (check) o non scri
     <message>
         <source>A firmware update is running; the list of Global Presets is fetched when it has ended.</source>
         <translation>È in corso un aggiornamento del firmware; l&apos;elenco dei preset globali viene letto quando termina.</translation>
+    </message>
+    <message>
+        <source>No presets of %1 were saved before an update (in %2).</source>
+        <translation>Nessun preset di %1 è stato salvato prima di un aggiornamento (in %2).</translation>
+    </message>
+    <message>
+        <source>Restore a saved backup</source>
+        <translation>Ripristina un backup salvato</translation>
+    </message>
+    <message>
+        <source>The presets saved before the updates of %1, newest first:</source>
+        <translation>I preset salvati prima degli aggiornamenti di %1, dal più recente:</translation>
+    </message>
+    <message>
+        <source>Saved backups</source>
+        <translation>Backup salvati</translation>
+    </message>
+    <message>
+        <source>%1 (before the update)</source>
+        <translation>%1 (prima dell&apos;aggiornamento)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>Non è stato possibile scrivere la cronologia: %1.</translation>
     </message>
 </context>
 <context>
@@ -2161,6 +2271,46 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     <message>
         <source>the PIN reset</source>
         <translation>il ripristino del PIN</translation>
+    </message>
+    <message>
+        <source>during the update at %1; the processor stays in its loader until an update runs to the end</source>
+        <translation>durante l&apos;aggiornamento a %1; il processore resta nel suo loader finché un aggiornamento non arriva alla fine</translation>
+    </message>
+    <message>
+        <source>during the backup at slot %1 of %2; nothing was saved</source>
+        <translation>durante il backup allo slot %1 di %2; non è stato salvato nulla</translation>
+    </message>
+    <message>
+        <source>during the restore at slot %1 of %2; slots %1 to %3 were not confirmed</source>
+        <translation>durante il ripristino allo slot %1 di %2; gli slot da %1 a %3 non sono stati confermati</translation>
+    </message>
+    <message>
+        <source>while the list of Global Presets was read; the list was not updated</source>
+        <translation>durante la lettura dell&apos;elenco dei preset globali; l&apos;elenco non è stato aggiornato</translation>
+    </message>
+    <message>
+        <source>during the download of Global Preset %1</source>
+        <translation>durante il download del preset globale %1</translation>
+    </message>
+    <message>
+        <source>during the upload of Global Preset %1</source>
+        <translation>durante l&apos;upload del preset globale %1</translation>
+    </message>
+    <message>
+        <source>during the reset of Global Preset %1</source>
+        <translation>durante il reset del preset globale %1</translation>
+    </message>
+    <message>
+        <source>during the rename of Global Preset %1</source>
+        <translation>durante la rinomina del preset globale %1</translation>
+    </message>
+    <message>
+        <source>during the connection test</source>
+        <translation>durante il test di connessione</translation>
+    </message>
+    <message>
+        <source>during the PIN reset</source>
+        <translation>durante il ripristino del PIN</translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2680,42 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
         <source>Finish.</source>
         <translation>Finito.</translation>
     </message>
+    <message>
+        <source>The 16 Global Presets of the processor; F2 or Enter renames the selected one</source>
+        <translation>I 16 preset globali del processore; F2 o Invio rinomina quello selezionato</translation>
+    </message>
+    <message>
+        <source>Backup progress</source>
+        <translation>Avanzamento del backup</translation>
+    </message>
+    <message>
+        <source>Restore progress</source>
+        <translation>Avanzamento del ripristino</translation>
+    </message>
+    <message>
+        <source>Divider</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Restore a sa&amp;ved backup…</source>
+        <translation>Ripristina un backup sal&amp;vato…</translation>
+    </message>
+    <message>
+        <source>View logs…</source>
+        <translation>Mostra log…</translation>
+    </message>
+    <message>
+        <source>A preset transfer is running (waiting for %1). Stop it and close the window?</source>
+        <translation>È in corso un trasferimento di preset (in attesa di %1). Interromperlo e chiudere la finestra?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -2550,10 +2736,6 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
         <translation>Mostra log…</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>Salva log di supporto…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Disconnetti</translation>
     </message>
@@ -2572,10 +2754,6 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     <message>
         <source>Connected to %1</source>
         <translation>Connesso a %1</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
     </message>
     <message>
         <source>An update is running (%1). Stop it?</source>
@@ -2661,6 +2839,97 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
         <source>it does not work as a serial port.</source>
         <translation>non funziona come porta seriale.</translation>
     </message>
+    <message>
+        <source>Runs on this processor</source>
+        <translation>Operazioni su questo processore</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>Salva log di &amp;supporto…</translation>
+    </message>
+    <message>
+        <source>The window stays open when the processor&apos;s port goes away.</source>
+        <translation>La finestra resta aperta quando la porta del processore scompare.</translation>
+    </message>
+    <message>
+        <source>No processor has been connected yet.</source>
+        <translation>Nessun processore è stato ancora connesso.</translation>
+    </message>
+    <message>
+        <source>The last runs on %1 (from %2):</source>
+        <translation>Le ultime operazioni su %1 (da %2):</translation>
+    </message>
+    <message>
+        <source>None yet.</source>
+        <translation>Ancora nessuna.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history could not be read and were skipped.</source>
+        <translation>
+            <numerusform>Non è stato possibile leggere %n riga della cronologia, che è stata saltata.</numerusform>
+            <numerusform>Non è stato possibile leggere %n righe della cronologia, che sono state saltate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open, not answering</source>
+        <translation>Aperta, nessuna risposta</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Avanzamento dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 went away; the processor is no longer connected.</source>
+        <translation>La porta %1 è scomparsa; il processore non è più connesso.</translation>
+    </message>
+    <message>
+        <source>The port %1 went away %2.</source>
+        <translation>La porta %1 è scomparsa %2.</translation>
+    </message>
+    <message>
+        <source>The window waits for the processor: once its port is back, Connect opens it again.</source>
+        <translation>La finestra attende il processore: appena la sua porta torna, &quot;Connetti&quot; lo riapre.</translation>
+    </message>
+    <message>
+        <source>Save support log</source>
+        <translation>Salva log di supporto</translation>
+    </message>
+    <message>
+        <source>Logs (*.log *.txt)</source>
+        <translation>Log (*.log *.txt)</translation>
+    </message>
+    <message>
+        <source>The support log was not saved: %1</source>
+        <translation>Il log di supporto non è stato salvato: %1</translation>
+    </message>
+    <message>
+        <source>Support log saved to %1.</source>
+        <translation>Log di supporto salvato in %1.</translation>
+    </message>
+    <message>
+        <source>The processor is back on %1. Connect opens it.</source>
+        <translation>Il processore è di nuovo su %1. &quot;Connetti&quot; lo apre.</translation>
+    </message>
+    <message>
+        <source>The update on %1 was cut short. Start it again with %2 (%3)?</source>
+        <translation>L&apos;aggiornamento su %1 è stato interrotto. Riavviarlo con %2 (%3)?</translation>
+    </message>
+    <message>
+        <source>Service only</source>
+        <translation>Solo servizio</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
 </context>
 <context>
     <name>TPwdForm</name>
@@ -2724,20 +2993,22 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
 <context>
     <name>kelvo-updater</name>
     <message>
-        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
-The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Exit status: 0 closed normally, 1 a start-up error; the program also ends by itself when the connected processor&apos;s port disappears: status 0, or 1 when an update was cut short.</source>
-        <translation>Kelvo updater: aggiornamento del firmware, preset globali, test di connessione e ripristino del PIN per il processore su una porta seriale USB.
-Lo stesso lavoro da terminale: kelvo-cli. Log: clic destro nella finestra principale e scegliere &quot;Mostra log…&quot;, o premere Ctrl+L in una qualsiasi delle sue finestre; &quot;Salva log di supporto…&quot; lì scrive la registrazione della sessione per il supporto. Traccia su stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Stato di uscita: 0 chiuso normalmente, 1 un errore all&apos;avvio; il programma termina anche da solo quando la porta del processore connesso scompare: stato 0, o 1 se un aggiornamento è stato interrotto.</translation>
-    </message>
-    <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>Elenca anche questa porta (ripetibile): uno pseudo-terminale, che altrimenti non viene trovato, o una porta su un server seriale, rfc2217://HOST:PORT o socket://HOST:PORT.</translation>
     </message>
     <message>
         <source>Save the window to FILE and quit.</source>
         <translation>Salvare la finestra in FILE e uscire.</translation>
+    </message>
+    <message>
+        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
+The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+When the connected processor&apos;s port disappears, the window stays, tells what was cut short and opens the processor again once it is back; with quitWhenPortLost=true in [settings] of config.ini it ends instead.
+Exit status: 0 closed normally, 1 a start-up error; with quitWhenPortLost, 0 when the port disappeared, 1 when an update was cut short.</source>
+        <translation>Kelvo updater: aggiornamento del firmware, preset globali, test di connessione e ripristino del PIN per il processore su una porta seriale USB.
+Lo stesso lavoro da terminale: kelvo-cli. Log: clic destro nella finestra principale e scegliere &quot;Mostra log…&quot;, o premere Ctrl+L in una qualsiasi delle sue finestre; &quot;Salva log di supporto…&quot; lì scrive la registrazione della sessione per il supporto. Traccia su stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+Quando la porta del processore connesso scompare, la finestra resta aperta, indica cosa è stato interrotto e riapre il processore appena torna; con quitWhenPortLost=true in [settings] di config.ini il programma invece termina.
+Stato di uscita: 0 chiuso normalmente, 1 un errore all&apos;avvio; con quitWhenPortLost, 0 se la porta è scomparsa, 1 se un aggiornamento è stato interrotto.</translation>
     </message>
 </context>
 </TS>

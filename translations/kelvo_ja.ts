@@ -235,10 +235,6 @@
         <translation>backup には -o ファイル が必要です</translation>
     </message>
     <message>
-        <source>restore needs one all-presets file</source>
-        <translation>restore には全プリセットファイルが 1 つ必要です</translation>
-    </message>
-    <message>
         <source>the restore was not started</source>
         <translation>復元を開始しませんでした</translation>
     </message>
@@ -640,6 +636,10 @@ Options:
         <source>a preset name holds only plain ASCII characters</source>
         <translation>プリセット名には通常の ASCII 文字しか使えません</translation>
     </message>
+    <message>
+        <source>restore needs one all-presets file (or --saved [N])</source>
+        <translation>restore には全プリセットファイルが 1 つ必要です（または --saved [N]）</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -660,12 +660,6 @@ Exit status: 0 written, 1 no answer or not written, 2 usage, 130 interrupted.</s
     <message>
         <source>Uploads an all-presets file into the processor.</source>
         <translation>全プリセットファイルをプロセッサーにアップロードします。</translation>
-    </message>
-    <message>
-        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
-Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
-        <translation>ファイルの 16 個のプリセットをスロットごとに、プロセッサーが前のものを確認した後に送ります。16 個の正常なプリセット（サイズ、ヘッダー、順番どおりのスロット 0～15、チェックサム）でないファイルは、何も送信する前に終了ステータス 2 で拒否されます。各確認は --timeout S（5 秒）待ちます。--yes で質問に答えます（端末がなく --yes もない場合は何も送信しません：終了ステータス 1）。
-終了ステータス：0 16 個すべて確認済み、1 応答なしまたは未確認、2 使い方またはファイルの誤り、130 中断。</translation>
     </message>
     <message>
         <source>Tests the connection (&quot;Test USB&quot;).</source>
@@ -704,44 +698,6 @@ Exit status 0 when it answered, 1 when not.</source>
     <message>
         <source>Writes a firmware image into one or more processors.</source>
         <translation>ファームウェアイメージを 1 台以上のプロセッサーに書き込みます。</translation>
-    </message>
-    <message>
-        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
-processor addresses at most 255 blocks, and an image always takes one block more than
-its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
-before anything is sent; 261119 bytes (255 blocks) is the largest. With several
---port options all processors are updated at once, one progress line each.
---service runs the &quot;Service only&quot; update, which needs the service password (asked
-on the terminal without echo, or the first line of --password-file).
-The update fails when it makes no progress within --timeout S (default 10 s; a
-repeated block request or other traffic is no progress) or when the processor ends
-it before it has asked for every block, naming the stage and the last block.
-Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
---report FILE writes a JSON record of the run (result ok, failed or interrupted, the
-last block acknowledged, times); an existing FILE is replaced only with --yes; a
-report that cannot be written fails the command. Blocks are numbered from 0, as the
-processor numbers them, in the report and in every message; the progress line counts
-the blocks sent (&quot;12/60 blocks&quot;).
-Exit status: 0 every processor done, 1 one failed or the report was not written,
-2 usage, image or password refused (nothing sent), 130 interrupted.</source>
-        <translation>イメージは 1024 バイトのブロックで、プロセッサーが要求するたびに送られます。
-プロセッサーが扱えるのは最大 255 ブロックで、イメージは常にその整数キロバイト数より 1 ブロック多く使うため、
-261120 バイト（256 ブロック）以上のイメージは何も送信する前に拒否されます。
-最大は 261119 バイト（255 ブロック）です。複数の
---port オプションを指定すると全プロセッサーを同時にアップデートし、それぞれ 1 行の進行状況を表示します。
---service は「サービスのみ」アップデートを行い、サービスパスワードが必要です（
-端末でエコーなしに尋ねるか、--password-file の 1 行目）。
---timeout S（既定 10 秒。ブロック要求の繰り返しやその他の通信は進展とみなしません）以内に
-進展がないか、プロセッサーがすべてのブロックを要求する前にアップデートを終えると失敗し、
-段階と最後のブロックを示します。
-Ctrl-C または SIGTERM は送信中のブロックで停止し、SIGNOFF を送って 130 で終了します。
---report ファイル は実行の JSON レポート（結果 ok、failed、interrupted、
-最後に確認されたブロック、時刻）を書き込みます。既存のファイルは --yes のときだけ置き換え、
-書き込めないレポートはコマンドを失敗させます。ブロック番号は 0 から始まり、
-プロセッサーの番号と同じで、レポートとすべてのメッセージで共通です。進行状況の行は
-送信したブロック数を数えます（&quot;12/60 blocks&quot;）。
-終了ステータス：0 全プロセッサー完了、1 いずれかが失敗またはレポート未書き込み、
-2 使い方、イメージ、パスワードの拒否（何も送信せず）、130 中断。</translation>
     </message>
     <message>
         <source>&quot;Service only&quot; update.</source>
@@ -794,14 +750,6 @@ last-failure.json を書き、Cleanup はデプロイメントの残したもの
     <message>
         <source>Lists the serial ports.</source>
         <translation>シリアルポートを一覧表示します。</translation>
-    </message>
-    <message>
-        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
-With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
-JSON events: port, added, removed.</source>
-        <translation>1 行に 1 ポートずつ、デバイスパスとシステムの説明を表示します。--port で指定したポートは、そのデバイスが存在する間は先頭に表示されます（疑似端末は列挙されません）。
---watch では実行を続け、ポートの出現と消失に合わせて &quot;+ PORT&quot; と &quot;- PORT&quot; を表示します。Ctrl+C か --timeout S まで続きます。
-JSON イベント：port、added、removed。</translation>
     </message>
     <message>
         <source>Follow ports as they come and go.</source>
@@ -939,6 +887,86 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
         <source>Show the version.</source>
         <translation>バージョンを表示。</translation>
     </message>
+    <message>
+        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
+--saved [N] restores the Nth newest (1, the default, is the newest) of the presets saved before an update of the processor on --port, from $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
+        <translation>ファイルの 16 個のプリセットをスロットごとに、プロセッサーが前のものを確認した後に送ります。16 個の正常なプリセット（サイズ、ヘッダー、順番どおりのスロット 0～15、チェックサム）でないファイルは、何も送信する前に終了ステータス 2 で拒否されます。各確認は --timeout S（5 秒）待ちます。--yes で質問に答えます（端末がなく --yes もない場合は何も送信しません：終了ステータス 1）。
+--saved [N] は、--port のプロセッサーのアップデート前に保存されたプリセットのうち、新しい方から N 番目（既定の 1 が最新）を $XDG_DATA_HOME/kelvo-updater/backups/KEY/ から復元します。
+終了ステータス：0 16 個すべて確認済み、1 応答なしまたは未確認、2 使い方またはファイルの誤り、130 中断。</translation>
+    </message>
+    <message>
+        <source>Restore a backup saved before an update.</source>
+        <translation>アップデート前に保存したバックアップを復元する。</translation>
+    </message>
+    <message>
+        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
+processor addresses at most 255 blocks, and an image always takes one block more than
+its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
+before anything is sent; 261119 bytes (255 blocks) is the largest. With several
+--port options all processors are updated at once, one progress line each.
+--service runs the &quot;Service only&quot; update, which needs the service password (asked
+on the terminal without echo, or the first line of --password-file).
+The update fails when it makes no progress within --timeout S (default 10 s; a
+repeated block request or other traffic is no progress) or when the processor ends
+it before it has asked for every block, naming the stage and the last block.
+Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
+Before a &quot;Firmware&quot; update the 16 Global Presets of each processor are saved to
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (the
+last 10 per processor are kept; KEY is usb-SERIAL, the by-id name or the port); a
+processor whose backup fails is not flashed (exit status 1) unless --no-backup.
+&quot;Service only&quot; takes no backup: the loader cannot send the presets. Every run is
+added to $XDG_DATA_HOME/kelvo-updater/history.jsonl (see kelvo-cli history).
+--report FILE writes a JSON record of the run (result ok, failed or interrupted, the
+last block acknowledged, times); an existing FILE is replaced only with --yes; a
+report that cannot be written fails the command. Blocks are numbered from 0, as the
+processor numbers them, in the report and in every message; the progress line counts
+the blocks sent (&quot;12/60 blocks&quot;).
+Exit status: 0 every processor done, 1 one failed or the report was not written,
+2 usage, image or password refused (nothing sent), 130 interrupted.</source>
+        <translation>イメージは 1024 バイトのブロックで、プロセッサーが要求するたびに送られます。
+プロセッサーが扱えるのは最大 255 ブロックで、イメージは常にその整数キロバイト数より 1 ブロック多く使うため、
+261120 バイト（256 ブロック）以上のイメージは何も送信する前に拒否されます。
+最大は 261119 バイト（255 ブロック）です。複数の
+--port オプションを指定すると全プロセッサーを同時にアップデートし、それぞれ 1 行の進行状況を表示します。
+--service は「サービスのみ」アップデートを行い、サービスパスワードが必要です（
+端末でエコーなしに尋ねるか、--password-file の 1 行目）。
+--timeout S（既定 10 秒。ブロック要求の繰り返しやその他の通信は進展とみなしません）以内に
+進展がないか、プロセッサーがすべてのブロックを要求する前にアップデートを終えると失敗し、
+段階と最後のブロックを示します。
+Ctrl-C または SIGTERM は送信中のブロックで停止し、SIGNOFF を送って 130 で終了します。
+「ファームウェア」アップデートの前に、各プロセッサーの 16 個のグローバルプリセットを
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept に保存します（
+プロセッサーごとに最新 10 個を保持。KEY は usb-SERIAL、by-id 名、またはポート）。
+バックアップに失敗したプロセッサーには、--no-backup を指定しない限り書き込みません（終了ステータス 1）。
+「サービスのみ」ではバックアップを取りません：ローダーはプリセットを送信できないためです。すべての実行は
+$XDG_DATA_HOME/kelvo-updater/history.jsonl に追記されます（kelvo-cli history を参照）。
+--report ファイル は実行の JSON レポート（結果 ok、failed、interrupted、
+最後に確認されたブロック、時刻）を書き込みます。既存のファイルは --yes のときだけ置き換え、
+書き込めないレポートはコマンドを失敗させます。ブロック番号は 0 から始まり、
+プロセッサーの番号と同じで、レポートとすべてのメッセージで共通です。進行状況の行は
+送信したブロック数を数えます（&quot;12/60 blocks&quot;）。
+終了ステータス：0 全プロセッサー完了、1 いずれかが失敗またはレポート未書き込み、
+2 使い方、イメージ、パスワードの拒否（何も送信せず）、130 中断。</translation>
+    </message>
+    <message>
+        <source>Update without saving the presets first.</source>
+        <translation>先にプリセットを保存せずにアップデートする。</translation>
+    </message>
+    <message>
+        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
+--long prints every port&apos;s VID:PID, USB serial number, by-id name (under /dev/serial/by-id), description and the key its backups and history go by (usb-SERIAL, else the by-id name, else the port), &quot;-&quot; for what the system does not say; --json gives them as fields (vidPid, serialNumber, byId, description, key). --port usb:SERIAL names the port of that USB serial number in every command.
+With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
+JSON events: port, added, removed.</source>
+        <translation>1 行に 1 ポートずつ、デバイスパスとシステムの説明を表示します。--port で指定したポートは、そのデバイスが存在する間は先頭に表示されます（疑似端末は列挙されません）。
+--long では各ポートの VID:PID、USB シリアル番号、by-id 名（/dev/serial/by-id 以下）、説明、およびバックアップと履歴の保存に使うキー（usb-SERIAL、なければ by-id 名、それもなければポート）を表示し、システムが示さない項目は &quot;-&quot; になります。--json ではこれらをフィールド（vidPid、serialNumber、byId、description、key）として出力します。--port usb:SERIAL は、すべてのコマンドでその USB シリアル番号のポートを指します。
+--watch では実行を続け、ポートの出現と消失に合わせて &quot;+ PORT&quot; と &quot;- PORT&quot; を表示します。Ctrl+C か --timeout S まで続きます。
+JSON イベント：port、added、removed。</translation>
+    </message>
+    <message>
+        <source>Show VID:PID, serial number, by-id name and key.</source>
+        <translation>VID:PID、シリアル番号、by-id 名、キーを表示する。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1015,6 +1043,10 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
     <message>
         <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
         <translation>%1 にエクスポートできません：名前は .png、.svg、.pdf のいずれかで終わる必要があります。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: this build has no SVG writer; export PNG or PDF</source>
+        <translation>%1 を書き込めません：このビルドには SVG 出力機能がありません。PNG か PDF でエクスポートしてください</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1281,52 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
     <message>
         <source>Password valid.</source>
         <translation>パスワードは有効です。</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; the update runs without a backup.</source>
+        <translation>サービスのみ：プロセッサーはローダー中のためプリセットを送信できません。バックアップなしでアップデートします。</translation>
+    </message>
+    <message>
+        <source>Saving the 16 Global Presets of the processor before the update…</source>
+        <translation>アップデート前にプロセッサーの 16 個のグローバルプリセットを保存しています…</translation>
+    </message>
+    <message>
+        <source>Presets saved to %1.</source>
+        <translation>プリセットを %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>The presets could not be saved before the update: %1</source>
+        <translation>アップデート前にプリセットを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The update was not started.</source>
+        <translation>アップデートは開始されませんでした。</translation>
+    </message>
+    <message>
+        <source>The presets of the processor could not be saved before the update:
+%1
+
+Update without a backup?</source>
+        <translation>アップデート前にプロセッサーのプリセットを保存できませんでした：
+%1
+
+バックアップなしでアップデートしますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Update without backup</source>
+        <translation>バックアップなしでアップデート(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Do not update</source>
+        <translation>アップデートしない(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The update starts again; the processor is in its loader, so its presets are not saved first.</source>
+        <translation>アップデートを再開します。プロセッサーはローダー中のため、事前にプリセットは保存されません。</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>履歴を書き込めませんでした：%1。</translation>
     </message>
 </context>
 <context>
@@ -1710,10 +1788,6 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
         <translation>ログ</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>サポートログを保存…</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 は通常のファイルではありません。</translation>
     </message>
@@ -1728,6 +1802,10 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
     <message>
         <source>The support log was not saved: %1</source>
         <translation>サポートログを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>サポートログを保存(&amp;S)…</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1959,38 @@ example ファイル：パスフレーズで小さな図面（モジュール 3 
     <message>
         <source>A firmware update is running; the list of Global Presets is fetched when it has ended.</source>
         <translation>ファームウェアのアップデート中です。終わったらグローバルプリセットの一覧を取得します。</translation>
+    </message>
+    <message>
+        <source>No presets of %1 were saved before an update (in %2).</source>
+        <translation>%1 のプリセットはアップデート前に保存されていません（%2 内）。</translation>
+    </message>
+    <message>
+        <source>Restore a saved backup</source>
+        <translation>保存したバックアップを復元</translation>
+    </message>
+    <message>
+        <source>The presets saved before the updates of %1, newest first:</source>
+        <translation>%1 のアップデート前に保存されたプリセット（新しい順）：</translation>
+    </message>
+    <message>
+        <source>Saved backups</source>
+        <translation>保存済みバックアップ</translation>
+    </message>
+    <message>
+        <source>%1 (before the update)</source>
+        <translation>%1（アップデート前）</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>履歴を書き込めませんでした：%1。</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2269,46 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>the PIN reset</source>
         <translation>PIN リセット</translation>
+    </message>
+    <message>
+        <source>during the update at %1; the processor stays in its loader until an update runs to the end</source>
+        <translation>アップデート中（%1）。プロセッサーは、アップデートが最後まで実行されるまでローダーにとどまります</translation>
+    </message>
+    <message>
+        <source>during the backup at slot %1 of %2; nothing was saved</source>
+        <translation>バックアップ中（スロット %1/%2）。何も保存されていません</translation>
+    </message>
+    <message>
+        <source>during the restore at slot %1 of %2; slots %1 to %3 were not confirmed</source>
+        <translation>復元中（スロット %1/%2）。スロット %1～%3 は確認されていません</translation>
+    </message>
+    <message>
+        <source>while the list of Global Presets was read; the list was not updated</source>
+        <translation>グローバルプリセットの一覧を読み込み中。一覧は更新されていません</translation>
+    </message>
+    <message>
+        <source>during the download of Global Preset %1</source>
+        <translation>グローバルプリセット %1 のダウンロード中</translation>
+    </message>
+    <message>
+        <source>during the upload of Global Preset %1</source>
+        <translation>グローバルプリセット %1 のアップロード中</translation>
+    </message>
+    <message>
+        <source>during the reset of Global Preset %1</source>
+        <translation>グローバルプリセット %1 のリセット中</translation>
+    </message>
+    <message>
+        <source>during the rename of Global Preset %1</source>
+        <translation>グローバルプリセット %1 の名前変更中</translation>
+    </message>
+    <message>
+        <source>during the connection test</source>
+        <translation>接続テスト中</translation>
+    </message>
+    <message>
+        <source>during the PIN reset</source>
+        <translation>PIN リセット中</translation>
     </message>
 </context>
 <context>
@@ -2528,6 +2678,42 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <source>Finish.</source>
         <translation>完了。</translation>
     </message>
+    <message>
+        <source>The 16 Global Presets of the processor; F2 or Enter renames the selected one</source>
+        <translation>プロセッサーの 16 個のグローバルプリセット。F2 または Enter で選択中のプリセットの名前を変更</translation>
+    </message>
+    <message>
+        <source>Backup progress</source>
+        <translation>バックアップの進行状況</translation>
+    </message>
+    <message>
+        <source>Restore progress</source>
+        <translation>復元の進行状況</translation>
+    </message>
+    <message>
+        <source>Divider</source>
+        <translation>区切り線</translation>
+    </message>
+    <message>
+        <source>Restore a sa&amp;ved backup…</source>
+        <translation>保存したバックアップを復元(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>View logs…</source>
+        <translation>ログを表示…</translation>
+    </message>
+    <message>
+        <source>A preset transfer is running (waiting for %1). Stop it and close the window?</source>
+        <translation>プリセットの転送中です（%1 を待機中）。中止してウィンドウを閉じますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -2548,10 +2734,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <translation>ログを表示…</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>サポートログを保存…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>切断(&amp;D)</translation>
     </message>
@@ -2570,10 +2752,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>Connected to %1</source>
         <translation>%1 に接続済み</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
     </message>
     <message>
         <source>An update is running (%1). Stop it?</source>
@@ -2659,6 +2837,96 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <source>it does not work as a serial port.</source>
         <translation>シリアルポートとして動作しません。</translation>
     </message>
+    <message>
+        <source>Runs on this processor</source>
+        <translation>このプロセッサーでの実行</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>サポートログを保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>The window stays open when the processor&apos;s port goes away.</source>
+        <translation>プロセッサーのポートが消えてもウィンドウは開いたままです。</translation>
+    </message>
+    <message>
+        <source>No processor has been connected yet.</source>
+        <translation>まだプロセッサーが接続されていません。</translation>
+    </message>
+    <message>
+        <source>The last runs on %1 (from %2):</source>
+        <translation>%1 での最近の実行（%2 より）：</translation>
+    </message>
+    <message>
+        <source>None yet.</source>
+        <translation>まだありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history could not be read and were skipped.</source>
+        <translation>
+            <numerusform>履歴の %n 行を読み込めなかったため、スキップしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open, not answering</source>
+        <translation>オープン、応答なし</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>アップデートの進行状況</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 を開けません：%2。</translation>
+    </message>
+    <message>
+        <source>The port %1 went away; the processor is no longer connected.</source>
+        <translation>ポート %1 が消えました。プロセッサーは接続されていません。</translation>
+    </message>
+    <message>
+        <source>The port %1 went away %2.</source>
+        <translation>ポート %1 が消えました：%2。</translation>
+    </message>
+    <message>
+        <source>The window waits for the processor: once its port is back, Connect opens it again.</source>
+        <translation>ウィンドウはプロセッサーを待機しています。ポートが戻ったら「接続」で再び開きます。</translation>
+    </message>
+    <message>
+        <source>Save support log</source>
+        <translation>サポートログを保存</translation>
+    </message>
+    <message>
+        <source>Logs (*.log *.txt)</source>
+        <translation>ログ (*.log *.txt)</translation>
+    </message>
+    <message>
+        <source>The support log was not saved: %1</source>
+        <translation>サポートログを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Support log saved to %1.</source>
+        <translation>サポートログを %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>The processor is back on %1. Connect opens it.</source>
+        <translation>プロセッサーが %1 に戻りました。「接続」で開きます。</translation>
+    </message>
+    <message>
+        <source>The update on %1 was cut short. Start it again with %2 (%3)?</source>
+        <translation>%1 のアップデートが中断されました。%2（%3）で再開しますか？</translation>
+    </message>
+    <message>
+        <source>Service only</source>
+        <translation>サービスのみ</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
 </context>
 <context>
     <name>TPwdForm</name>
@@ -2722,20 +2990,22 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
 <context>
     <name>kelvo-updater</name>
     <message>
-        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
-The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Exit status: 0 closed normally, 1 a start-up error; the program also ends by itself when the connected processor&apos;s port disappears: status 0, or 1 when an update was cut short.</source>
-        <translation>Kelvo updater：USB シリアルポートにつないだプロセッサーのファームウェアアップデート、グローバルプリセット、接続テスト、PIN リセット。
-端末から同じ作業を行うには kelvo-cli。ログ：メインウィンドウを右クリックして「ログを表示…」を選ぶか、いずれかのウィンドウで Ctrl+L を押します。そこの「サポートログを保存…」でセッションの記録をサポート用に書き出します。stderr へのトレース：QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;。
-終了ステータス：0 正常終了、1 起動エラー。接続中のプロセッサーのポートが消えたときもプログラムは自動的に終了します：ステータス 0、アップデートが中断された場合は 1。</translation>
-    </message>
-    <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>このポートも一覧に加える（繰り返し可）：ほかでは見つからない疑似端末、またはシリアルサーバーのポート、rfc2217://HOST:PORT または socket://HOST:PORT。</translation>
     </message>
     <message>
         <source>Save the window to FILE and quit.</source>
         <translation>ウィンドウをファイルに保存して終了する。</translation>
+    </message>
+    <message>
+        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
+The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+When the connected processor&apos;s port disappears, the window stays, tells what was cut short and opens the processor again once it is back; with quitWhenPortLost=true in [settings] of config.ini it ends instead.
+Exit status: 0 closed normally, 1 a start-up error; with quitWhenPortLost, 0 when the port disappeared, 1 when an update was cut short.</source>
+        <translation>Kelvo updater：USB シリアルポートにつないだプロセッサーのファームウェアアップデート、グローバルプリセット、接続テスト、PIN リセット。
+端末から同じ作業を行うには kelvo-cli。ログ：メインウィンドウを右クリックして「ログを表示…」を選ぶか、いずれかのウィンドウで Ctrl+L を押します。そこの「サポートログを保存…」でセッションの記録をサポート用に書き出します。stderr へのトレース：QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;。
+接続中のプロセッサーのポートが消えると、ウィンドウは開いたまま中断された内容を表示し、プロセッサーが戻りしだい再び開きます。config.ini の [settings] で quitWhenPortLost=true とすると、代わりにプログラムが終了します。
+終了ステータス：0 正常終了、1 起動エラー。quitWhenPortLost 指定時は、ポートが消えた場合 0、アップデートが中断された場合 1。</translation>
     </message>
 </context>
 </TS>

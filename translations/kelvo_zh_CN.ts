@@ -235,10 +235,6 @@
         <translation>backup 需要 -o 文件</translation>
     </message>
     <message>
-        <source>restore needs one all-presets file</source>
-        <translation>restore 需要一个全部预设文件</translation>
-    </message>
-    <message>
         <source>the restore was not started</source>
         <translation>恢复未开始</translation>
     </message>
@@ -640,6 +636,10 @@ Options:
         <source>a preset name holds only plain ASCII characters</source>
         <translation>预设名称只能包含普通 ASCII 字符</translation>
     </message>
+    <message>
+        <source>restore needs one all-presets file (or --saved [N])</source>
+        <translation>restore 需要一个全部预设文件（或 --saved [N]）</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -660,12 +660,6 @@ Exit status: 0 written, 1 no answer or not written, 2 usage, 130 interrupted.</s
     <message>
         <source>Uploads an all-presets file into the processor.</source>
         <translation>将全部预设文件上传到处理器。</translation>
-    </message>
-    <message>
-        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
-Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
-        <translation>逐个槽位发送文件中的 16 个预设，每个都在处理器确认上一个之后发送。不是 16 个完好预设（大小、头部、按顺序的槽位 0 到 15、校验和）的文件会在发送任何内容前以退出状态 2 被拒绝。每次确认等待 --timeout S（5 秒）；--yes 回答问题（没有终端且未加 --yes 时不发送任何内容：退出状态 1）。
-退出状态：0 全部 16 个已确认，1 无应答或未确认，2 用法或文件错误，130 被中断。</translation>
     </message>
     <message>
         <source>Tests the connection (&quot;Test USB&quot;).</source>
@@ -704,44 +698,6 @@ Exit status 0 when it answered, 1 when not.</source>
     <message>
         <source>Writes a firmware image into one or more processors.</source>
         <translation>将固件镜像写入一台或多台处理器。</translation>
-    </message>
-    <message>
-        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
-processor addresses at most 255 blocks, and an image always takes one block more than
-its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
-before anything is sent; 261119 bytes (255 blocks) is the largest. With several
---port options all processors are updated at once, one progress line each.
---service runs the &quot;Service only&quot; update, which needs the service password (asked
-on the terminal without echo, or the first line of --password-file).
-The update fails when it makes no progress within --timeout S (default 10 s; a
-repeated block request or other traffic is no progress) or when the processor ends
-it before it has asked for every block, naming the stage and the last block.
-Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
---report FILE writes a JSON record of the run (result ok, failed or interrupted, the
-last block acknowledged, times); an existing FILE is replaced only with --yes; a
-report that cannot be written fails the command. Blocks are numbered from 0, as the
-processor numbers them, in the report and in every message; the progress line counts
-the blocks sent (&quot;12/60 blocks&quot;).
-Exit status: 0 every processor done, 1 one failed or the report was not written,
-2 usage, image or password refused (nothing sent), 130 interrupted.</source>
-        <translation>镜像以 1024 字节的块发送，每块在处理器请求时发送。
-处理器最多寻址 255 块，镜像总是比其整千字节数多占一块，
-因此 261120 字节（256 块）或更大的镜像会在发送任何内容前被拒绝；
-261119 字节（255 块）是最大值。使用多个
---port 选项时所有处理器同时更新，每台一行进度。
---service 执行“仅服务”更新，需要服务密码（在
-终端上无回显地询问，或取 --password-file 的第一行）。
-若在 --timeout S（默认 10 秒；重复的块请求或其他通信不算进展）内没有进展，
-或处理器在请求完每个块之前结束更新，则更新失败，
-并指出阶段和最后一块。
-Ctrl-C 或 SIGTERM 在正在传输的块处停止，发送 SIGNOFF 并以 130 退出。
---report 文件 写入本次运行的 JSON 报告（结果 ok、failed 或 interrupted，
-最后确认的块，时间）；已存在的文件只有加 --yes 才会被替换；
-无法写入的报告会使命令失败。块从 0 开始编号，与
-处理器的编号相同，报告和每条消息中都是如此；进度行统计
-已发送的块（&quot;12/60 blocks&quot;）。
-退出状态：0 每台处理器都完成，1 有一台失败或报告未写入，
-2 用法、镜像或密码被拒绝（未发送任何内容），130 被中断。</translation>
     </message>
     <message>
         <source>&quot;Service only&quot; update.</source>
@@ -794,14 +750,6 @@ last-failure.json；Cleanup 删除部署留下的内容。
     <message>
         <source>Lists the serial ports.</source>
         <translation>列出串口。</translation>
-    </message>
-    <message>
-        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
-With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
-JSON events: port, added, removed.</source>
-        <translation>每行打印一个端口：设备路径及系统对它的描述。用 --port 指定的端口在其设备存在时排在最前（伪终端不会被枚举）。
-加 --watch 时持续运行，端口出现和消失时打印 &quot;+ PORT&quot; 和 &quot;- PORT&quot;，直到 Ctrl+C 或 --timeout S。
-JSON 事件：port、added、removed。</translation>
     </message>
     <message>
         <source>Follow ports as they come and go.</source>
@@ -939,6 +887,86 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
         <source>Show the version.</source>
         <translation>显示版本。</translation>
     </message>
+    <message>
+        <source>Sends the 16 presets of FILE slot by slot, each after the processor has acknowledged the one before. A file that is not 16 sound presets (size, headers, slots 0 to 15 in order, checksums) is refused with exit status 2 before anything is sent. Each acknowledgement is awaited for --timeout S (5 s); --yes answers the question (without a terminal and without --yes nothing is sent: exit status 1).
+--saved [N] restores the Nth newest (1, the default, is the newest) of the presets saved before an update of the processor on --port, from $XDG_DATA_HOME/kelvo-updater/backups/KEY/.
+Exit status: 0 all 16 acknowledged, 1 no answer or not confirmed, 2 usage or bad file, 130 interrupted.</source>
+        <translation>逐个槽位发送文件中的 16 个预设，每个都在处理器确认上一个之后发送。不是 16 个完好预设（大小、头部、按顺序的槽位 0 到 15、校验和）的文件会在发送任何内容前以退出状态 2 被拒绝。每次确认等待 --timeout S（5 秒）；--yes 回答问题（没有终端且未加 --yes 时不发送任何内容：退出状态 1）。
+--saved [N] 从 $XDG_DATA_HOME/kelvo-updater/backups/KEY/ 恢复 --port 上处理器在更新前保存的预设中第 N 新的一份（默认 1 为最新）。
+退出状态：0 全部 16 个已确认，1 无应答或未确认，2 用法或文件错误，130 被中断。</translation>
+    </message>
+    <message>
+        <source>Restore a backup saved before an update.</source>
+        <translation>恢复更新前保存的备份。</translation>
+    </message>
+    <message>
+        <source>The image is sent in 1024-byte blocks, each when the processor asks for it. The
+processor addresses at most 255 blocks, and an image always takes one block more than
+its whole kilobytes, so images of 261120 bytes (256 blocks) or more are refused
+before anything is sent; 261119 bytes (255 blocks) is the largest. With several
+--port options all processors are updated at once, one progress line each.
+--service runs the &quot;Service only&quot; update, which needs the service password (asked
+on the terminal without echo, or the first line of --password-file).
+The update fails when it makes no progress within --timeout S (default 10 s; a
+repeated block request or other traffic is no progress) or when the processor ends
+it before it has asked for every block, naming the stage and the last block.
+Ctrl-C or SIGTERM stops at the block in flight, sends SIGNOFF and exits 130.
+Before a &quot;Firmware&quot; update the 16 Global Presets of each processor are saved to
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept (the
+last 10 per processor are kept; KEY is usb-SERIAL, the by-id name or the port); a
+processor whose backup fails is not flashed (exit status 1) unless --no-backup.
+&quot;Service only&quot; takes no backup: the loader cannot send the presets. Every run is
+added to $XDG_DATA_HOME/kelvo-updater/history.jsonl (see kelvo-cli history).
+--report FILE writes a JSON record of the run (result ok, failed or interrupted, the
+last block acknowledged, times); an existing FILE is replaced only with --yes; a
+report that cannot be written fails the command. Blocks are numbered from 0, as the
+processor numbers them, in the report and in every message; the progress line counts
+the blocks sent (&quot;12/60 blocks&quot;).
+Exit status: 0 every processor done, 1 one failed or the report was not written,
+2 usage, image or password refused (nothing sent), 130 interrupted.</source>
+        <translation>镜像以 1024 字节的块发送，每块在处理器请求时发送。
+处理器最多寻址 255 块，镜像总是比其整千字节数多占一块，
+因此 261120 字节（256 块）或更大的镜像会在发送任何内容前被拒绝；
+261119 字节（255 块）是最大值。使用多个
+--port 选项时所有处理器同时更新，每台一行进度。
+--service 执行“仅服务”更新，需要服务密码（在
+终端上无回显地询问，或取 --password-file 的第一行）。
+若在 --timeout S（默认 10 秒；重复的块请求或其他通信不算进展）内没有进展，
+或处理器在请求完每个块之前结束更新，则更新失败，
+并指出阶段和最后一块。
+Ctrl-C 或 SIGTERM 在正在传输的块处停止，发送 SIGNOFF 并以 130 退出。
+在“固件”更新之前，每台处理器的 16 个全局预设会保存到
+$XDG_DATA_HOME/kelvo-updater/backups/KEY/YYYYMMDDTHHMMSSZ-before-update.ept（
+每台处理器保留最近 10 个；KEY 为 usb-SERIAL、by-id 名称或端口）；
+备份失败的处理器不会被刷写（退出状态 1），除非使用 --no-backup。
+“仅服务”不做备份：引导程序无法发送预设。每次运行都会
+追加到 $XDG_DATA_HOME/kelvo-updater/history.jsonl（参见 kelvo-cli history）。
+--report 文件 写入本次运行的 JSON 报告（结果 ok、failed 或 interrupted，
+最后确认的块，时间）；已存在的文件只有加 --yes 才会被替换；
+无法写入的报告会使命令失败。块从 0 开始编号，与
+处理器的编号相同，报告和每条消息中都是如此；进度行统计
+已发送的块（&quot;12/60 blocks&quot;）。
+退出状态：0 每台处理器都完成，1 有一台失败或报告未写入，
+2 用法、镜像或密码被拒绝（未发送任何内容），130 被中断。</translation>
+    </message>
+    <message>
+        <source>Update without saving the presets first.</source>
+        <translation>不先保存预设直接更新。</translation>
+    </message>
+    <message>
+        <source>Prints one port a line: its device path and what the system says about it. Ports given with --port are listed first while their device exists (a pseudo-terminal is not enumerated).
+--long prints every port&apos;s VID:PID, USB serial number, by-id name (under /dev/serial/by-id), description and the key its backups and history go by (usb-SERIAL, else the by-id name, else the port), &quot;-&quot; for what the system does not say; --json gives them as fields (vidPid, serialNumber, byId, description, key). --port usb:SERIAL names the port of that USB serial number in every command.
+With --watch it goes on and prints &quot;+ PORT&quot; and &quot;- PORT&quot; as ports come and go, until Ctrl+C or --timeout S.
+JSON events: port, added, removed.</source>
+        <translation>每行打印一个端口：设备路径及系统对它的描述。用 --port 指定的端口在其设备存在时排在最前（伪终端不会被枚举）。
+--long 打印每个端口的 VID:PID、USB 序列号、by-id 名称（位于 /dev/serial/by-id 下）、描述，以及其备份和历史记录所用的键（usb-SERIAL，否则为 by-id 名称，再否则为端口），系统未提供的项显示为 &quot;-&quot;；--json 以字段形式给出（vidPid、serialNumber、byId、description、key）。--port usb:SERIAL 在每个命令中指代具有该 USB 序列号的端口。
+加 --watch 时持续运行，端口出现和消失时打印 &quot;+ PORT&quot; 和 &quot;- PORT&quot;，直到 Ctrl+C 或 --timeout S。
+JSON 事件：port、added、removed。</translation>
+    </message>
+    <message>
+        <source>Show VID:PID, serial number, by-id name and key.</source>
+        <translation>显示 VID:PID、序列号、by-id 名称和键。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1015,6 +1043,10 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
     <message>
         <source>Cannot export to %1: the name must end in .png, .svg or .pdf.</source>
         <translation>无法导出到 %1：名称必须以 .png、.svg 或 .pdf 结尾。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: this build has no SVG writer; export PNG or PDF</source>
+        <translation>无法写入 %1：此版本不支持写入 SVG；请导出为 PNG 或 PDF</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1281,52 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
     <message>
         <source>Password valid.</source>
         <translation>密码有效。</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; the update runs without a backup.</source>
+        <translation>仅服务：处理器处于引导程序中，无法发送其预设；更新将在没有备份的情况下进行。</translation>
+    </message>
+    <message>
+        <source>Saving the 16 Global Presets of the processor before the update…</source>
+        <translation>正在更新前保存处理器的 16 个全局预设…</translation>
+    </message>
+    <message>
+        <source>Presets saved to %1.</source>
+        <translation>预设已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The presets could not be saved before the update: %1</source>
+        <translation>更新前无法保存预设：%1</translation>
+    </message>
+    <message>
+        <source>The update was not started.</source>
+        <translation>更新未启动。</translation>
+    </message>
+    <message>
+        <source>The presets of the processor could not be saved before the update:
+%1
+
+Update without a backup?</source>
+        <translation>更新前无法保存处理器的预设：
+%1
+
+不备份直接更新？</translation>
+    </message>
+    <message>
+        <source>&amp;Update without backup</source>
+        <translation>不备份直接更新(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Do not update</source>
+        <translation>不更新(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The update starts again; the processor is in its loader, so its presets are not saved first.</source>
+        <translation>更新重新开始；处理器处于引导程序中，因此不会先保存其预设。</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>无法写入历史记录：%1。</translation>
     </message>
 </context>
 <context>
@@ -1710,10 +1788,6 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
         <translation>日志</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>保存支持日志…</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 不是普通文件。</translation>
     </message>
@@ -1728,6 +1802,10 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
     <message>
         <source>The support log was not saved: %1</source>
         <translation>支持日志未保存：%1</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>保存支持日志(&amp;S)…</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1959,38 @@ example 文件：用口令写入一个小绘图（三个模块、两条连线）
     <message>
         <source>A firmware update is running; the list of Global Presets is fetched when it has ended.</source>
         <translation>固件更新正在进行；全局预设列表将在更新结束后获取。</translation>
+    </message>
+    <message>
+        <source>No presets of %1 were saved before an update (in %2).</source>
+        <translation>%1 在更新前没有保存过预设（在 %2 中）。</translation>
+    </message>
+    <message>
+        <source>Restore a saved backup</source>
+        <translation>恢复已保存的备份</translation>
+    </message>
+    <message>
+        <source>The presets saved before the updates of %1, newest first:</source>
+        <translation>%1 在各次更新前保存的预设，最新的在前：</translation>
+    </message>
+    <message>
+        <source>Saved backups</source>
+        <translation>已保存的备份</translation>
+    </message>
+    <message>
+        <source>%1 (before the update)</source>
+        <translation>%1（更新前）</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1.</source>
+        <translation>无法写入历史记录：%1。</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2269,46 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>the PIN reset</source>
         <translation>PIN 重置</translation>
+    </message>
+    <message>
+        <source>during the update at %1; the processor stays in its loader until an update runs to the end</source>
+        <translation>在更新到 %1 时；处理器将停留在引导程序中，直到某次更新运行完成</translation>
+    </message>
+    <message>
+        <source>during the backup at slot %1 of %2; nothing was saved</source>
+        <translation>在备份到槽位 %1/%2 时；未保存任何内容</translation>
+    </message>
+    <message>
+        <source>during the restore at slot %1 of %2; slots %1 to %3 were not confirmed</source>
+        <translation>在恢复到槽位 %1/%2 时；槽位 %1 到 %3 未被确认</translation>
+    </message>
+    <message>
+        <source>while the list of Global Presets was read; the list was not updated</source>
+        <translation>在读取全局预设列表时；列表未更新</translation>
+    </message>
+    <message>
+        <source>during the download of Global Preset %1</source>
+        <translation>在下载全局预设 %1 时</translation>
+    </message>
+    <message>
+        <source>during the upload of Global Preset %1</source>
+        <translation>在上传全局预设 %1 时</translation>
+    </message>
+    <message>
+        <source>during the reset of Global Preset %1</source>
+        <translation>在重置全局预设 %1 时</translation>
+    </message>
+    <message>
+        <source>during the rename of Global Preset %1</source>
+        <translation>在重命名全局预设 %1 时</translation>
+    </message>
+    <message>
+        <source>during the connection test</source>
+        <translation>在连接测试时</translation>
+    </message>
+    <message>
+        <source>during the PIN reset</source>
+        <translation>在 PIN 重置时</translation>
     </message>
 </context>
 <context>
@@ -2528,6 +2678,42 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <source>Finish.</source>
         <translation>完成。</translation>
     </message>
+    <message>
+        <source>The 16 Global Presets of the processor; F2 or Enter renames the selected one</source>
+        <translation>处理器的 16 个全局预设；按 F2 或 Enter 重命名所选预设</translation>
+    </message>
+    <message>
+        <source>Backup progress</source>
+        <translation>备份进度</translation>
+    </message>
+    <message>
+        <source>Restore progress</source>
+        <translation>恢复进度</translation>
+    </message>
+    <message>
+        <source>Divider</source>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>Restore a sa&amp;ved backup…</source>
+        <translation>恢复已保存的备份(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>View logs…</source>
+        <translation>查看日志…</translation>
+    </message>
+    <message>
+        <source>A preset transfer is running (waiting for %1). Stop it and close the window?</source>
+        <translation>正在传输预设（等待 %1）。要停止并关闭窗口吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -2548,10 +2734,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <translation>查看日志…</translation>
     </message>
     <message>
-        <source>Save support log…</source>
-        <translation>保存支持日志…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>断开(&amp;D)</translation>
     </message>
@@ -2570,10 +2752,6 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>Connected to %1</source>
         <translation>已连接到 %1</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
     </message>
     <message>
         <source>An update is running (%1). Stop it?</source>
@@ -2659,6 +2837,96 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <source>it does not work as a serial port.</source>
         <translation>它不能作为串口工作。</translation>
     </message>
+    <message>
+        <source>Runs on this processor</source>
+        <translation>此处理器上的运行记录</translation>
+    </message>
+    <message>
+        <source>Save &amp;support log…</source>
+        <translation>保存支持日志(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>The window stays open when the processor&apos;s port goes away.</source>
+        <translation>处理器的端口消失时窗口保持打开。</translation>
+    </message>
+    <message>
+        <source>No processor has been connected yet.</source>
+        <translation>尚未连接过处理器。</translation>
+    </message>
+    <message>
+        <source>The last runs on %1 (from %2):</source>
+        <translation>%1 上最近的运行记录（来自 %2）：</translation>
+    </message>
+    <message>
+        <source>None yet.</source>
+        <translation>暂无。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history could not be read and were skipped.</source>
+        <translation>
+            <numerusform>历史记录中有 %n 行无法读取，已跳过。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open, not answering</source>
+        <translation>已打开，无应答</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>更新进度</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>无法打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The port %1 went away; the processor is no longer connected.</source>
+        <translation>端口 %1 已消失；处理器不再连接。</translation>
+    </message>
+    <message>
+        <source>The port %1 went away %2.</source>
+        <translation>端口 %1 已消失：%2。</translation>
+    </message>
+    <message>
+        <source>The window waits for the processor: once its port is back, Connect opens it again.</source>
+        <translation>窗口正在等待处理器：端口恢复后，点击“连接”即可重新打开。</translation>
+    </message>
+    <message>
+        <source>Save support log</source>
+        <translation>保存支持日志</translation>
+    </message>
+    <message>
+        <source>Logs (*.log *.txt)</source>
+        <translation>日志 (*.log *.txt)</translation>
+    </message>
+    <message>
+        <source>The support log was not saved: %1</source>
+        <translation>支持日志未保存：%1</translation>
+    </message>
+    <message>
+        <source>Support log saved to %1.</source>
+        <translation>支持日志已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The processor is back on %1. Connect opens it.</source>
+        <translation>处理器已重新出现在 %1 上。点击“连接”即可打开。</translation>
+    </message>
+    <message>
+        <source>The update on %1 was cut short. Start it again with %2 (%3)?</source>
+        <translation>%1 上的更新被中断。要用 %2（%3）重新开始吗？</translation>
+    </message>
+    <message>
+        <source>Service only</source>
+        <translation>仅服务</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
 </context>
 <context>
     <name>TPwdForm</name>
@@ -2722,20 +2990,22 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
 <context>
     <name>kelvo-updater</name>
     <message>
-        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
-The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
-Exit status: 0 closed normally, 1 a start-up error; the program also ends by itself when the connected processor&apos;s port disappears: status 0, or 1 when an update was cut short.</source>
-        <translation>Kelvo updater：为 USB 串口上的处理器提供固件更新、全局预设、连接测试和 PIN 重置。
-在终端中完成同样工作：kelvo-cli。日志：在主窗口中右键单击并选择“查看日志…”，或在其任一窗口中按 Ctrl+L；其中的“保存支持日志…”会写出本次会话的记录供技术支持使用。stderr 上的跟踪：QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;。
-退出状态：0 正常关闭，1 启动错误；已连接处理器的端口消失时程序也会自行结束：状态 0，若更新被中断则为 1。</translation>
-    </message>
-    <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
         <translation>同时列出此端口（可重复）：否则找不到的伪终端，或串口服务器上的端口，rfc2217://HOST:PORT 或 socket://HOST:PORT。</translation>
     </message>
     <message>
         <source>Save the window to FILE and quit.</source>
         <translation>将窗口保存到文件并退出。</translation>
+    </message>
+    <message>
+        <source>Kelvo updater: firmware update, Global Presets, connection test and PIN reset for the processor on a USB serial port.
+The same work from a terminal: kelvo-cli. Logs: right-click in the main window and choose &quot;View logs…&quot;, or press Ctrl+L in any of its windows; &quot;Save support log…&quot; there writes the session&apos;s record for support. Trace on stderr: QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;.
+When the connected processor&apos;s port disappears, the window stays, tells what was cut short and opens the processor again once it is back; with quitWhenPortLost=true in [settings] of config.ini it ends instead.
+Exit status: 0 closed normally, 1 a start-up error; with quitWhenPortLost, 0 when the port disappeared, 1 when an update was cut short.</source>
+        <translation>Kelvo updater：为 USB 串口上的处理器提供固件更新、全局预设、连接测试和 PIN 重置。
+在终端中完成同样工作：kelvo-cli。日志：在主窗口中右键单击并选择“查看日志…”，或在其任一窗口中按 Ctrl+L；其中的“保存支持日志…”会写出本次会话的记录供技术支持使用。stderr 上的跟踪：QT_LOGGING_RULES=&quot;kelvo.*.debug=true&quot;。
+已连接处理器的端口消失时，窗口保持打开，说明被中断的内容，并在处理器恢复后重新打开它；若在 config.ini 的 [settings] 中设置 quitWhenPortLost=true，则改为退出程序。
+退出状态：0 正常关闭，1 启动错误；使用 quitWhenPortLost 时，端口消失为 0，更新被中断为 1。</translation>
     </message>
 </context>
 </TS>
