@@ -640,6 +640,60 @@ Optionen:
         <source>restore needs one all-presets file (or --saved [N])</source>
         <translation>restore braucht eine Datei aller Presets (oder --saved [N])</translation>
     </message>
+    <message>
+        <source>the history was not written: %1</source>
+        <translation>der Verlauf wurde nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>restore --saved takes at most one number</source>
+        <translation>restore --saved nimmt höchstens eine Zahl</translation>
+    </message>
+    <message>
+        <source>restore --saved N needs N from 1 (the newest)</source>
+        <translation>restore --saved N braucht N ab 1 (die neueste)</translation>
+    </message>
+    <message>
+        <source>no presets were saved before an update of %1 (in %2)</source>
+        <translation>vor einem Update von %1 wurden keine Presets gesichert (in %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n saved backup(s) in %2; there is no number %3</source>
+        <translation>
+            <numerusform>%1 hat %n gespeicherte Sicherung in %2; es gibt keine Nummer %3</numerusform>
+            <numerusform>%1 hat %n gespeicherte Sicherungen in %2; es gibt keine Nummer %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>restoring %1 (saved backup %2 of %3 for %4)</source>
+        <translation>%1 wird wiederhergestellt (gespeicherte Sicherung %2 von %3 für %4)</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; no backup is taken</source>
+        <translation>Nur Service: Der Prozessor ist in seinem Loader und kann seine Presets nicht senden; es wird keine Sicherung erstellt</translation>
+    </message>
+    <message>
+        <source>--no-backup: the presets are not saved before the update</source>
+        <translation>--no-backup: Die Presets werden vor dem Update nicht gesichert</translation>
+    </message>
+    <message>
+        <source>%1: presets saved to %2</source>
+        <translation>%1: Presets gesichert in %2</translation>
+    </message>
+    <message>
+        <source>history takes no words</source>
+        <translation>history nimmt keine Wörter</translation>
+    </message>
+    <message>
+        <source>--last needs a whole number from 1</source>
+        <translation>--last braucht eine ganze Zahl ab 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 could not be read and were skipped</source>
+        <translation>
+            <numerusform>%n Zeile von %1 konnte nicht gelesen werden und wurde übersprungen</numerusform>
+            <numerusform>%n Zeilen von %1 konnten nicht gelesen werden und wurden übersprungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -966,6 +1020,20 @@ JSON-Ereignisse: port, added, removed.</translation>
     <message>
         <source>Show VID:PID, serial number, by-id name and key.</source>
         <translation>VID:PID, Seriennummer, by-id-Namen und Schlüssel anzeigen.</translation>
+    </message>
+    <message>
+        <source>Lists the updates, backups and restores done so far.</source>
+        <translation>Listet die bisherigen Updates, Sicherungen und Wiederherstellungen auf.</translation>
+    </message>
+    <message>
+        <source>Every update, backup and restore by kelvo-updater or kelvo-cli adds one JSON line to $XDG_DATA_HOME/kelvo-updater/history.jsonl: the UTC time, the program, the port, the processor&apos;s key (usb-SERIAL, the by-id name or the port), the job, the image with its size, SHA-256 and type, the result (ok, failed, interrupted, cancelled), the last block or slot and the backup file. This lists them, oldest first, one a line; with --json one &quot;run&quot; event each, as stored. --port P lists the runs on that port or of the processor on it (also usb:SERIAL); --last N the last N. Lines that cannot be read are skipped and counted. A history line that cannot be written never fails the job that wrote it.
+Exit status: 0 listed, 1 the history cannot be read, 2 usage.</source>
+        <translation>Jedes Update, jede Sicherung und jede Wiederherstellung durch kelvo-updater oder kelvo-cli fügt $XDG_DATA_HOME/kelvo-updater/history.jsonl eine JSON-Zeile hinzu: die Zeit in UTC, das Programm, den Port, den Schlüssel des Prozessors (usb-SERIAL, den by-id-Namen oder den Port), den Auftrag, das Image mit Größe, SHA-256 und Typ, das Ergebnis (ok, failed, interrupted, cancelled), den letzten Block oder Slot und die Sicherungsdatei. Dies listet sie auf, älteste zuerst, eine pro Zeile; mit --json je ein &quot;run&quot;-Ereignis, wie gespeichert. --port P listet die Läufe an diesem Port oder des Prozessors daran (auch usb:SERIAL); --last N die letzten N. Zeilen, die nicht gelesen werden können, werden übersprungen und gezählt. Eine Verlaufszeile, die nicht geschrieben werden kann, lässt den Auftrag, der sie schrieb, nie fehlschlagen.
+Exit-Status: 0 aufgelistet, 1 der Verlauf kann nicht gelesen werden, 2 Aufruf.</translation>
+    </message>
+    <message>
+        <source>Only the last N runs.</source>
+        <translation>Nur die letzten N Läufe.</translation>
     </message>
 </context>
 <context>

@@ -640,6 +640,60 @@ Opciones:
         <source>restore needs one all-presets file (or --saved [N])</source>
         <translation>restore necesita un archivo de todos los presets (o --saved [N])</translation>
     </message>
+    <message>
+        <source>the history was not written: %1</source>
+        <translation>el historial no se escribió: %1</translation>
+    </message>
+    <message>
+        <source>restore --saved takes at most one number</source>
+        <translation>restore --saved admite como máximo un número</translation>
+    </message>
+    <message>
+        <source>restore --saved N needs N from 1 (the newest)</source>
+        <translation>restore --saved N necesita N a partir de 1 (la más reciente)</translation>
+    </message>
+    <message>
+        <source>no presets were saved before an update of %1 (in %2)</source>
+        <translation>no se guardaron presets antes de una actualización de %1 (en %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n saved backup(s) in %2; there is no number %3</source>
+        <translation>
+            <numerusform>%1 tiene %n copia de seguridad guardada en %2; no existe el número %3</numerusform>
+            <numerusform>%1 tiene %n copias de seguridad guardadas en %2; no existe el número %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>restoring %1 (saved backup %2 of %3 for %4)</source>
+        <translation>restaurando %1 (copia de seguridad %2 de %3 para %4)</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; no backup is taken</source>
+        <translation>Solo servicio: el procesador está en su cargador y no puede enviar sus presets; no se hace copia de seguridad</translation>
+    </message>
+    <message>
+        <source>--no-backup: the presets are not saved before the update</source>
+        <translation>--no-backup: los presets no se guardan antes de la actualización</translation>
+    </message>
+    <message>
+        <source>%1: presets saved to %2</source>
+        <translation>%1: presets guardados en %2</translation>
+    </message>
+    <message>
+        <source>history takes no words</source>
+        <translation>history no admite palabras</translation>
+    </message>
+    <message>
+        <source>--last needs a whole number from 1</source>
+        <translation>--last necesita un número entero a partir de 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 could not be read and were skipped</source>
+        <translation>
+            <numerusform>%n línea de %1 no se pudo leer y se omitió</numerusform>
+            <numerusform>%n líneas de %1 no se pudieron leer y se omitieron</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -966,6 +1020,20 @@ Eventos JSON: port, added, removed.</translation>
     <message>
         <source>Show VID:PID, serial number, by-id name and key.</source>
         <translation>Mostrar VID:PID, número de serie, nombre by-id y clave.</translation>
+    </message>
+    <message>
+        <source>Lists the updates, backups and restores done so far.</source>
+        <translation>Muestra las actualizaciones, copias de seguridad y restauraciones hechas hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Every update, backup and restore by kelvo-updater or kelvo-cli adds one JSON line to $XDG_DATA_HOME/kelvo-updater/history.jsonl: the UTC time, the program, the port, the processor&apos;s key (usb-SERIAL, the by-id name or the port), the job, the image with its size, SHA-256 and type, the result (ok, failed, interrupted, cancelled), the last block or slot and the backup file. This lists them, oldest first, one a line; with --json one &quot;run&quot; event each, as stored. --port P lists the runs on that port or of the processor on it (also usb:SERIAL); --last N the last N. Lines that cannot be read are skipped and counted. A history line that cannot be written never fails the job that wrote it.
+Exit status: 0 listed, 1 the history cannot be read, 2 usage.</source>
+        <translation>Cada actualización, copia de seguridad y restauración hecha por kelvo-updater o kelvo-cli añade una línea JSON a $XDG_DATA_HOME/kelvo-updater/history.jsonl: la hora UTC, el programa, el puerto, la clave del procesador (usb-SERIAL, el nombre by-id o el puerto), la tarea, la imagen con su tamaño, SHA-256 y tipo, el resultado (ok, failed, interrupted, cancelled), el último bloque o ranura y el archivo de copia de seguridad. Esto las muestra, la más antigua primero, una por línea; con --json un evento &quot;run&quot; por cada una, tal como se guardó. --port P muestra las ejecuciones en ese puerto o del procesador conectado a él (también usb:SERIAL); --last N las últimas N. Las líneas que no se pueden leer se omiten y se cuentan. Una línea de historial que no se puede escribir nunca hace fallar la tarea que la escribió.
+Estado de salida: 0 mostrado, 1 no se puede leer el historial, 2 uso.</translation>
+    </message>
+    <message>
+        <source>Only the last N runs.</source>
+        <translation>Solo las últimas N ejecuciones.</translation>
     </message>
 </context>
 <context>

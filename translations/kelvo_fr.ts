@@ -640,6 +640,60 @@ Options :
         <source>restore needs one all-presets file (or --saved [N])</source>
         <translation>restore demande un fichier de tous les presets (ou --saved [N])</translation>
     </message>
+    <message>
+        <source>the history was not written: %1</source>
+        <translation>l&apos;historique n&apos;a pas été écrit : %1</translation>
+    </message>
+    <message>
+        <source>restore --saved takes at most one number</source>
+        <translation>restore --saved prend au plus un nombre</translation>
+    </message>
+    <message>
+        <source>restore --saved N needs N from 1 (the newest)</source>
+        <translation>restore --saved N demande N à partir de 1 (la plus récente)</translation>
+    </message>
+    <message>
+        <source>no presets were saved before an update of %1 (in %2)</source>
+        <translation>aucun preset n&apos;a été sauvegardé avant une mise à jour de %1 (dans %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n saved backup(s) in %2; there is no number %3</source>
+        <translation>
+            <numerusform>%1 a %n sauvegarde enregistrée dans %2 ; il n&apos;y a pas de numéro %3</numerusform>
+            <numerusform>%1 a %n sauvegardes enregistrées dans %2 ; il n&apos;y a pas de numéro %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>restoring %1 (saved backup %2 of %3 for %4)</source>
+        <translation>restauration de %1 (sauvegarde %2 sur %3 pour %4)</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; no backup is taken</source>
+        <translation>Service seul : le processeur est dans son chargeur et ne peut pas envoyer ses presets ; aucune sauvegarde n&apos;est faite</translation>
+    </message>
+    <message>
+        <source>--no-backup: the presets are not saved before the update</source>
+        <translation>--no-backup : les presets ne sont pas sauvegardés avant la mise à jour</translation>
+    </message>
+    <message>
+        <source>%1: presets saved to %2</source>
+        <translation>%1 : presets sauvegardés dans %2</translation>
+    </message>
+    <message>
+        <source>history takes no words</source>
+        <translation>history ne prend aucun mot</translation>
+    </message>
+    <message>
+        <source>--last needs a whole number from 1</source>
+        <translation>--last demande un nombre entier à partir de 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 could not be read and were skipped</source>
+        <translation>
+            <numerusform>%n ligne de %1 n&apos;a pas pu être lue et a été ignorée</numerusform>
+            <numerusform>%n lignes de %1 n&apos;ont pas pu être lues et ont été ignorées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -966,6 +1020,20 @@ Avec --watch, il continue et affiche &quot;+ PORT&quot; et &quot;- PORT&quot; qu
     <message>
         <source>Show VID:PID, serial number, by-id name and key.</source>
         <translation>Afficher VID:PID, numéro de série, nom by-id et clé.</translation>
+    </message>
+    <message>
+        <source>Lists the updates, backups and restores done so far.</source>
+        <translation>Liste les mises à jour, sauvegardes et restaurations effectuées jusqu&apos;ici.</translation>
+    </message>
+    <message>
+        <source>Every update, backup and restore by kelvo-updater or kelvo-cli adds one JSON line to $XDG_DATA_HOME/kelvo-updater/history.jsonl: the UTC time, the program, the port, the processor&apos;s key (usb-SERIAL, the by-id name or the port), the job, the image with its size, SHA-256 and type, the result (ok, failed, interrupted, cancelled), the last block or slot and the backup file. This lists them, oldest first, one a line; with --json one &quot;run&quot; event each, as stored. --port P lists the runs on that port or of the processor on it (also usb:SERIAL); --last N the last N. Lines that cannot be read are skipped and counted. A history line that cannot be written never fails the job that wrote it.
+Exit status: 0 listed, 1 the history cannot be read, 2 usage.</source>
+        <translation>Chaque mise à jour, sauvegarde et restauration par kelvo-updater ou kelvo-cli ajoute une ligne JSON à $XDG_DATA_HOME/kelvo-updater/history.jsonl : l&apos;heure UTC, le programme, le port, la clé du processeur (usb-SERIAL, le nom by-id ou le port), la tâche, l&apos;image avec sa taille, son SHA-256 et son type, le résultat (ok, failed, interrupted, cancelled), le dernier bloc ou emplacement et le fichier de sauvegarde. Ceci les liste, la plus ancienne d&apos;abord, une par ligne ; avec --json un événement &quot;run&quot; chacune, tel qu&apos;enregistré. --port P liste les exécutions sur ce port ou du processeur qui y est branché (aussi usb:SERIAL) ; --last N les N dernières. Les lignes illisibles sont ignorées et comptées. Une ligne d&apos;historique qui ne peut pas être écrite ne fait jamais échouer la tâche qui l&apos;a écrite.
+Code de sortie : 0 listé, 1 l&apos;historique ne peut pas être lu, 2 utilisation.</translation>
+    </message>
+    <message>
+        <source>Only the last N runs.</source>
+        <translation>Seulement les N dernières exécutions.</translation>
     </message>
 </context>
 <context>

@@ -640,6 +640,60 @@ Opzioni:
         <source>restore needs one all-presets file (or --saved [N])</source>
         <translation>restore richiede un file di tutti i preset (o --saved [N])</translation>
     </message>
+    <message>
+        <source>the history was not written: %1</source>
+        <translation>la cronologia non è stata scritta: %1</translation>
+    </message>
+    <message>
+        <source>restore --saved takes at most one number</source>
+        <translation>restore --saved accetta al massimo un numero</translation>
+    </message>
+    <message>
+        <source>restore --saved N needs N from 1 (the newest)</source>
+        <translation>restore --saved N richiede N a partire da 1 (il più recente)</translation>
+    </message>
+    <message>
+        <source>no presets were saved before an update of %1 (in %2)</source>
+        <translation>nessun preset è stato salvato prima di un aggiornamento di %1 (in %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n saved backup(s) in %2; there is no number %3</source>
+        <translation>
+            <numerusform>%1 ha %n backup salvato in %2; non esiste il numero %3</numerusform>
+            <numerusform>%1 ha %n backup salvati in %2; non esiste il numero %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>restoring %1 (saved backup %2 of %3 for %4)</source>
+        <translation>ripristino di %1 (backup salvato %2 di %3 per %4)</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; no backup is taken</source>
+        <translation>Solo servizio: il processore è nel suo loader e non può inviare i suoi preset; non viene eseguito alcun backup</translation>
+    </message>
+    <message>
+        <source>--no-backup: the presets are not saved before the update</source>
+        <translation>--no-backup: i preset non vengono salvati prima dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>%1: presets saved to %2</source>
+        <translation>%1: preset salvati in %2</translation>
+    </message>
+    <message>
+        <source>history takes no words</source>
+        <translation>history non accetta parole</translation>
+    </message>
+    <message>
+        <source>--last needs a whole number from 1</source>
+        <translation>--last richiede un numero intero a partire da 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 could not be read and were skipped</source>
+        <translation>
+            <numerusform>%n riga di %1 non è stata letta ed è stata saltata</numerusform>
+            <numerusform>%n righe di %1 non sono state lette e sono state saltate</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -966,6 +1020,20 @@ Eventi JSON: port, added, removed.</translation>
     <message>
         <source>Show VID:PID, serial number, by-id name and key.</source>
         <translation>Mostrare VID:PID, numero di serie, nome by-id e chiave.</translation>
+    </message>
+    <message>
+        <source>Lists the updates, backups and restores done so far.</source>
+        <translation>Elenca gli aggiornamenti, i backup e i ripristini eseguiti finora.</translation>
+    </message>
+    <message>
+        <source>Every update, backup and restore by kelvo-updater or kelvo-cli adds one JSON line to $XDG_DATA_HOME/kelvo-updater/history.jsonl: the UTC time, the program, the port, the processor&apos;s key (usb-SERIAL, the by-id name or the port), the job, the image with its size, SHA-256 and type, the result (ok, failed, interrupted, cancelled), the last block or slot and the backup file. This lists them, oldest first, one a line; with --json one &quot;run&quot; event each, as stored. --port P lists the runs on that port or of the processor on it (also usb:SERIAL); --last N the last N. Lines that cannot be read are skipped and counted. A history line that cannot be written never fails the job that wrote it.
+Exit status: 0 listed, 1 the history cannot be read, 2 usage.</source>
+        <translation>Ogni aggiornamento, backup e ripristino eseguito da kelvo-updater o kelvo-cli aggiunge una riga JSON a $XDG_DATA_HOME/kelvo-updater/history.jsonl: l&apos;ora UTC, il programma, la porta, la chiave del processore (usb-SERIAL, il nome by-id o la porta), l&apos;operazione, l&apos;immagine con dimensione, SHA-256 e tipo, il risultato (ok, failed, interrupted, cancelled), l&apos;ultimo blocco o slot e il file di backup. Questo comando li elenca, dal più vecchio, uno per riga; con --json un evento &quot;run&quot; ciascuno, così come salvato. --port P elenca le esecuzioni su quella porta o del processore collegato (anche usb:SERIAL); --last N le ultime N. Le righe che non si possono leggere vengono saltate e contate. Una riga della cronologia che non si può scrivere non fa mai fallire l&apos;operazione che l&apos;ha scritta.
+Stato di uscita: 0 elencato, 1 la cronologia non può essere letta, 2 uso.</translation>
+    </message>
+    <message>
+        <source>Only the last N runs.</source>
+        <translation>Solo le ultime N esecuzioni.</translation>
     </message>
 </context>
 <context>

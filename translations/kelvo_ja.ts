@@ -640,6 +640,58 @@ Options:
         <source>restore needs one all-presets file (or --saved [N])</source>
         <translation>restore には全プリセットファイルが 1 つ必要です（または --saved [N]）</translation>
     </message>
+    <message>
+        <source>the history was not written: %1</source>
+        <translation>履歴を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>restore --saved takes at most one number</source>
+        <translation>restore --saved に指定できる数は 1 つまでです</translation>
+    </message>
+    <message>
+        <source>restore --saved N needs N from 1 (the newest)</source>
+        <translation>restore --saved N の N は 1（最新）以上が必要です</translation>
+    </message>
+    <message>
+        <source>no presets were saved before an update of %1 (in %2)</source>
+        <translation>%1 のアップデート前に保存されたプリセットはありません（%2 内）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n saved backup(s) in %2; there is no number %3</source>
+        <translation>
+            <numerusform>%1 には %2 に %n 件の保存済みバックアップがあります。番号 %3 はありません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>restoring %1 (saved backup %2 of %3 for %4)</source>
+        <translation>%1 を復元しています（%4 の保存済みバックアップ %2/%3）</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; no backup is taken</source>
+        <translation>サービスのみ：プロセッサーはローダー中のためプリセットを送信できません。バックアップは作成されません</translation>
+    </message>
+    <message>
+        <source>--no-backup: the presets are not saved before the update</source>
+        <translation>--no-backup：アップデート前にプリセットは保存されません</translation>
+    </message>
+    <message>
+        <source>%1: presets saved to %2</source>
+        <translation>%1：プリセットを %2 に保存しました</translation>
+    </message>
+    <message>
+        <source>history takes no words</source>
+        <translation>history には語を指定できません</translation>
+    </message>
+    <message>
+        <source>--last needs a whole number from 1</source>
+        <translation>--last には 1 以上の整数が必要です</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 could not be read and were skipped</source>
+        <translation>
+            <numerusform>%1 の %n 行を読み取れなかったためスキップしました</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -966,6 +1018,20 @@ JSON イベント：port、added、removed。</translation>
     <message>
         <source>Show VID:PID, serial number, by-id name and key.</source>
         <translation>VID:PID、シリアル番号、by-id 名、キーを表示する。</translation>
+    </message>
+    <message>
+        <source>Lists the updates, backups and restores done so far.</source>
+        <translation>これまでに行ったアップデート、バックアップ、復元を一覧表示します。</translation>
+    </message>
+    <message>
+        <source>Every update, backup and restore by kelvo-updater or kelvo-cli adds one JSON line to $XDG_DATA_HOME/kelvo-updater/history.jsonl: the UTC time, the program, the port, the processor&apos;s key (usb-SERIAL, the by-id name or the port), the job, the image with its size, SHA-256 and type, the result (ok, failed, interrupted, cancelled), the last block or slot and the backup file. This lists them, oldest first, one a line; with --json one &quot;run&quot; event each, as stored. --port P lists the runs on that port or of the processor on it (also usb:SERIAL); --last N the last N. Lines that cannot be read are skipped and counted. A history line that cannot be written never fails the job that wrote it.
+Exit status: 0 listed, 1 the history cannot be read, 2 usage.</source>
+        <translation>kelvo-updater または kelvo-cli によるアップデート、バックアップ、復元のたびに、$XDG_DATA_HOME/kelvo-updater/history.jsonl に JSON 行が 1 行追加されます。内容は UTC 時刻、プログラム、ポート、プロセッサーのキー（usb-SERIAL、by-id 名またはポート）、ジョブ、イメージとそのサイズ・SHA-256・種類、結果（ok、failed、interrupted、cancelled）、最後のブロックまたはスロット、バックアップファイルです。このコマンドはそれらを古い順に 1 行ずつ一覧表示します。--json を付けると、保存されたとおりの &quot;run&quot; イベントを 1 件ずつ出力します。--port P はそのポート上、またはそこに接続されたプロセッサーの実行を一覧表示します（usb:SERIAL も可）。--last N は最後の N 件です。読み取れない行はスキップされ、数えられます。履歴の行を書き込めなくても、それを書き込んだジョブが失敗することはありません。
+終了ステータス: 0 一覧表示、1 履歴を読み取れない、2 使い方の誤り。</translation>
+    </message>
+    <message>
+        <source>Only the last N runs.</source>
+        <translation>最後の N 件の実行のみ。</translation>
     </message>
 </context>
 <context>

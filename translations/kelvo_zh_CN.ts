@@ -640,6 +640,58 @@ Options:
         <source>restore needs one all-presets file (or --saved [N])</source>
         <translation>restore 需要一个全部预设文件（或 --saved [N]）</translation>
     </message>
+    <message>
+        <source>the history was not written: %1</source>
+        <translation>历史记录未写入：%1</translation>
+    </message>
+    <message>
+        <source>restore --saved takes at most one number</source>
+        <translation>restore --saved 最多接受一个数字</translation>
+    </message>
+    <message>
+        <source>restore --saved N needs N from 1 (the newest)</source>
+        <translation>restore --saved N 需要 N 从 1 开始（最新的）</translation>
+    </message>
+    <message>
+        <source>no presets were saved before an update of %1 (in %2)</source>
+        <translation>在 %1 的更新之前没有保存任何预设（在 %2 中）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n saved backup(s) in %2; there is no number %3</source>
+        <translation>
+            <numerusform>%1 在 %2 中有 %n 个已保存的备份；没有编号 %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>restoring %1 (saved backup %2 of %3 for %4)</source>
+        <translation>正在恢复 %1（%4 的已保存备份 %2/%3）</translation>
+    </message>
+    <message>
+        <source>Service only: the processor is in its loader and cannot send its presets; no backup is taken</source>
+        <translation>仅服务：处理器处于引导程序中，无法发送其预设；不进行备份</translation>
+    </message>
+    <message>
+        <source>--no-backup: the presets are not saved before the update</source>
+        <translation>--no-backup：更新前不保存预设</translation>
+    </message>
+    <message>
+        <source>%1: presets saved to %2</source>
+        <translation>%1：预设已保存到 %2</translation>
+    </message>
+    <message>
+        <source>history takes no words</source>
+        <translation>history 不接受任何参数</translation>
+    </message>
+    <message>
+        <source>--last needs a whole number from 1</source>
+        <translation>--last 需要一个从 1 开始的整数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 could not be read and were skipped</source>
+        <translation>
+            <numerusform>%1 中有 %n 行无法读取，已跳过</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -966,6 +1018,20 @@ JSON 事件：port、added、removed。</translation>
     <message>
         <source>Show VID:PID, serial number, by-id name and key.</source>
         <translation>显示 VID:PID、序列号、by-id 名称和键。</translation>
+    </message>
+    <message>
+        <source>Lists the updates, backups and restores done so far.</source>
+        <translation>列出迄今为止进行的更新、备份和恢复。</translation>
+    </message>
+    <message>
+        <source>Every update, backup and restore by kelvo-updater or kelvo-cli adds one JSON line to $XDG_DATA_HOME/kelvo-updater/history.jsonl: the UTC time, the program, the port, the processor&apos;s key (usb-SERIAL, the by-id name or the port), the job, the image with its size, SHA-256 and type, the result (ok, failed, interrupted, cancelled), the last block or slot and the backup file. This lists them, oldest first, one a line; with --json one &quot;run&quot; event each, as stored. --port P lists the runs on that port or of the processor on it (also usb:SERIAL); --last N the last N. Lines that cannot be read are skipped and counted. A history line that cannot be written never fails the job that wrote it.
+Exit status: 0 listed, 1 the history cannot be read, 2 usage.</source>
+        <translation>kelvo-updater 或 kelvo-cli 每进行一次更新、备份或恢复，都会向 $XDG_DATA_HOME/kelvo-updater/history.jsonl 添加一行 JSON：UTC 时间、程序、端口、处理器的键（usb-SERIAL、by-id 名称或端口）、任务、镜像及其大小、SHA-256 和类型、结果（ok、failed、interrupted、cancelled）、最后的块或槽位以及备份文件。此命令按从旧到新的顺序列出它们，每行一条；使用 --json 时，每条输出一个按原样存储的 &quot;run&quot; 事件。--port P 列出该端口上或连接在该端口上的处理器的运行（也可用 usb:SERIAL）；--last N 列出最后 N 条。无法读取的行会被跳过并计数。无法写入的历史记录行绝不会导致写入它的任务失败。
+退出状态：0 已列出，1 无法读取历史记录，2 用法错误。</translation>
+    </message>
+    <message>
+        <source>Only the last N runs.</source>
+        <translation>仅最后 N 次运行。</translation>
     </message>
 </context>
 <context>

@@ -26,22 +26,22 @@ namespace {
 struct Expected
 {
   const char *code;
-  const char *connect, *browse, *status, *manageTitle, *renameCaption, *passwordLabel;
+  const char *connect, *browse, *notConnected, *manageTitle, *renameCaption, *passwordLabel;
 };
 
 const Expected kLanguages[] = {
-    {"en", "&Connect", "&Browse for update file", "Status", "Manage Global Presets", "Re&name",
-     "PassWord"},
-    {"de", "&Verbinden", "Update-Datei &wählen", "Status", "Globale Presets verwalten",
+    {"en", "&Connect", "&Browse for update file", "Not connected", "Manage Global Presets",
+     "Re&name", "PassWord"},
+    {"de", "&Verbinden", "Update-Datei &wählen", "Nicht verbunden", "Globale Presets verwalten",
      "Umbe&nennen", "Passwort"},
-    {"fr", "&Connecter", "&Fichier de mise à jour…", "État", "Gérer les presets globaux",
+    {"fr", "&Connecter", "&Fichier de mise à jour…", "Non connecté", "Gérer les presets globaux",
      "Re&nommer", "Mot de passe"},
-    {"es", "&Conectar", "&Archivo de actualización…", "Estado", "Gestionar presets globales",
+    {"es", "&Conectar", "&Archivo de actualización…", "No conectado", "Gestionar presets globales",
      "Re&nombrar", "Contraseña"},
-    {"it", "&Connetti", "&File di aggiornamento…", "Stato", "Gestisci preset globali", "Ri&nomina",
-     "Password"},
-    {"zh_CN", "连接(&C)", "浏览更新文件(&B)", "状态", "管理全局预设", "重命名(&N)", "密码"},
-    {"ja", "接続(&C)", "アップデートファイルを参照(&B)", "状態", "グローバルプリセットの管理",
+    {"it", "&Connetti", "&File di aggiornamento…", "Non connesso", "Gestisci preset globali",
+     "Ri&nomina", "Password"},
+    {"zh_CN", "连接(&C)", "浏览更新文件(&B)", "未连接", "管理全局预设", "重命名(&N)", "密码"},
+    {"ja", "接続(&C)", "アップデートファイルを参照(&B)", "未接続", "グローバルプリセットの管理",
      "名前の変更(&N)", "パスワード"},
 };
 
@@ -128,7 +128,7 @@ TEST_P(LanguageWindow, TheWindowsSpeakTheLanguageAndEveryCaptionFits)
 
   EXPECT_EQ(form.btnConnect()->text().toStdString(), e.connect);
   EXPECT_EQ(form.firmwareOpenBtn()->text().toStdString(), e.browse);
-  EXPECT_EQ(form.xled()->accessibleName().toStdString(), e.status);
+  EXPECT_EQ(form.xled()->accessibleName().toStdString(), e.notConnected);
   EXPECT_EQ(presets.window().windowTitle().toStdString(), e.manageTitle);
   EXPECT_EQ(presets.window().renameBtn->text().toStdString(), e.renameCaption);
   EXPECT_EQ(password.lbl1->text().toStdString(), e.passwordLabel);

@@ -31,7 +31,7 @@ void remember(CliContext &ctx, PresetCliSession &s, const char *job, const QStri
     r.error = o->text;
   const QString problem = history::append(r);
   if (!problem.isEmpty())
-    ctx.out.say(QStringLiteral("the history was not written: ") + problem);
+    ctx.out.say(QCoreApplication::translate("Cli", "the history was not written: %1").arg(problem));
 }
 
 int runBackup(CliContext &ctx)
@@ -65,14 +65,15 @@ QString savedBackup(CliContext &ctx, int *status)
   *status = cliexit::kUsage;
   int n = 1;
   if (ctx.words.size() > 1) {
-    ctx.usageError(QStringLiteral("restore --saved takes at most one number"));
+    ctx.usageError(QCoreApplication::translate("Cli", "restore --saved takes at most one number"));
     return {};
   }
   if (ctx.words.size() == 1) {
     bool ok = false;
     n = ctx.word(0).toInt(&ok);
     if (!ok || n < 1) {
-      ctx.usageError(QStringLiteral("restore --saved N needs N from 1 (the newest)"));
+      ctx.usageError(
+          QCoreApplication::translate("Cli", "restore --saved N needs N from 1 (the newest)"));
       return {};
     }
   }
@@ -83,24 +84,25 @@ QString savedBackup(CliContext &ctx, int *status)
   const PresetBackups backups(key);
   const QStringList saved = backups.list();
   if (saved.isEmpty()) {
-    ctx.out.fail(cliexit::kUsage,
-                 QStringLiteral("no presets were saved before an update of %1 (in %2)")
-                     .arg(key, backups.folder()),
-                 {{"key", key}});
+    ctx.out.fail(
+        cliexit::kUsage,
+        QCoreApplication::translate("Cli", "no presets were saved before an update of %1 (in %2)")
+            .arg(key, backups.folder()),
+        {{"key", key}});
     return {};
   }
   if (n > saved.size()) {
-    ctx.out.fail(cliexit::kUsage,
-                 QStringLiteral("%1 has %2 saved backup(s) in %3; there is no number %4")
-                     .arg(key)
-                     .arg(saved.size())
-                     .arg(backups.folder())
-                     .arg(n),
-                 {{"key", key}});
+    ctx.out.fail(
+        cliexit::kUsage,
+        QCoreApplication::translate("Cli", "%1 has %n saved backup(s) in %2; there is no number %3",
+                                    nullptr, int(saved.size()))
+            .arg(key, backups.folder())
+            .arg(n),
+        {{"key", key}});
     return {};
   }
   *status = cliexit::kDone;
-  ctx.out.say(QStringLiteral("restoring %1 (saved backup %2 of %3 for %4)")
+  ctx.out.say(QCoreApplication::translate("Cli", "restoring %1 (saved backup %2 of %3 for %4)")
                   .arg(saved[n - 1])
                   .arg(n)
                   .arg(saved.size())

@@ -235,7 +235,7 @@ void remember(CliContext &ctx, const FlashJob &job, const FirmwareImage &image, 
   r.error = job.error();
   const QString problem = history::append(r);
   if (!problem.isEmpty())
-    ctx.out.say(QStringLiteral("the history was not written: ") + problem);
+    ctx.out.say(QCoreApplication::translate("Cli", "the history was not written: %1").arg(problem));
 }
 
 bool writeReport(const QString &path, const QJsonObject &record, QString *error)
@@ -314,10 +314,12 @@ int runFlash(CliContext &ctx)
   const bool backup =
       type == FirmwareProgrammer::Type::Firmware && !ctx.isSet(QStringLiteral("no-backup"));
   if (type == FirmwareProgrammer::Type::ServiceOnly)
-    ctx.out.say(QStringLiteral("Service only: the processor is in its loader and cannot send its "
-                               "presets; no backup is taken"));
+    ctx.out.say(QCoreApplication::translate("Cli",
+                                            "Service only: the processor is in its loader and "
+                                            "cannot send its presets; no backup is taken"));
   else if (!backup)
-    ctx.out.say(QStringLiteral("--no-backup: the presets are not saved before the update"));
+    ctx.out.say(QCoreApplication::translate(
+        "Cli", "--no-backup: the presets are not saved before the update"));
   std::vector<std::unique_ptr<FlashJob>> jobs;
   for (const QString &port : ctx.options.ports)
     // Every job sends the image read above: the bytes reported are the bytes sent.
@@ -338,7 +340,8 @@ int runFlash(CliContext &ctx)
     QObject::connect(jobs[i].get(), &FlashJob::progress, [&view, i] { view.update(i); });
     QObject::connect(jobs[i].get(), &FlashJob::over, [&view, i] { view.update(i, true); });
     QObject::connect(jobs[i].get(), &FlashJob::backedUp, [&ctx, &jobs, i](const QString &file) {
-      ctx.out.say(QStringLiteral("%1: presets saved to %2").arg(jobs[i]->settings().port, file));
+      ctx.out.say(QCoreApplication::translate("Cli", "%1: presets saved to %2")
+                      .arg(jobs[i]->settings().port, file));
       ctx.out.event(QStringLiteral("backup"), {{"port", jobs[i]->settings().port}, {"file", file}});
     });
   }

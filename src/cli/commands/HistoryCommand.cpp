@@ -8,6 +8,7 @@
 #include "session/History.h"
 #include "session/ProcessorKey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
 
@@ -16,13 +17,14 @@ namespace {
 int runHistory(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("history takes no words"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "history takes no words"));
   int last = -1;
   if (ctx.isSet(QStringLiteral("last"))) {
     bool ok = false;
     last = ctx.value(QStringLiteral("last")).toInt(&ok);
     if (!ok || last < 1)
-      return ctx.usageError(QStringLiteral("--last needs a whole number from 1"));
+      return ctx.usageError(
+          QCoreApplication::translate("Cli", "--last needs a whole number from 1"));
   }
   // A processor is found by the port given and by its key, so that its runs on other ports and
   // by its USB serial number are found too.
@@ -47,8 +49,9 @@ int runHistory(CliContext &ctx)
     ctx.out.event(QStringLiteral("run"), o);
   }
   if (read.skipped > 0)
-    ctx.out.say(QStringLiteral("%1 line(s) of %2 could not be read and were skipped")
-                    .arg(read.skipped)
+    ctx.out.say(QCoreApplication::translate("Cli",
+                                            "%n line(s) of %1 could not be read and were skipped",
+                                            nullptr, read.skipped)
                     .arg(QDir::toNativeSeparators(file)));
   return ctx.out.done(
       {{"file", file}, {"count", int(read.records.size())}, {"skipped", read.skipped}});
@@ -57,8 +60,9 @@ int runHistory(CliContext &ctx)
 CliCommandRegistration history(
     {QStringLiteral("history"),
      QStringLiteral("history [--port P] [--last N]"),
-     QStringLiteral("Lists the updates, backups and restores done so far."),
-     QStringLiteral("Every update, backup and restore by kelvo-updater or kelvo-cli adds one JSON "
+     QT_TRANSLATE_NOOP("CliHelp", "Lists the updates, backups and restores done so far."),
+     QT_TRANSLATE_NOOP(
+         "CliHelp", "Every update, backup and restore by kelvo-updater or kelvo-cli adds one JSON "
                     "line to $XDG_DATA_HOME/kelvo-updater/history.jsonl: the UTC time, the "
                     "program, the port, the processor's key (usb-SERIAL, the by-id name or the "
                     "port), the job, the image with its size, SHA-256 and type, the result (ok, "
@@ -69,7 +73,8 @@ CliCommandRegistration history(
                     "read are skipped and counted. A history line that cannot be written never "
                     "fails the job that wrote it.\n"
                     "Exit status: 0 listed, 1 the history cannot be read, 2 usage."),
-     {QCommandLineOption(QStringLiteral("last"), QStringLiteral("Only the last N runs."),
+     {QCommandLineOption(QStringLiteral("last"),
+                         QT_TRANSLATE_NOOP("CliHelp", "Only the last N runs."),
                          QStringLiteral("N"))},
      runHistory});
 
