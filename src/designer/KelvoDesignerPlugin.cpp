@@ -2,6 +2,7 @@
 
 #include "designer/ControlPlugin.h"
 
+#include "controls/common/XPNGPanel.h"
 #include "controls/common/XShapeLed.h"
 #include "controls/mixing/CMatrixControl.h"
 #include "controls/mixing/DuckerSelectControl.h"
@@ -10,7 +11,6 @@
 #include "controls/plotting/CMeter.h"
 #include "controls/plotting/FrequencyPlot.h"
 #include "controls/plotting/NoiseGateDyn.h"
-#include "controls/common/XPNGPanel.h"
 #include "controls/topology/DevePanel.h"
 #include "controls/topology/LineDrawer.h"
 
