@@ -167,9 +167,10 @@ TFSaveLoad::TFSaveLoad(PresetRun &run, Prompter *prompter, QWidget *parent)
   uploadLabel->setAccessibleName(tr("Restore progress"));
   pnl1->setAccessibleName(tr("Divider"));
   // The presets saved before each update of the connected processor (PresetManager lists them).
-  restoreSavedBtn = new QPushButton(tr("Restore a sa&ved backup…"), c);
+  restoreSavedBtn = captioned(new WrapButton(QString(), c), QT_TR_NOOP("Restore a sa&ved backup…"));
   restoreSavedBtn->setObjectName(QStringLiteral("restoreSavedBtn"));
-  restoreSavedBtn->setGeometry(623, 400, 194, 25);
+  // Two lines where the words are longer than English's.
+  restoreSavedBtn->setGeometry(623, 394, 194, 50);
   // Ends the job that waits for the processor; usable only while one runs.
   cancelBtn = captioned(new QPushButton(c), QT_TR_NOOP("&Cancel"));
   cancelBtn->setGeometry(623, 449, 194, 25);

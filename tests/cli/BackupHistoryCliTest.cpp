@@ -177,7 +177,7 @@ TEST(BackupHistoryCli, HistoryThatCannotBeWrittenFailsNoJob)
   EXPECT_EQ(listed.exit, 0) << listed.err.toStdString();
   EXPECT_EQ(listed.last().value("count").toInt(), 2);
   EXPECT_EQ(listed.last().value("skipped").toInt(), 3);
-  EXPECT_TRUE(cli({"history"}).err.contains("3 line(s)"));
+  EXPECT_TRUE(cli({"history"}).err.contains("3 lines"));
 }
 
 TEST(BackupHistoryCli, PortsLongNamesIdentityAndKey)
