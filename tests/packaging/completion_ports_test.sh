@@ -66,7 +66,7 @@ for program in kelvo-cli kelvo-updater; do
 
   got=$(zsh -f -c "
     compadd() { local a; [[ \$1 == -a ]] && { for a in \${(P)2}; do print -r -- \$a; done; }; }
-    _alternative() { local spec; for spec in \"\$@\"; do [[ \$spec == ports:* ]] && eval \${spec#ports:*:}; done; }
+    _alternative() { local alt; for alt in \"\$@\"; do [[ \$alt == ports:* ]] && eval \${alt#ports:*:}; done; }
     source '$src/packaging/zsh-completion/_$program' >/dev/null 2>&1 || true
     _${program//-/_}_ports") || true
   check zsh "$program" "$got"
