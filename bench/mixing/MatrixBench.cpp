@@ -48,14 +48,3 @@ static void BM_MatrixRender(benchmark::State &state)
   }
 }
 BENCHMARK(BM_MatrixRender)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

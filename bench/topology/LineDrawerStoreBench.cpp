@@ -102,13 +102,3 @@ void BM_CanvasReadModLineInfo(benchmark::State &state)
 
 BENCHMARK(BM_CanvasSaveModLineInfo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CanvasReadModLineInfo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-int main(int argc, char **argv)
-{
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
