@@ -2857,7 +2857,7 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     </message>
     <message>
         <source>&amp;Test USB</source>
-        <translation>USB &amp;testen</translation>
+        <translation>&amp;USB testen</translation>
     </message>
     <message>
         <source>Update</source>
@@ -2873,7 +2873,7 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     </message>
     <message>
         <source>Ser&amp;vice only</source>
-        <translation>Nur Ser&amp;vice</translation>
+        <translation>&amp;Nur Service</translation>
     </message>
     <message>
         <source>&amp;Start Programming</source>
@@ -2885,7 +2885,7 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     </message>
     <message>
         <source>&amp;Manage Global Presets</source>
-        <translation>Globale Presets &amp;verwalten</translation>
+        <translation>&amp;Globale Presets verwalten</translation>
     </message>
     <message>
         <source>The update did not finish (%1): the port of the processor was lost. The program ends.</source>

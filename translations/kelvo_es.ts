@@ -2849,7 +2849,7 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     </message>
     <message>
         <source>COM-p&amp;ort</source>
-        <translation>&amp;Puerto</translation>
+        <translation>P&amp;uerto</translation>
     </message>
     <message>
         <source>B&amp;aud</source>
@@ -2857,7 +2857,7 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     </message>
     <message>
         <source>&amp;Test USB</source>
-        <translation>&amp;Probar USB</translation>
+        <translation>Proba&amp;r USB</translation>
     </message>
     <message>
         <source>Update</source>
@@ -2865,7 +2865,7 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     </message>
     <message>
         <source>&amp;Browse for update file</source>
-        <translation>&amp;Archivo de actualización…</translation>
+        <translation>Arc&amp;hivo de actualización…</translation>
     </message>
     <message>
         <source>&amp;Firmware</source>

@@ -2865,7 +2865,7 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     </message>
     <message>
         <source>&amp;Browse for update file</source>
-        <translation>&amp;File di aggiornamento…</translation>
+        <translation>Fil&amp;e di aggiornamento…</translation>
     </message>
     <message>
         <source>&amp;Firmware</source>
@@ -2877,7 +2877,7 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     </message>
     <message>
         <source>&amp;Start Programming</source>
-        <translation>&amp;Avvia la programmazione</translation>
+        <translation>Avvia la p&amp;rogrammazione</translation>
     </message>
     <message>
         <source>Info:</source>

@@ -9,7 +9,10 @@
 #include "i18n/Translators.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,9 +39,9 @@ const Expected kLanguages[] = {
      "Umbe&nennen", "Passwort"},
     {"fr", "&Connecter", "&Fichier de mise à jour…", "Non connecté", "Gérer les presets globaux",
      "Re&nommer", "Mot de passe"},
-    {"es", "&Conectar", "&Archivo de actualización…", "No conectado", "Gestionar presets globales",
+    {"es", "&Conectar", "Arc&hivo de actualización…", "No conectado", "Gestionar presets globales",
      "Re&nombrar", "Contraseña"},
-    {"it", "&Connetti", "&File di aggiornamento…", "Non connesso", "Gestisci preset globali",
+    {"it", "&Connetti", "Fil&e di aggiornamento…", "Non connesso", "Gestisci preset globali",
      "Ri&nomina", "Password"},
     {"zh_CN", "连接(&C)", "浏览更新文件(&B)", "未连接", "管理全局预设", "重命名(&N)", "密码"},
     {"ja", "接続(&C)", "アップデートファイルを参照(&B)", "未接続", "グローバルプリセットの管理",
@@ -105,6 +108,28 @@ void expectAllFit(QWidget *window, const char *code)
     }
 }
 
+// Alt plus a letter reaches one control only: two captions of one window sharing a mnemonic make
+// Alt cycle between them instead of pressing either.
+void expectMnemonicsApart(QWidget *window, const char *code)
+{
+  QHash<int, QString> owner;
+  const auto take = [&](const QString &text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (key.isEmpty())
+      return;
+    const int k = key[0].toCombined();
+    EXPECT_FALSE(owner.contains(k)) << code << ": \"" << text.toStdString() << "\" and \""
+                                    << owner.value(k).toStdString() << "\"";
+    owner.insert(k, text);
+  };
+  for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+    if (b->isVisibleTo(window))
+      take(b->text());
+  for (QLabel *l : window->findChildren<QLabel *>())
+    if (l->isVisibleTo(window) && l->buddy())
+      take(l->text());
+}
+
 struct LanguageWindow : ::testing::TestWithParam<Expected>
 {
   void TearDown() override { translators::install(QStringLiteral("en")); }
@@ -143,6 +168,7 @@ TEST_P(LanguageWindow, TheWindowsSpeakTheLanguageAndEveryCaptionFits)
   }
 
   expectAllFit(&form, e.code);
+  expectMnemonicsApart(&form, e.code);
   expectAllFit(&presets.window(), e.code);
   expectAllFit(&password, e.code);
 }
