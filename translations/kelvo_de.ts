@@ -694,6 +694,62 @@ Optionen:
             <numerusform>%n Zeilen von %1 konnten nicht gelesen werden und wurden übersprungen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--fix and --unfix undo each other; give one</source>
+        <translation>--fix und --unfix heben sich gegenseitig auf; geben Sie eines an</translation>
+    </message>
+    <message>
+        <source>nothing was saved to %1</source>
+        <translation>nach %1 wurde nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Preset %1 uploaded from %2.</source>
+        <translation>Preset %1 aus %2 hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Preset %1 reset.</source>
+        <translation>Preset %1 zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Preset %1 renamed to %2.</source>
+        <translation>Preset %1 in %2 umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _)</source>
+        <translation>„%1“ ist kein einfacher Tabellenname (Buchstaben, Ziffern und _)</translation>
+    </message>
+    <message>
+        <source>topology recover needs FILE and OUT</source>
+        <translation>topology recover braucht DATEI und AUS</translation>
+    </message>
+    <message>
+        <source>OUT is the journal of FILE</source>
+        <translation>AUS ist das Journal von DATEI</translation>
+    </message>
+    <message>
+        <source>topology example needs one FILE</source>
+        <translation>topology example braucht eine DATEI</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty; the drawing would be written without encryption</source>
+        <translation>die Passphrase ist leer; die Zeichnung würde unverschlüsselt geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot write the example drawing: %1</source>
+        <translation>die Beispielzeichnung kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1: an example drawing of %2 modules and %3 lines.</source>
+        <translation>%1 geschrieben: eine Beispielzeichnung mit %2 Modulen und %3 Linien.</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check, rekey, recover or example</source>
+        <translation>topology braucht dump, check, rekey, recover oder example</translation>
+    </message>
+    <message>
+        <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
+        <translation>%1 Frame(s) länger als %2 Bytes (der erste in Zeile %3) behalten in %4 nur ihre ersten %2 Bytes: Wireshark liest kein längeres Paket</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1656,6 +1712,22 @@ Ohne Sicherung aktualisieren?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>„%1“ ist kein einfacher Tabellenname (nur Buchstaben, Ziffern und _)</translation>
+    </message>
+    <message>
+        <source>not stored, key already taken: %1</source>
+        <translation>nicht gespeichert, Schlüssel schon vergeben: %1</translation>
+    </message>
+    <message>
+        <source>lines left out, their point lists cannot be read: %1</source>
+        <translation>Linien ausgelassen, ihre Punktlisten sind nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>line %1: point list &quot;%2&quot; cannot be read</source>
+        <translation>Linie %1: Punktliste „%2“ ist nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -3012,6 +3084,217 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TopologyStore</name>
+    <message>
+        <source>SQLite has no default file layer</source>
+        <translation>SQLite hat keine Standard-Dateischicht</translation>
+    </message>
+    <message>
+        <source>AES-256 is not available from OpenSSL</source>
+        <translation>AES-256 ist von OpenSSL nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>SQLite refused the encrypted file layer</source>
+        <translation>SQLite hat die verschlüsselte Dateischicht abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1: no such database file</source>
+        <translation>%1: keine solche Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it, which reading would have to roll back into the file. The file and its journal are left as they are; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT.</source>
+        <translation>%1: ein abgebrochenes Speichern hat ein Journal daneben hinterlassen, das beim Lesen in die Datei zurückgerollt werden müsste. Die Datei und ihr Journal bleiben, wie sie sind; kelvo-cli topology recover DATEI AUS rollt es in eine neue Datei AUS zurück.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1</source>
+        <translation>Datenbank kann nicht geöffnet oder angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT</source>
+        <translation>%1: ein abgebrochenes Speichern hat ein Journal daneben hinterlassen; kelvo-cli topology recover DATEI AUS rollt es in eine neue Datei AUS zurück</translation>
+    </message>
+    <message>
+        <source>%1: wrong passphrase, or not a topology database</source>
+        <translation>%1: falsche Passphrase oder keine Topologie-Datenbank</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the database</source>
+        <translation>%1: die Datenbank kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>die Datenbank ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; failed</source>
+        <translation>„%1“ ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cannot prepare &quot;%1&quot;</source>
+        <translation>„%1“ kann nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>„%1“ ist kein einfacher Tabellenname (nur Buchstaben, Ziffern und _)</translation>
+    </message>
+    <message>
+        <source>the line table and the module table must have different names</source>
+        <translation>die Linientabelle und die Modultabelle müssen verschiedene Namen haben</translation>
+    </message>
+    <message>
+        <source>module %1 was not stored</source>
+        <translation>Modul %1 wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>line %1 was not stored</source>
+        <translation>Linie %1 wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>a drawing of %1 modules and %2 lines is not saved; a drawing has at most %3 modules and %4 lines</source>
+        <translation>eine Zeichnung mit %1 Modulen und %2 Linien wird nicht gespeichert; eine Zeichnung hat höchstens %3 Module und %4 Linien</translation>
+    </message>
+    <message>
+        <source>module %1</source>
+        <translation>Modul %1</translation>
+    </message>
+    <message>
+        <source>saving module %1 failed, nothing was saved</source>
+        <translation>das Speichern von Modul %1 ist fehlgeschlagen, nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Linie %1</translation>
+    </message>
+    <message>
+        <source>saving line %1 failed, nothing was saved</source>
+        <translation>das Speichern von Linie %1 ist fehlgeschlagen, nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>saving the drawing failed, nothing was saved: %1</source>
+        <translation>das Speichern der Zeichnung ist fehlgeschlagen, nichts wurde gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the schema</source>
+        <translation>das Schema kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no module table %2 as the store makes it</source>
+        <translation>%1: keine Zeichnung: sie hat keine Modultabelle %2, wie der Speicher sie anlegt</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no line table %2 as the store makes it</source>
+        <translation>%1: keine Zeichnung: sie hat keine Linientabelle %2, wie der Speicher sie anlegt</translation>
+    </message>
+    <message>
+        <source>counting the rows of %1 failed</source>
+        <translation>das Zählen der Zeilen von %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 module rows; a drawing has at most %4</source>
+        <translation>%1: Tabelle %2 enthält %3 Modulzeilen; eine Zeichnung hat höchstens %4</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 line rows; a drawing has at most %4</source>
+        <translation>%1: Tabelle %2 enthält %3 Linienzeilen; eine Zeichnung hat höchstens %4</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: its schema has %2 entries</source>
+        <translation>%1: keine Zeichnung: ihr Schema hat %2 Einträge</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it holds the %2 %3, which the store never makes</source>
+        <translation>%1: keine Zeichnung: sie enthält %2 %3, das der Speicher nie anlegt</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a module table has %3</source>
+        <translation>Tabelle %1 hat %2 Spalten, eine Modultabelle hat %3</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a line table has %3</source>
+        <translation>Tabelle %1 hat %2 Spalten, eine Linientabelle hat %3</translation>
+    </message>
+    <message>
+        <source>table %1 holds more than %2 rows</source>
+        <translation>Tabelle %1 enthält mehr als %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>reading table %1 failed</source>
+        <translation>das Lesen von Tabelle %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1: the database is damaged</source>
+        <translation>%1: die Datenbank ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1: a journal lies beside it; kelvo-cli topology recover rolls the interrupted save back, or remove the journal</source>
+        <translation>%1: daneben liegt ein Journal; kelvo-cli topology recover rollt das abgebrochene Speichern zurück, oder entfernen Sie das Journal</translation>
+    </message>
+    <message>
+        <source>%1: the size is not a whole number of pages</source>
+        <translation>%1: die Größe ist keine ganze Zahl von Seiten</translation>
+    </message>
+    <message>
+        <source>deciphering %1 failed</source>
+        <translation>das Entschlüsseln von %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>enciphering for %1 failed</source>
+        <translation>das Verschlüsseln für %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the passphrase cannot be used</source>
+        <translation>die Passphrase kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>%1: no interrupted save to roll back; the file reads as it is</source>
+        <translation>%1: kein abgebrochenes Speichern zum Zurückrollen; die Datei lässt sich lesen, wie sie ist</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>kein temporärer Ordner: %1</translation>
+    </message>
+    <message>
+        <source>%1: rolled back, but the result is damaged: %2</source>
+        <translation>%1: zurückgerollt, aber das Ergebnis ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>%1: the journal could not be rolled back</source>
+        <translation>%1: das Journal konnte nicht zurückgerollt werden</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, too large to be a drawing (at most %3)</source>
+        <translation>%1: %2 Bytes, zu groß für eine Zeichnung (höchstens %3)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1: %2</source>
+        <translation>Datenbank kann nicht geöffnet oder angelegt werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: too short to be a topology database</source>
+        <translation>%1: zu kurz für eine Topologie-Datenbank</translation>
+    </message>
+    <message>
+        <source>%1: a plain SQLite database, not an encrypted topology database</source>
+        <translation>%1: eine einfache SQLite-Datenbank, keine verschlüsselte Topologie-Datenbank</translation>
+    </message>
+    <message>
+        <source>%1: not an SQLite database</source>
+        <translation>%1: keine SQLite-Datenbank</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database cannot be read</source>
+        <translation>%1: das Journal neben der Datenbank kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database does not belong to it (other passphrase?); both files are left as they are</source>
+        <translation>%1: das Journal neben der Datenbank gehört nicht zu ihr (andere Passphrase?); beide Dateien bleiben, wie sie sind</translation>
     </message>
 </context>
 <context>

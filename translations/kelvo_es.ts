@@ -694,6 +694,62 @@ Opciones:
             <numerusform>%n líneas de %1 no se pudieron leer y se omitieron</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--fix and --unfix undo each other; give one</source>
+        <translation>--fix y --unfix se anulan entre sí; indique uno</translation>
+    </message>
+    <message>
+        <source>nothing was saved to %1</source>
+        <translation>no se guardó nada en %1</translation>
+    </message>
+    <message>
+        <source>Preset %1 uploaded from %2.</source>
+        <translation>Preset %1 cargado desde %2.</translation>
+    </message>
+    <message>
+        <source>Preset %1 reset.</source>
+        <translation>Preset %1 restablecido.</translation>
+    </message>
+    <message>
+        <source>Preset %1 renamed to %2.</source>
+        <translation>Preset %1 renombrado como %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _)</source>
+        <translation>«%1» no es un nombre de tabla simple (letras, dígitos y _)</translation>
+    </message>
+    <message>
+        <source>topology recover needs FILE and OUT</source>
+        <translation>topology recover necesita ARCHIVO y SALIDA</translation>
+    </message>
+    <message>
+        <source>OUT is the journal of FILE</source>
+        <translation>SALIDA es el diario de ARCHIVO</translation>
+    </message>
+    <message>
+        <source>topology example needs one FILE</source>
+        <translation>topology example necesita un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty; the drawing would be written without encryption</source>
+        <translation>la frase de paso está vacía; el dibujo se escribiría sin cifrar</translation>
+    </message>
+    <message>
+        <source>cannot write the example drawing: %1</source>
+        <translation>no se puede escribir el dibujo de ejemplo: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1: an example drawing of %2 modules and %3 lines.</source>
+        <translation>Escrito %1: un dibujo de ejemplo de %2 módulos y %3 líneas.</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check, rekey, recover or example</source>
+        <translation>topology necesita dump, check, rekey, recover o example</translation>
+    </message>
+    <message>
+        <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
+        <translation>%1 trama(s) de más de %2 bytes (la primera en la línea %3) conservan solo sus primeros %2 bytes en %4: Wireshark no lee paquetes más largos</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1656,6 +1712,22 @@ Update without a backup?</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>«%1» no es un nombre de tabla simple (solo letras, dígitos y _)</translation>
+    </message>
+    <message>
+        <source>not stored, key already taken: %1</source>
+        <translation>no guardado, clave ya usada: %1</translation>
+    </message>
+    <message>
+        <source>lines left out, their point lists cannot be read: %1</source>
+        <translation>líneas omitidas, sus listas de puntos no se pueden leer: %1</translation>
+    </message>
+    <message>
+        <source>line %1: point list &quot;%2&quot; cannot be read</source>
+        <translation>línea %1: la lista de puntos «%2» no se puede leer</translation>
     </message>
 </context>
 <context>
@@ -3012,6 +3084,217 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TopologyStore</name>
+    <message>
+        <source>SQLite has no default file layer</source>
+        <translation>SQLite no tiene una capa de archivos predeterminada</translation>
+    </message>
+    <message>
+        <source>AES-256 is not available from OpenSSL</source>
+        <translation>AES-256 no está disponible en OpenSSL</translation>
+    </message>
+    <message>
+        <source>SQLite refused the encrypted file layer</source>
+        <translation>SQLite rechazó la capa de archivos cifrada</translation>
+    </message>
+    <message>
+        <source>%1: no such database file</source>
+        <translation>%1: no existe ese archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it, which reading would have to roll back into the file. The file and its journal are left as they are; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT.</source>
+        <translation>%1: un guardado interrumpido dejó un diario a su lado, que la lectura tendría que deshacer en el archivo. El archivo y su diario se dejan como están; kelvo-cli topology recover ARCHIVO SALIDA lo deshace en un archivo nuevo SALIDA.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1</source>
+        <translation>No se puede abrir ni crear la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT</source>
+        <translation>%1: un guardado interrumpido dejó un diario a su lado; kelvo-cli topology recover ARCHIVO SALIDA lo deshace en un archivo nuevo SALIDA</translation>
+    </message>
+    <message>
+        <source>%1: wrong passphrase, or not a topology database</source>
+        <translation>%1: frase de paso errónea, o no es una base de datos de topología</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the database</source>
+        <translation>%1: no se puede leer la base de datos</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>la base de datos no está abierta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; failed</source>
+        <translation>«%1» falló</translation>
+    </message>
+    <message>
+        <source>cannot prepare &quot;%1&quot;</source>
+        <translation>no se puede preparar «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>«%1» no es un nombre de tabla simple (solo letras, dígitos y _)</translation>
+    </message>
+    <message>
+        <source>the line table and the module table must have different names</source>
+        <translation>la tabla de líneas y la tabla de módulos deben tener nombres distintos</translation>
+    </message>
+    <message>
+        <source>module %1 was not stored</source>
+        <translation>el módulo %1 no se guardó</translation>
+    </message>
+    <message>
+        <source>line %1 was not stored</source>
+        <translation>la línea %1 no se guardó</translation>
+    </message>
+    <message>
+        <source>a drawing of %1 modules and %2 lines is not saved; a drawing has at most %3 modules and %4 lines</source>
+        <translation>un dibujo de %1 módulos y %2 líneas no se guarda; un dibujo tiene como máximo %3 módulos y %4 líneas</translation>
+    </message>
+    <message>
+        <source>module %1</source>
+        <translation>módulo %1</translation>
+    </message>
+    <message>
+        <source>saving module %1 failed, nothing was saved</source>
+        <translation>falló el guardado del módulo %1, no se guardó nada</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>saving line %1 failed, nothing was saved</source>
+        <translation>falló el guardado de la línea %1, no se guardó nada</translation>
+    </message>
+    <message>
+        <source>saving the drawing failed, nothing was saved: %1</source>
+        <translation>falló el guardado del dibujo, no se guardó nada: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the schema</source>
+        <translation>no se puede leer el esquema</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no module table %2 as the store makes it</source>
+        <translation>%1: no es un dibujo: no tiene una tabla de módulos %2 como la crea el almacén</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no line table %2 as the store makes it</source>
+        <translation>%1: no es un dibujo: no tiene una tabla de líneas %2 como la crea el almacén</translation>
+    </message>
+    <message>
+        <source>counting the rows of %1 failed</source>
+        <translation>falló el recuento de las filas de %1</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 module rows; a drawing has at most %4</source>
+        <translation>%1: la tabla %2 contiene %3 filas de módulos; un dibujo tiene como máximo %4</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 line rows; a drawing has at most %4</source>
+        <translation>%1: la tabla %2 contiene %3 filas de líneas; un dibujo tiene como máximo %4</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: its schema has %2 entries</source>
+        <translation>%1: no es un dibujo: su esquema tiene %2 entradas</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it holds the %2 %3, which the store never makes</source>
+        <translation>%1: no es un dibujo: contiene %2 %3, que el almacén nunca crea</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a module table has %3</source>
+        <translation>la tabla %1 tiene %2 columnas, una tabla de módulos tiene %3</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a line table has %3</source>
+        <translation>la tabla %1 tiene %2 columnas, una tabla de líneas tiene %3</translation>
+    </message>
+    <message>
+        <source>table %1 holds more than %2 rows</source>
+        <translation>la tabla %1 contiene más de %2 filas</translation>
+    </message>
+    <message>
+        <source>reading table %1 failed</source>
+        <translation>falló la lectura de la tabla %1</translation>
+    </message>
+    <message>
+        <source>%1: the database is damaged</source>
+        <translation>%1: la base de datos está dañada</translation>
+    </message>
+    <message>
+        <source>%1: a journal lies beside it; kelvo-cli topology recover rolls the interrupted save back, or remove the journal</source>
+        <translation>%1: hay un diario a su lado; kelvo-cli topology recover deshace el guardado interrumpido, o elimine el diario</translation>
+    </message>
+    <message>
+        <source>%1: the size is not a whole number of pages</source>
+        <translation>%1: el tamaño no es un número entero de páginas</translation>
+    </message>
+    <message>
+        <source>deciphering %1 failed</source>
+        <translation>falló el descifrado de %1</translation>
+    </message>
+    <message>
+        <source>enciphering for %1 failed</source>
+        <translation>falló el cifrado para %1</translation>
+    </message>
+    <message>
+        <source>the passphrase cannot be used</source>
+        <translation>la frase de paso no se puede usar</translation>
+    </message>
+    <message>
+        <source>%1: no interrupted save to roll back; the file reads as it is</source>
+        <translation>%1: ningún guardado interrumpido que deshacer; el archivo se lee tal como está</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>no hay carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>%1: rolled back, but the result is damaged: %2</source>
+        <translation>%1: deshecho, pero el resultado está dañado: %2</translation>
+    </message>
+    <message>
+        <source>%1: the journal could not be rolled back</source>
+        <translation>%1: el diario no se pudo deshacer</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, too large to be a drawing (at most %3)</source>
+        <translation>%1: %2 bytes, demasiado grande para ser un dibujo (como máximo %3)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1: %2</source>
+        <translation>No se puede abrir ni crear la base de datos: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: too short to be a topology database</source>
+        <translation>%1: demasiado corto para ser una base de datos de topología</translation>
+    </message>
+    <message>
+        <source>%1: a plain SQLite database, not an encrypted topology database</source>
+        <translation>%1: una base de datos SQLite simple, no una base de datos de topología cifrada</translation>
+    </message>
+    <message>
+        <source>%1: not an SQLite database</source>
+        <translation>%1: no es una base de datos SQLite</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database cannot be read</source>
+        <translation>%1: el diario junto a la base de datos no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database does not belong to it (other passphrase?); both files are left as they are</source>
+        <translation>%1: el diario junto a la base de datos no le pertenece (¿otra frase de paso?); ambos archivos se dejan como están</translation>
     </message>
 </context>
 <context>

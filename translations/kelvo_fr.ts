@@ -694,6 +694,62 @@ Options :
             <numerusform>%n lignes de %1 n&apos;ont pas pu être lues et ont été ignorées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--fix and --unfix undo each other; give one</source>
+        <translation>--fix et --unfix s&apos;annulent l&apos;un l&apos;autre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>nothing was saved to %1</source>
+        <translation>rien n&apos;a été enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Preset %1 uploaded from %2.</source>
+        <translation>Preset %1 envoyé depuis %2.</translation>
+    </message>
+    <message>
+        <source>Preset %1 reset.</source>
+        <translation>Preset %1 réinitialisé.</translation>
+    </message>
+    <message>
+        <source>Preset %1 renamed to %2.</source>
+        <translation>Preset %1 renommé en %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _)</source>
+        <translation>« %1 » n&apos;est pas un simple nom de table (lettres, chiffres et _)</translation>
+    </message>
+    <message>
+        <source>topology recover needs FILE and OUT</source>
+        <translation>topology recover demande FICHIER et SORTIE</translation>
+    </message>
+    <message>
+        <source>OUT is the journal of FILE</source>
+        <translation>SORTIE est le journal de FICHIER</translation>
+    </message>
+    <message>
+        <source>topology example needs one FILE</source>
+        <translation>topology example demande un FICHIER</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty; the drawing would be written without encryption</source>
+        <translation>la phrase secrète est vide ; le dessin serait écrit sans chiffrement</translation>
+    </message>
+    <message>
+        <source>cannot write the example drawing: %1</source>
+        <translation>impossible d&apos;écrire le dessin d&apos;exemple : %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1: an example drawing of %2 modules and %3 lines.</source>
+        <translation>%1 écrit : un dessin d&apos;exemple de %2 modules et %3 traits.</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check, rekey, recover or example</source>
+        <translation>topology demande dump, check, rekey, recover ou example</translation>
+    </message>
+    <message>
+        <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
+        <translation>%1 trame(s) de plus de %2 octets (la première à la ligne %3) ne gardent que leurs %2 premiers octets dans %4 : Wireshark ne lit pas de paquet plus long</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1656,6 +1712,22 @@ Mettre à jour sans sauvegarde ?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>« %1 » n&apos;est pas un simple nom de table (lettres, chiffres et _ uniquement)</translation>
+    </message>
+    <message>
+        <source>not stored, key already taken: %1</source>
+        <translation>non enregistré, clé déjà prise : %1</translation>
+    </message>
+    <message>
+        <source>lines left out, their point lists cannot be read: %1</source>
+        <translation>traits omis, leurs listes de points sont illisibles : %1</translation>
+    </message>
+    <message>
+        <source>line %1: point list &quot;%2&quot; cannot be read</source>
+        <translation>trait %1 : la liste de points « %2 » est illisible</translation>
     </message>
 </context>
 <context>
@@ -3012,6 +3084,217 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TopologyStore</name>
+    <message>
+        <source>SQLite has no default file layer</source>
+        <translation>SQLite n&apos;a pas de couche de fichiers par défaut</translation>
+    </message>
+    <message>
+        <source>AES-256 is not available from OpenSSL</source>
+        <translation>AES-256 n&apos;est pas disponible dans OpenSSL</translation>
+    </message>
+    <message>
+        <source>SQLite refused the encrypted file layer</source>
+        <translation>SQLite a refusé la couche de fichiers chiffrée</translation>
+    </message>
+    <message>
+        <source>%1: no such database file</source>
+        <translation>%1 : ce fichier de base de données n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it, which reading would have to roll back into the file. The file and its journal are left as they are; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT.</source>
+        <translation>%1 : un enregistrement interrompu a laissé un journal à côté, que la lecture devrait annuler dans le fichier. Le fichier et son journal sont laissés tels quels ; kelvo-cli topology recover FICHIER SORTIE l&apos;annule dans un nouveau fichier SORTIE.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1</source>
+        <translation>Impossible d&apos;ouvrir ou de créer la base de données : %1</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT</source>
+        <translation>%1 : un enregistrement interrompu a laissé un journal à côté ; kelvo-cli topology recover FICHIER SORTIE l&apos;annule dans un nouveau fichier SORTIE</translation>
+    </message>
+    <message>
+        <source>%1: wrong passphrase, or not a topology database</source>
+        <translation>%1 : mauvaise phrase secrète, ou pas une base de données de topologie</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the database</source>
+        <translation>%1 : impossible de lire la base de données</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>la base de données n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; failed</source>
+        <translation>« %1 » a échoué</translation>
+    </message>
+    <message>
+        <source>cannot prepare &quot;%1&quot;</source>
+        <translation>impossible de préparer « %1 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>« %1 » n&apos;est pas un simple nom de table (lettres, chiffres et _ uniquement)</translation>
+    </message>
+    <message>
+        <source>the line table and the module table must have different names</source>
+        <translation>la table des traits et la table des modules doivent avoir des noms différents</translation>
+    </message>
+    <message>
+        <source>module %1 was not stored</source>
+        <translation>le module %1 n&apos;a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>line %1 was not stored</source>
+        <translation>le trait %1 n&apos;a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>a drawing of %1 modules and %2 lines is not saved; a drawing has at most %3 modules and %4 lines</source>
+        <translation>un dessin de %1 modules et %2 traits n&apos;est pas enregistré ; un dessin a au plus %3 modules et %4 traits</translation>
+    </message>
+    <message>
+        <source>module %1</source>
+        <translation>module %1</translation>
+    </message>
+    <message>
+        <source>saving module %1 failed, nothing was saved</source>
+        <translation>l&apos;enregistrement du module %1 a échoué, rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>trait %1</translation>
+    </message>
+    <message>
+        <source>saving line %1 failed, nothing was saved</source>
+        <translation>l&apos;enregistrement du trait %1 a échoué, rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>saving the drawing failed, nothing was saved: %1</source>
+        <translation>l&apos;enregistrement du dessin a échoué, rien n&apos;a été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>cannot read the schema</source>
+        <translation>impossible de lire le schéma</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no module table %2 as the store makes it</source>
+        <translation>%1 : pas un dessin : il n&apos;a pas de table des modules %2 telle que le stockage la crée</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no line table %2 as the store makes it</source>
+        <translation>%1 : pas un dessin : il n&apos;a pas de table des traits %2 telle que le stockage la crée</translation>
+    </message>
+    <message>
+        <source>counting the rows of %1 failed</source>
+        <translation>le comptage des lignes de %1 a échoué</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 module rows; a drawing has at most %4</source>
+        <translation>%1 : la table %2 contient %3 lignes de modules ; un dessin en a au plus %4</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 line rows; a drawing has at most %4</source>
+        <translation>%1 : la table %2 contient %3 lignes de traits ; un dessin en a au plus %4</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: its schema has %2 entries</source>
+        <translation>%1 : pas un dessin : son schéma a %2 entrées</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it holds the %2 %3, which the store never makes</source>
+        <translation>%1 : pas un dessin : il contient %2 %3, que le stockage ne crée jamais</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a module table has %3</source>
+        <translation>la table %1 a %2 colonnes, une table des modules en a %3</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a line table has %3</source>
+        <translation>la table %1 a %2 colonnes, une table des traits en a %3</translation>
+    </message>
+    <message>
+        <source>table %1 holds more than %2 rows</source>
+        <translation>la table %1 contient plus de %2 lignes</translation>
+    </message>
+    <message>
+        <source>reading table %1 failed</source>
+        <translation>la lecture de la table %1 a échoué</translation>
+    </message>
+    <message>
+        <source>%1: the database is damaged</source>
+        <translation>%1 : la base de données est endommagée</translation>
+    </message>
+    <message>
+        <source>%1: a journal lies beside it; kelvo-cli topology recover rolls the interrupted save back, or remove the journal</source>
+        <translation>%1 : un journal se trouve à côté ; kelvo-cli topology recover annule l&apos;enregistrement interrompu, ou supprimez le journal</translation>
+    </message>
+    <message>
+        <source>%1: the size is not a whole number of pages</source>
+        <translation>%1 : la taille n&apos;est pas un nombre entier de pages</translation>
+    </message>
+    <message>
+        <source>deciphering %1 failed</source>
+        <translation>le déchiffrement de %1 a échoué</translation>
+    </message>
+    <message>
+        <source>enciphering for %1 failed</source>
+        <translation>le chiffrement pour %1 a échoué</translation>
+    </message>
+    <message>
+        <source>the passphrase cannot be used</source>
+        <translation>la phrase secrète ne peut pas être utilisée</translation>
+    </message>
+    <message>
+        <source>%1: no interrupted save to roll back; the file reads as it is</source>
+        <translation>%1 : aucun enregistrement interrompu à annuler ; le fichier se lit tel quel</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>aucun dossier temporaire : %1</translation>
+    </message>
+    <message>
+        <source>%1: rolled back, but the result is damaged: %2</source>
+        <translation>%1 : annulé, mais le résultat est endommagé : %2</translation>
+    </message>
+    <message>
+        <source>%1: the journal could not be rolled back</source>
+        <translation>%1 : le journal n&apos;a pas pu être annulé</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1 : pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, too large to be a drawing (at most %3)</source>
+        <translation>%1 : %2 octets, trop grand pour être un dessin (au plus %3)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1: %2</source>
+        <translation>Impossible d&apos;ouvrir ou de créer la base de données : %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: too short to be a topology database</source>
+        <translation>%1 : trop court pour être une base de données de topologie</translation>
+    </message>
+    <message>
+        <source>%1: a plain SQLite database, not an encrypted topology database</source>
+        <translation>%1 : une base de données SQLite simple, pas une base de données de topologie chiffrée</translation>
+    </message>
+    <message>
+        <source>%1: not an SQLite database</source>
+        <translation>%1 : pas une base de données SQLite</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database cannot be read</source>
+        <translation>%1 : le journal à côté de la base de données est illisible</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database does not belong to it (other passphrase?); both files are left as they are</source>
+        <translation>%1 : le journal à côté de la base de données ne lui appartient pas (autre phrase secrète ?) ; les deux fichiers sont laissés tels quels</translation>
     </message>
 </context>
 <context>

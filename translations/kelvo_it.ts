@@ -694,6 +694,62 @@ Opzioni:
             <numerusform>%n righe di %1 non sono state lette e sono state saltate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--fix and --unfix undo each other; give one</source>
+        <translation>--fix e --unfix si annullano a vicenda; indicarne uno</translation>
+    </message>
+    <message>
+        <source>nothing was saved to %1</source>
+        <translation>non è stato salvato nulla in %1</translation>
+    </message>
+    <message>
+        <source>Preset %1 uploaded from %2.</source>
+        <translation>Preset %1 caricato da %2.</translation>
+    </message>
+    <message>
+        <source>Preset %1 reset.</source>
+        <translation>Preset %1 ripristinato.</translation>
+    </message>
+    <message>
+        <source>Preset %1 renamed to %2.</source>
+        <translation>Preset %1 rinominato in %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _)</source>
+        <translation>«%1» non è un semplice nome di tabella (lettere, cifre e _)</translation>
+    </message>
+    <message>
+        <source>topology recover needs FILE and OUT</source>
+        <translation>topology recover richiede FILE e OUT</translation>
+    </message>
+    <message>
+        <source>OUT is the journal of FILE</source>
+        <translation>OUT è il journal di FILE</translation>
+    </message>
+    <message>
+        <source>topology example needs one FILE</source>
+        <translation>topology example richiede un FILE</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty; the drawing would be written without encryption</source>
+        <translation>la passphrase è vuota; il disegno verrebbe scritto senza cifratura</translation>
+    </message>
+    <message>
+        <source>cannot write the example drawing: %1</source>
+        <translation>impossibile scrivere il disegno di esempio: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1: an example drawing of %2 modules and %3 lines.</source>
+        <translation>Scritto %1: un disegno di esempio di %2 moduli e %3 linee.</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check, rekey, recover or example</source>
+        <translation>topology richiede dump, check, rekey, recover o example</translation>
+    </message>
+    <message>
+        <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
+        <translation>%1 frame più lunghi di %2 byte (il primo alla riga %3) conservano solo i primi %2 byte in %4: Wireshark non legge pacchetti più lunghi</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1656,6 +1712,22 @@ Aggiornare senza backup?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>«%1» non è un semplice nome di tabella (solo lettere, cifre e _)</translation>
+    </message>
+    <message>
+        <source>not stored, key already taken: %1</source>
+        <translation>non salvato, chiave già usata: %1</translation>
+    </message>
+    <message>
+        <source>lines left out, their point lists cannot be read: %1</source>
+        <translation>linee omesse, i loro elenchi di punti non sono leggibili: %1</translation>
+    </message>
+    <message>
+        <source>line %1: point list &quot;%2&quot; cannot be read</source>
+        <translation>linea %1: l&apos;elenco di punti «%2» non è leggibile</translation>
     </message>
 </context>
 <context>
@@ -3012,6 +3084,217 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TopologyStore</name>
+    <message>
+        <source>SQLite has no default file layer</source>
+        <translation>SQLite non ha uno strato di file predefinito</translation>
+    </message>
+    <message>
+        <source>AES-256 is not available from OpenSSL</source>
+        <translation>AES-256 non è disponibile da OpenSSL</translation>
+    </message>
+    <message>
+        <source>SQLite refused the encrypted file layer</source>
+        <translation>SQLite ha rifiutato lo strato di file cifrato</translation>
+    </message>
+    <message>
+        <source>%1: no such database file</source>
+        <translation>%1: file di database inesistente</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it, which reading would have to roll back into the file. The file and its journal are left as they are; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT.</source>
+        <translation>%1: un salvataggio interrotto ha lasciato accanto un journal, che la lettura dovrebbe annullare nel file. Il file e il suo journal restano come sono; kelvo-cli topology recover FILE OUT lo annulla in un nuovo file OUT.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1</source>
+        <translation>Impossibile aprire o creare il database: %1</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT</source>
+        <translation>%1: un salvataggio interrotto ha lasciato accanto un journal; kelvo-cli topology recover FILE OUT lo annulla in un nuovo file OUT</translation>
+    </message>
+    <message>
+        <source>%1: wrong passphrase, or not a topology database</source>
+        <translation>%1: passphrase errata, o non è un database di topologia</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the database</source>
+        <translation>%1: impossibile leggere il database</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>il database non è aperto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; failed</source>
+        <translation>«%1» non riuscito</translation>
+    </message>
+    <message>
+        <source>cannot prepare &quot;%1&quot;</source>
+        <translation>impossibile preparare «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>«%1» non è un semplice nome di tabella (solo lettere, cifre e _)</translation>
+    </message>
+    <message>
+        <source>the line table and the module table must have different names</source>
+        <translation>la tabella delle linee e la tabella dei moduli devono avere nomi diversi</translation>
+    </message>
+    <message>
+        <source>module %1 was not stored</source>
+        <translation>il modulo %1 non è stato salvato</translation>
+    </message>
+    <message>
+        <source>line %1 was not stored</source>
+        <translation>la linea %1 non è stata salvata</translation>
+    </message>
+    <message>
+        <source>a drawing of %1 modules and %2 lines is not saved; a drawing has at most %3 modules and %4 lines</source>
+        <translation>un disegno di %1 moduli e %2 linee non viene salvato; un disegno ha al massimo %3 moduli e %4 linee</translation>
+    </message>
+    <message>
+        <source>module %1</source>
+        <translation>modulo %1</translation>
+    </message>
+    <message>
+        <source>saving module %1 failed, nothing was saved</source>
+        <translation>salvataggio del modulo %1 non riuscito, non è stato salvato nulla</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>linea %1</translation>
+    </message>
+    <message>
+        <source>saving line %1 failed, nothing was saved</source>
+        <translation>salvataggio della linea %1 non riuscito, non è stato salvato nulla</translation>
+    </message>
+    <message>
+        <source>saving the drawing failed, nothing was saved: %1</source>
+        <translation>salvataggio del disegno non riuscito, non è stato salvato nulla: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the schema</source>
+        <translation>impossibile leggere lo schema</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no module table %2 as the store makes it</source>
+        <translation>%1: non è un disegno: non ha una tabella dei moduli %2 come la crea l&apos;archivio</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no line table %2 as the store makes it</source>
+        <translation>%1: non è un disegno: non ha una tabella delle linee %2 come la crea l&apos;archivio</translation>
+    </message>
+    <message>
+        <source>counting the rows of %1 failed</source>
+        <translation>conteggio delle righe di %1 non riuscito</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 module rows; a drawing has at most %4</source>
+        <translation>%1: la tabella %2 contiene %3 righe di moduli; un disegno ne ha al massimo %4</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 line rows; a drawing has at most %4</source>
+        <translation>%1: la tabella %2 contiene %3 righe di linee; un disegno ne ha al massimo %4</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: its schema has %2 entries</source>
+        <translation>%1: non è un disegno: il suo schema ha %2 voci</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it holds the %2 %3, which the store never makes</source>
+        <translation>%1: non è un disegno: contiene %2 %3, che l&apos;archivio non crea mai</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a module table has %3</source>
+        <translation>la tabella %1 ha %2 colonne, una tabella dei moduli ne ha %3</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a line table has %3</source>
+        <translation>la tabella %1 ha %2 colonne, una tabella delle linee ne ha %3</translation>
+    </message>
+    <message>
+        <source>table %1 holds more than %2 rows</source>
+        <translation>la tabella %1 contiene più di %2 righe</translation>
+    </message>
+    <message>
+        <source>reading table %1 failed</source>
+        <translation>lettura della tabella %1 non riuscita</translation>
+    </message>
+    <message>
+        <source>%1: the database is damaged</source>
+        <translation>%1: il database è danneggiato</translation>
+    </message>
+    <message>
+        <source>%1: a journal lies beside it; kelvo-cli topology recover rolls the interrupted save back, or remove the journal</source>
+        <translation>%1: accanto c&apos;è un journal; kelvo-cli topology recover annulla il salvataggio interrotto, oppure rimuovere il journal</translation>
+    </message>
+    <message>
+        <source>%1: the size is not a whole number of pages</source>
+        <translation>%1: la dimensione non è un numero intero di pagine</translation>
+    </message>
+    <message>
+        <source>deciphering %1 failed</source>
+        <translation>decifratura di %1 non riuscita</translation>
+    </message>
+    <message>
+        <source>enciphering for %1 failed</source>
+        <translation>cifratura per %1 non riuscita</translation>
+    </message>
+    <message>
+        <source>the passphrase cannot be used</source>
+        <translation>la passphrase non può essere usata</translation>
+    </message>
+    <message>
+        <source>%1: no interrupted save to roll back; the file reads as it is</source>
+        <translation>%1: nessun salvataggio interrotto da annullare; il file si legge così com&apos;è</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>nessuna cartella temporanea: %1</translation>
+    </message>
+    <message>
+        <source>%1: rolled back, but the result is damaged: %2</source>
+        <translation>%1: annullato, ma il risultato è danneggiato: %2</translation>
+    </message>
+    <message>
+        <source>%1: the journal could not be rolled back</source>
+        <translation>%1: non è stato possibile annullare il journal</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, too large to be a drawing (at most %3)</source>
+        <translation>%1: %2 byte, troppo grande per essere un disegno (al massimo %3)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1: %2</source>
+        <translation>Impossibile aprire o creare il database: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: too short to be a topology database</source>
+        <translation>%1: troppo corto per essere un database di topologia</translation>
+    </message>
+    <message>
+        <source>%1: a plain SQLite database, not an encrypted topology database</source>
+        <translation>%1: un semplice database SQLite, non un database di topologia cifrato</translation>
+    </message>
+    <message>
+        <source>%1: not an SQLite database</source>
+        <translation>%1: non è un database SQLite</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database cannot be read</source>
+        <translation>%1: il journal accanto al database non è leggibile</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database does not belong to it (other passphrase?); both files are left as they are</source>
+        <translation>%1: il journal accanto al database non gli appartiene (altra passphrase?); entrambi i file restano come sono</translation>
     </message>
 </context>
 <context>

@@ -692,6 +692,62 @@ Options:
             <numerusform>%1 の %n 行を読み取れなかったためスキップしました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--fix and --unfix undo each other; give one</source>
+        <translation>--fix と --unfix は互いに打ち消し合います。どちらか一方を指定してください</translation>
+    </message>
+    <message>
+        <source>nothing was saved to %1</source>
+        <translation>%1 には何も保存されていません</translation>
+    </message>
+    <message>
+        <source>Preset %1 uploaded from %2.</source>
+        <translation>プリセット %1 を %2 からアップロードしました。</translation>
+    </message>
+    <message>
+        <source>Preset %1 reset.</source>
+        <translation>プリセット %1 をリセットしました。</translation>
+    </message>
+    <message>
+        <source>Preset %1 renamed to %2.</source>
+        <translation>プリセット %1 の名前を %2 に変更しました。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _)</source>
+        <translation>「%1」は単純なテーブル名ではありません（英字、数字、_）</translation>
+    </message>
+    <message>
+        <source>topology recover needs FILE and OUT</source>
+        <translation>topology recover には ファイル と 出力 が必要です</translation>
+    </message>
+    <message>
+        <source>OUT is the journal of FILE</source>
+        <translation>出力 は ファイル のジャーナルです</translation>
+    </message>
+    <message>
+        <source>topology example needs one FILE</source>
+        <translation>topology example には ファイル が 1 つ必要です</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty; the drawing would be written without encryption</source>
+        <translation>パスフレーズが空です。図面が暗号化されずに書き込まれます</translation>
+    </message>
+    <message>
+        <source>cannot write the example drawing: %1</source>
+        <translation>サンプル図面を書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>Wrote %1: an example drawing of %2 modules and %3 lines.</source>
+        <translation>%1 を書き込みました：モジュール %2 個とライン %3 本のサンプル図面です。</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check, rekey, recover or example</source>
+        <translation>topology には dump、check、rekey、recover、example のいずれかが必要です</translation>
+    </message>
+    <message>
+        <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
+        <translation>%2 バイトを超えるフレーム %1 個（最初は %3 行目）は %4 で先頭 %2 バイトのみ保持されます：Wireshark はそれより長いパケットを読みません</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1652,6 +1708,22 @@ Update without a backup?</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>「%1」は単純なテーブル名ではありません（英字、数字、_ のみ）</translation>
+    </message>
+    <message>
+        <source>not stored, key already taken: %1</source>
+        <translation>保存されませんでした。キーは既に使われています：%1</translation>
+    </message>
+    <message>
+        <source>lines left out, their point lists cannot be read: %1</source>
+        <translation>ラインを除外しました。点リストを読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>line %1: point list &quot;%2&quot; cannot be read</source>
+        <translation>ライン %1：点リスト「%2」を読み込めません</translation>
     </message>
 </context>
 <context>
@@ -3007,6 +3079,217 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>TopologyStore</name>
+    <message>
+        <source>SQLite has no default file layer</source>
+        <translation>SQLite に既定のファイル層がありません</translation>
+    </message>
+    <message>
+        <source>AES-256 is not available from OpenSSL</source>
+        <translation>OpenSSL で AES-256 を利用できません</translation>
+    </message>
+    <message>
+        <source>SQLite refused the encrypted file layer</source>
+        <translation>SQLite が暗号化ファイル層を拒否しました</translation>
+    </message>
+    <message>
+        <source>%1: no such database file</source>
+        <translation>%1：そのデータベースファイルはありません</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it, which reading would have to roll back into the file. The file and its journal are left as they are; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT.</source>
+        <translation>%1：中断した保存が隣にジャーナルを残しており、読み込むにはそれをファイルにロールバックする必要があります。ファイルとジャーナルはそのままにします。kelvo-cli topology recover ファイル 出力 で新しいファイル 出力 にロールバックできます。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1</source>
+        <translation>データベースを開くことも作成することもできません：%1</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT</source>
+        <translation>%1：中断した保存が隣にジャーナルを残しています。kelvo-cli topology recover ファイル 出力 で新しいファイル 出力 にロールバックできます</translation>
+    </message>
+    <message>
+        <source>%1: wrong passphrase, or not a topology database</source>
+        <translation>%1：パスフレーズが違うか、トポロジーデータベースではありません</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the database</source>
+        <translation>%1：データベースを読み込めません</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>データベースが開いていません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; failed</source>
+        <translation>「%1」に失敗しました</translation>
+    </message>
+    <message>
+        <source>cannot prepare &quot;%1&quot;</source>
+        <translation>「%1」を準備できません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>「%1」は単純なテーブル名ではありません（英字、数字、_ のみ）</translation>
+    </message>
+    <message>
+        <source>the line table and the module table must have different names</source>
+        <translation>ラインテーブルとモジュールテーブルには別の名前が必要です</translation>
+    </message>
+    <message>
+        <source>module %1 was not stored</source>
+        <translation>モジュール %1 は保存されませんでした</translation>
+    </message>
+    <message>
+        <source>line %1 was not stored</source>
+        <translation>ライン %1 は保存されませんでした</translation>
+    </message>
+    <message>
+        <source>a drawing of %1 modules and %2 lines is not saved; a drawing has at most %3 modules and %4 lines</source>
+        <translation>モジュール %1 個とライン %2 本の図面は保存されません。図面はモジュール最大 %3 個、ライン最大 %4 本です</translation>
+    </message>
+    <message>
+        <source>module %1</source>
+        <translation>モジュール %1</translation>
+    </message>
+    <message>
+        <source>saving module %1 failed, nothing was saved</source>
+        <translation>モジュール %1 の保存に失敗しました。何も保存されていません</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ライン %1</translation>
+    </message>
+    <message>
+        <source>saving line %1 failed, nothing was saved</source>
+        <translation>ライン %1 の保存に失敗しました。何も保存されていません</translation>
+    </message>
+    <message>
+        <source>saving the drawing failed, nothing was saved: %1</source>
+        <translation>図面の保存に失敗しました。何も保存されていません：%1</translation>
+    </message>
+    <message>
+        <source>cannot read the schema</source>
+        <translation>スキーマを読み込めません</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no module table %2 as the store makes it</source>
+        <translation>%1：図面ではありません：ストアが作るモジュールテーブル %2 がありません</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no line table %2 as the store makes it</source>
+        <translation>%1：図面ではありません：ストアが作るラインテーブル %2 がありません</translation>
+    </message>
+    <message>
+        <source>counting the rows of %1 failed</source>
+        <translation>%1 の行数を数えられませんでした</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 module rows; a drawing has at most %4</source>
+        <translation>%1：テーブル %2 にモジュール行が %3 行あります。図面は最大 %4 行です</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 line rows; a drawing has at most %4</source>
+        <translation>%1：テーブル %2 にライン行が %3 行あります。図面は最大 %4 行です</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: its schema has %2 entries</source>
+        <translation>%1：図面ではありません：スキーマに %2 個の項目があります</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it holds the %2 %3, which the store never makes</source>
+        <translation>%1：図面ではありません：ストアが決して作らない %2 %3 があります</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a module table has %3</source>
+        <translation>テーブル %1 の列は %2 個ですが、モジュールテーブルの列は %3 個です</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a line table has %3</source>
+        <translation>テーブル %1 の列は %2 個ですが、ラインテーブルの列は %3 個です</translation>
+    </message>
+    <message>
+        <source>table %1 holds more than %2 rows</source>
+        <translation>テーブル %1 に %2 行を超える行があります</translation>
+    </message>
+    <message>
+        <source>reading table %1 failed</source>
+        <translation>テーブル %1 の読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>%1: the database is damaged</source>
+        <translation>%1：データベースが壊れています</translation>
+    </message>
+    <message>
+        <source>%1: a journal lies beside it; kelvo-cli topology recover rolls the interrupted save back, or remove the journal</source>
+        <translation>%1：隣にジャーナルがあります。kelvo-cli topology recover で中断した保存をロールバックするか、ジャーナルを削除してください</translation>
+    </message>
+    <message>
+        <source>%1: the size is not a whole number of pages</source>
+        <translation>%1：サイズがページの整数倍ではありません</translation>
+    </message>
+    <message>
+        <source>deciphering %1 failed</source>
+        <translation>%1 の復号に失敗しました</translation>
+    </message>
+    <message>
+        <source>enciphering for %1 failed</source>
+        <translation>%1 用の暗号化に失敗しました</translation>
+    </message>
+    <message>
+        <source>the passphrase cannot be used</source>
+        <translation>このパスフレーズは使用できません</translation>
+    </message>
+    <message>
+        <source>%1: no interrupted save to roll back; the file reads as it is</source>
+        <translation>%1：ロールバックする中断した保存はありません。ファイルはそのまま読めます</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>一時フォルダーがありません：%1</translation>
+    </message>
+    <message>
+        <source>%1: rolled back, but the result is damaged: %2</source>
+        <translation>%1：ロールバックしましたが、結果が壊れています：%2</translation>
+    </message>
+    <message>
+        <source>%1: the journal could not be rolled back</source>
+        <translation>%1：ジャーナルをロールバックできませんでした</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1：通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, too large to be a drawing (at most %3)</source>
+        <translation>%1：%2 バイトで、図面としては大きすぎます（最大 %3）</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1: %2</source>
+        <translation>データベースを開くことも作成することもできません：%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: too short to be a topology database</source>
+        <translation>%1：トポロジーデータベースとしては短すぎます</translation>
+    </message>
+    <message>
+        <source>%1: a plain SQLite database, not an encrypted topology database</source>
+        <translation>%1：通常の SQLite データベースで、暗号化されたトポロジーデータベースではありません</translation>
+    </message>
+    <message>
+        <source>%1: not an SQLite database</source>
+        <translation>%1：SQLite データベースではありません</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database cannot be read</source>
+        <translation>%1：データベースの隣のジャーナルを読み込めません</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database does not belong to it (other passphrase?); both files are left as they are</source>
+        <translation>%1：データベースの隣のジャーナルはこのデータベースのものではありません（パスフレーズが違う？）。両方のファイルはそのままにします</translation>
     </message>
 </context>
 <context>

@@ -692,6 +692,62 @@ Options:
             <numerusform>%1 中有 %n 行无法读取，已跳过</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--fix and --unfix undo each other; give one</source>
+        <translation>--fix 与 --unfix 互相抵消；只能给出一个</translation>
+    </message>
+    <message>
+        <source>nothing was saved to %1</source>
+        <translation>未向 %1 保存任何内容</translation>
+    </message>
+    <message>
+        <source>Preset %1 uploaded from %2.</source>
+        <translation>已从 %2 上传预设 %1。</translation>
+    </message>
+    <message>
+        <source>Preset %1 reset.</source>
+        <translation>预设 %1 已重置。</translation>
+    </message>
+    <message>
+        <source>Preset %1 renamed to %2.</source>
+        <translation>预设 %1 已重命名为 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _)</source>
+        <translation>“%1”不是简单的表名（字母、数字和 _）</translation>
+    </message>
+    <message>
+        <source>topology recover needs FILE and OUT</source>
+        <translation>topology recover 需要 文件 和 输出</translation>
+    </message>
+    <message>
+        <source>OUT is the journal of FILE</source>
+        <translation>输出 是 文件 的日志</translation>
+    </message>
+    <message>
+        <source>topology example needs one FILE</source>
+        <translation>topology example 需要一个 文件</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty; the drawing would be written without encryption</source>
+        <translation>口令为空；绘图将以未加密方式写入</translation>
+    </message>
+    <message>
+        <source>cannot write the example drawing: %1</source>
+        <translation>无法写入示例绘图：%1</translation>
+    </message>
+    <message>
+        <source>Wrote %1: an example drawing of %2 modules and %3 lines.</source>
+        <translation>已写入 %1：一个包含 %2 个模块和 %3 条连线的示例绘图。</translation>
+    </message>
+    <message>
+        <source>topology needs dump, check, rekey, recover or example</source>
+        <translation>topology 需要 dump、check、rekey、recover 或 example</translation>
+    </message>
+    <message>
+        <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
+        <translation>%1 个超过 %2 字节的帧（第一个在第 %3 行）在 %4 中只保留前 %2 字节：Wireshark 不读取更长的数据包</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1652,6 +1708,22 @@ Update without a backup?</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>“%1”不是简单的表名（仅限字母、数字和 _）</translation>
+    </message>
+    <message>
+        <source>not stored, key already taken: %1</source>
+        <translation>未保存，键已被占用：%1</translation>
+    </message>
+    <message>
+        <source>lines left out, their point lists cannot be read: %1</source>
+        <translation>已略去连线，其点列表无法读取：%1</translation>
+    </message>
+    <message>
+        <source>line %1: point list &quot;%2&quot; cannot be read</source>
+        <translation>连线 %1：点列表“%2”无法读取</translation>
     </message>
 </context>
 <context>
@@ -3007,6 +3079,217 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     <message>
         <source>&amp;OK</source>
         <translation>确定(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>TopologyStore</name>
+    <message>
+        <source>SQLite has no default file layer</source>
+        <translation>SQLite 没有默认的文件层</translation>
+    </message>
+    <message>
+        <source>AES-256 is not available from OpenSSL</source>
+        <translation>OpenSSL 不提供 AES-256</translation>
+    </message>
+    <message>
+        <source>SQLite refused the encrypted file layer</source>
+        <translation>SQLite 拒绝了加密文件层</translation>
+    </message>
+    <message>
+        <source>%1: no such database file</source>
+        <translation>%1：没有这个数据库文件</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it, which reading would have to roll back into the file. The file and its journal are left as they are; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT.</source>
+        <translation>%1：中断的保存在其旁边留下了日志，读取时必须将其回滚到文件中。文件及其日志保持原样；kelvo-cli topology recover 文件 输出 会将其回滚到新文件 输出 中。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1</source>
+        <translation>无法打开或创建数据库：%1</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left a journal beside it; kelvo-cli topology recover FILE OUT rolls it back into a new file OUT</source>
+        <translation>%1：中断的保存在其旁边留下了日志；kelvo-cli topology recover 文件 输出 会将其回滚到新文件 输出 中</translation>
+    </message>
+    <message>
+        <source>%1: wrong passphrase, or not a topology database</source>
+        <translation>%1：口令错误，或不是拓扑数据库</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the database</source>
+        <translation>%1：无法读取数据库</translation>
+    </message>
+    <message>
+        <source>the database is not open</source>
+        <translation>数据库未打开</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; failed</source>
+        <translation>“%1”失败</translation>
+    </message>
+    <message>
+        <source>cannot prepare &quot;%1&quot;</source>
+        <translation>无法准备“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain table name (letters, digits and _ only)</source>
+        <translation>“%1”不是简单的表名（仅限字母、数字和 _）</translation>
+    </message>
+    <message>
+        <source>the line table and the module table must have different names</source>
+        <translation>连线表和模块表必须使用不同的名称</translation>
+    </message>
+    <message>
+        <source>module %1 was not stored</source>
+        <translation>模块 %1 未保存</translation>
+    </message>
+    <message>
+        <source>line %1 was not stored</source>
+        <translation>连线 %1 未保存</translation>
+    </message>
+    <message>
+        <source>a drawing of %1 modules and %2 lines is not saved; a drawing has at most %3 modules and %4 lines</source>
+        <translation>包含 %1 个模块和 %2 条连线的绘图不会保存；绘图最多有 %3 个模块和 %4 条连线</translation>
+    </message>
+    <message>
+        <source>module %1</source>
+        <translation>模块 %1</translation>
+    </message>
+    <message>
+        <source>saving module %1 failed, nothing was saved</source>
+        <translation>保存模块 %1 失败，未保存任何内容</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>连线 %1</translation>
+    </message>
+    <message>
+        <source>saving line %1 failed, nothing was saved</source>
+        <translation>保存连线 %1 失败，未保存任何内容</translation>
+    </message>
+    <message>
+        <source>saving the drawing failed, nothing was saved: %1</source>
+        <translation>保存绘图失败，未保存任何内容：%1</translation>
+    </message>
+    <message>
+        <source>cannot read the schema</source>
+        <translation>无法读取架构</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no module table %2 as the store makes it</source>
+        <translation>%1：不是绘图：它没有存储所创建的模块表 %2</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it has no line table %2 as the store makes it</source>
+        <translation>%1：不是绘图：它没有存储所创建的连线表 %2</translation>
+    </message>
+    <message>
+        <source>counting the rows of %1 failed</source>
+        <translation>统计 %1 的行数失败</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 module rows; a drawing has at most %4</source>
+        <translation>%1：表 %2 有 %3 行模块；绘图最多有 %4 行</translation>
+    </message>
+    <message>
+        <source>%1: table %2 holds %3 line rows; a drawing has at most %4</source>
+        <translation>%1：表 %2 有 %3 行连线；绘图最多有 %4 行</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: its schema has %2 entries</source>
+        <translation>%1：不是绘图：其架构有 %2 个条目</translation>
+    </message>
+    <message>
+        <source>%1: not a drawing: it holds the %2 %3, which the store never makes</source>
+        <translation>%1：不是绘图：它包含存储从不创建的 %2 %3</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a module table has %3</source>
+        <translation>表 %1 有 %2 列，模块表有 %3 列</translation>
+    </message>
+    <message>
+        <source>table %1 has %2 columns, a line table has %3</source>
+        <translation>表 %1 有 %2 列，连线表有 %3 列</translation>
+    </message>
+    <message>
+        <source>table %1 holds more than %2 rows</source>
+        <translation>表 %1 超过 %2 行</translation>
+    </message>
+    <message>
+        <source>reading table %1 failed</source>
+        <translation>读取表 %1 失败</translation>
+    </message>
+    <message>
+        <source>%1: the database is damaged</source>
+        <translation>%1：数据库已损坏</translation>
+    </message>
+    <message>
+        <source>%1: a journal lies beside it; kelvo-cli topology recover rolls the interrupted save back, or remove the journal</source>
+        <translation>%1：旁边有日志；kelvo-cli topology recover 可回滚中断的保存，或者删除该日志</translation>
+    </message>
+    <message>
+        <source>%1: the size is not a whole number of pages</source>
+        <translation>%1：大小不是整数个页面</translation>
+    </message>
+    <message>
+        <source>deciphering %1 failed</source>
+        <translation>解密 %1 失败</translation>
+    </message>
+    <message>
+        <source>enciphering for %1 failed</source>
+        <translation>为 %1 加密失败</translation>
+    </message>
+    <message>
+        <source>the passphrase cannot be used</source>
+        <translation>该口令无法使用</translation>
+    </message>
+    <message>
+        <source>%1: no interrupted save to roll back; the file reads as it is</source>
+        <translation>%1：没有可回滚的中断保存；文件可按原样读取</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>没有临时文件夹：%1</translation>
+    </message>
+    <message>
+        <source>%1: rolled back, but the result is damaged: %2</source>
+        <translation>%1：已回滚，但结果已损坏：%2</translation>
+    </message>
+    <message>
+        <source>%1: the journal could not be rolled back</source>
+        <translation>%1：无法回滚日志</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1：不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, too large to be a drawing (at most %3)</source>
+        <translation>%1：%2 字节，太大，不可能是绘图（最多 %3）</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open or create database: %1: %2</source>
+        <translation>无法打开或创建数据库：%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: too short to be a topology database</source>
+        <translation>%1：太短，不可能是拓扑数据库</translation>
+    </message>
+    <message>
+        <source>%1: a plain SQLite database, not an encrypted topology database</source>
+        <translation>%1：普通的 SQLite 数据库，不是加密的拓扑数据库</translation>
+    </message>
+    <message>
+        <source>%1: not an SQLite database</source>
+        <translation>%1：不是 SQLite 数据库</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database cannot be read</source>
+        <translation>%1：数据库旁边的日志无法读取</translation>
+    </message>
+    <message>
+        <source>%1: the journal beside the database does not belong to it (other passphrase?); both files are left as they are</source>
+        <translation>%1：数据库旁边的日志不属于它（口令不同？）；两个文件均保持原样</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,8 @@ int runDoctor(CliContext &ctx)
   const bool fix = ctx.isSet(QStringLiteral("fix"));
   const bool unfix = ctx.isSet(QStringLiteral("unfix"));
   if (fix && unfix)
-    return ctx.usageError(QStringLiteral("--fix and --unfix undo each other; give one"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "--fix and --unfix undo each other; give one"));
   if (fix)
     return fixUdevRules(ctx, places);
   if (unfix)

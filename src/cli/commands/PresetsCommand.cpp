@@ -69,7 +69,7 @@ int runGet(CliContext &ctx)
   s.run.get(slot);
   if (!s.finished({{"slot", slot}, {"file", file}})) {
     // A reply refused (300 bytes, another slot) or never come leaves the file as it was.
-    ctx.out.say(QStringLiteral("nothing was saved to %1").arg(file));
+    ctx.out.say(QCoreApplication::translate("Cli", "nothing was saved to %1").arg(file));
     return cliexit::kFailed;
   }
   return ctx.out.done({{"slot", slot}, {"file", file}});
@@ -93,7 +93,8 @@ int runPut(CliContext &ctx)
   s.run.putChecked(checked.frame, file);
   if (!s.finished({{"file", file}}))
     return cliexit::kFailed;
-  ctx.out.say(QStringLiteral("Preset %1 uploaded from %2.").arg(slot).arg(file));
+  ctx.out.say(
+      QCoreApplication::translate("Cli", "Preset %1 uploaded from %2.").arg(slot).arg(file));
   return ctx.out.done({{"slot", slot}, {"file", file}});
 }
 
@@ -112,7 +113,7 @@ int runReset(CliContext &ctx)
   s.run.reset(slot);
   if (!s.finished({{"slot", slot}}))
     return cliexit::kFailed;
-  ctx.out.say(QStringLiteral("Preset %1 reset.").arg(slot));
+  ctx.out.say(QCoreApplication::translate("Cli", "Preset %1 reset.").arg(slot));
   return ctx.out.done({{"slot", slot}});
 }
 
@@ -135,7 +136,7 @@ int runRename(CliContext &ctx)
   s.run.rename(slot, name);
   if (!s.finished({{"slot", slot}, {"name", name}}))
     return cliexit::kFailed;
-  ctx.out.say(QStringLiteral("Preset %1 renamed to %2.").arg(slot).arg(name));
+  ctx.out.say(QCoreApplication::translate("Cli", "Preset %1 renamed to %2.").arg(slot).arg(name));
   return ctx.out.done({{"slot", slot}, {"name", name}});
 }
 

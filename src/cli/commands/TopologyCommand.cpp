@@ -64,8 +64,9 @@ std::optional<TopologyTableNames> tableNames(CliContext &ctx)
     names.moduleTable = ctx.value(kModuleTable);
   for (const QString &n : {names.lineTable, names.moduleTable})
     if (!TopologyDatabase::isPlainTableName(n)) {
-      ctx.usageError(
-          QStringLiteral("\"%1\" is not a plain table name (letters, digits and _)").arg(n));
+      ctx.usageError(QCoreApplication::translate(
+                         "Cli", "\"%1\" is not a plain table name (letters, digits and _)")
+                         .arg(n));
       return std::nullopt;
     }
   return names;
@@ -249,18 +250,20 @@ int runRekey(CliContext &ctx)
 int runRecover(CliContext &ctx)
 {
   if (ctx.words.size() != 3)
-    return ctx.usageError(QStringLiteral("topology recover needs FILE and OUT"));
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "topology recover needs FILE and OUT"));
   const auto pass = passphrase(ctx, kPassphraseFile);
   if (!pass)
     return cliexit::kUsage;
   if (!checkDrawingFile(ctx, ctx.word(1)) ||
-      !ctx.claimOutput(ctx.word(2), QStringLiteral("the output"), QStringLiteral("word 2")))
+      !ctx.claimOutput(ctx.word(2), QCoreApplication::translate("Cli", "the output"),
+                       QStringLiteral("word 2")))
     return cliexit::kUsage;
   // The journal is FILE's too: OUT may not be it.
   const QString journal = ctx.word(1) + QStringLiteral("-journal");
   if (QFileInfo::exists(ctx.word(2)) && QFileInfo::exists(journal) &&
       QFileInfo(ctx.word(2)).canonicalFilePath() == QFileInfo(journal).canonicalFilePath())
-    return ctx.usageError(QStringLiteral("OUT is the journal of FILE"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "OUT is the journal of FILE"));
   QString error;
   bool badInput = true;
   if (!TopologyDatabase::recover(ctx.word(1), *pass, ctx.word(2), &error, &badInput))
@@ -272,15 +275,17 @@ int runRecover(CliContext &ctx)
 int runExample(CliContext &ctx)
 {
   if (ctx.words.size() != 2)
-    return ctx.usageError(QStringLiteral("topology example needs one FILE"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "topology example needs one FILE"));
   const QString out = ctx.word(1);
   const auto pass = passphrase(ctx, kPassphraseFile);
   if (!pass)
     return cliexit::kUsage;
   if (pass->isEmpty())
-    return ctx.usageError(QStringLiteral("the passphrase is empty; the drawing would be written "
-                                         "without encryption"));
-  if (!ctx.claimOutput(out, QStringLiteral("the drawing"), QStringLiteral("word 1")))
+    return ctx.usageError(
+        QCoreApplication::translate("Cli", "the passphrase is empty; the drawing would be written "
+                                           "without encryption"));
+  if (!ctx.claimOutput(out, QCoreApplication::translate("Cli", "the drawing"),
+                       QStringLiteral("word 1")))
     return cliexit::kUsage;
   const auto names = tableNames(ctx);
   if (!names)
@@ -295,15 +300,16 @@ int runExample(CliContext &ctx)
     if (!work.isValid() || !db.open(draft, *pass) ||
         !db.saveAll(*names, topologyexample::modules(), topologyexample::lines()))
       return ctx.out.fail(cliexit::kFailed,
-                          QStringLiteral("cannot write the example drawing: %1")
+                          QCoreApplication::translate("Cli", "cannot write the example drawing: %1")
                               .arg(work.isValid() ? db.errorText() : work.errorString()));
   }
   if (!TopologyDatabase::rekey(draft, *pass, out, *pass, &error))
     return ctx.out.fail(cliexit::kFailed, error);
-  ctx.out.say(QStringLiteral("Wrote %1: an example drawing of %2 modules and %3 lines.")
-                  .arg(out)
-                  .arg(topologyexample::modules().size())
-                  .arg(topologyexample::lines().size()));
+  ctx.out.say(
+      QCoreApplication::translate("Cli", "Wrote %1: an example drawing of %2 modules and %3 lines.")
+          .arg(out)
+          .arg(topologyexample::modules().size())
+          .arg(topologyexample::lines().size()));
   return ctx.out.done({{"out", out}});
 }
 
@@ -321,7 +327,8 @@ int runTopology(CliContext &ctx)
   if (verb == QLatin1String("example"))
     return runExample(ctx);
   if (verb.isEmpty())
-    return ctx.usageError(QStringLiteral("topology needs dump, check, rekey, recover or example"));
+    return ctx.usageError(QCoreApplication::translate(
+        "Cli", "topology needs dump, check, rekey, recover or example"));
   const QString near = cliNearest(verb, {"dump", "check", "rekey", "recover", "example"});
   return ctx.usageError(
       QCoreApplication::translate("Cli", "unknown topology command \"%1\"%2")

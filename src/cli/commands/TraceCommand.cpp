@@ -68,8 +68,9 @@ int runTrace(CliContext &ctx)
   if (summary.cut > 0)
     return ctx.out.fail(
         cliexit::kFailed,
-        QStringLiteral("%1 frame(s) longer than %2 bytes (the first on line %3) keep only their "
-                       "first %2 bytes in %4: Wireshark reads no longer packet")
+        QCoreApplication::translate(
+            "Cli", "%1 frame(s) longer than %2 bytes (the first on line %3) keep only their "
+                   "first %2 bytes in %4: Wireshark reads no longer packet")
             .arg(summary.cut)
             .arg(pcapng::kMaxCapturedBytes)
             .arg(summary.firstCutLine)

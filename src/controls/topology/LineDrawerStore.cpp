@@ -85,8 +85,7 @@ bool CLineDrawer::refuseTableName(const QString &table)
 {
   if (TopologyDatabase::isPlainTableName(table))
     return false;
-  storeFailed(
-      QStringLiteral("\"%1\" is not a plain table name (letters, digits and _ only)").arg(table));
+  storeFailed(tr("\"%1\" is not a plain table name (letters, digits and _ only)").arg(table));
   return true;
 }
 
@@ -200,9 +199,9 @@ bool CLineDrawer::saveModLineInfo()
   if (!db.saveAll(TopologyTableNames{dp_lineTable, dp_moduleTable}, moduleRows, lineRows, &report))
     return storeFailed(db.errorText());
   if (!report.skipped.isEmpty())
-    return storeFailed(QStringLiteral("not stored, key already taken: %1")
-                           .arg(report.skipped.join(QStringLiteral(", "))),
-                       false);
+    return storeFailed(
+        tr("not stored, key already taken: %1").arg(report.skipped.join(QStringLiteral(", "))),
+        false);
   return true;
 }
 
@@ -253,7 +252,7 @@ bool CLineDrawer::readLineInfo()
     lines.append(lineFromRow(row, points));
   }
   if (!unreadable.isEmpty())
-    return storeFailed(QStringLiteral("lines left out, their point lists cannot be read: %1")
+    return storeFailed(tr("lines left out, their point lists cannot be read: %1")
                            .arg(unreadable.join(QStringLiteral(", "))),
                        false);
   return true;
@@ -280,8 +279,8 @@ bool CLineDrawer::readDrawing(StoredDrawing &out)
     bool ok = false;
     const LineDoter points = fetchPoints(row.linePters, &ok);
     if (!ok)
-      return storeFailed(QStringLiteral("line %1: point list \"%2\" cannot be read")
-                             .arg(row.LineID, row.linePters));
+      return storeFailed(
+          tr("line %1: point list \"%2\" cannot be read").arg(row.LineID, row.linePters));
     read.lines.append(lineFromRow(row, points));
   }
   out = std::move(read);

@@ -2,6 +2,7 @@
 
 #include "controls/topology/store/PageCipher.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,16 +42,18 @@ Check beforeOpen(const QString &path, PageCipher *cipher)
   }
   // SQLite would wait on a FIFO for ever, and a device has no end.
   if (!info.isFile())
-    return failed(QStringLiteral("%1: not a regular file").arg(path));
+    return failed(QCoreApplication::translate("TopologyStore", "%1: not a regular file").arg(path));
   if (info.size() > kMaxFileBytes)
-    return failed(QStringLiteral("%1: %2 bytes, too large to be a drawing (at most %3)")
+    return failed(QCoreApplication::translate(
+                      "TopologyStore", "%1: %2 bytes, too large to be a drawing (at most %3)")
                       .arg(path)
                       .arg(info.size())
                       .arg(kMaxFileBytes));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return failed(
-        QStringLiteral("Can't open or create database: %1: %2").arg(path, file.errorString()));
+        QCoreApplication::translate("TopologyStore", "Can't open or create database: %1: %2")
+            .arg(path, file.errorString()));
   Check c;
   c.exists = true;
   if (file.size() == 0) {
@@ -59,18 +62,24 @@ Check beforeOpen(const QString &path, PageCipher *cipher)
   }
   unsigned char block[16];
   if (!readFirstBlock(file, block))
-    return failed(QStringLiteral("%1: too short to be a topology database").arg(path));
+    return failed(
+        QCoreApplication::translate("TopologyStore", "%1: too short to be a topology database")
+            .arg(path));
   if (cipher) {
     if (std::memcmp(block, kSqliteHeader, 16) == 0)
       return failed(
-          QStringLiteral("%1: a plain SQLite database, not an encrypted topology database")
+          QCoreApplication::translate(
+              "TopologyStore", "%1: a plain SQLite database, not an encrypted topology database")
               .arg(path));
     cipher->decrypt(block, 16);
   }
   if (std::memcmp(block, kSqliteHeader, 16) != 0)
-    return failed(cipher
-                      ? QStringLiteral("%1: wrong passphrase, or not a topology database").arg(path)
-                      : QStringLiteral("%1: not an SQLite database").arg(path));
+    return failed(
+        cipher
+            ? QCoreApplication::translate("TopologyStore",
+                                          "%1: wrong passphrase, or not a topology database")
+                  .arg(path)
+            : QCoreApplication::translate("TopologyStore", "%1: not an SQLite database").arg(path));
 
   // A journal left by an interrupted save is rolled back by SQLite when the file is next
   // opened for writing. Only a journal that deciphers to a journal under this key may be: with
@@ -81,14 +90,18 @@ Check beforeOpen(const QString &path, PageCipher *cipher)
     QFile journal(journalPath);
     if (!journalInfo.isFile() || journalInfo.size() > kMaxFileBytes ||
         !journal.open(QIODevice::ReadOnly) || !readFirstBlock(journal, block))
-      return failed(QStringLiteral("%1: the journal beside the database cannot be read").arg(path));
+      return failed(QCoreApplication::translate(
+                        "TopologyStore", "%1: the journal beside the database cannot be read")
+                        .arg(path));
     if (cipher)
       cipher->decrypt(block, 16);
     c.hotJournal = std::memcmp(block, kJournalMagic, sizeof kJournalMagic) == 0;
     if (!c.hotJournal && block[0] != 0)
-      return failed(QStringLiteral("%1: the journal beside the database does not belong to it "
-                                   "(other passphrase?); both files are left as they are")
-                        .arg(path));
+      return failed(
+          QCoreApplication::translate("TopologyStore",
+                                      "%1: the journal beside the database does not belong to it "
+                                      "(other passphrase?); both files are left as they are")
+              .arg(path));
   }
   c.ok = true;
   return c;
