@@ -62,7 +62,7 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
   });
   connect(&p, &FirmwareProgrammer::failed, this, [this](const QString &reason) {
     recordUpdate(QStringLiteral("failed"), reason);
-    note(tr("Update failed: %1").arg(reason));
+    note(InfoLine::translate("FirmwarePanel", "Update failed: %1").arg(reason));
     // A lost port ends the program, which tells it in its own way.
     if (m_session.isConnected())
       showTrouble(tr("The update failed at %1: %2.").arg(programmer().position(), reason));
@@ -76,8 +76,12 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
     const QString text = tr("No answer from the processor for %1 s at %2.")
                              .arg(m_session.stallTimeout() / 1000.0)
                              .arg(programmer().position());
-    note(text + u' ' +
-         tr("Stop, or Try again (the port is opened anew and the update starts again)."));
+    note(InfoLine::translate("FirmwarePanel", "No answer from the processor for %1 s at %2.")
+             .arg(QString::number(m_session.stallTimeout() / 1000.0))
+             .arg(programmer().position())
+             .followedBy(InfoLine::translate(
+                 "FirmwarePanel",
+                 "Stop, or Try again (the port is opened anew and the update starts again).")));
     showTrouble(text);
   });
   connect(&m_session, &ProcessorSession::stallEnded, this, &FirmwarePanel::closeTrouble);
@@ -113,7 +117,7 @@ void FirmwarePanel::formClose()
   programmer().forgetImage();
 }
 
-void FirmwarePanel::note(const QString &line)
+void FirmwarePanel::note(const InfoLine &line)
 {
   if (m_c.addInfo)
     m_c.addInfo(line);
@@ -148,10 +152,11 @@ void FirmwarePanel::showTrouble(const QString &text)
     if (box->clickedButton() == again) {
       record(QStringLiteral("answer: Try again"));
       if (!m_session.retryUpdate())
-        note(tr("The update could not start again."));
+        note(InfoLine::translate("FirmwarePanel", "The update could not start again."));
       else
-        note(tr("Update started again: %1 on %2.")
-                 .arg(QFileInfo(programmer().image().path()).fileName(), m_session.portName()));
+        note(InfoLine::translate("FirmwarePanel", "Update started again: %1 on %2.")
+                 .arg(QFileInfo(programmer().image().path()).fileName())
+                 .arg(m_session.portName()));
     } else {
       record(QStringLiteral("answer: Stop"));
       m_session.stopUpdate();
@@ -191,7 +196,9 @@ void FirmwarePanel::firmwareOpenBtnClick()
     if (!trimmed.isEmpty() && !result.ok)
       m_c.addInfo(result.error);
     else if (!trimmed.isEmpty())
-      m_c.addInfo(tr("%1 bytes, %n blocks", nullptr, int(result.blockCount)).arg(result.fileSize));
+      m_c.addInfo(InfoLine::translate("FirmwarePanel", "%1 bytes, %n blocks", nullptr,
+                                      int(result.blockCount))
+                      .arg(result.fileSize));
   }
   if (!trimmed.isEmpty() && result.ok)
     record(QStringLiteral("image %1: %2 bytes, %3 blocks, SHA-256 %4")
@@ -219,12 +226,15 @@ void FirmwarePanel::programBTNClick()
   if (!firmware || !programmer().imageLoaded() ||
       m_session.state() != ProcessorSession::State::Idle) {
     if (!firmware && programmer().imageLoaded() && m_session.isConnected())
-      note(tr("Service only: the processor is in its loader and cannot send its presets; the "
-              "update runs without a backup."));
+      note(InfoLine::translate(
+          "FirmwarePanel",
+          "Service only: the processor is in its loader and cannot send its presets; the "
+          "update runs without a backup."));
     startUpdateNow();
     return;
   }
-  note(tr("Saving the 16 Global Presets of the processor before the update…"));
+  note(InfoLine::translate("FirmwarePanel",
+                           "Saving the 16 Global Presets of the processor before the update…"));
   // The update has begun: its controls are locked from its first step, the backup.
   setLocked(true);
   m_backup = new UpdateBackup(m_session, m_session.processorKey(), m_backupsRoot, this);
@@ -242,14 +252,16 @@ void FirmwarePanel::backupEnded(bool ok, const QString &file, const QString &err
 {
   if (ok) {
     m_backupFile = file;
-    note(tr("Presets saved to %1.").arg(QDir::toNativeSeparators(file)));
+    note(InfoLine::translate("FirmwarePanel", "Presets saved to %1.")
+             .arg(QDir::toNativeSeparators(file)));
     startUpdateNow();
     return;
   }
-  note(tr("The presets could not be saved before the update: %1").arg(error));
+  note(InfoLine::translate("FirmwarePanel", "The presets could not be saved before the update: %1")
+           .arg(error));
   if (!m_session.isConnected()) {
     setLocked(false);
-    note(tr("The update was not started."));
+    note(InfoLine::translate("FirmwarePanel", "The update was not started."));
     return;
   }
   auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(),
@@ -274,7 +286,7 @@ void FirmwarePanel::backupEnded(bool ok, const QString &file, const QString &err
       startUpdateNow();
     } else {
       setLocked(false);
-      note(tr("The update was not started."));
+      note(InfoLine::translate("FirmwarePanel", "The update was not started."));
     }
   });
   record(QStringLiteral("asked: update without a backup? ") + error);
@@ -286,8 +298,10 @@ void FirmwarePanel::startAgain()
 {
   closeTrouble();
   m_backupFile.clear();
-  note(tr("The update starts again; the processor is in its loader, so its presets are not saved "
-          "first."));
+  note(InfoLine::translate(
+      "FirmwarePanel",
+      "The update starts again; the processor is in its loader, so its presets are not saved "
+      "first."));
   startUpdateNow();
 }
 
@@ -315,8 +329,10 @@ void FirmwarePanel::startUpdateNow()
     m_recording = true;
     // A line of its own, so the end of an earlier run is not read as this one's.
     const FirmwareImage &image = programmer().image();
-    note(tr("Update started: %1 (%n blocks) on %2.", nullptr, int(image.blockCount()))
-             .arg(QFileInfo(image.path()).fileName(), m_session.portName()));
+    note(InfoLine::translate("FirmwarePanel", "Update started: %1 (%n blocks) on %2.", nullptr,
+                             int(image.blockCount()))
+             .arg(QFileInfo(image.path()).fileName())
+             .arg(m_session.portName()));
     record(QStringLiteral("update start: %1, %2 bytes, SHA-256 %3, %4, port %5 at %6 baud")
                .arg(image.path())
                .arg(image.fileSize())
@@ -352,7 +368,8 @@ void FirmwarePanel::recordUpdate(const QString &result, const QString &error)
   const QString problem = history::append(r, m_historyFile);
   // The update is what it is; only its line in the history is missing.
   if (!problem.isEmpty())
-    note(tr("The history could not be written: %1.").arg(problem));
+    note(
+        InfoLine::translate("FirmwarePanel", "The history could not be written: %1.").arg(problem));
 }
 
 void FirmwarePanel::showNoImageNotice()

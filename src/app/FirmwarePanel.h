@@ -37,7 +37,7 @@ public:
     QRadioButton *radioPGType1 = nullptr; // "Firmware", tag 0
     QRadioButton *radioPGType2 = nullptr; // "Service only", tag 1
     QProgressBar *progres = nullptr;
-    std::function<void(const QString &)> addInfo;    // a line in the Info box
+    std::function<void(const InfoLine &)> addInfo;   // a line in the Info box
     std::function<void(const QString &)> deviceNote; // a line in the device notes
     std::function<void(const QString &)> record;     // a line in the support log only
   };
@@ -77,7 +77,7 @@ protected:
 
 private:
   void showNoImageNotice();
-  void note(const QString &line);
+  void note(const InfoLine &line);
   void record(const QString &line);
   // Names the block and offers the way out: Stop, or Try again (port opened anew, update
   // started again). Replaces one shown before.

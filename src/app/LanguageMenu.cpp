@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 
-LanguageMenu::LanguageMenu(DeviceSettings settings, std::function<void(const QString &)> tell,
+LanguageMenu::LanguageMenu(DeviceSettings settings, std::function<void(const InfoLine &)> tell,
                            QWidget *parent)
     : QMenu(parent), m_settings(std::move(settings)), m_tell(std::move(tell))
 {
@@ -36,7 +36,9 @@ void LanguageMenu::choose(const QString &code)
   translators::install(code);
   markCurrent();
   if (!m_settings.setValue(QString::fromLatin1(DeviceSettings::kLanguageKey), code))
-    m_tell(tr("The language cannot be stored in %1; it applies until the program ends.")
+    m_tell(InfoLine::translate("LanguageMenu",
+                               "The language cannot be stored in %1; it applies until the "
+                               "program ends.")
                .arg(m_settings.iniPath()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/InfoLine.h"
 #include "settings/DeviceSettings.h"
 
 #include <QMenu>
@@ -13,7 +14,8 @@ class LanguageMenu : public QMenu
 {
   Q_OBJECT
 public:
-  LanguageMenu(DeviceSettings settings, std::function<void(const QString &)> tell, QWidget *parent);
+  LanguageMenu(DeviceSettings settings, std::function<void(const InfoLine &)> tell,
+               QWidget *parent);
 
   // Chooses `code` as the user does.
   void choose(const QString &code);
@@ -25,5 +27,5 @@ private:
   void markCurrent();
 
   DeviceSettings m_settings;
-  std::function<void(const QString &)> m_tell;
+  std::function<void(const InfoLine &)> m_tell;
 };

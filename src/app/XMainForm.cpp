@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 using namespace Kelvo;
 
@@ -101,7 +102,7 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   connect(saveLog, &QAction::triggered, this, [this] { logWindow()->saveSupportLogAs(); });
   addActions({m_viewLogs, saveLog});
   addAction((new LanguageMenu(
-                 m_settings, [this](const QString &line) { addInfo(line); }, this))
+                 m_settings, [this](const InfoLine &line) { addInfo(line); }, this))
                 ->menuAction());
   m_logsShortcut = new LogsShortcut(m_viewLogs, this);
 
@@ -118,7 +119,7 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   // below, naming where the update stopped.
   m_firmware = new FirmwarePanel({this, m_groupBox1, m_firmwareOpenBtn, m_programBTN, m_rdpaneL,
                                   m_radioPGType1, m_radioPGType2, m_progres,
-                                  [this](const QString &line) { addInfo(line); },
+                                  [this](const InfoLine &line) { addInfo(line); },
                                   [this](const QString &line) { m_recever.append(line); },
                                   [this](const QString &line) { m_supportLog.note(line); }},
                                  *m_session, m_recordingPrompter, m_settings, this);
@@ -146,8 +147,8 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   QString quitError;
   m_quitWhenPortLost = m_settings.quitWhenPortLost(&quitError);
   if (!quitError.isEmpty())
-    addInfo(quitError + QLatin1Char(' ') +
-            tr("The window stays open when the processor's port goes away."));
+    addInfo(InfoLine(quitError).followedBy(InfoLine::translate(
+        "TMainForm", "The window stays open when the processor's port goes away.")));
 
   // Ports on serial servers (URLs) are not watched: a closed connection tells they are gone.
   QStringList watched;
@@ -425,6 +426,7 @@ void TMainForm::buildControls()
   m_fileMemo->setObjectName(QStringLiteral("fileMemo"));
   m_fileMemo->setReadOnly(true);
   m_fileMemo->setAccessibleName(tr("Info"));
+  keepTranslated(m_fileMemo, [this] { showInfoLines(); });
   m_fileMemo->raise();
   m_progres->raise();
 
@@ -436,10 +438,23 @@ void TMainForm::buildControls()
   m_presetSaveLoadBtn->setObjectName(QStringLiteral("presetSaveLoadBtn"));
 }
 
-void TMainForm::addInfo(const QString &line)
+void TMainForm::addInfo(const InfoLine &line)
 {
-  m_fileMemo->appendPlainText(line);
-  m_supportLog.note(QStringLiteral("info: ") + line);
+  m_infoLines.append(line);
+  m_fileMemo->appendPlainText(line.text());
+  m_supportLog.note(QStringLiteral("info: ") + line.english());
+}
+
+void TMainForm::showInfoLines()
+{
+  if (m_infoLines.isEmpty())
+    return;
+  QStringList shown;
+  shown.reserve(m_infoLines.size());
+  for (const InfoLine &line : std::as_const(m_infoLines))
+    shown << line.text();
+  m_fileMemo->setPlainText(shown.join(u'\n'));
+  m_fileMemo->moveCursor(QTextCursor::End);
 }
 
 bool TMainForm::isDeviceConnected() const
@@ -468,7 +483,7 @@ void TMainForm::connectLink()
     const QString named = port;
     port = portlist::resolve(named, portlist::available(m_watcher->namedPorts()), &error);
     if (port.isEmpty()) {
-      addInfo(tr("Cannot open %1: %2.").arg(named, error));
+      addInfo(InfoLine::translate("TMainForm", "Cannot open %1: %2.").arg(named).arg(error));
       return;
     }
   }
@@ -545,11 +560,14 @@ void TMainForm::portGone(const QString &reason, const QString &unfinishedUpdate)
   }
   // The session has ended the flows and closed the port; the window stays and waits for the
   // processor to come back.
-  const QString text =
+  const InfoLine line =
       during.isEmpty()
-          ? tr("The port %1 went away; the processor is no longer connected.").arg(port)
-          : tr("The port %1 went away %2.").arg(port, during);
-  addInfo(text);
+          ? InfoLine::translate("TMainForm",
+                                "The port %1 went away; the processor is no longer connected.")
+                .arg(port)
+          : InfoLine::translate("TMainForm", "The port %1 went away %2.").arg(port).arg(during);
+  addInfo(line);
+  const QString text = line.text();
   m_lost = LostProcessor{port, m_session->processorKey(), !unfinishedUpdate.isEmpty()};
   showPortLostBox(text);
 }
@@ -588,7 +606,7 @@ void TMainForm::saveSupportLogFrom(QWidget *)
                            tr("The support log was not saved: %1").arg(error),
                            Prompter::Icon::Warning);
   else
-    addInfo(tr("Support log saved to %1.").arg(path.trimmed()));
+    addInfo(InfoLine::translate("TMainForm", "Support log saved to %1.").arg(path.trimmed()));
 }
 
 void TMainForm::lookForLostProcessor(const QStringList &ports)
@@ -611,7 +629,8 @@ void TMainForm::lookForLostProcessor(const QStringList &ports)
   const bool updateCut = m_lost->updateCut;
   m_lost.reset();
   m_comportCbx->setCurrentText(back);
-  addInfo(tr("The processor is back on %1. Connect opens it.").arg(back));
+  addInfo(
+      InfoLine::translate("TMainForm", "The processor is back on %1. Connect opens it.").arg(back));
   if (updateCut)
     offerUpdateAgain(back);
 }

@@ -4,6 +4,7 @@
 #include "app/LogWindow.h"
 #include "app/RecordingPrompter.h"
 #include "app/SupportLog.h"
+#include "i18n/InfoLine.h"
 #include "settings/ConfigFile.h"
 #include "settings/DeviceSettings.h"
 
@@ -106,8 +107,9 @@ public:
   QLabel *lbclear() const { return m_lbclear; }
   Kelvo::XLed *xled() const { return m_xled; }
 
-  // A line in the Info box.
-  void addInfo(const QString &line);
+  // A line in the Info box, shown in the language of the moment (and again in the next one
+  // when the language changes); the support log keeps its English text.
+  void addInfo(const InfoLine &line);
   // The box that tells a lost port, while it is shown.
   QMessageBox *portLostBox() const { return m_portLostBox; }
   // The question to start a cut update again once its processor is back, while it is shown.
@@ -132,6 +134,7 @@ private:
   void bindSession();
   void portsChanged(const QStringList &ports);
   void connectLink();
+  void showInfoLines();
   void portGone(const QString &reason, const QString &unfinishedUpdate);
   void showPortLostBox(const QString &text);
   // The history of the processor connected last, for the logs window.
@@ -197,6 +200,7 @@ private:
   QProgressBar *m_progres = nullptr;
   QPushButton *m_programBTN = nullptr;
   QPlainTextEdit *m_fileMemo = nullptr;
+  QList<InfoLine> m_infoLines; // what the Info box shows, to render again
   QPushButton *m_firmwareOpenBtn = nullptr;
   QLabel *m_lbclear = nullptr;
 };

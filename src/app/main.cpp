@@ -98,7 +98,7 @@ int main(int argc, char **argv)
         Qt::QueuedConnection);
     // A language that could not be had is told where the user looks first.
     if (!language.ok())
-      mainForm.addInfo(language.errorText());
+      mainForm.addInfo(language.errorLine());
     mainForm.show();
     if (parser.isSet(QStringLiteral("screenshot"))) {
       const QString file = parser.value(QStringLiteral("screenshot"));

@@ -27,8 +27,8 @@ CliLink::CliLink(CliContext &ctx, QString port, std::optional<LinkSettings> sett
                      m_lostReason = m_lastPortError.isEmpty() ? reason : m_lastPortError;
                    });
   QObject::connect(&m_session, &ProcessorSession::infoLine, &m_session,
-                   [this](const QString &line) {
-                     m_ctx.out.event(QStringLiteral("info"), {{"text", line}});
+                   [this](const InfoLine &line) {
+                     m_ctx.out.event(QStringLiteral("info"), {{"text", line.english()}});
                    });
 }
 

@@ -69,7 +69,7 @@ FirmwareProgrammer::StartResult FirmwareProgrammer::start()
     return StartResult::NoImage;
   }
   if (!m_link.isConnected()) {
-    emit infoLine(notConnectedText());
+    emit infoLine(notConnectedLine());
     return StartResult::NotConnected;
   }
   // A USB adapter would otherwise hold each short acknowledgement for its latency timer.
@@ -239,9 +239,9 @@ void FirmwareProgrammer::updateFinished()
              .arg(position(), whereStopped()));
     return;
   }
-  emit infoLine(QCoreApplication::translate(
-      "FirmwareProgrammer", "Update finished,please select Disconnect and close software. "
-                            "Please restart device after 2 minutes"));
+  emit infoLine(InfoLine::translate("FirmwareProgrammer",
+                                    "Update finished,please select Disconnect and close software. "
+                                    "Please restart device after 2 minutes"));
   end(Stage::Finished);
   emit finished();
 }

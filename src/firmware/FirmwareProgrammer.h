@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "firmware/FirmwareImage.h"
+#include "i18n/InfoLine.h"
 
 class ProgrammerLink;
 
@@ -50,10 +51,11 @@ public:
   // "Start Programming". Busy while an update runs: it cannot run twice.
   StartResult start();
   // What a device action asked for while no port is open says, in every front end.
-  static QString notConnectedText()
+  static InfoLine notConnectedLine()
   {
-    return QCoreApplication::translate("FirmwareProgrammer", "Please connect the device firstly");
+    return InfoLine::translate("FirmwareProgrammer", "Please connect the device firstly");
   }
+  static QString notConnectedText() { return notConnectedLine().text(); }
   // Ends a running update without success (the user disconnected, the port went away);
   // emits stopped. Nothing happens when none runs.
   void stop();
@@ -86,7 +88,7 @@ signals:
   void busyChanged(bool busy);
   void typePanelEnabledChanged(bool enabled);
   void stageChanged(FirmwareProgrammer::Stage stage);
-  void infoLine(const QString &line);
+  void infoLine(const InfoLine &line);
   void deviceNote(const QString &line);
   // Block k was queued for the wire.
   void blockQueued(int k);

@@ -65,19 +65,28 @@ QCommandLineOption LanguageChoice::option()
 
 QString LanguageChoice::errorText() const
 {
+  return errorLine().text();
+}
+
+InfoLine LanguageChoice::errorLine() const
+{
   const QString list = languages::codes().join(QStringLiteral(", "));
   switch (problem) {
   case Problem::None: return {};
   case Problem::UnknownOption:
-    return QCoreApplication::translate("LanguageChoice",
-                                       "There is no language \"%1\"; the languages are %2.")
-        .arg(given, list);
+    return InfoLine::translate("LanguageChoice",
+                               "There is no language \"%1\"; the languages are %2.")
+        .arg(given)
+        .arg(list);
   case Problem::UnknownSetting:
-    return QCoreApplication::translate(
+    return InfoLine::translate(
                "LanguageChoice",
                "The setting %1/%2 in %3 is \"%4\", which is no language; the languages are %5.")
-        .arg(QLatin1String(DeviceSettings::kSection), QLatin1String(DeviceSettings::kLanguageKey),
-             iniPath, given, list);
+        .arg(QString::fromLatin1(DeviceSettings::kSection))
+        .arg(QString::fromLatin1(DeviceSettings::kLanguageKey))
+        .arg(iniPath)
+        .arg(given)
+        .arg(list);
   }
   return {};
 }

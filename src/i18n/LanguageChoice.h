@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/InfoLine.h"
 #include "settings/DeviceSettings.h"
 
 #include <QCommandLineOption>
@@ -34,4 +35,6 @@ struct LanguageChoice
   bool ok() const { return problem == Problem::None; }
   // The problem in the language installed at the time of the call; empty when none.
   QString errorText() const;
+  // The same, kept to be shown again in another language.
+  InfoLine errorLine() const;
 };

@@ -47,8 +47,8 @@ ProcessorSession::ProcessorSession(LinkSettings settings, QObject *parent)
   connect(&m_pinWait, &QTimer::timeout, this, [this] {
     m_pinReset.giveUp();
     updateState();
-    emit infoLine(QCoreApplication::translate(
-                      "ProcessorSession", "The processor did not answer the PIN reset within %1 s.")
+    emit infoLine(InfoLine::translate("ProcessorSession",
+                                      "The processor did not answer the PIN reset within %1 s.")
                       .arg(kPinAnswerMs / 1000));
     emit pinResetEnded(false);
   });
@@ -68,7 +68,8 @@ ProcessorSession::ProcessorSession(LinkSettings settings, QObject *parent)
     armStall();
   });
   connect(&m_programmer, &FirmwareProgrammer::stopped, this, [this](const QString &position) {
-    emit infoLine(QCoreApplication::translate("ProcessorSession", "update stopped at ") + position);
+    emit infoLine(InfoLine::translate("ProcessorSession", "update stopped at ")
+                      .followedBy(position, QString()));
   });
   connect(&m_presets, &PresetRun::busyChanged, this, &ProcessorSession::updateState);
 
@@ -178,44 +179,42 @@ void ProcessorSession::close(int flushMs, SignOff signOff)
 FirmwareProgrammer::StartResult ProcessorSession::startUpdate()
 {
   if (m_presets.isBusy()) {
-    emit infoLine(QCoreApplication::translate(
-        "ProcessorSession", "A preset transfer is running; the update can start when it "
-                            "has ended."));
+    emit infoLine(InfoLine::translate("ProcessorSession",
+                                      "A preset transfer is running; the update can start when it "
+                                      "has ended."));
     return FirmwareProgrammer::StartResult::Busy;
   }
   if (m_closing)
     return FirmwareProgrammer::StartResult::NotConnected;
   if (isConnected() && (m_test.isWaiting() || m_pinWait.isActive())) {
-    emit infoLine(busyReason(QCoreApplication::translate("ProcessorSession", "the update")));
+    emit infoLine(busyReason(InfoLine::translate("ProcessorSession", "the update")));
     return FirmwareProgrammer::StartResult::Busy;
   }
   return m_programmer.start();
 }
 
-QString ProcessorSession::busyReason(const QString &what) const
+InfoLine ProcessorSession::busyReason(const InfoLine &what) const
 {
   switch (m_state) {
   case State::Updating:
-    return QCoreApplication::translate("ProcessorSession",
-                                       "A firmware update is running; %1 waits until it has ended.")
+    return InfoLine::translate("ProcessorSession",
+                               "A firmware update is running; %1 waits until it has ended.")
         .arg(what);
   case State::PresetTransfer:
-    return QCoreApplication::translate("ProcessorSession",
-                                       "A preset transfer is running; %1 waits until it has ended.")
+    return InfoLine::translate("ProcessorSession",
+                               "A preset transfer is running; %1 waits until it has ended.")
         .arg(what);
   case State::Testing:
-    return QCoreApplication::translate(
-               "ProcessorSession",
-               "The connection test is waiting for its answer; %1 waits until it "
-               "has ended.")
+    return InfoLine::translate("ProcessorSession",
+                               "The connection test is waiting for its answer; %1 waits until it "
+                               "has ended.")
         .arg(what);
   case State::ResettingPin:
-    return QCoreApplication::translate(
-               "ProcessorSession", "The PIN reset is waiting for its answer; %1 waits until it has "
-                                   "ended.")
+    return InfoLine::translate("ProcessorSession",
+                               "The PIN reset is waiting for its answer; %1 waits until it has "
+                               "ended.")
         .arg(what);
-  case State::Closing:
-    return QCoreApplication::translate("ProcessorSession", "The session is closing.");
+  case State::Closing: return InfoLine::translate("ProcessorSession", "The session is closing.");
   case State::Disconnected:
   case State::Idle: break;
   }
@@ -224,8 +223,7 @@ QString ProcessorSession::busyReason(const QString &what) const
 
 bool ProcessorSession::startTest(int timeoutMs)
 {
-  const QString busy =
-      busyReason(QCoreApplication::translate("ProcessorSession", "the connection test"));
+  const InfoLine busy = busyReason(InfoLine::translate("ProcessorSession", "the connection test"));
   if (!busy.isEmpty()) {
     emit infoLine(busy);
     return false;
@@ -239,16 +237,17 @@ bool ProcessorSession::resetPin()
 {
   const QString error = m_pinReset.settingError();
   if (!error.isEmpty()) {
-    emit infoLine(error + QCoreApplication::translate("ProcessorSession", " Nothing was sent."));
+    emit infoLine(InfoLine(error).followedBy(
+        InfoLine::translate("ProcessorSession", " Nothing was sent."), QString()));
     return false;
   }
-  const QString busy = busyReason(QCoreApplication::translate("ProcessorSession", "the PIN reset"));
+  const InfoLine busy = busyReason(InfoLine::translate("ProcessorSession", "the PIN reset"));
   if (!busy.isEmpty()) {
     emit infoLine(busy);
     return false;
   }
   if (!isConnected()) {
-    emit infoLine(notConnectedText());
+    emit infoLine(FirmwareProgrammer::notConnectedLine());
     return false;
   }
   if (!m_pinReset.start())

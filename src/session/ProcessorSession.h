@@ -111,7 +111,7 @@ signals:
   void stateChanged(ProcessorSession::State state);
   void connectedChanged(bool connected);
   // Lines for the user: refusals, the way an update stopped.
-  void infoLine(const QString &line);
+  void infoLine(const InfoLine &line);
   // An update made no progress for the stall time-out; `where` names stage and block. Told
   // once per stall.
   void updateStalled(const QString &where);
@@ -144,7 +144,7 @@ private:
   void armStall();
   void endStall();
   // Why a flow cannot start now; empty when it can.
-  QString busyReason(const QString &what) const;
+  InfoLine busyReason(const InfoLine &what) const;
 
   TCoreData m_store;
   DeviceLink m_link;

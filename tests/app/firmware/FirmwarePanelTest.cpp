@@ -43,7 +43,7 @@ struct Window
   QTemporaryDir dir;
   DeviceSettings settings{dir.filePath("config.ini")};
   FirmwarePanel fw{{&window, group, browse, program, panel, firmware, service, bar,
-                    [this](const QString &l) { info << l; },
+                    [this](const InfoLine &l) { info << l.text(); },
                     [this](const QString &l) { notes << l; },
                     [this](const QString &l) { records << l; }},
                    session,
