@@ -5,6 +5,7 @@
 #include "controls/topology/store/TopologyDatabase.h"
 #include "gallery/GalleryPageContext.h"
 #include "gallery/GalleryRegistry.h"
+#include "i18n/Translators.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,6 +125,62 @@ TEST(GalleryTopologyPage, AFailedSaveOrARefusedLoadShowsABoxAndKeepsTheDrawing)
   ASSERT_EQ(canvas->lines.size(), 1);
   EXPECT_EQ(canvas->lines[0].LineID, line.LineID);
   EXPECT_EQ(canvas->deviceModules().size(), modules);
+}
+
+// The store's reasons reach the box in the language of the window.
+TEST(GalleryTopologyPage, ARefusedLoadIsToldInTheWindowsLanguage)
+{
+  ASSERT_TRUE(translators::install(QStringLiteral("de")));
+  struct English
+  {
+    ~English() { translators::install(QStringLiteral("en")); }
+  } restore;
+  QTemporaryDir dir;
+  GalleryPageContext ctx;
+  std::unique_ptr<QWidget> page;
+  for (const auto &entry : GalleryRegistry::pages())
+    if (entry.title == "Topology")
+      page.reset(entry.make(ctx));
+  ASSERT_TRUE(page);
+  page->resize(1280, 800);
+  page->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+  page->findChild<CLineDrawer *>()->setPassphrase(TopologyDatabase::kDefaultPassphrase);
+  auto *load = page->findChild<QPushButton *>("topologyLoad");
+  ASSERT_TRUE(load);
+
+  const QString view = dir.filePath("view");
+  {
+    TopologyDatabase db;
+    ASSERT_TRUE(db.open(view, TopologyDatabase::kDefaultPassphrase));
+    ASSERT_TRUE(db.exec(topologysql::createLineTable("LineTable") +
+                        "; CREATE VIEW DeviceModTable AS SELECT 1"));
+  }
+  const QString plain = dir.filePath("plain");
+  {
+    QFile f(plain);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("SQLite format 3").append('\0').append(QByteArray(4096 - 16, '\0')));
+  }
+  const struct
+  {
+    QString file;
+    const char *german, *english;
+  } cases[] = {
+      {view, "keine Zeichnung: sie enthält view DeviceModTable, das der Speicher nie anlegt",
+       "which the store never makes"},
+      {plain, "eine einfache SQLite-Datenbank, keine verschlüsselte Topologie-Datenbank",
+       "a plain SQLite database"},
+  };
+  for (const auto &c : cases) {
+    ModalAnswers answers(c.file);
+    QTest::mouseClick(load, Qt::LeftButton);
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].contains(QString::fromUtf8(c.german)))
+        << answers.boxes[0].toStdString();
+    EXPECT_FALSE(answers.boxes[0].contains(QString::fromUtf8(c.english)))
+        << answers.boxes[0].toStdString();
+  }
 }
 
 } // namespace
