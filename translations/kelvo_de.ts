@@ -3342,6 +3342,217 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
     </message>
 </context>
 <context>
+    <name>kelvo-sim</name>
+    <message>
+        <source>Wrote %1: a firmware image of %2 blocks (%3 bytes), to try an update with.</source>
+        <translation>%1 geschrieben: ein Firmware-Image mit %2 Blöcken (%3 Bytes), um ein Update damit zu erproben.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: expected 16 presets and a four-digit pin</source>
+        <translation>%1: erwartet werden 16 Presets und eine vierstellige PIN</translation>
+    </message>
+    <message>
+        <source>%1: preset %2 is not %3 bytes</source>
+        <translation>%1: Preset %2 hat nicht %3 Bytes</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1</source>
+        <translation>der Link %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot create a pseudo-terminal: %1</source>
+        <translation>kein Pseudo-Terminal anlegbar: %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the trace holds frames of %1 ports (%2); pick one with --replay-port NAME</source>
+        <translation>der Trace enthält Frames von %1 Ports (%2); wählen Sie einen mit --replay-port NAME</translation>
+    </message>
+    <message>
+        <source>the trace names no port; give no --replay-port</source>
+        <translation>der Trace nennt keinen Port; geben Sie kein --replay-port an</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame of port %1 (its ports: %2)</source>
+        <translation>der Trace enthält keinen Frame von Port %1 (seine Ports: %2)</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame</source>
+        <translation>der Trace enthält keinen Frame</translation>
+    </message>
+    <message>
+        <source>cannot replay %1: %2</source>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>Simulates the processor on a pseudo-terminal. The first line on stdout is the path of
+the port to open (57600 8N1). Every frame received and sent is traced as hex.
+Frames sent are counted from 1, unasked ones included; frames received likewise.</source>
+        <translation>Simuliert den Prozessor an einem Pseudo-Terminal. Die erste Zeile auf stdout ist der Pfad
+des zu öffnenden Ports (57600 8N1). Jeder empfangene und gesendete Frame wird hexadezimal protokolliert.
+Gesendete Frames werden ab 1 gezählt, unaufgeforderte eingeschlossen; empfangene ebenso.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number of 0 or more</source>
+        <translation>--%1 braucht eine ganze Zahl von 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>--%1 needs seconds (0 or more)</source>
+        <translation>--%1 braucht Sekunden (0 oder mehr)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is the same file as --%3 %4</source>
+        <translation>--%1 %2 ist dieselbe Datei wie --%3 %4</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <source>Also make a symbolic link PATH to the port.</source>
+        <translation>Zusätzlich einen symbolischen Link PATH auf den Port anlegen.</translation>
+    </message>
+    <message>
+        <source>Load the 16 presets and the PIN from FILE and save every change there.</source>
+        <translation>Die 16 Presets und die PIN aus FILE laden und jede Änderung dort speichern.</translation>
+    </message>
+    <message>
+        <source>Write the firmware image received to FILE.</source>
+        <translation>Das empfangene Firmware-Image nach FILE schreiben.</translation>
+    </message>
+    <message>
+        <source>Trace to FILE instead of stderr.</source>
+        <translation>Nach FILE statt stderr protokollieren.</translation>
+    </message>
+    <message>
+        <source>Send GETADDR after S seconds; check the ADDRANSWER.</source>
+        <translation>GETADDR nach S Sekunden senden; ADDRANSWER prüfen.</translation>
+    </message>
+    <message>
+        <source>Send SIGNOFF after S seconds; check the host&apos;s SIGNOFF.</source>
+        <translation>SIGNOFF nach S Sekunden senden; das SIGNOFF des Hosts prüfen.</translation>
+    </message>
+    <message>
+        <source>Send code 170 after S seconds (needs no answer).</source>
+        <translation>Code 170 nach S Sekunden senden (braucht keine Antwort).</translation>
+    </message>
+    <message>
+        <source>Flip one byte of the Nth frame sent (its checksum fails).</source>
+        <translation>Ein Byte des N-ten gesendeten Frames kippen (seine Prüfsumme schlägt fehl).</translation>
+    </message>
+    <message>
+        <source>Do not send the Nth frame.</source>
+        <translation>Den N-ten Frame nicht senden.</translation>
+    </message>
+    <message>
+        <source>Send garbage bytes before every Nth frame.</source>
+        <translation>Vor jedem N-ten Frame Müllbytes senden.</translation>
+    </message>
+    <message>
+        <source>The garbage bytes, as hex (default 55AA).</source>
+        <translation>Die Müllbytes, hexadezimal (Standard 55AA).</translation>
+    </message>
+    <message>
+        <source>Answer no frame received after the Nth.</source>
+        <translation>Keinen nach dem N-ten empfangenen Frame beantworten.</translation>
+    </message>
+    <message>
+        <source>After answering the Nth frame received, close the port and exit.</source>
+        <translation>Nach der Antwort auf den N-ten empfangenen Frame den Port schließen und beenden.</translation>
+    </message>
+    <message>
+        <source>Send no frame after the Nth frame sent.</source>
+        <translation>Nach dem N-ten gesendeten Frame keinen Frame mehr senden.</translation>
+    </message>
+    <message>
+        <source>After sending the Nth frame, close the port and exit.</source>
+        <translation>Nach dem Senden des N-ten Frames den Port schließen und beenden.</translation>
+    </message>
+    <message>
+        <source>Send and take in at most N/10 bytes a second, as a real line at N baud.</source>
+        <translation>Höchstens N/10 Bytes pro Sekunde senden und annehmen, wie eine echte Leitung mit N Baud.</translation>
+    </message>
+    <message>
+        <source>Play the processor recorded in TRACE (of kelvo-cli --trace, kelvo-sim --trace or a support log): check each request of the host against the recorded one and send the frames recorded after it. Ends when the host closes the port: 0 when all matched, 1 at the first mismatch (told on stderr and in the trace).</source>
+        <translation>Den in TRACE aufgezeichneten Prozessor abspielen (von kelvo-cli --trace, kelvo-sim --trace oder einem Support-Protokoll): jede Anfrage des Hosts mit der aufgezeichneten vergleichen und die danach aufgezeichneten Frames senden. Endet, wenn der Host den Port schließt: 0, wenn alles übereinstimmte, 1 bei der ersten Abweichung (auf stderr und im Trace gemeldet).</translation>
+    </message>
+    <message>
+        <source>A request matches by its command alone (block contents may differ).</source>
+        <translation>Eine Anfrage passt schon durch ihren Befehl (Blockinhalte dürfen abweichen).</translation>
+    </message>
+    <message>
+        <source>Send the recorded frames with their recorded delays (else at once).</source>
+        <translation>Die aufgezeichneten Frames mit ihren aufgezeichneten Pausen senden (sonst sofort).</translation>
+    </message>
+    <message>
+        <source>Play the frames of port NAME of a trace of several ports.</source>
+        <translation>Die Frames von Port NAME eines Traces mehrerer Ports abspielen.</translation>
+    </message>
+    <message>
+        <source>Write a firmware image to try an update with to FILE (a new file) and exit; no processor is simulated.</source>
+        <translation>Ein Firmware-Image zum Erproben eines Updates nach FILE (eine neue Datei) schreiben und beenden; kein Prozessor wird simuliert.</translation>
+    </message>
+    <message>
+        <source>The image of --make-image fills N blocks of 1024 bytes (1 to 255, default 60).</source>
+        <translation>Das Image von --make-image füllt N Blöcke zu 1024 Bytes (1 bis 255, Standard 60).</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>--make-image needs a file name</source>
+        <translation>--make-image braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --make-image, which simulates no processor</source>
+        <translation>--%1 geht nicht zusammen mit --make-image, das keinen Prozessor simuliert</translation>
+    </message>
+    <message>
+        <source>--blocks needs a number from 1 to %1</source>
+        <translation>--blocks braucht eine Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--blocks goes with --make-image FILE</source>
+        <translation>--blocks gehört zu --make-image FILE</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay braucht eine Trace-Datei</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --replay TRACE</source>
+        <translation>--%1 gehört zu --replay TRACE</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --replay: the trace says what the processor does</source>
+        <translation>--%1 geht nicht zusammen mit --replay: der Trace sagt, was der Prozessor tut</translation>
+    </message>
+    <message>
+        <source>--garbage needs hex bytes</source>
+        <translation>--garbage braucht hexadezimale Bytes</translation>
+    </message>
+    <message>
+        <source>the image</source>
+        <translation>das Image</translation>
+    </message>
+    <message>
+        <source>%1 exists already; name a new file</source>
+        <translation>%1 gibt es schon; nennen Sie eine neue Datei</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-updater</name>
     <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>

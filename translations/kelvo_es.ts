@@ -3342,6 +3342,217 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
     </message>
 </context>
 <context>
+    <name>kelvo-sim</name>
+    <message>
+        <source>Wrote %1: a firmware image of %2 blocks (%3 bytes), to try an update with.</source>
+        <translation>Escrito %1: una imagen de firmware de %2 bloques (%3 bytes), para probar una actualización.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: expected 16 presets and a four-digit pin</source>
+        <translation>%1: se esperaban 16 presets y un PIN de cuatro dígitos</translation>
+    </message>
+    <message>
+        <source>%1: preset %2 is not %3 bytes</source>
+        <translation>%1: el preset %2 no tiene %3 bytes</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1</source>
+        <translation>no se puede crear el enlace %1</translation>
+    </message>
+    <message>
+        <source>cannot create a pseudo-terminal: %1</source>
+        <translation>no se puede crear un pseudoterminal: %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>the trace holds frames of %1 ports (%2); pick one with --replay-port NAME</source>
+        <translation>la traza contiene tramas de %1 puertos (%2); elija uno con --replay-port NAME</translation>
+    </message>
+    <message>
+        <source>the trace names no port; give no --replay-port</source>
+        <translation>la traza no nombra ningún puerto; no indique --replay-port</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame of port %1 (its ports: %2)</source>
+        <translation>la traza no contiene ninguna trama del puerto %1 (sus puertos: %2)</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame</source>
+        <translation>la traza no contiene ninguna trama</translation>
+    </message>
+    <message>
+        <source>cannot replay %1: %2</source>
+        <translation>no se puede reproducir %1: %2</translation>
+    </message>
+    <message>
+        <source>Simulates the processor on a pseudo-terminal. The first line on stdout is the path of
+the port to open (57600 8N1). Every frame received and sent is traced as hex.
+Frames sent are counted from 1, unasked ones included; frames received likewise.</source>
+        <translation>Simula el procesador en un pseudoterminal. La primera línea en stdout es la ruta
+del puerto que abrir (57600 8N1). Cada trama recibida y enviada se traza en hexadecimal.
+Las tramas enviadas se cuentan desde 1, incluidas las no pedidas; las recibidas igual.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number of 0 or more</source>
+        <translation>--%1 necesita un número entero de 0 o más</translation>
+    </message>
+    <message>
+        <source>--%1 needs seconds (0 or more)</source>
+        <translation>--%1 necesita segundos (0 o más)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is the same file as --%3 %4</source>
+        <translation>--%1 %2 es el mismo archivo que --%3 %4</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Also make a symbolic link PATH to the port.</source>
+        <translation>Crear también un enlace simbólico PATH al puerto.</translation>
+    </message>
+    <message>
+        <source>Load the 16 presets and the PIN from FILE and save every change there.</source>
+        <translation>Cargar los 16 presets y el PIN desde FILE y guardar allí cada cambio.</translation>
+    </message>
+    <message>
+        <source>Write the firmware image received to FILE.</source>
+        <translation>Escribir la imagen de firmware recibida en FILE.</translation>
+    </message>
+    <message>
+        <source>Trace to FILE instead of stderr.</source>
+        <translation>Trazar en FILE en lugar de stderr.</translation>
+    </message>
+    <message>
+        <source>Send GETADDR after S seconds; check the ADDRANSWER.</source>
+        <translation>Enviar GETADDR tras S segundos; comprobar el ADDRANSWER.</translation>
+    </message>
+    <message>
+        <source>Send SIGNOFF after S seconds; check the host&apos;s SIGNOFF.</source>
+        <translation>Enviar SIGNOFF tras S segundos; comprobar el SIGNOFF del host.</translation>
+    </message>
+    <message>
+        <source>Send code 170 after S seconds (needs no answer).</source>
+        <translation>Enviar el código 170 tras S segundos (no necesita respuesta).</translation>
+    </message>
+    <message>
+        <source>Flip one byte of the Nth frame sent (its checksum fails).</source>
+        <translation>Invertir un byte de la N-ésima trama enviada (falla su suma de comprobación).</translation>
+    </message>
+    <message>
+        <source>Do not send the Nth frame.</source>
+        <translation>No enviar la N-ésima trama.</translation>
+    </message>
+    <message>
+        <source>Send garbage bytes before every Nth frame.</source>
+        <translation>Enviar bytes basura antes de cada N-ésima trama.</translation>
+    </message>
+    <message>
+        <source>The garbage bytes, as hex (default 55AA).</source>
+        <translation>Los bytes basura, en hexadecimal (por defecto 55AA).</translation>
+    </message>
+    <message>
+        <source>Answer no frame received after the Nth.</source>
+        <translation>No responder a ninguna trama recibida después de la N-ésima.</translation>
+    </message>
+    <message>
+        <source>After answering the Nth frame received, close the port and exit.</source>
+        <translation>Tras responder a la N-ésima trama recibida, cerrar el puerto y salir.</translation>
+    </message>
+    <message>
+        <source>Send no frame after the Nth frame sent.</source>
+        <translation>No enviar ninguna trama después de la N-ésima enviada.</translation>
+    </message>
+    <message>
+        <source>After sending the Nth frame, close the port and exit.</source>
+        <translation>Tras enviar la N-ésima trama, cerrar el puerto y salir.</translation>
+    </message>
+    <message>
+        <source>Send and take in at most N/10 bytes a second, as a real line at N baud.</source>
+        <translation>Enviar y recibir como máximo N/10 bytes por segundo, como una línea real a N baudios.</translation>
+    </message>
+    <message>
+        <source>Play the processor recorded in TRACE (of kelvo-cli --trace, kelvo-sim --trace or a support log): check each request of the host against the recorded one and send the frames recorded after it. Ends when the host closes the port: 0 when all matched, 1 at the first mismatch (told on stderr and in the trace).</source>
+        <translation>Reproducir el procesador grabado en TRACE (de kelvo-cli --trace, kelvo-sim --trace o un registro de soporte): comparar cada petición del host con la grabada y enviar las tramas grabadas tras ella. Termina cuando el host cierra el puerto: 0 si todo coincidió, 1 en la primera diferencia (indicada en stderr y en la traza).</translation>
+    </message>
+    <message>
+        <source>A request matches by its command alone (block contents may differ).</source>
+        <translation>Una petición coincide solo por su orden (el contenido de los bloques puede diferir).</translation>
+    </message>
+    <message>
+        <source>Send the recorded frames with their recorded delays (else at once).</source>
+        <translation>Enviar las tramas grabadas con sus retardos grabados (si no, de inmediato).</translation>
+    </message>
+    <message>
+        <source>Play the frames of port NAME of a trace of several ports.</source>
+        <translation>Reproducir las tramas del puerto NAME de una traza de varios puertos.</translation>
+    </message>
+    <message>
+        <source>Write a firmware image to try an update with to FILE (a new file) and exit; no processor is simulated.</source>
+        <translation>Escribir una imagen de firmware para probar una actualización en FILE (un archivo nuevo) y salir; no se simula ningún procesador.</translation>
+    </message>
+    <message>
+        <source>The image of --make-image fills N blocks of 1024 bytes (1 to 255, default 60).</source>
+        <translation>La imagen de --make-image ocupa N bloques de 1024 bytes (de 1 a 255, por defecto 60).</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>--make-image needs a file name</source>
+        <translation>--make-image necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --make-image, which simulates no processor</source>
+        <translation>--%1 no se puede usar con --make-image, que no simula ningún procesador</translation>
+    </message>
+    <message>
+        <source>--blocks needs a number from 1 to %1</source>
+        <translation>--blocks necesita un número de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--blocks goes with --make-image FILE</source>
+        <translation>--blocks va con --make-image FILE</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay necesita un archivo de traza</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --replay TRACE</source>
+        <translation>--%1 va con --replay TRACE</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --replay: the trace says what the processor does</source>
+        <translation>--%1 no se puede usar con --replay: la traza dice lo que hace el procesador</translation>
+    </message>
+    <message>
+        <source>--garbage needs hex bytes</source>
+        <translation>--garbage necesita bytes en hexadecimal</translation>
+    </message>
+    <message>
+        <source>the image</source>
+        <translation>la imagen</translation>
+    </message>
+    <message>
+        <source>%1 exists already; name a new file</source>
+        <translation>%1 ya existe; indique un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-updater</name>
     <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>

@@ -3342,6 +3342,217 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
     </message>
 </context>
 <context>
+    <name>kelvo-sim</name>
+    <message>
+        <source>Wrote %1: a firmware image of %2 blocks (%3 bytes), to try an update with.</source>
+        <translation>%1 écrit : une image de firmware de %2 blocs (%3 octets), pour essayer une mise à jour.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: expected 16 presets and a four-digit pin</source>
+        <translation>%1 : 16 presets et un PIN à quatre chiffres attendus</translation>
+    </message>
+    <message>
+        <source>%1: preset %2 is not %3 bytes</source>
+        <translation>%1 : le preset %2 ne fait pas %3 octets</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1</source>
+        <translation>impossible de créer le lien %1</translation>
+    </message>
+    <message>
+        <source>cannot create a pseudo-terminal: %1</source>
+        <translation>impossible de créer un pseudo-terminal : %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>the trace holds frames of %1 ports (%2); pick one with --replay-port NAME</source>
+        <translation>la trace contient des trames de %1 ports (%2) ; choisissez-en un avec --replay-port NAME</translation>
+    </message>
+    <message>
+        <source>the trace names no port; give no --replay-port</source>
+        <translation>la trace ne nomme aucun port ; ne donnez pas --replay-port</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame of port %1 (its ports: %2)</source>
+        <translation>la trace ne contient aucune trame du port %1 (ses ports : %2)</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame</source>
+        <translation>la trace ne contient aucune trame</translation>
+    </message>
+    <message>
+        <source>cannot replay %1: %2</source>
+        <translation>impossible de rejouer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Simulates the processor on a pseudo-terminal. The first line on stdout is the path of
+the port to open (57600 8N1). Every frame received and sent is traced as hex.
+Frames sent are counted from 1, unasked ones included; frames received likewise.</source>
+        <translation>Simule le processeur sur un pseudo-terminal. La première ligne sur stdout est le chemin
+du port à ouvrir (57600 8N1). Chaque trame reçue et envoyée est tracée en hexadécimal.
+Les trames envoyées sont comptées à partir de 1, y compris les non sollicitées ; de même pour les trames reçues.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number of 0 or more</source>
+        <translation>--%1 demande un nombre entier de 0 ou plus</translation>
+    </message>
+    <message>
+        <source>--%1 needs seconds (0 or more)</source>
+        <translation>--%1 demande des secondes (0 ou plus)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is the same file as --%3 %4</source>
+        <translation>--%1 %2 est le même fichier que --%3 %4</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Also make a symbolic link PATH to the port.</source>
+        <translation>Créer aussi un lien symbolique PATH vers le port.</translation>
+    </message>
+    <message>
+        <source>Load the 16 presets and the PIN from FILE and save every change there.</source>
+        <translation>Charger les 16 presets et le PIN depuis FILE et y enregistrer chaque modification.</translation>
+    </message>
+    <message>
+        <source>Write the firmware image received to FILE.</source>
+        <translation>Écrire l&apos;image de firmware reçue dans FILE.</translation>
+    </message>
+    <message>
+        <source>Trace to FILE instead of stderr.</source>
+        <translation>Tracer dans FILE au lieu de stderr.</translation>
+    </message>
+    <message>
+        <source>Send GETADDR after S seconds; check the ADDRANSWER.</source>
+        <translation>Envoyer GETADDR après S secondes ; vérifier l&apos;ADDRANSWER.</translation>
+    </message>
+    <message>
+        <source>Send SIGNOFF after S seconds; check the host&apos;s SIGNOFF.</source>
+        <translation>Envoyer SIGNOFF après S secondes ; vérifier le SIGNOFF de l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>Send code 170 after S seconds (needs no answer).</source>
+        <translation>Envoyer le code 170 après S secondes (sans réponse attendue).</translation>
+    </message>
+    <message>
+        <source>Flip one byte of the Nth frame sent (its checksum fails).</source>
+        <translation>Inverser un octet de la N-ième trame envoyée (sa somme de contrôle échoue).</translation>
+    </message>
+    <message>
+        <source>Do not send the Nth frame.</source>
+        <translation>Ne pas envoyer la N-ième trame.</translation>
+    </message>
+    <message>
+        <source>Send garbage bytes before every Nth frame.</source>
+        <translation>Envoyer des octets parasites avant chaque N-ième trame.</translation>
+    </message>
+    <message>
+        <source>The garbage bytes, as hex (default 55AA).</source>
+        <translation>Les octets parasites, en hexadécimal (par défaut 55AA).</translation>
+    </message>
+    <message>
+        <source>Answer no frame received after the Nth.</source>
+        <translation>Ne répondre à aucune trame reçue après la N-ième.</translation>
+    </message>
+    <message>
+        <source>After answering the Nth frame received, close the port and exit.</source>
+        <translation>Après avoir répondu à la N-ième trame reçue, fermer le port et quitter.</translation>
+    </message>
+    <message>
+        <source>Send no frame after the Nth frame sent.</source>
+        <translation>N&apos;envoyer aucune trame après la N-ième trame envoyée.</translation>
+    </message>
+    <message>
+        <source>After sending the Nth frame, close the port and exit.</source>
+        <translation>Après l&apos;envoi de la N-ième trame, fermer le port et quitter.</translation>
+    </message>
+    <message>
+        <source>Send and take in at most N/10 bytes a second, as a real line at N baud.</source>
+        <translation>Envoyer et recevoir au plus N/10 octets par seconde, comme une vraie ligne à N bauds.</translation>
+    </message>
+    <message>
+        <source>Play the processor recorded in TRACE (of kelvo-cli --trace, kelvo-sim --trace or a support log): check each request of the host against the recorded one and send the frames recorded after it. Ends when the host closes the port: 0 when all matched, 1 at the first mismatch (told on stderr and in the trace).</source>
+        <translation>Rejouer le processeur enregistré dans TRACE (de kelvo-cli --trace, kelvo-sim --trace ou d&apos;un journal d&apos;assistance) : comparer chaque requête de l&apos;hôte à celle enregistrée et envoyer les trames enregistrées après elle. Se termine quand l&apos;hôte ferme le port : 0 si tout correspond, 1 à la première différence (signalée sur stderr et dans la trace).</translation>
+    </message>
+    <message>
+        <source>A request matches by its command alone (block contents may differ).</source>
+        <translation>Une requête correspond par sa seule commande (le contenu des blocs peut différer).</translation>
+    </message>
+    <message>
+        <source>Send the recorded frames with their recorded delays (else at once).</source>
+        <translation>Envoyer les trames enregistrées avec leurs délais enregistrés (sinon immédiatement).</translation>
+    </message>
+    <message>
+        <source>Play the frames of port NAME of a trace of several ports.</source>
+        <translation>Rejouer les trames du port NAME d&apos;une trace de plusieurs ports.</translation>
+    </message>
+    <message>
+        <source>Write a firmware image to try an update with to FILE (a new file) and exit; no processor is simulated.</source>
+        <translation>Écrire une image de firmware pour essayer une mise à jour dans FILE (un nouveau fichier) et quitter ; aucun processeur n&apos;est simulé.</translation>
+    </message>
+    <message>
+        <source>The image of --make-image fills N blocks of 1024 bytes (1 to 255, default 60).</source>
+        <translation>L&apos;image de --make-image remplit N blocs de 1024 octets (1 à 255, par défaut 60).</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>--make-image needs a file name</source>
+        <translation>--make-image demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --make-image, which simulates no processor</source>
+        <translation>--%1 ne peut pas être utilisé avec --make-image, qui ne simule aucun processeur</translation>
+    </message>
+    <message>
+        <source>--blocks needs a number from 1 to %1</source>
+        <translation>--blocks demande un nombre de 1 à %1</translation>
+    </message>
+    <message>
+        <source>--blocks goes with --make-image FILE</source>
+        <translation>--blocks va avec --make-image FILE</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay demande un fichier de trace</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --replay TRACE</source>
+        <translation>--%1 va avec --replay TRACE</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --replay: the trace says what the processor does</source>
+        <translation>--%1 ne peut pas être utilisé avec --replay : la trace dit ce que fait le processeur</translation>
+    </message>
+    <message>
+        <source>--garbage needs hex bytes</source>
+        <translation>--garbage demande des octets en hexadécimal</translation>
+    </message>
+    <message>
+        <source>the image</source>
+        <translation>l&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 exists already; name a new file</source>
+        <translation>%1 existe déjà ; nommez un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-updater</name>
     <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>

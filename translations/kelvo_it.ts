@@ -3342,6 +3342,217 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
     </message>
 </context>
 <context>
+    <name>kelvo-sim</name>
+    <message>
+        <source>Wrote %1: a firmware image of %2 blocks (%3 bytes), to try an update with.</source>
+        <translation>Scritto %1: un&apos;immagine firmware di %2 blocchi (%3 byte), per provare un aggiornamento.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: expected 16 presets and a four-digit pin</source>
+        <translation>%1: attesi 16 preset e un PIN di quattro cifre</translation>
+    </message>
+    <message>
+        <source>%1: preset %2 is not %3 bytes</source>
+        <translation>%1: il preset %2 non è di %3 byte</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1</source>
+        <translation>impossibile creare il link %1</translation>
+    </message>
+    <message>
+        <source>cannot create a pseudo-terminal: %1</source>
+        <translation>impossibile creare un pseudo-terminale: %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>the trace holds frames of %1 ports (%2); pick one with --replay-port NAME</source>
+        <translation>la traccia contiene frame di %1 porte (%2); sceglierne una con --replay-port NAME</translation>
+    </message>
+    <message>
+        <source>the trace names no port; give no --replay-port</source>
+        <translation>la traccia non nomina alcuna porta; non indicare --replay-port</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame of port %1 (its ports: %2)</source>
+        <translation>la traccia non contiene frame della porta %1 (le sue porte: %2)</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame</source>
+        <translation>la traccia non contiene frame</translation>
+    </message>
+    <message>
+        <source>cannot replay %1: %2</source>
+        <translation>impossibile riprodurre %1: %2</translation>
+    </message>
+    <message>
+        <source>Simulates the processor on a pseudo-terminal. The first line on stdout is the path of
+the port to open (57600 8N1). Every frame received and sent is traced as hex.
+Frames sent are counted from 1, unasked ones included; frames received likewise.</source>
+        <translation>Simula il processore su un pseudo-terminale. La prima riga su stdout è il percorso
+della porta da aprire (57600 8N1). Ogni frame ricevuto e inviato viene tracciato in esadecimale.
+I frame inviati sono contati da 1, compresi quelli non richiesti; i frame ricevuti allo stesso modo.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number of 0 or more</source>
+        <translation>--%1 richiede un numero intero pari o superiore a 0</translation>
+    </message>
+    <message>
+        <source>--%1 needs seconds (0 or more)</source>
+        <translation>--%1 richiede secondi (0 o più)</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is the same file as --%3 %4</source>
+        <translation>--%1 %2 è lo stesso file di --%3 %4</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostra questa guida.</translation>
+    </message>
+    <message>
+        <source>Also make a symbolic link PATH to the port.</source>
+        <translation>Creare anche un link simbolico PATH alla porta.</translation>
+    </message>
+    <message>
+        <source>Load the 16 presets and the PIN from FILE and save every change there.</source>
+        <translation>Caricare i 16 preset e il PIN da FILE e salvarvi ogni modifica.</translation>
+    </message>
+    <message>
+        <source>Write the firmware image received to FILE.</source>
+        <translation>Scrivere l&apos;immagine firmware ricevuta in FILE.</translation>
+    </message>
+    <message>
+        <source>Trace to FILE instead of stderr.</source>
+        <translation>Tracciare in FILE invece che su stderr.</translation>
+    </message>
+    <message>
+        <source>Send GETADDR after S seconds; check the ADDRANSWER.</source>
+        <translation>Inviare GETADDR dopo S secondi; verificare l&apos;ADDRANSWER.</translation>
+    </message>
+    <message>
+        <source>Send SIGNOFF after S seconds; check the host&apos;s SIGNOFF.</source>
+        <translation>Inviare SIGNOFF dopo S secondi; verificare il SIGNOFF dell&apos;host.</translation>
+    </message>
+    <message>
+        <source>Send code 170 after S seconds (needs no answer).</source>
+        <translation>Inviare il codice 170 dopo S secondi (non richiede risposta).</translation>
+    </message>
+    <message>
+        <source>Flip one byte of the Nth frame sent (its checksum fails).</source>
+        <translation>Invertire un byte dell&apos;N-esimo frame inviato (il suo checksum fallisce).</translation>
+    </message>
+    <message>
+        <source>Do not send the Nth frame.</source>
+        <translation>Non inviare l&apos;N-esimo frame.</translation>
+    </message>
+    <message>
+        <source>Send garbage bytes before every Nth frame.</source>
+        <translation>Inviare byte spuri prima di ogni N-esimo frame.</translation>
+    </message>
+    <message>
+        <source>The garbage bytes, as hex (default 55AA).</source>
+        <translation>I byte spuri, in esadecimale (predefinito 55AA).</translation>
+    </message>
+    <message>
+        <source>Answer no frame received after the Nth.</source>
+        <translation>Non rispondere ad alcun frame ricevuto dopo l&apos;N-esimo.</translation>
+    </message>
+    <message>
+        <source>After answering the Nth frame received, close the port and exit.</source>
+        <translation>Dopo aver risposto all&apos;N-esimo frame ricevuto, chiudere la porta e uscire.</translation>
+    </message>
+    <message>
+        <source>Send no frame after the Nth frame sent.</source>
+        <translation>Non inviare alcun frame dopo l&apos;N-esimo frame inviato.</translation>
+    </message>
+    <message>
+        <source>After sending the Nth frame, close the port and exit.</source>
+        <translation>Dopo aver inviato l&apos;N-esimo frame, chiudere la porta e uscire.</translation>
+    </message>
+    <message>
+        <source>Send and take in at most N/10 bytes a second, as a real line at N baud.</source>
+        <translation>Inviare e ricevere al massimo N/10 byte al secondo, come una linea reale a N baud.</translation>
+    </message>
+    <message>
+        <source>Play the processor recorded in TRACE (of kelvo-cli --trace, kelvo-sim --trace or a support log): check each request of the host against the recorded one and send the frames recorded after it. Ends when the host closes the port: 0 when all matched, 1 at the first mismatch (told on stderr and in the trace).</source>
+        <translation>Riprodurre il processore registrato in TRACE (di kelvo-cli --trace, kelvo-sim --trace o di un log di assistenza): confrontare ogni richiesta dell&apos;host con quella registrata e inviare i frame registrati dopo di essa. Termina quando l&apos;host chiude la porta: 0 se tutto corrisponde, 1 alla prima differenza (segnalata su stderr e nella traccia).</translation>
+    </message>
+    <message>
+        <source>A request matches by its command alone (block contents may differ).</source>
+        <translation>Una richiesta corrisponde per il solo comando (il contenuto dei blocchi può differire).</translation>
+    </message>
+    <message>
+        <source>Send the recorded frames with their recorded delays (else at once).</source>
+        <translation>Inviare i frame registrati con i loro ritardi registrati (altrimenti subito).</translation>
+    </message>
+    <message>
+        <source>Play the frames of port NAME of a trace of several ports.</source>
+        <translation>Riprodurre i frame della porta NAME di una traccia di più porte.</translation>
+    </message>
+    <message>
+        <source>Write a firmware image to try an update with to FILE (a new file) and exit; no processor is simulated.</source>
+        <translation>Scrivere in FILE (un nuovo file) un&apos;immagine firmware per provare un aggiornamento e uscire; nessun processore viene simulato.</translation>
+    </message>
+    <message>
+        <source>The image of --make-image fills N blocks of 1024 bytes (1 to 255, default 60).</source>
+        <translation>L&apos;immagine di --make-image riempie N blocchi di 1024 byte (da 1 a 255, predefinito 60).</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argomento inatteso %1</translation>
+    </message>
+    <message>
+        <source>--make-image needs a file name</source>
+        <translation>--make-image richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --make-image, which simulates no processor</source>
+        <translation>--%1 non può essere usato con --make-image, che non simula alcun processore</translation>
+    </message>
+    <message>
+        <source>--blocks needs a number from 1 to %1</source>
+        <translation>--blocks richiede un numero da 1 a %1</translation>
+    </message>
+    <message>
+        <source>--blocks goes with --make-image FILE</source>
+        <translation>--blocks va con --make-image FILE</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay richiede un file di traccia</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --replay TRACE</source>
+        <translation>--%1 va con --replay TRACE</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --replay: the trace says what the processor does</source>
+        <translation>--%1 non può essere usato con --replay: la traccia dice che cosa fa il processore</translation>
+    </message>
+    <message>
+        <source>--garbage needs hex bytes</source>
+        <translation>--garbage richiede byte in esadecimale</translation>
+    </message>
+    <message>
+        <source>the image</source>
+        <translation>l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>%1 exists already; name a new file</source>
+        <translation>%1 esiste già; indicare un nuovo file</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-updater</name>
     <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>

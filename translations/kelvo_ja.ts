@@ -3337,6 +3337,217 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     </message>
 </context>
 <context>
+    <name>kelvo-sim</name>
+    <message>
+        <source>Wrote %1: a firmware image of %2 blocks (%3 bytes), to try an update with.</source>
+        <translation>%1 を書き込みました：%2 ブロック（%3 バイト）のファームウェアイメージで、アップデートを試すためのものです。</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>%1: expected 16 presets and a four-digit pin</source>
+        <translation>%1：16 個のプリセットと 4 桁の PIN が必要です</translation>
+    </message>
+    <message>
+        <source>%1: preset %2 is not %3 bytes</source>
+        <translation>%1：プリセット %2 が %3 バイトではありません</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1</source>
+        <translation>リンク %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>cannot create a pseudo-terminal: %1</source>
+        <translation>疑似端末を作成できません：%1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>the trace holds frames of %1 ports (%2); pick one with --replay-port NAME</source>
+        <translation>トレースには %1 個のポートのフレームがあります（%2）。--replay-port NAME で 1 つ選んでください</translation>
+    </message>
+    <message>
+        <source>the trace names no port; give no --replay-port</source>
+        <translation>トレースにはポート名がありません。--replay-port を指定しないでください</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame of port %1 (its ports: %2)</source>
+        <translation>トレースにポート %1 のフレームがありません（ポート：%2）</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame</source>
+        <translation>トレースにフレームがありません</translation>
+    </message>
+    <message>
+        <source>cannot replay %1: %2</source>
+        <translation>%1 を再生できません：%2</translation>
+    </message>
+    <message>
+        <source>Simulates the processor on a pseudo-terminal. The first line on stdout is the path of
+the port to open (57600 8N1). Every frame received and sent is traced as hex.
+Frames sent are counted from 1, unasked ones included; frames received likewise.</source>
+        <translation>疑似端末上でプロセッサーをシミュレートします。stdout の 1 行目は開く
+ポートのパスです（57600 8N1）。送受信したすべてのフレームを 16 進でトレースします。
+送信フレームは未要求のものも含めて 1 から数えます。受信フレームも同様です。</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number of 0 or more</source>
+        <translation>--%1 には 0 以上の整数が必要です</translation>
+    </message>
+    <message>
+        <source>--%1 needs seconds (0 or more)</source>
+        <translation>--%1 には秒数（0 以上）が必要です</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is the same file as --%3 %4</source>
+        <translation>--%1 %2 は --%3 %4 と同じファイルです</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Also make a symbolic link PATH to the port.</source>
+        <translation>ポートへのシンボリックリンク PATH も作成します。</translation>
+    </message>
+    <message>
+        <source>Load the 16 presets and the PIN from FILE and save every change there.</source>
+        <translation>16 個のプリセットと PIN を FILE から読み込み、変更のたびにそこへ保存します。</translation>
+    </message>
+    <message>
+        <source>Write the firmware image received to FILE.</source>
+        <translation>受信したファームウェアイメージを FILE に書き込みます。</translation>
+    </message>
+    <message>
+        <source>Trace to FILE instead of stderr.</source>
+        <translation>stderr の代わりに FILE へトレースします。</translation>
+    </message>
+    <message>
+        <source>Send GETADDR after S seconds; check the ADDRANSWER.</source>
+        <translation>S 秒後に GETADDR を送り、ADDRANSWER を確認します。</translation>
+    </message>
+    <message>
+        <source>Send SIGNOFF after S seconds; check the host&apos;s SIGNOFF.</source>
+        <translation>S 秒後に SIGNOFF を送り、ホストの SIGNOFF を確認します。</translation>
+    </message>
+    <message>
+        <source>Send code 170 after S seconds (needs no answer).</source>
+        <translation>S 秒後にコード 170 を送ります（応答は不要）。</translation>
+    </message>
+    <message>
+        <source>Flip one byte of the Nth frame sent (its checksum fails).</source>
+        <translation>N 番目の送信フレームの 1 バイトを反転します（チェックサムが失敗します）。</translation>
+    </message>
+    <message>
+        <source>Do not send the Nth frame.</source>
+        <translation>N 番目のフレームを送りません。</translation>
+    </message>
+    <message>
+        <source>Send garbage bytes before every Nth frame.</source>
+        <translation>N 番目ごとのフレームの前にゴミバイトを送ります。</translation>
+    </message>
+    <message>
+        <source>The garbage bytes, as hex (default 55AA).</source>
+        <translation>ゴミバイト（16 進、既定は 55AA）。</translation>
+    </message>
+    <message>
+        <source>Answer no frame received after the Nth.</source>
+        <translation>N 番目より後に受信したフレームには応答しません。</translation>
+    </message>
+    <message>
+        <source>After answering the Nth frame received, close the port and exit.</source>
+        <translation>N 番目の受信フレームに応答した後、ポートを閉じて終了します。</translation>
+    </message>
+    <message>
+        <source>Send no frame after the Nth frame sent.</source>
+        <translation>N 番目のフレームを送信した後はフレームを送りません。</translation>
+    </message>
+    <message>
+        <source>After sending the Nth frame, close the port and exit.</source>
+        <translation>N 番目のフレームを送信した後、ポートを閉じて終了します。</translation>
+    </message>
+    <message>
+        <source>Send and take in at most N/10 bytes a second, as a real line at N baud.</source>
+        <translation>N ボーの実回線と同じく、毎秒最大 N/10 バイトを送受信します。</translation>
+    </message>
+    <message>
+        <source>Play the processor recorded in TRACE (of kelvo-cli --trace, kelvo-sim --trace or a support log): check each request of the host against the recorded one and send the frames recorded after it. Ends when the host closes the port: 0 when all matched, 1 at the first mismatch (told on stderr and in the trace).</source>
+        <translation>TRACE に記録されたプロセッサーを再生します（kelvo-cli --trace、kelvo-sim --trace、サポートログのもの）。ホストの各要求を記録と照合し、その後に記録されたフレームを送ります。ホストがポートを閉じると終了します。すべて一致すれば 0、最初の不一致で 1（stderr とトレースに記録）。</translation>
+    </message>
+    <message>
+        <source>A request matches by its command alone (block contents may differ).</source>
+        <translation>要求はコマンドだけで一致とみなします（ブロックの内容は違ってもかまいません）。</translation>
+    </message>
+    <message>
+        <source>Send the recorded frames with their recorded delays (else at once).</source>
+        <translation>記録されたフレームを記録どおりの遅延で送ります（指定しなければすぐに）。</translation>
+    </message>
+    <message>
+        <source>Play the frames of port NAME of a trace of several ports.</source>
+        <translation>複数ポートのトレースのうちポート NAME のフレームを再生します。</translation>
+    </message>
+    <message>
+        <source>Write a firmware image to try an update with to FILE (a new file) and exit; no processor is simulated.</source>
+        <translation>アップデートを試すためのファームウェアイメージを FILE（新しいファイル）に書き込んで終了します。プロセッサーはシミュレートしません。</translation>
+    </message>
+    <message>
+        <source>The image of --make-image fills N blocks of 1024 bytes (1 to 255, default 60).</source>
+        <translation>--make-image のイメージは 1024 バイトのブロック N 個分です（1～255、既定 60）。</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>予期しない引数 %1</translation>
+    </message>
+    <message>
+        <source>--make-image needs a file name</source>
+        <translation>--make-image にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --make-image, which simulates no processor</source>
+        <translation>--%1 は、プロセッサーをシミュレートしない --make-image と一緒には使えません</translation>
+    </message>
+    <message>
+        <source>--blocks needs a number from 1 to %1</source>
+        <translation>--blocks には 1～%1 の数が必要です</translation>
+    </message>
+    <message>
+        <source>--blocks goes with --make-image FILE</source>
+        <translation>--blocks は --make-image FILE と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay にはトレースファイルが必要です</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --replay TRACE</source>
+        <translation>--%1 は --replay TRACE と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --replay: the trace says what the processor does</source>
+        <translation>--%1 は --replay と一緒には使えません。プロセッサーの動作はトレースが決めます</translation>
+    </message>
+    <message>
+        <source>--garbage needs hex bytes</source>
+        <translation>--garbage には 16 進のバイトが必要です</translation>
+    </message>
+    <message>
+        <source>the image</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source>%1 exists already; name a new file</source>
+        <translation>%1 は既に存在します。新しいファイルを指定してください</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません：%2</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-updater</name>
     <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>

@@ -3337,6 +3337,217 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
     </message>
 </context>
 <context>
+    <name>kelvo-sim</name>
+    <message>
+        <source>Wrote %1: a firmware image of %2 blocks (%3 bytes), to try an update with.</source>
+        <translation>已写入 %1：一个 %2 块（%3 字节）的固件映像，用于试验更新。</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1: expected 16 presets and a four-digit pin</source>
+        <translation>%1：应为 16 个预设和一个四位 PIN</translation>
+    </message>
+    <message>
+        <source>%1: preset %2 is not %3 bytes</source>
+        <translation>%1：预设 %2 不是 %3 字节</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1</source>
+        <translation>无法创建链接 %1</translation>
+    </message>
+    <message>
+        <source>cannot create a pseudo-terminal: %1</source>
+        <translation>无法创建伪终端：%1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>the trace holds frames of %1 ports (%2); pick one with --replay-port NAME</source>
+        <translation>跟踪包含 %1 个端口的帧（%2）；请用 --replay-port NAME 选择一个</translation>
+    </message>
+    <message>
+        <source>the trace names no port; give no --replay-port</source>
+        <translation>跟踪未指明端口；请不要给出 --replay-port</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame of port %1 (its ports: %2)</source>
+        <translation>跟踪中没有端口 %1 的帧（其端口：%2）</translation>
+    </message>
+    <message>
+        <source>the trace holds no frame</source>
+        <translation>跟踪中没有帧</translation>
+    </message>
+    <message>
+        <source>cannot replay %1: %2</source>
+        <translation>无法回放 %1：%2</translation>
+    </message>
+    <message>
+        <source>Simulates the processor on a pseudo-terminal. The first line on stdout is the path of
+the port to open (57600 8N1). Every frame received and sent is traced as hex.
+Frames sent are counted from 1, unasked ones included; frames received likewise.</source>
+        <translation>在伪终端上模拟处理器。stdout 的第一行是要打开的
+端口路径（57600 8N1）。每个收到和发出的帧都以十六进制记录。
+发出的帧从 1 开始计数，包括未请求的帧；收到的帧同样如此。</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number of 0 or more</source>
+        <translation>--%1 需要 0 或更大的整数</translation>
+    </message>
+    <message>
+        <source>--%1 needs seconds (0 or more)</source>
+        <translation>--%1 需要秒数（0 或更大）</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is the same file as --%3 %4</source>
+        <translation>--%1 %2 与 --%3 %4 是同一个文件</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>显示此帮助。</translation>
+    </message>
+    <message>
+        <source>Also make a symbolic link PATH to the port.</source>
+        <translation>同时创建指向端口的符号链接 PATH。</translation>
+    </message>
+    <message>
+        <source>Load the 16 presets and the PIN from FILE and save every change there.</source>
+        <translation>从 FILE 载入 16 个预设和 PIN，并将每次更改保存到其中。</translation>
+    </message>
+    <message>
+        <source>Write the firmware image received to FILE.</source>
+        <translation>将收到的固件映像写入 FILE。</translation>
+    </message>
+    <message>
+        <source>Trace to FILE instead of stderr.</source>
+        <translation>跟踪写入 FILE 而不是 stderr。</translation>
+    </message>
+    <message>
+        <source>Send GETADDR after S seconds; check the ADDRANSWER.</source>
+        <translation>S 秒后发送 GETADDR；检查 ADDRANSWER。</translation>
+    </message>
+    <message>
+        <source>Send SIGNOFF after S seconds; check the host&apos;s SIGNOFF.</source>
+        <translation>S 秒后发送 SIGNOFF；检查主机的 SIGNOFF。</translation>
+    </message>
+    <message>
+        <source>Send code 170 after S seconds (needs no answer).</source>
+        <translation>S 秒后发送代码 170（无需应答）。</translation>
+    </message>
+    <message>
+        <source>Flip one byte of the Nth frame sent (its checksum fails).</source>
+        <translation>翻转第 N 个发出帧的一个字节（其校验和失败）。</translation>
+    </message>
+    <message>
+        <source>Do not send the Nth frame.</source>
+        <translation>不发送第 N 个帧。</translation>
+    </message>
+    <message>
+        <source>Send garbage bytes before every Nth frame.</source>
+        <translation>在每第 N 个帧之前发送垃圾字节。</translation>
+    </message>
+    <message>
+        <source>The garbage bytes, as hex (default 55AA).</source>
+        <translation>垃圾字节，十六进制（默认 55AA）。</translation>
+    </message>
+    <message>
+        <source>Answer no frame received after the Nth.</source>
+        <translation>第 N 个之后收到的帧都不应答。</translation>
+    </message>
+    <message>
+        <source>After answering the Nth frame received, close the port and exit.</source>
+        <translation>应答第 N 个收到的帧后，关闭端口并退出。</translation>
+    </message>
+    <message>
+        <source>Send no frame after the Nth frame sent.</source>
+        <translation>发出第 N 个帧后不再发送帧。</translation>
+    </message>
+    <message>
+        <source>After sending the Nth frame, close the port and exit.</source>
+        <translation>发出第 N 个帧后，关闭端口并退出。</translation>
+    </message>
+    <message>
+        <source>Send and take in at most N/10 bytes a second, as a real line at N baud.</source>
+        <translation>每秒最多收发 N/10 字节，如同 N 波特的真实线路。</translation>
+    </message>
+    <message>
+        <source>Play the processor recorded in TRACE (of kelvo-cli --trace, kelvo-sim --trace or a support log): check each request of the host against the recorded one and send the frames recorded after it. Ends when the host closes the port: 0 when all matched, 1 at the first mismatch (told on stderr and in the trace).</source>
+        <translation>回放 TRACE 中记录的处理器（来自 kelvo-cli --trace、kelvo-sim --trace 或支持日志）：将主机的每个请求与记录的请求对照，并发送其后记录的帧。主机关闭端口时结束：全部匹配为 0，首次不匹配为 1（在 stderr 和跟踪中说明）。</translation>
+    </message>
+    <message>
+        <source>A request matches by its command alone (block contents may differ).</source>
+        <translation>请求仅按命令匹配（块内容可以不同）。</translation>
+    </message>
+    <message>
+        <source>Send the recorded frames with their recorded delays (else at once).</source>
+        <translation>按记录的延迟发送记录的帧（否则立即发送）。</translation>
+    </message>
+    <message>
+        <source>Play the frames of port NAME of a trace of several ports.</source>
+        <translation>回放多端口跟踪中端口 NAME 的帧。</translation>
+    </message>
+    <message>
+        <source>Write a firmware image to try an update with to FILE (a new file) and exit; no processor is simulated.</source>
+        <translation>将用于试验更新的固件映像写入 FILE（新文件）后退出；不模拟处理器。</translation>
+    </message>
+    <message>
+        <source>The image of --make-image fills N blocks of 1024 bytes (1 to 255, default 60).</source>
+        <translation>--make-image 的映像占 N 个 1024 字节的块（1 到 255，默认 60）。</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>意外的参数 %1</translation>
+    </message>
+    <message>
+        <source>--make-image needs a file name</source>
+        <translation>--make-image 需要文件名</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --make-image, which simulates no processor</source>
+        <translation>--%1 不能与 --make-image 一起使用，后者不模拟处理器</translation>
+    </message>
+    <message>
+        <source>--blocks needs a number from 1 to %1</source>
+        <translation>--blocks 需要 1 到 %1 之间的数</translation>
+    </message>
+    <message>
+        <source>--blocks goes with --make-image FILE</source>
+        <translation>--blocks 需与 --make-image FILE 一起使用</translation>
+    </message>
+    <message>
+        <source>--replay needs a trace file</source>
+        <translation>--replay 需要跟踪文件</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --replay TRACE</source>
+        <translation>--%1 需与 --replay TRACE 一起使用</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --replay: the trace says what the processor does</source>
+        <translation>--%1 不能与 --replay 一起使用：跟踪决定处理器的行为</translation>
+    </message>
+    <message>
+        <source>--garbage needs hex bytes</source>
+        <translation>--garbage 需要十六进制字节</translation>
+    </message>
+    <message>
+        <source>the image</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>%1 exists already; name a new file</source>
+        <translation>%1 已存在；请指定新文件</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>kelvo-updater</name>
     <message>
         <source>Also list this port (repeatable): a pseudo-terminal, which is not found otherwise, or a port on a serial server, rfc2217://HOST:PORT or socket://HOST:PORT.</source>

@@ -2,6 +2,7 @@
 
 #include "sim/SaveWhole.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,7 +68,8 @@ bool PresetBank::load(const QString &path, QString *error)
 {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    *error = QCoreApplication::translate("kelvo-sim", "cannot read %1: %2")
+                 .arg(path, file.errorString());
     return false;
   }
   QJsonParseError parseError;
@@ -79,7 +81,9 @@ bool PresetBank::load(const QString &path, QString *error)
   const QJsonArray presets = doc.object().value("presets").toArray();
   const QString pin = doc.object().value("pin").toString();
   if (presets.size() != kSlots || !isValidPin(pin)) {
-    *error = QStringLiteral("%1: expected 16 presets and a four-digit pin").arg(path);
+    *error =
+        QCoreApplication::translate("kelvo-sim", "%1: expected 16 presets and a four-digit pin")
+            .arg(path);
     return false;
   }
   std::array<QByteArray, kSlots> bodies;
@@ -87,7 +91,10 @@ bool PresetBank::load(const QString &path, QString *error)
     bodies[size_t(s)] =
         QByteArray::fromHex(presets[s].toObject().value("body").toString().toLatin1());
     if (bodies[size_t(s)].size() != kBodySize) {
-      *error = QStringLiteral("%1: preset %2 is not %3 bytes").arg(path).arg(s).arg(kBodySize);
+      *error = QCoreApplication::translate("kelvo-sim", "%1: preset %2 is not %3 bytes")
+                   .arg(path)
+                   .arg(s)
+                   .arg(kBodySize);
       return false;
     }
   }

@@ -1,5 +1,6 @@
 #include "sim/PtyPort.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,7 +36,7 @@ bool PtyPort::makeLink(const QString &linkPath, QString *error)
   if (QFileInfo(linkPath).isSymLink())
     QFile::remove(linkPath);
   if (!QFile::link(m_path, linkPath)) {
-    *error = QStringLiteral("cannot make the link %1").arg(linkPath);
+    *error = QCoreApplication::translate("kelvo-sim", "cannot make the link %1").arg(linkPath);
     return false;
   }
   m_link = linkPath;
@@ -46,7 +47,8 @@ bool PtyPort::open(QString *error)
 {
   m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
   if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
-    *error = QStringLiteral("cannot create a pseudo-terminal: %1").arg(std::strerror(errno));
+    *error = QCoreApplication::translate("kelvo-sim", "cannot create a pseudo-terminal: %1")
+                 .arg(std::strerror(errno));
     close();
     return false;
   }
@@ -57,7 +59,8 @@ bool PtyPort::open(QString *error)
   m_slaveHold = ::open(::ptsname(m_master), O_RDWR | O_NOCTTY);
   termios tio{};
   if (m_slaveHold < 0 || ::tcgetattr(m_slaveHold, &tio) != 0) {
-    *error = QStringLiteral("cannot open %1: %2").arg(m_path, std::strerror(errno));
+    *error = QCoreApplication::translate("kelvo-sim", "cannot open %1: %2")
+                 .arg(m_path, std::strerror(errno));
     close();
     return false;
   }

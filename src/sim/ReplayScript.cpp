@@ -3,6 +3,7 @@
 #include "link/Commands.h"
 #include "link/Frame.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -94,16 +95,20 @@ bool ReplayScript::build(TraceStream trace, const QString &port, ReplayScript *s
     }
   }
   if (port.isEmpty() && ports.size() > 1) {
-    *error = QStringLiteral("the trace holds frames of %1 ports (%2); pick one with "
-                            "--replay-port NAME")
+    *error = QCoreApplication::translate("kelvo-sim",
+                                         "the trace holds frames of %1 ports (%2); pick one with "
+                                         "--replay-port NAME")
                  .arg(ports.size())
                  .arg(excerpt(names, ports.size()));
     return false;
   }
   if (!port.isEmpty() && !ports.contains(wanted)) {
-    *error = ports.isEmpty() ? QStringLiteral("the trace names no port; give no --replay-port")
-                             : QStringLiteral("the trace holds no frame of port %1 (its ports: %2)")
-                                   .arg(port, excerpt(names, ports.size()));
+    *error = ports.isEmpty()
+                 ? QCoreApplication::translate("kelvo-sim",
+                                               "the trace names no port; give no --replay-port")
+                 : QCoreApplication::translate(
+                       "kelvo-sim", "the trace holds no frame of port %1 (its ports: %2)")
+                       .arg(port, excerpt(names, ports.size()));
     return false;
   }
 
@@ -149,7 +154,7 @@ bool ReplayScript::build(TraceStream trace, const QString &port, ReplayScript *s
     out.lastStepLine = e.lineNumber;
   }
   if (out.stepCount == 0 && out.answerCount == 0) {
-    *error = QStringLiteral("the trace holds no frame");
+    *error = QCoreApplication::translate("kelvo-sim", "the trace holds no frame");
     return false;
   }
   *script = std::move(out);

@@ -1,5 +1,6 @@
 #include "sim/ReplaySession.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -37,7 +38,8 @@ bool ReplaySession::start(QString *error)
     return false;
   ReplayScript script;
   if (!ReplayScript::build(trace, m_options.replayPort, &script, error)) {
-    *error = QStringLiteral("cannot replay %1: %2").arg(m_options.replayPath, *error);
+    *error = QCoreApplication::translate("kelvo-sim", "cannot replay %1: %2")
+                 .arg(m_options.replayPath, *error);
     return false;
   }
   if (!m_trace.open(m_options.tracePath, error))

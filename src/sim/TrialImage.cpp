@@ -1,5 +1,6 @@
 #include "sim/TrialImage.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include "files/FileCheck.h"
@@ -19,11 +20,12 @@ QByteArray make(int blocks)
 
 QString checkTarget(const QString &path)
 {
-  if (const QString refused = filecheck::checkOutput(path, QStringLiteral("the image"));
+  if (const QString refused =
+          filecheck::checkOutput(path, QCoreApplication::translate("kelvo-sim", "the image"));
       !refused.isEmpty())
     return refused;
   if (filecheck::inspect(path).kind != filecheck::Kind::Missing)
-    return QStringLiteral("%1 exists already; name a new file").arg(path);
+    return QCoreApplication::translate("kelvo-sim", "%1 exists already; name a new file").arg(path);
   return {};
 }
 
@@ -32,7 +34,8 @@ QString write(const QString &path, int blocks)
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly) || file.write(make(blocks)) < 0 || !file.commit())
-    return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return QCoreApplication::translate("kelvo-sim", "cannot write %1: %2")
+        .arg(path, file.errorString());
   return {};
 }
 

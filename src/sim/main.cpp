@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "i18n/LanguageChoice.h"
+#include "i18n/Translators.h"
+#include "settings/ConfigLocation.h"
 #include "sim/ReplaySession.h"
 #include "sim/SimOptions.h"
 #include "sim/SimSession.h"
@@ -35,6 +38,17 @@ int traceChecked(int status, const QString &traceError)
 int main(int argc, char **argv)
 {
   QCoreApplication app(argc, argv);
+  // Its help and its errors for people in the language of the other programs (--language,
+  // else the setting of config.ini, else the system's). What programs and tests read stays as
+  // it is: the port's path on stdout and the trace.
+  const LanguageChoice language =
+      LanguageChoice::choose(LanguageChoice::argument(app.arguments()),
+                             DeviceSettings(ConfigLocation::standard().iniPath()));
+  translators::install(language.code);
+  if (!language.ok()) {
+    std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(language.errorText()));
+    return 2;
+  }
   SimOptions options;
   QString error, help;
   if (!parseSimOptions(app.arguments(), &options, &error, &help)) {
@@ -57,9 +71,14 @@ int main(int argc, char **argv)
       std::fprintf(stderr, "kelvo-sim: %s\n", qPrintable(failed));
       return 1;
     }
-    std::printf("Wrote %s: a firmware image of %d blocks (%lld bytes), to try an update with.\n",
-                qPrintable(options.makeImagePath), options.imageBlocks,
-                static_cast<long long>(trialimage::make(options.imageBlocks).size()));
+    std::printf(
+        "%s\n",
+        qPrintable(QCoreApplication::translate(
+                       "kelvo-sim", "Wrote %1: a firmware image of %2 blocks (%3 bytes), to try an "
+                                    "update with.")
+                       .arg(options.makeImagePath)
+                       .arg(options.imageBlocks)
+                       .arg(trialimage::make(options.imageBlocks).size())));
     return 0;
   }
 

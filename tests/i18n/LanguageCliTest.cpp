@@ -3,10 +3,13 @@
 #include "support/CliRun.h"
 #include "support/SimProcess.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -156,6 +159,96 @@ TEST(CliLanguage, FilesNamedOnTheCommandLineAreTheSameInEveryLanguage)
   EXPECT_EQ(r.exit, 1) << r.err.toStdString();
   EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("kann nicht geöffnet werden")))
       << r.err.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+QString simPath()
+{
+  return QDir(QStringLiteral(KELVO_BIN_DIR)).filePath(QStringLiteral("kelvo-sim"));
+}
+
+CliResult runSim(const QStringList &args, const QString &lang)
+{
+  QProcess p;
+  p.setProcessEnvironment(speaking(lang));
+  p.start(simPath(), args);
+  p.closeWriteChannel();
+  EXPECT_TRUE(p.waitForFinished(30000)) << args.join(' ').toStdString();
+  if (p.state() != QProcess::NotRunning) {
+    p.kill();
+    p.waitForFinished();
+  }
+  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+// The simulator tells people things in their language; its port line, which programs read,
+// is the same in every language.
+TEST(SimLanguage, HelpAndErrorsAreInTheSystemsLanguageThePortLineIsNot)
+{
+  const CliResult help = runSim({"--help"}, QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(help.exit, 0);
+  const QString text = QString::fromUtf8(help.out);
+  EXPECT_TRUE(text.contains(QStringLiteral("Simuliert den Prozessor an einem Pseudo-Terminal")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("--language <")));
+  const CliResult ja = runSim({"--language", "ja", "--help"}, QStringLiteral("de_DE.UTF-8"));
+  EXPECT_TRUE(QString::fromUtf8(ja.out).contains(QStringLiteral("プロセッサー")))
+      << ja.out.toStdString();
+
+  QTemporaryDir dir;
+  const QString state = dir.filePath("state.json");
+  {
+    QFile f(state);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[]");
+  }
+  const struct
+  {
+    QStringList args;
+    int exit;
+    const char *german;
+  } refused[] = {
+      {{"--blocks", "0", "--make-image", dir.filePath("a.bin")}, 2, "--blocks braucht eine Zahl"},
+      {{"--drop-reply", "x"}, 2, "--drop-reply braucht eine ganze Zahl"},
+      {{"--state", state}, 1, "erwartet werden 16 Presets und eine vierstellige PIN"},
+  };
+  for (const auto &c : refused) {
+    const CliResult r = runSim(c.args, QStringLiteral("de_DE.UTF-8"));
+    EXPECT_EQ(r.exit, c.exit) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.err).contains(QString::fromUtf8(c.german)))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+  }
+
+  const CliResult made = runSim({"--make-image", dir.filePath("b.bin"), "--blocks", "2"},
+                                QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(made.exit, 0);
+  EXPECT_TRUE(QString::fromUtf8(made.out).contains(QStringLiteral("mit 2 Blöcken")))
+      << made.out.toStdString();
+
+  const CliResult unknown = runSim({"--language", "tlh"}, QStringLiteral("C"));
+  EXPECT_EQ(unknown.exit, 2);
+  EXPECT_TRUE(unknown.err.contains("There is no language \"tlh\"; the languages are en, de, fr, "
+                                   "es, it, zh_CN, ja, en_XA."))
+      << unknown.err.toStdString();
+
+  // A German simulator's first line is its port, as an English one's is.
+  QProcess sim;
+  sim.setProcessEnvironment(speaking(QStringLiteral("de_DE.UTF-8")));
+  sim.start(simPath(), {"--vanish-after", "0"});
+  ASSERT_TRUE(sim.waitForStarted(10000));
+  const bool printed = QTest::qWaitFor([&] { return sim.canReadLine(); }, 10000);
+  const QByteArray line = sim.readLine().trimmed();
+  sim.terminate();
+  if (!sim.waitForFinished(10000)) {
+    sim.kill();
+    sim.waitForFinished();
+  }
+  ASSERT_TRUE(printed);
+  EXPECT_TRUE(line.startsWith("/dev/pts/")) << line.toStdString();
 }
 
 } // namespace
