@@ -1,5 +1,6 @@
 # fish completion for kelvo-sim
 complete -c kelvo-sim -f
+complete -c kelvo-sim -l language -x -a 'en de fr es it zh_CN ja en_XA' -d 'The language to speak'
 complete -c kelvo-sim -l link -r -F -d 'Also make a symbolic link PATH to the port'
 complete -c kelvo-sim -l state -r -F -d 'Presets and PIN from FILE, every change saved there'
 complete -c kelvo-sim -l firmware-out -r -F -d 'Write the firmware image received to FILE'

@@ -65,7 +65,9 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
     note(InfoLine::translate("FirmwarePanel", "Update failed: %1").arg(reason));
     // A lost port ends the program, which tells it in its own way.
     if (m_session.isConnected())
-      showTrouble(tr("The update failed at %1: %2.").arg(programmer().position(), reason));
+      showTrouble(InfoLine::translate("FirmwarePanel", "The update failed at %1: %2.")
+                      .arg(programmer().position())
+                      .arg(reason));
     else
       closeTrouble();
   });
@@ -73,16 +75,14 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
   // per stall.
   m_session.setStallTimeout(kStallMs);
   connect(&m_session, &ProcessorSession::updateStalled, this, [this] {
-    const QString text = tr("No answer from the processor for %1 s at %2.")
-                             .arg(m_session.stallTimeout() / 1000.0)
-                             .arg(programmer().position());
-    note(InfoLine::translate("FirmwarePanel", "No answer from the processor for %1 s at %2.")
-             .arg(QString::number(m_session.stallTimeout() / 1000.0))
-             .arg(programmer().position())
-             .followedBy(InfoLine::translate(
-                 "FirmwarePanel",
-                 "Stop, or Try again (the port is opened anew and the update starts again).")));
-    showTrouble(text);
+    const InfoLine stalled =
+        InfoLine::translate("FirmwarePanel", "No answer from the processor for %1 s at %2.")
+            .arg(QString::number(m_session.stallTimeout() / 1000.0))
+            .arg(programmer().position());
+    note(stalled.followedBy(InfoLine::translate(
+        "FirmwarePanel",
+        "Stop, or Try again (the port is opened anew and the update starts again).")));
+    showTrouble(stalled);
   });
   connect(&m_session, &ProcessorSession::stallEnded, this, &FirmwarePanel::closeTrouble);
   if (m_c.window)
@@ -129,11 +129,11 @@ void FirmwarePanel::record(const QString &line)
     m_c.record(line);
 }
 
-void FirmwarePanel::showTrouble(const QString &text)
+void FirmwarePanel::showTrouble(const InfoLine &trouble)
 {
   closeTrouble();
   auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(),
-                              text + QStringLiteral("\n\n") +
+                              trouble.text() + QStringLiteral("\n\n") +
                                   tr("Stop leaves the update where it is; the "
                                      "processor waits in its loader. Try again "
                                      "opens the port anew and starts the update "
@@ -162,7 +162,8 @@ void FirmwarePanel::showTrouble(const QString &text)
       m_session.stopUpdate();
     }
   });
-  record(QStringLiteral("asked: ") + text);
+  // Support reads the English text, whatever the box showed.
+  record(QStringLiteral("asked: ") + trouble.english());
   m_troubleBox = box;
   box->open();
 }

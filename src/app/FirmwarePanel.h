@@ -81,7 +81,7 @@ private:
   void record(const QString &line);
   // Names the block and offers the way out: Stop, or Try again (port opened anew, update
   // started again). Replaces one shown before.
-  void showTrouble(const QString &text);
+  void showTrouble(const InfoLine &trouble);
   void closeTrouble();
   void startUpdateNow();
   // The update's controls while its backup runs or its failure is asked about.

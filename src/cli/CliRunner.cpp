@@ -90,6 +90,10 @@ int runCli(const QStringList &arguments, FILE *outFile, FILE *errFile)
     std::fprintf(outFile, "%s\n", qPrintable(clihelp::commandHelp(*command).trimmed()));
     return cliexit::kDone;
   }
+  // Mender runs this one and keeps all it says in the deployment log, which support reads:
+  // English on every gateway. Only its help, above, is for a person at a terminal.
+  if (command->name == QLatin1String("mender"))
+    translators::install(QStringLiteral("en"));
 
   QSet<QString> allowed;
   for (const auto *list : {&common, &command->options})

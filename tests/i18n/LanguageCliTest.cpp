@@ -252,3 +252,23 @@ TEST(SimLanguage, HelpAndErrorsAreInTheSystemsLanguageThePortLineIsNot)
 }
 
 } // namespace
+
+namespace {
+
+// What kelvo-cli mender says ends up in Mender's deployment log, read by support: English on a
+// German gateway too. Its help is for a person and speaks the person's language.
+TEST(CliLanguage, MenderSpeaksEnglishToMenderAndTheUsersLanguageInItsHelp)
+{
+  QTemporaryDir dir;
+  const CliResult r = run({"mender", "NoSuchState", dir.path()}, QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(r.exit, 2);
+  EXPECT_TRUE(r.err.contains("Usage: kelvo-cli mender")) << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains("Aufruf")) << r.err.toStdString();
+
+  const CliResult help = run({"help", "mender"}, QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(help.exit, 0);
+  EXPECT_FALSE(help.out.contains("The Mender Update Module kelvo-processor"))
+      << help.out.toStdString();
+}
+
+} // namespace
