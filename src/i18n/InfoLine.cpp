@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 // The English forms of the texts that count: "1 block", "2 blocks" (the source texts say
@@ -22,24 +24,33 @@ const QTranslator &englishForms()
 [[maybe_unused]] const bool registered =
     QMetaType::registerConverter<InfoLine, QString>(&InfoLine::text);
 
-// %1..%9 of `pattern` replaced in one pass, so that an argument holding "%2" stays as it is.
+// The markers %1..%9 of `pattern` replaced in one pass, the first argument for the lowest
+// number present, and so on, as QString::arg() does; an argument holding "%2" stays as it is.
 QString fill(const QString &pattern, const QStringList &arguments)
 {
   if (arguments.isEmpty())
     return pattern;
+  const auto markerAt = [&](qsizetype i) {
+    return pattern.at(i) == u'%' && i + 1 < pattern.size() && pattern.at(i + 1).isDigit() &&
+                   pattern.at(i + 1) != u'0'
+               ? pattern.at(i + 1).digitValue()
+               : 0;
+  };
+  QList<int> present;
+  for (qsizetype i = 0; i < pattern.size(); ++i)
+    if (const int number = markerAt(i); number && !present.contains(number))
+      present.append(number);
+  std::sort(present.begin(), present.end());
   QString out;
   out.reserve(pattern.size());
   for (qsizetype i = 0; i < pattern.size(); ++i) {
-    const QChar c = pattern.at(i);
-    if (c == u'%' && i + 1 < pattern.size() && pattern.at(i + 1).isDigit()) {
-      const int number = pattern.at(i + 1).digitValue();
-      if (number >= 1 && number <= arguments.size()) {
-        out += arguments.at(number - 1);
-        ++i;
-        continue;
-      }
+    const qsizetype index = present.indexOf(markerAt(i));
+    if (markerAt(i) && index < arguments.size()) {
+      out += arguments.at(index);
+      ++i;
+      continue;
     }
-    out += c;
+    out += pattern.at(i);
   }
   return out;
 }

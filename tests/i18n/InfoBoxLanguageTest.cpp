@@ -170,6 +170,9 @@ TEST_F(InfoBoxLanguage, ALineRendersInTheInstalledLanguageOrInEnglish)
       InfoLine(QStringLiteral("a.bin"))
           .followedBy(InfoLine::translate("ProcessorSession", " Nothing was sent."), QString());
   EXPECT_EQ(two.english(), "a.bin Nothing was sent.");
+  // As QString::arg(): the first argument fills the lowest marker there is.
+  EXPECT_EQ(InfoLine(QStringLiteral("%2 then %3")).arg(1).arg(2).english(), "1 then 2");
+  EXPECT_EQ(InfoLine(QStringLiteral("%1 and %1, %2")).arg(7).english(), "7 and 7, %2");
   EXPECT_TRUE(InfoLine().isEmpty());
   EXPECT_FALSE(two.isEmpty());
 }
