@@ -750,6 +750,52 @@ Optionen:
         <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
         <translation>%1 Frame(s) länger als %2 Bytes (der erste in Zeile %3) behalten in %4 nur ihre ersten %2 Bytes: Wireshark liest kein längeres Paket</translation>
     </message>
+    <message>
+        <source>nothing to fix on Windows: COM ports need no rule; an adapter that needs its maker&apos;s driver is named without --fix</source>
+        <translation>unter Windows ist nichts zu beheben: COM-Ports brauchen keine Regel; ein Adapter, der den Treiber seines Herstellers braucht, wird ohne --fix genannt</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 is a symbolic link (to %2); no rule is written through it</source>
+        <translation>der udev-Regelordner %1 ist ein symbolischer Link (auf %2); durch ihn wird keine Regel geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing %1:
+%2</source>
+        <translation>%1 wird geschrieben:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <translation>%1 ist keine reguläre Datei; sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>%1 holds a rule that kelvo-cli did not write; give --yes to remove it</source>
+        <translation>%1 enthält eine Regel, die kelvo-cli nicht geschrieben hat; geben Sie --yes an, um sie zu entfernen</translation>
+    </message>
+    <message>
+        <source>No udev rule of kelvo-cli doctor --fix is in %1.</source>
+        <translation>In %1 liegt keine udev-Regel von kelvo-cli doctor --fix.</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev forgets the rule at its next start; unplug the adapter and plug it in again.</source>
+        <translation>%1 konnte nicht ausgeführt werden (%2): udev vergisst die Regel bei seinem nächsten Start; ziehen Sie den Adapter ab und stecken Sie ihn wieder ein.</translation>
+    </message>
+    <message>
+        <source>%1; the rule is removed: unplug the adapter and plug it in again</source>
+        <translation>%1; die Regel ist entfernt: ziehen Sie den Adapter ab und stecken Sie ihn wieder ein</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port is back to the system&apos;s own.</source>
+        <translation>udev hat seine Regeln neu geladen; der Port des Adapters folgt wieder denen des Systems.</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1090,6 +1136,22 @@ Exit-Status: 0 aufgelistet, 1 der Verlauf kann nicht gelesen werden, 2 Aufruf.</
     <message>
         <source>Only the last N runs.</source>
         <translation>Nur die letzten N Läufe.</translation>
+    </message>
+    <message>
+        <source>For every COM port present and every --port: whether it exists, whether it opens (&quot;in use by another program&quot; when another program holds it), the USB adapter&apos;s vendor and product ID and, for adapters that need their maker&apos;s driver (FTDI, Silicon Labs CP210x, WCH CH340), which one. A CDC-ACM adapter needs no driver on Windows 10 and later. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most). The exit status is 0 whatever is found. --fix has nothing to do on Windows.</source>
+        <translation>Für jeden vorhandenen COM-Port und jedes --port: ob er existiert, ob er sich öffnen lässt („von einem anderen Programm belegt“, wenn ein anderes Programm ihn hält), Hersteller- und Produkt-ID des USB-Adapters und, bei Adaptern, die den Treiber ihres Herstellers brauchen (FTDI, Silicon Labs CP210x, WCH CH340), welchen. Ein CDC-ACM-Adapter braucht ab Windows 10 keinen Treiber. Ein Port an einem seriellen Server (--port rfc2217://HOST:PORT oder socket://HOST:PORT) wird einmal aufgelöst und verbunden (höchstens 3 s). Der Exit-Status ist 0, was auch immer gefunden wird. --fix hat unter Windows nichts zu tun.</translation>
+    </message>
+    <message>
+        <source>Nothing to fix on Windows; says so.</source>
+        <translation>Unter Windows nichts zu beheben; sagt das.</translation>
+    </message>
+    <message>
+        <source>Linux only: the Mender Update Module.</source>
+        <translation>Nur Linux: das Mender-Update-Modul.</translation>
+    </message>
+    <message>
+        <source>Not available on Windows.</source>
+        <translation>Unter Windows nicht verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,52 @@ Opciones:
         <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
         <translation>%1 trama(s) de más de %2 bytes (la primera en la línea %3) conservan solo sus primeros %2 bytes en %4: Wireshark no lee paquetes más largos</translation>
     </message>
+    <message>
+        <source>nothing to fix on Windows: COM ports need no rule; an adapter that needs its maker&apos;s driver is named without --fix</source>
+        <translation>nada que arreglar en Windows: los puertos COM no necesitan regla; un adaptador que necesita el controlador de su fabricante se indica sin --fix</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 is a symbolic link (to %2); no rule is written through it</source>
+        <translation>la carpeta de reglas de udev %1 es un enlace simbólico (a %2); no se escribe ninguna regla a través de él</translation>
+    </message>
+    <message>
+        <source>Writing %1:
+%2</source>
+        <translation>Escribiendo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <translation>%1 no es un archivo normal; se deja como está</translation>
+    </message>
+    <message>
+        <source>%1 holds a rule that kelvo-cli did not write; give --yes to remove it</source>
+        <translation>%1 contiene una regla que kelvo-cli no escribió; indique --yes para eliminarla</translation>
+    </message>
+    <message>
+        <source>No udev rule of kelvo-cli doctor --fix is in %1.</source>
+        <translation>No hay ninguna regla de udev de kelvo-cli doctor --fix en %1.</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>no se puede eliminar %1</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>Eliminado %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev forgets the rule at its next start; unplug the adapter and plug it in again.</source>
+        <translation>%1 no se pudo ejecutar (%2): udev olvida la regla en su próximo inicio; desconecte el adaptador y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>%1; the rule is removed: unplug the adapter and plug it in again</source>
+        <translation>%1; la regla se ha eliminado: desconecte el adaptador y vuelva a conectarlo</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port is back to the system&apos;s own.</source>
+        <translation>udev recargó sus reglas; el puerto del adaptador vuelve a las del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1090,6 +1136,22 @@ Estado de salida: 0 mostrado, 1 no se puede leer el historial, 2 uso.</translati
     <message>
         <source>Only the last N runs.</source>
         <translation>Solo las últimas N ejecuciones.</translation>
+    </message>
+    <message>
+        <source>For every COM port present and every --port: whether it exists, whether it opens (&quot;in use by another program&quot; when another program holds it), the USB adapter&apos;s vendor and product ID and, for adapters that need their maker&apos;s driver (FTDI, Silicon Labs CP210x, WCH CH340), which one. A CDC-ACM adapter needs no driver on Windows 10 and later. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most). The exit status is 0 whatever is found. --fix has nothing to do on Windows.</source>
+        <translation>Para cada puerto COM presente y cada --port: si existe, si se abre («en uso por otro programa» cuando otro programa lo tiene), el ID de fabricante y de producto del adaptador USB y, para los adaptadores que necesitan el controlador de su fabricante (FTDI, Silicon Labs CP210x, WCH CH340), cuál. Un adaptador CDC-ACM no necesita controlador desde Windows 10. Un puerto en un servidor serie (--port rfc2217://HOST:PORT o socket://HOST:PORT) se resuelve y se conecta una vez (como máximo 3 s). El estado de salida es 0 sea cual sea el resultado. --fix no tiene nada que hacer en Windows.</translation>
+    </message>
+    <message>
+        <source>Nothing to fix on Windows; says so.</source>
+        <translation>Nada que arreglar en Windows; lo dice.</translation>
+    </message>
+    <message>
+        <source>Linux only: the Mender Update Module.</source>
+        <translation>Solo Linux: el módulo de actualización de Mender.</translation>
+    </message>
+    <message>
+        <source>Not available on Windows.</source>
+        <translation>No disponible en Windows.</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,52 @@ Options :
         <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
         <translation>%1 trame(s) de plus de %2 octets (la première à la ligne %3) ne gardent que leurs %2 premiers octets dans %4 : Wireshark ne lit pas de paquet plus long</translation>
     </message>
+    <message>
+        <source>nothing to fix on Windows: COM ports need no rule; an adapter that needs its maker&apos;s driver is named without --fix</source>
+        <translation>rien à corriger sous Windows : les ports COM n&apos;ont pas besoin de règle ; un adaptateur qui demande le pilote de son fabricant est signalé sans --fix</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 is a symbolic link (to %2); no rule is written through it</source>
+        <translation>le dossier de règles udev %1 est un lien symbolique (vers %2) ; aucune règle n&apos;est écrite à travers lui</translation>
+    </message>
+    <message>
+        <source>Writing %1:
+%2</source>
+        <translation>Écriture de %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 holds a rule that kelvo-cli did not write; give --yes to remove it</source>
+        <translation>%1 contient une règle que kelvo-cli n&apos;a pas écrite ; donnez --yes pour la supprimer</translation>
+    </message>
+    <message>
+        <source>No udev rule of kelvo-cli doctor --fix is in %1.</source>
+        <translation>Aucune règle udev de kelvo-cli doctor --fix ne se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev forgets the rule at its next start; unplug the adapter and plug it in again.</source>
+        <translation>%1 n&apos;a pas pu être lancé (%2) : udev oublie la règle à son prochain démarrage ; débranchez l&apos;adaptateur et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>%1; the rule is removed: unplug the adapter and plug it in again</source>
+        <translation>%1 ; la règle est supprimée : débranchez l&apos;adaptateur et rebranchez-le</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port is back to the system&apos;s own.</source>
+        <translation>udev a rechargé ses règles ; le port de l&apos;adaptateur suit de nouveau celles du système.</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1090,6 +1136,22 @@ Code de sortie : 0 listé, 1 l&apos;historique ne peut pas être lu, 2 utilisati
     <message>
         <source>Only the last N runs.</source>
         <translation>Seulement les N dernières exécutions.</translation>
+    </message>
+    <message>
+        <source>For every COM port present and every --port: whether it exists, whether it opens (&quot;in use by another program&quot; when another program holds it), the USB adapter&apos;s vendor and product ID and, for adapters that need their maker&apos;s driver (FTDI, Silicon Labs CP210x, WCH CH340), which one. A CDC-ACM adapter needs no driver on Windows 10 and later. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most). The exit status is 0 whatever is found. --fix has nothing to do on Windows.</source>
+        <translation>Pour chaque port COM présent et chaque --port : s&apos;il existe, s&apos;il s&apos;ouvre (« utilisé par un autre programme » quand un autre programme le tient), l&apos;identifiant de fabricant et de produit de l&apos;adaptateur USB et, pour les adaptateurs qui demandent le pilote de leur fabricant (FTDI, Silicon Labs CP210x, WCH CH340), lequel. Un adaptateur CDC-ACM n&apos;a besoin d&apos;aucun pilote à partir de Windows 10. Un port sur un serveur série (--port rfc2217://HOST:PORT ou socket://HOST:PORT) est résolu et contacté une fois (3 s au plus). Le code de sortie est 0 quoi qu&apos;il trouve. --fix n&apos;a rien à faire sous Windows.</translation>
+    </message>
+    <message>
+        <source>Nothing to fix on Windows; says so.</source>
+        <translation>Rien à corriger sous Windows ; le dit.</translation>
+    </message>
+    <message>
+        <source>Linux only: the Mender Update Module.</source>
+        <translation>Linux uniquement : le module de mise à jour Mender.</translation>
+    </message>
+    <message>
+        <source>Not available on Windows.</source>
+        <translation>Non disponible sous Windows.</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,52 @@ Opzioni:
         <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
         <translation>%1 frame più lunghi di %2 byte (il primo alla riga %3) conservano solo i primi %2 byte in %4: Wireshark non legge pacchetti più lunghi</translation>
     </message>
+    <message>
+        <source>nothing to fix on Windows: COM ports need no rule; an adapter that needs its maker&apos;s driver is named without --fix</source>
+        <translation>niente da correggere su Windows: le porte COM non hanno bisogno di regole; un adattatore che richiede il driver del suo produttore viene indicato senza --fix</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 is a symbolic link (to %2); no rule is written through it</source>
+        <translation>la cartella delle regole udev %1 è un link simbolico (a %2); nessuna regola viene scritta attraverso di esso</translation>
+    </message>
+    <message>
+        <source>Writing %1:
+%2</source>
+        <translation>Scrittura di %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <translation>%1 non è un file normale; resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>%1 holds a rule that kelvo-cli did not write; give --yes to remove it</source>
+        <translation>%1 contiene una regola che kelvo-cli non ha scritto; indicare --yes per rimuoverla</translation>
+    </message>
+    <message>
+        <source>No udev rule of kelvo-cli doctor --fix is in %1.</source>
+        <translation>In %1 non c&apos;è alcuna regola udev di kelvo-cli doctor --fix.</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>Rimosso %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev forgets the rule at its next start; unplug the adapter and plug it in again.</source>
+        <translation>impossibile eseguire %1 (%2): udev dimentica la regola al prossimo avvio; scollegare l&apos;adattatore e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>%1; the rule is removed: unplug the adapter and plug it in again</source>
+        <translation>%1; la regola è stata rimossa: scollegare l&apos;adattatore e ricollegarlo</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port is back to the system&apos;s own.</source>
+        <translation>udev ha ricaricato le sue regole; la porta dell&apos;adattatore torna a quelle del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1090,6 +1136,22 @@ Stato di uscita: 0 elencato, 1 la cronologia non può essere letta, 2 uso.</tran
     <message>
         <source>Only the last N runs.</source>
         <translation>Solo le ultime N esecuzioni.</translation>
+    </message>
+    <message>
+        <source>For every COM port present and every --port: whether it exists, whether it opens (&quot;in use by another program&quot; when another program holds it), the USB adapter&apos;s vendor and product ID and, for adapters that need their maker&apos;s driver (FTDI, Silicon Labs CP210x, WCH CH340), which one. A CDC-ACM adapter needs no driver on Windows 10 and later. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most). The exit status is 0 whatever is found. --fix has nothing to do on Windows.</source>
+        <translation>Per ogni porta COM presente e ogni --port: se esiste, se si apre («in uso da un altro programma» quando un altro programma la tiene), l&apos;ID del produttore e del prodotto dell&apos;adattatore USB e, per gli adattatori che richiedono il driver del loro produttore (FTDI, Silicon Labs CP210x, WCH CH340), quale. Un adattatore CDC-ACM non richiede driver da Windows 10 in poi. Una porta su un server seriale (--port rfc2217://HOST:PORT o socket://HOST:PORT) viene risolta e contattata una volta (al massimo 3 s). Lo stato di uscita è 0 qualunque cosa trovi. --fix non ha nulla da fare su Windows.</translation>
+    </message>
+    <message>
+        <source>Nothing to fix on Windows; says so.</source>
+        <translation>Niente da correggere su Windows; lo dice.</translation>
+    </message>
+    <message>
+        <source>Linux only: the Mender Update Module.</source>
+        <translation>Solo Linux: il modulo di aggiornamento Mender.</translation>
+    </message>
+    <message>
+        <source>Not available on Windows.</source>
+        <translation>Non disponibile su Windows.</translation>
     </message>
 </context>
 <context>

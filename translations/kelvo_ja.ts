@@ -748,6 +748,52 @@ Options:
         <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
         <translation>%2 バイトを超えるフレーム %1 個（最初は %3 行目）は %4 で先頭 %2 バイトのみ保持されます：Wireshark はそれより長いパケットを読みません</translation>
     </message>
+    <message>
+        <source>nothing to fix on Windows: COM ports need no rule; an adapter that needs its maker&apos;s driver is named without --fix</source>
+        <translation>Windows では修正するものはありません。COM ポートにルールは不要です。メーカーのドライバーが必要なアダプターは --fix なしでも示されます</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 is a symbolic link (to %2); no rule is written through it</source>
+        <translation>udev ルールフォルダー %1 はシンボリックリンクです（%2 へ）。それを経由してルールを書き込むことはしません</translation>
+    </message>
+    <message>
+        <source>Writing %1:
+%2</source>
+        <translation>%1 を書き込みます：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <translation>%1 は通常のファイルではありません。そのままにします</translation>
+    </message>
+    <message>
+        <source>%1 holds a rule that kelvo-cli did not write; give --yes to remove it</source>
+        <translation>%1 には kelvo-cli が書いていないルールがあります。削除するには --yes を指定してください</translation>
+    </message>
+    <message>
+        <source>No udev rule of kelvo-cli doctor --fix is in %1.</source>
+        <translation>%1 には kelvo-cli doctor --fix の udev ルールはありません。</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>%1 を削除できません</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 を削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev forgets the rule at its next start; unplug the adapter and plug it in again.</source>
+        <translation>%1 を実行できませんでした（%2）：udev は次回起動時にルールを忘れます。アダプターを抜いて差し直してください。</translation>
+    </message>
+    <message>
+        <source>%1; the rule is removed: unplug the adapter and plug it in again</source>
+        <translation>%1。ルールは削除されました：アダプターを抜いて差し直してください</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port is back to the system&apos;s own.</source>
+        <translation>udev がルールを再読み込みしました。アダプターのポートはシステム本来の設定に戻りました。</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1088,6 +1134,22 @@ Exit status: 0 listed, 1 the history cannot be read, 2 usage.</source>
     <message>
         <source>Only the last N runs.</source>
         <translation>最後の N 件の実行のみ。</translation>
+    </message>
+    <message>
+        <source>For every COM port present and every --port: whether it exists, whether it opens (&quot;in use by another program&quot; when another program holds it), the USB adapter&apos;s vendor and product ID and, for adapters that need their maker&apos;s driver (FTDI, Silicon Labs CP210x, WCH CH340), which one. A CDC-ACM adapter needs no driver on Windows 10 and later. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most). The exit status is 0 whatever is found. --fix has nothing to do on Windows.</source>
+        <translation>存在するすべての COM ポートと各 --port について：存在するか、開けるか（他のプログラムが使っていれば「他のプログラムが使用中」）、USB アダプターのベンダー ID と製品 ID、メーカーのドライバーが必要なアダプター（FTDI、Silicon Labs CP210x、WCH CH340）ではどのドライバーか。CDC-ACM アダプターは Windows 10 以降ドライバー不要です。シリアルサーバー上のポート（--port rfc2217://HOST:PORT または socket://HOST:PORT）は 1 回だけ名前解決して接続します（最大 3 秒）。何が見つかっても終了ステータスは 0 です。Windows では --fix にすることはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to fix on Windows; says so.</source>
+        <translation>Windows では修正するものはありません。そう伝えます。</translation>
+    </message>
+    <message>
+        <source>Linux only: the Mender Update Module.</source>
+        <translation>Linux のみ：Mender アップデートモジュール。</translation>
+    </message>
+    <message>
+        <source>Not available on Windows.</source>
+        <translation>Windows では使えません。</translation>
     </message>
 </context>
 <context>

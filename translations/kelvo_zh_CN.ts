@@ -748,6 +748,52 @@ Options:
         <source>%1 frame(s) longer than %2 bytes (the first on line %3) keep only their first %2 bytes in %4: Wireshark reads no longer packet</source>
         <translation>%1 个超过 %2 字节的帧（第一个在第 %3 行）在 %4 中只保留前 %2 字节：Wireshark 不读取更长的数据包</translation>
     </message>
+    <message>
+        <source>nothing to fix on Windows: COM ports need no rule; an adapter that needs its maker&apos;s driver is named without --fix</source>
+        <translation>Windows 上无需修复：COM 端口不需要规则；需要厂商驱动的适配器不加 --fix 也会列出</translation>
+    </message>
+    <message>
+        <source>the udev rules folder %1 is a symbolic link (to %2); no rule is written through it</source>
+        <translation>udev 规则文件夹 %1 是符号链接（指向 %2）；不会经由它写入规则</translation>
+    </message>
+    <message>
+        <source>Writing %1:
+%2</source>
+        <translation>正在写入 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <translation>%1 不是普通文件；保持原样</translation>
+    </message>
+    <message>
+        <source>%1 holds a rule that kelvo-cli did not write; give --yes to remove it</source>
+        <translation>%1 中的规则不是 kelvo-cli 写入的；加 --yes 才会删除</translation>
+    </message>
+    <message>
+        <source>No udev rule of kelvo-cli doctor --fix is in %1.</source>
+        <translation>%1 中没有 kelvo-cli doctor --fix 写入的 udev 规则。</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>无法删除 %1</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>已删除 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be run (%2): udev forgets the rule at its next start; unplug the adapter and plug it in again.</source>
+        <translation>无法运行 %1（%2）：udev 下次启动时会忘记该规则；请拔下适配器再重新插入。</translation>
+    </message>
+    <message>
+        <source>%1; the rule is removed: unplug the adapter and plug it in again</source>
+        <translation>%1；规则已删除：请拔下适配器再重新插入</translation>
+    </message>
+    <message>
+        <source>udev reloaded its rules; the adapter&apos;s port is back to the system&apos;s own.</source>
+        <translation>udev 已重新加载规则；适配器的端口恢复为系统自己的规则。</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -1088,6 +1134,22 @@ Exit status: 0 listed, 1 the history cannot be read, 2 usage.</source>
     <message>
         <source>Only the last N runs.</source>
         <translation>仅最后 N 次运行。</translation>
+    </message>
+    <message>
+        <source>For every COM port present and every --port: whether it exists, whether it opens (&quot;in use by another program&quot; when another program holds it), the USB adapter&apos;s vendor and product ID and, for adapters that need their maker&apos;s driver (FTDI, Silicon Labs CP210x, WCH CH340), which one. A CDC-ACM adapter needs no driver on Windows 10 and later. A port on a serial server (--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up and connected to once (3 s at most). The exit status is 0 whatever is found. --fix has nothing to do on Windows.</source>
+        <translation>对每个现有的 COM 端口和每个 --port：是否存在、能否打开（被其他程序占用时为“被其他程序占用”）、USB 适配器的厂商和产品 ID，以及需要厂商驱动的适配器（FTDI、Silicon Labs CP210x、WCH CH340）需要哪一个。CDC-ACM 适配器在 Windows 10 及以后无需驱动。串口服务器上的端口（--port rfc2217://HOST:PORT 或 socket://HOST:PORT）只解析并连接一次（最多 3 秒）。无论发现什么，退出状态都是 0。--fix 在 Windows 上无事可做。</translation>
+    </message>
+    <message>
+        <source>Nothing to fix on Windows; says so.</source>
+        <translation>Windows 上无需修复；会如此说明。</translation>
+    </message>
+    <message>
+        <source>Linux only: the Mender Update Module.</source>
+        <translation>仅限 Linux：Mender 更新模块。</translation>
+    </message>
+    <message>
+        <source>Not available on Windows.</source>
+        <translation>Windows 上不可用。</translation>
     </message>
 </context>
 <context>

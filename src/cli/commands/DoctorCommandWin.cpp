@@ -1,9 +1,11 @@
 // kelvo-cli doctor on Windows: for every COM port (and every --port), whether it is there, whether
 // it opens, and which driver its adapter needs.
 #include "cli/CliCommand.h"
+
 #include "cli/CliSignals.h"
 #include "link/PortDiagnostics.h"
 #include "link/PortList.h"
+#include <QCoreApplication>
 
 #include <QJsonObject>
 
@@ -22,10 +24,11 @@ QString idText(const PortDiagnosis &d)
 int runDoctor(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
-    return ctx.usageError(QStringLiteral("doctor takes no words"));
+    return ctx.usageError(QCoreApplication::translate("Cli", "doctor takes no words"));
   if (ctx.isSet(QStringLiteral("fix"))) {
-    ctx.out.say(QStringLiteral("nothing to fix on Windows: COM ports need no rule; an adapter "
-                               "that needs its maker's driver is named without --fix"));
+    ctx.out.say(QCoreApplication::translate(
+        "Cli", "nothing to fix on Windows: COM ports need no rule; an adapter "
+               "that needs its maker's driver is named without --fix"));
     return ctx.out.done({{"fixed", 0}});
   }
   PortDiagnostics diagnostics;
@@ -40,9 +43,9 @@ int runDoctor(CliContext &ctx)
   for (const QString &port : all) {
     const PortDiagnosis d = diagnostics.diagnose(port);
     if (ctx.interrupted())
-      return ctx.out.fail(
-          cliexit::kInterrupted,
-          QStringLiteral("stopped by %1 while looking at %2").arg(clisignals::signalName(), port));
+      return ctx.out.fail(cliexit::kInterrupted,
+                          QCoreApplication::translate("Cli", "stopped by %1 while looking at %2")
+                              .arg(clisignals::signalName(), port));
     if (d.hasProblem())
       ++withProblems;
     QString line = d.port + idText(d) + QStringLiteral(": ") + d.summary();
@@ -52,25 +55,27 @@ int runDoctor(CliContext &ctx)
     ctx.out.event(QStringLiteral("port"), d.toJson());
   }
   if (all.isEmpty())
-    ctx.out.say(QStringLiteral("no serial ports found; name a port with --port"));
+    ctx.out.say(
+        QCoreApplication::translate("Cli", "no serial ports found; name a port with --port"));
   return ctx.out.done({{"ports", int(all.size())}, {"withProblems", withProblems}});
 }
 
-CliCommandRegistration
-    doctor({QStringLiteral("doctor"),
-            QStringLiteral("[--port P...] [--json] doctor [--fix]"),
-            QStringLiteral("Says what could keep each serial port from opening."),
-            QStringLiteral("For every COM port present and every --port: whether it exists, "
-                           "whether it opens (\"in use by another program\" when another "
-                           "program holds it), the USB adapter's vendor and product ID and, "
-                           "for adapters that need their maker's driver (FTDI, Silicon Labs "
-                           "CP210x, WCH CH340), which one. A CDC-ACM adapter needs no driver "
-                           "on Windows 10 and later. A port on a serial server "
-                           "(--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up "
-                           "and connected to once (3 s at most). The exit status is 0 whatever "
-                           "is found. --fix has nothing to do on Windows."),
-            {QCommandLineOption(QStringLiteral("fix"),
-                                QStringLiteral("Nothing to fix on Windows; says so."))},
-            runDoctor});
+CliCommandRegistration doctor(
+    {QStringLiteral("doctor"),
+     QStringLiteral("[--port P...] [--json] doctor [--fix]"),
+     QT_TRANSLATE_NOOP("CliHelp", "Says what could keep each serial port from opening."),
+     QT_TRANSLATE_NOOP("CliHelp",
+                       "For every COM port present and every --port: whether it exists, "
+                       "whether it opens (\"in use by another program\" when another "
+                       "program holds it), the USB adapter's vendor and product ID and, "
+                       "for adapters that need their maker's driver (FTDI, Silicon Labs "
+                       "CP210x, WCH CH340), which one. A CDC-ACM adapter needs no driver "
+                       "on Windows 10 and later. A port on a serial server "
+                       "(--port rfc2217://HOST:PORT or socket://HOST:PORT) is looked up "
+                       "and connected to once (3 s at most). The exit status is 0 whatever "
+                       "is found. --fix has nothing to do on Windows."),
+     {QCommandLineOption(QStringLiteral("fix"),
+                         QT_TRANSLATE_NOOP("CliHelp", "Nothing to fix on Windows; says so."))},
+     runDoctor});
 
 } // namespace

@@ -246,8 +246,9 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
   // A rule goes into udev's own folder, never through a link into another one.
   if (folder.isSymLink())
     return ctx.out.fail(cliexit::kFailed,
-                        QStringLiteral("the udev rules folder %1 is a symbolic link (to %2); no "
-                                       "rule is written through it")
+                        QCoreApplication::translate(
+                            "Cli", "the udev rules folder %1 is a symbolic link (to %2); no "
+                                   "rule is written through it")
                             .arg(places.rulesDir, folder.symLinkTarget()));
   if (!folder.isDir())
     return ctx.out.fail(
@@ -264,7 +265,8 @@ int fixUdevRules(CliContext &ctx, const UdevPlaces &places)
       ctx.out.say(
           QCoreApplication::translate("Cli", "%1 is in place:\n%2").arg(r.path, indented(r.text)));
     else if (mayWrite)
-      ctx.out.say(QStringLiteral("Writing %1:\n%2").arg(r.path, indented(r.text)));
+      ctx.out.say(
+          QCoreApplication::translate("Cli", "Writing %1:\n%2").arg(r.path, indented(r.text)));
     else
       ctx.out.say(QCoreApplication::translate("Cli", "The rule for %1 goes into %2:\n%3")
                       .arg(r.adapter.port, r.path, indented(r.text)));
@@ -343,50 +345,58 @@ int unfixUdevRules(CliContext &ctx, const UdevPlaces &places)
     if (info.isSymLink() || !info.isFile())
       return ctx.out.fail(
           cliexit::kUsage,
-          QStringLiteral("%1 is not a regular file; it is left as it is").arg(path));
+          QCoreApplication::translate("Cli", "%1 is not a regular file; it is left as it is")
+              .arg(path));
     if (!writtenByFix(path) && !ctx.options.yes)
-      return ctx.out.fail(cliexit::kUsage,
-                          QStringLiteral("%1 holds a rule that kelvo-cli did not write; give "
-                                         "--yes to remove it")
-                              .arg(path));
+      return ctx.out.fail(
+          cliexit::kUsage,
+          QCoreApplication::translate("Cli", "%1 holds a rule that kelvo-cli did not write; give "
+                                             "--yes to remove it")
+              .arg(path));
     present << path;
   }
   QJsonArray removed;
   if (present.isEmpty()) {
     ctx.out.say(
-        QStringLiteral("No udev rule of kelvo-cli doctor --fix is in %1.").arg(places.rulesDir));
+        QCoreApplication::translate("Cli", "No udev rule of kelvo-cli doctor --fix is in %1.")
+            .arg(places.rulesDir));
     return ctx.out.done({{"files", removed}, {"reloaded", false}});
   }
   if (::access(QFile::encodeName(places.rulesDir).constData(), W_OK) != 0) {
     const QString line = sudoLine(ctx.options.ports, ctx.options.yes, QStringLiteral("--unfix"));
     return ctx.out.fail(
         cliexit::kFailed,
-        QStringLiteral("%1 can be written by root only; run\n  %2").arg(places.rulesDir, line),
+        QCoreApplication::translate("Cli", "%1 can be written by root only; run\n  %2")
+            .arg(places.rulesDir, line),
         {{"command", line}});
   }
   for (const QString &path : present) {
     if (!QFile::remove(path))
-      return ctx.out.fail(cliexit::kFailed, QStringLiteral("cannot remove %1").arg(path),
+      return ctx.out.fail(cliexit::kFailed,
+                          QCoreApplication::translate("Cli", "cannot remove %1").arg(path),
                           {{"files", removed}});
-    ctx.out.say(QStringLiteral("Removed %1.").arg(path));
+    ctx.out.say(QCoreApplication::translate("Cli", "Removed %1.").arg(path));
     removed.append(path);
   }
 
   QString reason;
   const Ran ran = reloadUdev(places, &reason);
   if (ran == Ran::Missing) {
-    ctx.out.say(QStringLiteral("%1 could not be run (%2): udev forgets the rule at its next "
-                               "start; unplug the adapter and plug it in again.")
+    ctx.out.say(QCoreApplication::translate(
+                    "Cli", "%1 could not be run (%2): udev forgets the rule at its next "
+                           "start; unplug the adapter and plug it in again.")
                     .arg(places.udevadm, reason));
     return ctx.out.done({{"files", removed}, {"reloaded", false}});
   }
   if (ran == Ran::Failed)
     return ctx.out.fail(cliexit::kFailed,
-                        QStringLiteral("%1; the rule is removed: unplug the adapter and plug it "
-                                       "in again")
+                        QCoreApplication::translate(
+                            "Cli", "%1; the rule is removed: unplug the adapter and plug it "
+                                   "in again")
                             .arg(reason),
                         {{"files", removed}});
-  ctx.out.say(QStringLiteral("udev reloaded its rules; the adapter's port is back to the "
-                             "system's own."));
+  ctx.out.say(QCoreApplication::translate(
+      "Cli", "udev reloaded its rules; the adapter's port is back to the "
+             "system's own."));
   return ctx.out.done({{"files", removed}, {"reloaded", true}});
 }

@@ -12,11 +12,12 @@ int runMender(CliContext &ctx)
                                      "processor"));
 }
 
-CliCommandRegistration mender({QStringLiteral("mender"),
-                               QStringLiteral("mender ..."),
-                               QStringLiteral("Linux only: the Mender Update Module."),
-                               QStringLiteral("Not available on Windows."),
-                               {},
-                               runMender});
+CliCommandRegistration
+    mender({QStringLiteral("mender"),
+            QStringLiteral("mender ..."),
+            QT_TRANSLATE_NOOP("CliHelp", "Linux only: the Mender Update Module."),
+            QT_TRANSLATE_NOOP("CliHelp", "Not available on Windows."),
+            {},
+            runMender});
 
 } // namespace
