@@ -127,9 +127,35 @@ TEST(GalleryTopologyPage, AFailedSaveOrARefusedLoadShowsABoxAndKeepsTheDrawing)
   EXPECT_EQ(canvas->deviceModules().size(), modules);
 }
 
-// The store's reasons reach the box in the language of the window.
+// The topology category's warnings, while one lives.
+QStringList *g_topologyWarnings = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+void keepTopologyWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+  if (g_topologyWarnings && context.category &&
+      qstrcmp(context.category, "kelvo.controls.topology") == 0) {
+    *g_topologyWarnings << text;
+    return;
+  }
+  if (g_previousHandler)
+    g_previousHandler(type, context, text);
+}
+
+// The store's reasons reach the box in the language of the window; its debug log stays English.
 TEST(GalleryTopologyPage, ARefusedLoadIsToldInTheWindowsLanguage)
 {
+  QStringList warnings;
+  g_topologyWarnings = &warnings;
+  g_previousHandler = qInstallMessageHandler(&keepTopologyWarning);
+  struct Handler
+  {
+    ~Handler()
+    {
+      qInstallMessageHandler(g_previousHandler);
+      g_topologyWarnings = nullptr;
+    }
+  } handler;
   ASSERT_TRUE(translators::install(QStringLiteral("de")));
   struct English
   {
@@ -180,6 +206,9 @@ TEST(GalleryTopologyPage, ARefusedLoadIsToldInTheWindowsLanguage)
         << answers.boxes[0].toStdString();
     EXPECT_FALSE(answers.boxes[0].contains(QString::fromUtf8(c.english)))
         << answers.boxes[0].toStdString();
+    ASSERT_FALSE(warnings.isEmpty());
+    EXPECT_TRUE(warnings.last().contains(QString::fromUtf8(c.english)))
+        << warnings.last().toStdString();
   }
 }
 

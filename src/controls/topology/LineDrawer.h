@@ -2,6 +2,7 @@
 
 #include "controls/topology/PenCanvas.h"
 #include "controls/topology/PortIndex.h"
+#include "controls/topology/store/StoreText.h"
 #include "controls/topology/store/TopologyRecords.h"
 
 #include <QByteArray>
@@ -254,7 +255,7 @@ private:
 
   bool openStore(TopologyDatabase &db, bool forReading = false);
   bool refuseTableName(const QString &table);
-  bool storeFailed(const QString &why, bool warn = true);
+  bool storeFailed(const StoreText &why, bool warn = true);
   QByteArray passphrase() const;
 
   TColor dp_drawLineColor = tcolor::clRed;

@@ -71,11 +71,11 @@ QByteArray CLineDrawer::passphrase() const
   return m_passphrase ? *m_passphrase : TopologyDatabase::passphraseSetting(QSettings());
 }
 
-bool CLineDrawer::storeFailed(const QString &why, bool warn)
+bool CLineDrawer::storeFailed(const StoreText &why, bool warn)
 {
-  m_storeError = why;
+  m_storeError = why.shown;
   if (warn)
-    qCWarning(lcTopology).noquote() << "topology store:" << why;
+    qCWarning(lcTopology).noquote() << "topology store:" << why.english;
   return false;
 }
 
@@ -85,7 +85,11 @@ bool CLineDrawer::refuseTableName(const QString &table)
 {
   if (TopologyDatabase::isPlainTableName(table))
     return false;
-  storeFailed(tr("\"%1\" is not a plain table name (letters, digits and _ only)").arg(table));
+  storeFailed(StoreText::in("Kelvo::CLineDrawer",
+                            QT_TRANSLATE_NOOP(
+                                "Kelvo::CLineDrawer",
+                                "\"%1\" is not a plain table name (letters, digits and _ only)"))
+                  .arg(table));
   return true;
 }
 
@@ -99,7 +103,7 @@ bool CLineDrawer::openStore(TopologyDatabase &db, bool forReading)
       forReading ? TopologyDatabase::Mode::ReadOnly : TopologyDatabase::Mode::ReadWriteCreate;
   if (!db.open(m_databaseFile, passphrase(), mode)) {
     qCDebug(lcTopology, "Can't open or create database:");
-    return storeFailed(db.errorText());
+    return storeFailed(db.error());
   }
   if (m_storeHook)
     m_storeHook(db);
@@ -117,7 +121,7 @@ bool CLineDrawer::creatDB()
   if (!openStore(db))
     return false;
   TopologyTableNames names{dp_lineTable, dp_moduleTable};
-  return db.createTables(names) || storeFailed(db.errorText());
+  return db.createTables(names) || storeFailed(db.error());
 }
 
 bool CLineDrawer::saveModuleInfoToFile(CDeveModule *m)
@@ -133,7 +137,7 @@ bool CLineDrawer::saveModuleInfoToFile(CDeveModule *m)
   if (!openStore(db))
     return false;
   // The row's own success or error text is the trace; the reason is kept for the caller.
-  return db.insertModule(dp_moduleTable, row) || storeFailed(db.errorText(), false);
+  return db.insertModule(dp_moduleTable, row) || storeFailed(db.error(), false);
 }
 
 bool CLineDrawer::saveModuleInfo()
@@ -158,7 +162,7 @@ bool CLineDrawer::saveLineInfoToFile(const Liner &line)
   TopologyDatabase db;
   if (!openStore(db))
     return false;
-  return db.insertLine(dp_lineTable, lineRow(line)) || storeFailed(db.errorText(), false);
+  return db.insertLine(dp_lineTable, lineRow(line)) || storeFailed(db.error(), false);
 }
 
 bool CLineDrawer::saveLineInfo()
@@ -197,10 +201,12 @@ bool CLineDrawer::saveModLineInfo()
   // back and leaves the drawing that was stored before.
   TopologyDatabase::SaveReport report;
   if (!db.saveAll(TopologyTableNames{dp_lineTable, dp_moduleTable}, moduleRows, lineRows, &report))
-    return storeFailed(db.errorText());
+    return storeFailed(db.error());
   if (!report.skipped.isEmpty())
     return storeFailed(
-        tr("not stored, key already taken: %1").arg(report.skipped.join(QStringLiteral(", "))),
+        StoreText::in("Kelvo::CLineDrawer",
+                      QT_TRANSLATE_NOOP("Kelvo::CLineDrawer", "not stored, key already taken: %1"))
+            .arg(report.skipped.join(QStringLiteral(", "))),
         false);
   return true;
 }
@@ -217,7 +223,7 @@ int CLineDrawer::readModuleInfoFromDB()
     return SQLITE_CANTOPEN;
   if (!db.checkDrawing(TopologyTableNames{dp_lineTable, dp_moduleTable}) ||
       !db.readModules(dp_moduleTable, modules)) {
-    storeFailed(db.errorText());
+    storeFailed(db.error());
     return SQLITE_ERROR;
   }
   return SQLITE_OK;
@@ -234,7 +240,7 @@ bool CLineDrawer::readLineInfo()
   QList<TopologyLineRow> rows;
   if (!db.checkDrawing(TopologyTableNames{dp_lineTable, dp_moduleTable}) ||
       !db.readLines(dp_lineTable, rows))
-    return storeFailed(db.errorText());
+    return storeFailed(db.error());
   db.close();
 
   QStringList unreadable;
@@ -252,9 +258,12 @@ bool CLineDrawer::readLineInfo()
     lines.append(lineFromRow(row, points));
   }
   if (!unreadable.isEmpty())
-    return storeFailed(tr("lines left out, their point lists cannot be read: %1")
-                           .arg(unreadable.join(QStringLiteral(", "))),
-                       false);
+    return storeFailed(
+        StoreText::in("Kelvo::CLineDrawer",
+                      QT_TRANSLATE_NOOP("Kelvo::CLineDrawer",
+                                        "lines left out, their point lists cannot be read: %1"))
+            .arg(unreadable.join(QStringLiteral(", "))),
+        false);
   return true;
 }
 
@@ -268,19 +277,22 @@ bool CLineDrawer::readDrawing(StoredDrawing &out)
     return false;
   StoredDrawing read;
   if (!db.checkDrawing(TopologyTableNames{dp_lineTable, dp_moduleTable}))
-    return storeFailed(db.errorText());
+    return storeFailed(db.error());
   if (!db.readModules(dp_moduleTable, read.modules))
-    return storeFailed(db.errorText());
+    return storeFailed(db.error());
   QList<TopologyLineRow> rows;
   if (!db.readLines(dp_lineTable, rows))
-    return storeFailed(db.errorText());
+    return storeFailed(db.error());
   db.close();
   for (const TopologyLineRow &row : std::as_const(rows)) {
     bool ok = false;
     const LineDoter points = fetchPoints(row.linePters, &ok);
     if (!ok)
       return storeFailed(
-          tr("line %1: point list \"%2\" cannot be read").arg(row.LineID, row.linePters));
+          StoreText::in(
+              "Kelvo::CLineDrawer",
+              QT_TRANSLATE_NOOP("Kelvo::CLineDrawer", "line %1: point list \"%2\" cannot be read"))
+              .arg(row.LineID, row.linePters));
     read.lines.append(lineFromRow(row, points));
   }
   out = std::move(read);

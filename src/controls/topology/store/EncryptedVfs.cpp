@@ -262,14 +262,14 @@ EncryptedVfs::EncryptedVfs(QByteArrayView passphrase)
 {
   base_ = sqlite3_vfs_find(nullptr);
   if (!base_) {
-    error_ = QCoreApplication::translate("TopologyStore", "SQLite has no default file layer");
+    error_ = StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "SQLite has no default file layer"));
     return;
   }
   if (!passphrase.isEmpty()) {
     cipher_ = std::make_unique<PageCipher>(passphrase);
     if (!cipher_->isValid()) {
-      error_ =
-          QCoreApplication::translate("TopologyStore", "AES-256 is not available from OpenSSL");
+      error_ = StoreText::of(
+          QT_TRANSLATE_NOOP("TopologyStore", "AES-256 is not available from OpenSSL"));
       return;
     }
   }
@@ -291,8 +291,8 @@ EncryptedVfs::EncryptedVfs(QByteArrayView passphrase)
   vfs_.xCurrentTimeInt64 = &EncryptedVfs::xCurrentTimeInt64;
 
   if (sqlite3_vfs_register(&vfs_, 0) != SQLITE_OK) {
-    error_ =
-        QCoreApplication::translate("TopologyStore", "SQLite refused the encrypted file layer");
+    error_ = StoreText::of(
+        QT_TRANSLATE_NOOP("TopologyStore", "SQLite refused the encrypted file layer"));
     return;
   }
   registered_ = true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "controls/topology/store/PageCipher.h"
+#include "controls/topology/store/StoreText.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -28,7 +29,8 @@ public:
   // False when the layer could not be set up (no default file layer, no cipher, or
   // registration refused); the reason is in errorText().
   bool isValid() const { return registered_; }
-  const QString &errorText() const { return error_; }
+  const QString &errorText() const { return error_.shown; }
+  const StoreText &error() const { return error_; }
 
   // The unique name under which SQLite knows this layer (sqlite3_open_v2's zVfs).
   const char *name() const { return name_.c_str(); }
@@ -62,7 +64,7 @@ private:
   sqlite3_vfs *base_ = nullptr;
   std::unique_ptr<PageCipher> cipher_;
   std::string name_;
-  QString error_;
+  StoreText error_;
   bool registered_ = false;
   std::atomic<int> writesLeft_{-1};
 };

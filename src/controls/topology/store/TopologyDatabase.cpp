@@ -130,7 +130,7 @@ TopologyDatabase::~TopologyDatabase()
   close();
 }
 
-bool TopologyDatabase::fail(const QString &what)
+bool TopologyDatabase::fail(const StoreText &what)
 {
   error_ = what;
   if (db_) {
@@ -156,7 +156,7 @@ bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode
   auto connection = std::make_shared<Connection>();
   connection->vfs = std::make_unique<EncryptedVfs>(passphrase);
   if (!connection->vfs->isValid()) {
-    error_ = connection->vfs->errorText();
+    error_ = connection->vfs->error();
     return false;
   }
   vfs_ = connection->vfs.get();
@@ -166,15 +166,16 @@ bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode
     if (!check.ok)
       error_ = check.error;
     else if (!check.exists)
-      error_ = QCoreApplication::translate("TopologyStore", "%1: no such database file").arg(path);
-    else
       error_ =
-          QCoreApplication::translate(
-              "TopologyStore", "%1: an interrupted save left a journal beside it, which reading "
-                               "would have to roll back into the file. The file and its journal "
-                               "are left as they are; kelvo-cli topology recover FILE OUT rolls "
-                               "it back into a new file OUT.")
-              .arg(path);
+          StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "%1: no such database file")).arg(path);
+    else
+      error_ = StoreText::of(QT_TRANSLATE_NOOP(
+                                 "TopologyStore",
+                                 "%1: an interrupted save left a journal beside it, which reading "
+                                 "would have to roll back into the file. The file and its journal "
+                                 "are left as they are; kelvo-cli topology recover FILE OUT rolls "
+                                 "it back into a new file OUT."))
+                   .arg(path);
     vfs_ = nullptr;
     return false;
   }
@@ -186,7 +187,7 @@ bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode
   const int rc = sqlite3_open_v2(name.constData(), &connection->db, flags, vfs_->name());
   db_ = connection->db;
   if (rc != SQLITE_OK) {
-    fail(QCoreApplication::translate("TopologyStore", "Can't open or create database: %1")
+    fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "Can't open or create database: %1"))
              .arg(path));
     close();
     return false;
@@ -207,16 +208,18 @@ bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode
   sqlite3_finalize(probe);
   if (prc != SQLITE_ROW) {
     if (prc == SQLITE_READONLY_ROLLBACK)
-      error_ = QCoreApplication::translate(
-                   "TopologyStore", "%1: an interrupted save left a journal beside it; kelvo-cli "
-                                    "topology recover FILE OUT rolls it back into a new file OUT")
+      error_ = StoreText::of(
+                   QT_TRANSLATE_NOOP("TopologyStore",
+                                     "%1: an interrupted save left a journal beside it; kelvo-cli "
+                                     "topology recover FILE OUT rolls it back into a new file OUT"))
                    .arg(path);
     else if ((prc & 0xff) == SQLITE_NOTADB)
-      error_ = QCoreApplication::translate("TopologyStore",
-                                           "%1: wrong passphrase, or not a topology database")
+      error_ = StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                               "%1: wrong passphrase, or not a topology database"))
                    .arg(path);
     else
-      fail(QCoreApplication::translate("TopologyStore", "%1: cannot read the database").arg(path));
+      fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "%1: cannot read the database"))
+               .arg(path));
     close();
     return false;
   }
@@ -226,23 +229,24 @@ bool TopologyDatabase::open(const QString &path, QByteArrayView passphrase, Mode
 bool TopologyDatabase::exec(std::string_view sql)
 {
   if (!db_)
-    return fail(QCoreApplication::translate("TopologyStore", "the database is not open"));
+    return fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "the database is not open")));
   const std::string text(sql);
   if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-    return fail(QCoreApplication::translate("TopologyStore", "\"%1\" failed").arg(fromStd(text)));
+    return fail(
+        StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "\"%1\" failed")).arg(fromStd(text)));
   return true;
 }
 
 TopologyDatabase::Statement TopologyDatabase::prepare(std::string_view sql)
 {
   if (!db_) {
-    fail(QCoreApplication::translate("TopologyStore", "the database is not open"));
+    fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "the database is not open")));
     return Statement();
   }
   sqlite3_stmt *stmt = nullptr;
   if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
     sqlite3_finalize(stmt);
-    fail(QCoreApplication::translate("TopologyStore", "cannot prepare \"%1\"")
+    fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "cannot prepare \"%1\""))
              .arg(fromStd(std::string(sql))));
     return Statement();
   }
@@ -269,8 +273,9 @@ bool TopologyDatabase::checkTable(const QString &table)
 {
   if (isPlainTableName(table))
     return true;
-  error_ = QCoreApplication::translate(
-               "TopologyStore", "\"%1\" is not a plain table name (letters, digits and _ only)")
+  error_ = StoreText::of(
+               QT_TRANSLATE_NOOP("TopologyStore",
+                                 "\"%1\" is not a plain table name (letters, digits and _ only)"))
                .arg(table);
   return false;
 }
@@ -280,8 +285,8 @@ bool TopologyDatabase::checkNames(const TopologyTableNames &names)
   if (!checkTable(names.lineTable) || !checkTable(names.moduleTable))
     return false;
   if (names.lineTable.compare(names.moduleTable, Qt::CaseInsensitive) == 0) {
-    error_ = QCoreApplication::translate(
-        "TopologyStore", "the line table and the module table must have different names");
+    error_ = StoreText::of(QT_TRANSLATE_NOOP(
+        "TopologyStore", "the line table and the module table must have different names"));
     return false;
   }
   return true;
@@ -358,8 +363,8 @@ bool TopologyDatabase::insertModule(const QString &table, const DevsmodInfo &row
   Statement stmt = prepare(sql);
   if (!stmt.isValid() || insertModuleRow(stmt, row) != SQLITE_DONE) {
     qCDebug(lcTopology) << "insert to modDevtable error:" << sql.c_str();
-    return fail(
-        QCoreApplication::translate("TopologyStore", "module %1 was not stored").arg(row.ModID));
+    return fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "module %1 was not stored"))
+                    .arg(row.ModID));
   }
   qCDebug(lcTopology, "insert to modDevtable sucessfully--------------");
   return true;
@@ -373,8 +378,8 @@ bool TopologyDatabase::insertLine(const QString &table, const TopologyLineRow &r
   Statement stmt = prepare(sql);
   if (!stmt.isValid() || insertLineRow(stmt, row) != SQLITE_DONE) {
     qCDebug(lcTopology) << "insert to table error:" << sql.c_str();
-    return fail(
-        QCoreApplication::translate("TopologyStore", "line %1 was not stored").arg(row.LineID));
+    return fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "line %1 was not stored"))
+                    .arg(row.LineID));
   }
   qCDebug(lcTopology, "insert to table sucessfully--------------");
   return true;
@@ -388,9 +393,10 @@ bool TopologyDatabase::saveAll(const TopologyTableNames &names, const QList<Devs
   // A file that could not be read back is not written.
   if (modules.size() > kMaxModules || lines.size() > kMaxLines) {
     error_ =
-        QCoreApplication::translate(
-            "TopologyStore", "a drawing of %1 modules and %2 lines is not saved; a drawing has at "
-                             "most %3 modules and %4 lines")
+        StoreText::of(
+            QT_TRANSLATE_NOOP("TopologyStore",
+                              "a drawing of %1 modules and %2 lines is not saved; a drawing has at "
+                              "most %3 modules and %4 lines"))
             .arg(modules.size())
             .arg(lines.size())
             .arg(kMaxModules)
@@ -418,12 +424,13 @@ bool TopologyDatabase::saveAll(const TopologyTableNames &names, const QList<Devs
     } else if (isConstraint(rc)) {
       // As with one insert per row, a key already taken keeps its first row.
       qCDebug(lcTopology) << "insert to modDevtable error:" << moduleSql.c_str();
-      out.skipped << QCoreApplication::translate("TopologyStore", "module %1").arg(row.ModID);
+      out.skipped
+          << StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "module %1")).arg(row.ModID).shown;
     } else {
       qCDebug(lcTopology) << "insert to modDevtable error:" << moduleSql.c_str();
-      return fail(
-          QCoreApplication::translate("TopologyStore", "saving module %1 failed, nothing was saved")
-              .arg(row.ModID));
+      return fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                                  "saving module %1 failed, nothing was saved"))
+                      .arg(row.ModID));
     }
   }
 
@@ -439,19 +446,20 @@ bool TopologyDatabase::saveAll(const TopologyTableNames &names, const QList<Devs
       qCDebug(lcTopology, "insert to table sucessfully--------------");
     } else if (isConstraint(rc)) {
       qCDebug(lcTopology) << "insert to table error:" << lineSql.c_str();
-      out.skipped << QCoreApplication::translate("TopologyStore", "line %1").arg(row.LineID);
+      out.skipped
+          << StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "line %1")).arg(row.LineID).shown;
     } else {
       qCDebug(lcTopology) << "insert to table error:" << lineSql.c_str();
-      return fail(
-          QCoreApplication::translate("TopologyStore", "saving line %1 failed, nothing was saved")
-              .arg(row.LineID));
+      return fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                                  "saving line %1 failed, nothing was saved"))
+                      .arg(row.LineID));
     }
   }
   moduleStmt = Statement();
   lineStmt = Statement();
   if (!txn.commit()) {
-    error_ = QCoreApplication::translate("TopologyStore",
-                                         "saving the drawing failed, nothing was saved: %1")
+    error_ = StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                             "saving the drawing failed, nothing was saved: %1"))
                  .arg(error_);
     return false;
   }
@@ -475,7 +483,7 @@ bool TopologyDatabase::isStoreTable(const QString &table, const std::string &cre
     return true;
   }
   if (rc != SQLITE_DONE)
-    return fail(QCoreApplication::translate("TopologyStore", "cannot read the schema"));
+    return fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "cannot read the schema")));
   return true;
 }
 
@@ -488,12 +496,12 @@ bool TopologyDatabase::checkStoreTable(const QString &table, const std::string &
   if (found)
     return true;
   error_ = isModuleKind(kind)
-               ? QCoreApplication::translate(
+               ? StoreText::of(QT_TRANSLATE_NOOP(
                      "TopologyStore",
-                     "%1: not a drawing: it has no module table %2 as the store makes it")
-               : QCoreApplication::translate(
+                     "%1: not a drawing: it has no module table %2 as the store makes it"))
+               : StoreText::of(QT_TRANSLATE_NOOP(
                      "TopologyStore",
-                     "%1: not a drawing: it has no line table %2 as the store makes it");
+                     "%1: not a drawing: it has no line table %2 as the store makes it"));
   error_ = error_.arg(path_, table);
   return false;
 }
@@ -504,16 +512,17 @@ bool TopologyDatabase::countRows(const QString &table, const char *kind, qint64 
   if (!stmt.isValid())
     return false;
   if (stmt.step() != SQLITE_ROW)
-    return fail(
-        QCoreApplication::translate("TopologyStore", "counting the rows of %1 failed").arg(table));
+    return fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "counting the rows of %1 failed"))
+                    .arg(table));
   const qint64 count = stmt.columnInt64(0);
   if (count <= limit)
     return true;
-  error_ = isModuleKind(kind)
-               ? QCoreApplication::translate(
-                     "TopologyStore", "%1: table %2 holds %3 module rows; a drawing has at most %4")
-               : QCoreApplication::translate(
-                     "TopologyStore", "%1: table %2 holds %3 line rows; a drawing has at most %4");
+  error_ =
+      isModuleKind(kind)
+          ? StoreText::of(QT_TRANSLATE_NOOP(
+                "TopologyStore", "%1: table %2 holds %3 module rows; a drawing has at most %4"))
+          : StoreText::of(QT_TRANSLATE_NOOP(
+                "TopologyStore", "%1: table %2 holds %3 line rows; a drawing has at most %4"));
   error_ = error_.arg(path_, table, QString::number(count), QString::number(limit));
   return false;
 }
@@ -524,13 +533,13 @@ bool TopologyDatabase::checkDrawing(const TopologyTableNames &names)
     return false;
   Statement count = prepare("SELECT count(*) FROM sqlite_schema");
   if (!count.isValid() || count.step() != SQLITE_ROW)
-    return fail(QCoreApplication::translate("TopologyStore", "cannot read the schema"));
+    return fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "cannot read the schema")));
   const qint64 entries = count.columnInt64(0);
   if (entries > kMaxSchemaEntries) {
-    error_ =
-        QCoreApplication::translate("TopologyStore", "%1: not a drawing: its schema has %2 entries")
-            .arg(path_)
-            .arg(entries);
+    error_ = StoreText::of(
+                 QT_TRANSLATE_NOOP("TopologyStore", "%1: not a drawing: its schema has %2 entries"))
+                 .arg(path_)
+                 .arg(entries);
     return false;
   }
   // Only the two tables and the indexes SQLite makes for their keys.
@@ -551,15 +560,16 @@ bool TopologyDatabase::checkDrawing(const TopologyTableNames &names)
              name.startsWith(QLatin1String("sqlite_autoindex_"));
     }();
     if (!ours) {
-      error_ = QCoreApplication::translate(
-                   "TopologyStore", "%1: not a drawing: it holds the %2 %3, which the store never "
-                                    "makes")
+      error_ = StoreText::of(
+                   QT_TRANSLATE_NOOP("TopologyStore",
+                                     "%1: not a drawing: it holds the %2 %3, which the store never "
+                                     "makes"))
                    .arg(path_, type, name);
       return false;
     }
   }
   if (rc != SQLITE_DONE)
-    return fail(QCoreApplication::translate("TopologyStore", "cannot read the schema"));
+    return fail(StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "cannot read the schema")));
   const std::string line = utf8(names.lineTable);
   const std::string module = utf8(names.moduleTable);
   return checkStoreTable(names.moduleTable, topologysql::createModuleTable(module), "module") &&
@@ -581,10 +591,10 @@ bool TopologyDatabase::readRows(const QString &table, const char *kind,
     return false;
   if (stmt.columnCount() < columns) { // the schema check makes this impossible; kept as a guard
     error_ = (isModuleKind(kind)
-                  ? QCoreApplication::translate("TopologyStore",
-                                                "table %1 has %2 columns, a module table has %3")
-                  : QCoreApplication::translate("TopologyStore",
-                                                "table %1 has %2 columns, a line table has %3"))
+                  ? StoreText::of(QT_TRANSLATE_NOOP(
+                        "TopologyStore", "table %1 has %2 columns, a module table has %3"))
+                  : StoreText::of(QT_TRANSLATE_NOOP(
+                        "TopologyStore", "table %1 has %2 columns, a line table has %3")))
                  .arg(table)
                  .arg(stmt.columnCount())
                  .arg(columns);
@@ -598,11 +608,13 @@ bool TopologyDatabase::readRows(const QString &table, const char *kind,
     rows.append(std::move(r));
   }
   if (rc == SQLITE_ROW) // more rows than counted: the file changed under us
-    return fail(QCoreApplication::translate("TopologyStore", "table %1 holds more than %2 rows")
-                    .arg(table)
-                    .arg(limit));
+    return fail(
+        StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "table %1 holds more than %2 rows"))
+            .arg(table)
+            .arg(limit));
   if (rc != SQLITE_DONE)
-    return fail(QCoreApplication::translate("TopologyStore", "reading table %1 failed").arg(table));
+    return fail(
+        StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "reading table %1 failed")).arg(table));
   out.append(rows);
   return true;
 }
@@ -635,11 +647,19 @@ bool TopologyDatabase::integrityCheck(QStringList *problems)
   if (problems)
     *problems = ok ? QStringList() : found;
   if (!ok)
-    error_ = QCoreApplication::translate("TopologyStore", "%1: the database is damaged").arg(path_);
+    error_ =
+        StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "%1: the database is damaged")).arg(path_);
   return ok;
 }
 
 namespace {
+
+bool failWith(QString *error, const StoreText &text)
+{
+  if (error)
+    *error = text.shown;
+  return false;
+}
 
 bool failWith(QString *error, const QString &text)
 {
@@ -676,10 +696,10 @@ bool TopologyDatabase::rekey(const QString &inPath, QByteArrayView inPassphrase,
   // A journal beside the target would be rolled back into the new file when it is next opened.
   if (QFileInfo(outPath + QStringLiteral("-journal")).size() > 0)
     return failWith(
-        error, QCoreApplication::translate("TopologyStore",
-                                           "%1: a journal lies beside it; kelvo-cli topology "
-                                           "recover rolls the interrupted save back, or remove "
-                                           "the journal")
+        error, StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                               "%1: a journal lies beside it; kelvo-cli topology "
+                                               "recover rolls the interrupted save back, or remove "
+                                               "the journal"))
                    .arg(outPath));
   QByteArray pages;
   {
@@ -692,20 +712,22 @@ bool TopologyDatabase::rekey(const QString &inPath, QByteArrayView inPassphrase,
     if (!readWhole(inPath, &pages, error))
       return false;
     if (pages.size() % qsizetype(PageCipher::kBlockSize) != 0)
-      return failWith(error, QCoreApplication::translate(
-                                 "TopologyStore", "%1: the size is not a whole number of pages")
-                                 .arg(inPath));
+      return failWith(
+          error, StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                                 "%1: the size is not a whole number of pages"))
+                     .arg(inPath));
     if (PageCipher *c = source.vfs()->cipher(); c && !c->decrypt(pages.data(), pages.size()))
       return failWith(
-          error, QCoreApplication::translate("TopologyStore", "deciphering %1 failed").arg(inPath));
+          error,
+          StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "deciphering %1 failed")).arg(inPath));
   } // the source connection is closed before outPath (which may be inPath) is replaced
 
   if (!outPassphrase.isEmpty()) {
     PageCipher cipher(outPassphrase);
     if (!cipher.isValid() || !cipher.encrypt(pages.data(), pages.size()))
-      return failWith(
-          error,
-          QCoreApplication::translate("TopologyStore", "enciphering for %1 failed").arg(outPath));
+      return failWith(error,
+                      StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "enciphering for %1 failed"))
+                          .arg(outPath));
   }
   return writeReplacing(outPath, pages, error);
 }
@@ -719,8 +741,8 @@ bool TopologyDatabase::recover(const QString &inPath, QByteArrayView passphrase,
   if (!passphrase.isEmpty()) {
     cipher = std::make_unique<PageCipher>(passphrase);
     if (!cipher->isValid())
-      return failWith(
-          error, QCoreApplication::translate("TopologyStore", "the passphrase cannot be used"));
+      return failWith(error, StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                                             "the passphrase cannot be used")));
   }
   const topologyfile::Check check = topologyfile::beforeOpen(inPath, cipher.get());
   if (!check.ok)
@@ -728,20 +750,21 @@ bool TopologyDatabase::recover(const QString &inPath, QByteArrayView passphrase,
   if (!check.exists)
     return failWith(
         error,
-        QCoreApplication::translate("TopologyStore", "%1: no such database file").arg(inPath));
+        StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "%1: no such database file")).arg(inPath));
   if (!check.hotJournal)
-    return failWith(
-        error, QCoreApplication::translate("TopologyStore",
-                                           "%1: no interrupted save to roll back; the file reads "
-                                           "as it is")
-                   .arg(inPath));
+    return failWith(error, StoreText::of(QT_TRANSLATE_NOOP(
+                                             "TopologyStore",
+                                             "%1: no interrupted save to roll back; the file reads "
+                                             "as it is"))
+                               .arg(inPath));
 
   // The file and its journal are copied aside and rolled back there, so that neither of
   // them changes whatever happens.
   QTemporaryDir work;
   if (!work.isValid())
-    return failWith(error, QCoreApplication::translate("TopologyStore", "no temporary folder: %1")
-                               .arg(work.errorString()));
+    return failWith(error,
+                    StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "no temporary folder: %1"))
+                        .arg(work.errorString()));
   const QString copy = work.filePath(QStringLiteral("drawing"));
   QByteArray bytes;
   if (!readWhole(inPath, &bytes, error) || !writeReplacing(copy, bytes, error) ||
@@ -755,14 +778,16 @@ bool TopologyDatabase::recover(const QString &inPath, QByteArrayView passphrase,
       return failWith(error, db.errorText());
     QStringList problems;
     if (!db.integrityCheck(&problems))
-      return failWith(error, QCoreApplication::translate(
-                                 "TopologyStore", "%1: rolled back, but the result is damaged: %2")
-                                 .arg(inPath, problems.join(QStringLiteral("; "))));
+      return failWith(
+          error, StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                                 "%1: rolled back, but the result is damaged: %2"))
+                     .arg(inPath, problems.join(QStringLiteral("; "))));
   }
   if (QFileInfo(copy + QStringLiteral("-journal")).size() > 0)
-    return failWith(error, QCoreApplication::translate("TopologyStore",
-                                                       "%1: the journal could not be rolled back")
-                               .arg(inPath));
+    return failWith(error,
+                    StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                                    "%1: the journal could not be rolled back"))
+                        .arg(inPath));
   if (!readWhole(copy, &bytes, error))
     return false;
   if (badInput)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "controls/topology/store/EncryptedVfs.h"
+#include "controls/topology/store/StoreText.h"
 #include "controls/topology/store/TopologyDatabaseRows.h"
 #include "controls/topology/store/TopologyStatement.h"
 
@@ -84,7 +85,9 @@ public:
   bool open(const QString &path, QByteArrayView passphrase, Mode mode = Mode::ReadWriteCreate);
   void close();
   bool isOpen() const { return db_ != nullptr; }
-  const QString &errorText() const { return error_; }
+  const QString &errorText() const { return error_.shown; }
+  // The same reason in the language installed and in English.
+  const StoreText &error() const { return error_; }
   const QString &path() const { return path_; }
   sqlite3 *handle() const { return db_; }
   EncryptedVfs *vfs() const { return vfs_; }
@@ -139,7 +142,7 @@ public:
   static QString pointsText(const QList<QPoint> &points);
 
 private:
-  bool fail(const QString &what);
+  bool fail(const StoreText &what);
   bool checkNames(const TopologyTableNames &names);
   bool checkTable(const QString &table);
   bool recreateTables(const TopologyTableNames &names);
@@ -157,7 +160,7 @@ private:
   sqlite3 *db_ = nullptr;       // connection_->db, while open
   EncryptedVfs *vfs_ = nullptr; // connection_->vfs, while open
   QString path_;
-  QString error_;
+  StoreText error_;
 };
 
 } // namespace Kelvo

@@ -23,7 +23,7 @@ bool readFirstBlock(QFile &file, unsigned char (&block)[16])
   return file.read(reinterpret_cast<char *>(block), 16) == 16;
 }
 
-Check failed(QString error)
+Check failed(StoreText error)
 {
   Check c;
   c.error = std::move(error);
@@ -42,17 +42,19 @@ Check beforeOpen(const QString &path, PageCipher *cipher)
   }
   // SQLite would wait on a FIFO for ever, and a device has no end.
   if (!info.isFile())
-    return failed(QCoreApplication::translate("TopologyStore", "%1: not a regular file").arg(path));
+    return failed(
+        StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "%1: not a regular file")).arg(path));
   if (info.size() > kMaxFileBytes)
-    return failed(QCoreApplication::translate(
-                      "TopologyStore", "%1: %2 bytes, too large to be a drawing (at most %3)")
-                      .arg(path)
-                      .arg(info.size())
-                      .arg(kMaxFileBytes));
+    return failed(
+        StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                        "%1: %2 bytes, too large to be a drawing (at most %3)"))
+            .arg(path)
+            .arg(info.size())
+            .arg(kMaxFileBytes));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return failed(
-        QCoreApplication::translate("TopologyStore", "Can't open or create database: %1: %2")
+        StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "Can't open or create database: %1: %2"))
             .arg(path, file.errorString()));
   Check c;
   c.exists = true;
@@ -63,23 +65,25 @@ Check beforeOpen(const QString &path, PageCipher *cipher)
   unsigned char block[16];
   if (!readFirstBlock(file, block))
     return failed(
-        QCoreApplication::translate("TopologyStore", "%1: too short to be a topology database")
+        StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "%1: too short to be a topology database"))
             .arg(path));
   if (cipher) {
     if (std::memcmp(block, kSqliteHeader, 16) == 0)
       return failed(
-          QCoreApplication::translate(
-              "TopologyStore", "%1: a plain SQLite database, not an encrypted topology database")
+          StoreText::of(
+              QT_TRANSLATE_NOOP("TopologyStore",
+                                "%1: a plain SQLite database, not an encrypted topology database"))
               .arg(path));
     cipher->decrypt(block, 16);
   }
   if (std::memcmp(block, kSqliteHeader, 16) != 0)
     return failed(
         cipher
-            ? QCoreApplication::translate("TopologyStore",
-                                          "%1: wrong passphrase, or not a topology database")
+            ? StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                              "%1: wrong passphrase, or not a topology database"))
                   .arg(path)
-            : QCoreApplication::translate("TopologyStore", "%1: not an SQLite database").arg(path));
+            : StoreText::of(QT_TRANSLATE_NOOP("TopologyStore", "%1: not an SQLite database"))
+                  .arg(path));
 
   // A journal left by an interrupted save is rolled back by SQLite when the file is next
   // opened for writing. Only a journal that deciphers to a journal under this key may be: with
@@ -90,18 +94,19 @@ Check beforeOpen(const QString &path, PageCipher *cipher)
     QFile journal(journalPath);
     if (!journalInfo.isFile() || journalInfo.size() > kMaxFileBytes ||
         !journal.open(QIODevice::ReadOnly) || !readFirstBlock(journal, block))
-      return failed(QCoreApplication::translate(
-                        "TopologyStore", "%1: the journal beside the database cannot be read")
-                        .arg(path));
+      return failed(
+          StoreText::of(QT_TRANSLATE_NOOP("TopologyStore",
+                                          "%1: the journal beside the database cannot be read"))
+              .arg(path));
     if (cipher)
       cipher->decrypt(block, 16);
     c.hotJournal = std::memcmp(block, kJournalMagic, sizeof kJournalMagic) == 0;
     if (!c.hotJournal && block[0] != 0)
-      return failed(
-          QCoreApplication::translate("TopologyStore",
+      return failed(StoreText::of(QT_TRANSLATE_NOOP(
+                                      "TopologyStore",
                                       "%1: the journal beside the database does not belong to it "
-                                      "(other passphrase?); both files are left as they are")
-              .arg(path));
+                                      "(other passphrase?); both files are left as they are"))
+                        .arg(path));
   }
   c.ok = true;
   return c;

@@ -3,6 +3,7 @@
 // journal that SQLite would roll back or throw away behind the caller's back.
 #pragma once
 
+#include "controls/topology/store/StoreText.h"
 #include <QString>
 
 namespace Kelvo {
@@ -19,7 +20,7 @@ struct Check
   bool ok = false;
   bool exists = false;
   bool hotJournal = false; // an interrupted save left a journal to roll back
-  QString error;
+  StoreText error;
 };
 
 // `cipher` is the connection's (null for a plain file). Reads at most one block of each file.
