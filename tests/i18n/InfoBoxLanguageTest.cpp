@@ -105,12 +105,22 @@ TEST_F(InfoBoxLanguage, ShownLinesFollowTheMenuAndTheSupportLogStaysEnglish)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   // Not connected: the PIN button is refused with a line of the session.
   QTest::mouseClick(form.pwdBtn(), Qt::LeftButton);
+  // An update file chosen: its name, then its size and blocks (a count, in plural forms).
+  const QString image = dir.filePath(QStringLiteral("update.bin"));
+  {
+    QFile f(image);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1000, 'x'));
+  }
+  prompter.openFiles.push_back(image);
+  QTest::mouseClick(form.firmwareOpenBtn(), Qt::LeftButton);
 
   const QString german = form.fileMemo()->toPlainText();
   EXPECT_TRUE(german.contains(QStringLiteral("Die Einstellung settings/language in ")))
       << german.toStdString();
   EXPECT_TRUE(german.contains(QStringLiteral("Bitte zuerst das Gerät verbinden")))
       << german.toStdString();
+  EXPECT_TRUE(german.contains(QStringLiteral("1000 Bytes, 1 Block"))) << german.toStdString();
   EXPECT_FALSE(german.contains(QStringLiteral("which is no language"))) << german.toStdString();
 
   ASSERT_TRUE(chooseLanguageByRightClick(form, QStringLiteral("en")));
@@ -123,7 +133,10 @@ TEST_F(InfoBoxLanguage, ShownLinesFollowTheMenuAndTheSupportLogStaysEnglish)
       << english.toStdString();
   EXPECT_TRUE(english.contains(QStringLiteral("Please connect the device firstly")))
       << english.toStdString();
+  EXPECT_TRUE(english.endsWith(QStringLiteral("\n1000 bytes, 1 block"))) << english.toStdString();
+  EXPECT_TRUE(english.contains(image)) << english.toStdString();
   EXPECT_FALSE(english.contains(QStringLiteral("Bitte"))) << english.toStdString();
+  EXPECT_FALSE(english.contains(QStringLiteral("Block"))) << english.toStdString();
   // The same lines, in the same order, nothing added or lost.
   EXPECT_EQ(english.count(u'\n'), german.count(u'\n'));
 
@@ -134,9 +147,9 @@ TEST_F(InfoBoxLanguage, ShownLinesFollowTheMenuAndTheSupportLogStaysEnglish)
   // A line added now comes in Japanese too, after the others.
   QTest::mouseClick(form.pwdBtn(), Qt::LeftButton);
   const QStringList japanese = form.fileMemo()->toPlainText().split(u'\n');
-  ASSERT_EQ(japanese.size(), 3);
-  EXPECT_EQ(japanese.at(1), japanese.at(2));
-  EXPECT_FALSE(japanese.at(2).contains(QStringLiteral("Please"))) << japanese.at(2).toStdString();
+  ASSERT_EQ(japanese.size(), 5);
+  EXPECT_EQ(japanese.at(1), japanese.at(4));
+  EXPECT_FALSE(japanese.at(4).contains(QStringLiteral("Please"))) << japanese.at(4).toStdString();
 
   // The support log recorded every line once, in English, whatever the window showed.
   const QString log = savedSupportLog(form, dir.filePath(QStringLiteral("support.log")));
@@ -145,6 +158,7 @@ TEST_F(InfoBoxLanguage, ShownLinesFollowTheMenuAndTheSupportLogStaysEnglish)
   EXPECT_EQ(log.count(QStringLiteral("which is no language")), 1) << log.toStdString();
   EXPECT_FALSE(log.contains(QStringLiteral("Bitte"))) << log.toStdString();
   EXPECT_FALSE(log.contains(QStringLiteral("デバイス"))) << log.toStdString();
+  EXPECT_EQ(log.count(QStringLiteral("note info: 1000 bytes, 1 block\n")), 1) << log.toStdString();
 }
 
 // The English text of a line is the source with its arguments and English plural forms; an
