@@ -27,8 +27,8 @@ FirmwareImage::LoadResult FirmwareProgrammer::loadImage(const QString &path)
   FirmwareImage next;
   const FirmwareImage::LoadResult result = next.load(path);
   if (result.fileSize >= 0) {
-    m_link.appendReceiveLog(QStringLiteral("file data len is :%1").arg(result.fileSize));
-    m_link.appendReceiveLog(QStringLiteral("clen is :%1").arg(result.blockCount));
+    emit logLine(LogChannel::Receive, QStringLiteral("file data len is :%1").arg(result.fileSize));
+    emit logLine(LogChannel::Receive, QStringLiteral("clen is :%1").arg(result.blockCount));
   }
   m_image = std::move(next);
   if (result.ok) {
@@ -64,10 +64,8 @@ FirmwareProgrammer::StartResult FirmwareProgrammer::start()
 {
   if (m_busy)
     return StartResult::Busy;
-  if (!imageLoaded()) {
-    emit typePanelEnabledChanged(false);
+  if (!imageLoaded())
     return StartResult::NoImage;
-  }
   if (!m_link.isConnected()) {
     emit infoLine(notConnectedText());
     return StartResult::NotConnected;
@@ -78,14 +76,13 @@ FirmwareProgrammer::StartResult FirmwareProgrammer::start()
   m_highestRequested = -1;
   m_blocksSent = 0;
   emit progressChanged(0);
-  m_link.appendReceiveLog(QStringLiteral("active pro type is %1").arg(int(m_type)));
+  emit logLine(LogChannel::Receive, QStringLiteral("active pro type is %1").arg(int(m_type)));
   setBusy(true);
-  emit typePanelEnabledChanged(false);
   if (m_type == Type::Firmware) {
     setStage(Stage::AwaitingModeAnswer);
     sendUpdateStart();
   } else {
-    m_link.appendReceiveLog(QStringLiteral("check and program as bad rom program"));
+    emit logLine(LogChannel::Receive, QStringLiteral("check and program as bad rom program"));
     setStage(Stage::Polling);
     m_ntimer.start();
   }
@@ -113,7 +110,6 @@ void FirmwareProgrammer::end(Stage next)
 {
   m_ntimer.stop();
   setBusy(false);
-  emit typePanelEnabledChanged(true);
   setStage(next);
 }
 
@@ -176,14 +172,14 @@ void FirmwareProgrammer::updateStartAnswered()
     return;
   m_ntimer.start();
   setStage(Stage::Polling);
-  emit deviceNote(QStringLiteral("NormModel"));
+  emit logLine(LogChannel::Device, QStringLiteral("NormModel"));
 }
 
 void FirmwareProgrammer::updateReadyAnswered()
 {
   if (!m_busy || m_stage != Stage::Polling)
     return;
-  m_link.appendReceiveLog(QStringLiteral("receive ready to program ..."));
+  emit logLine(LogChannel::Receive, QStringLiteral("receive ready to program ..."));
   m_ntimer.stop();
   setStage(Stage::Transferring);
 }
@@ -193,7 +189,8 @@ void FirmwareProgrammer::blockAcknowledged(int k)
   // A request before the loader said it is ready, or with no update running, asks for
   // nothing this side has agreed to send.
   if (!m_busy || m_stage != Stage::Transferring) {
-    m_link.appendReceiveLog(QStringLiteral("block request %1 outside a transfer ignored").arg(k));
+    emit logLine(LogChannel::Receive,
+                 QStringLiteral("block request %1 outside a transfer ignored").arg(k));
     return;
   }
   const int count = blockCount();
@@ -213,8 +210,8 @@ void FirmwareProgrammer::blockAcknowledged(int k)
   emit blockRequested(k);
   if (isNew)
     emit progressed();
-  m_link.appendReceiveLog(
-      QStringLiteral("recelve data of segment :%1 /totoal sgmt: %2").arg(k).arg(count));
+  emit logLine(LogChannel::Receive,
+               QStringLiteral("recelve data of segment :%1 /totoal sgmt: %2").arg(k).arg(count));
   debugText(lcFirmware(), k < count ? QStringLiteral("block %1 of %2 asked for").arg(k).arg(count)
                                     : QStringLiteral("acknowledgement %1: no block %1 of %2 "
                                                      "to send")
@@ -222,8 +219,8 @@ void FirmwareProgrammer::blockAcknowledged(int k)
                                           .arg(count));
   if (k < count) {
     sendBlock(k);
-    m_link.appendSendLog(
-        QStringLiteral("send do program with seindex :-------------%1").arg(k + 1));
+    emit logLine(LogChannel::Send,
+                 QStringLiteral("send do program with seindex :-------------%1").arg(k + 1));
   }
 }
 
@@ -252,7 +249,8 @@ void FirmwareProgrammer::sendUpdateStart()
     return;
   const QByteArray frame = buildFrame(UPDSTART);
   m_link.send(frame, SendOptions{});
-  m_link.appendReceiveLog(QStringLiteral("send to ") + hexText(frame, QStringLiteral(" ")));
+  emit logLine(LogChannel::Receive,
+               QStringLiteral("send to ") + hexText(frame, QStringLiteral(" ")));
 }
 
 void FirmwareProgrammer::sendUpdateReady()
@@ -261,7 +259,7 @@ void FirmwareProgrammer::sendUpdateReady()
     return;
   const QByteArray frame = updReadyFrame(blockCount());
   m_link.send(frame, SendOptions{});
-  m_link.appendSendLog(hexText(frame, QStringLiteral(" ")));
+  emit logLine(LogChannel::Send, hexText(frame, QStringLiteral(" ")));
 }
 
 void FirmwareProgrammer::sendBlock(int k)
