@@ -11,6 +11,7 @@
 #include "support/SimProcess.h"
 
 #include <QFile>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -152,6 +153,75 @@ TEST(ProcessorSession, DisconnectStopsTheUpdateAndTheNextOneRunsWhole)
   ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }, 30000));
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Idle);
   EXPECT_EQ(stalled.count(), 0);
+}
+
+// Every way an update ends is told once through updateEnded, after its progress: done after the
+// processor asked past the last block, stopped by the user at a block, failed when the port goes.
+// The programmer's trace lines come up through the session on their channels.
+TEST(ProcessorSession, AnUpdateTellsItsProgressAndItsOneEnd)
+{
+  using Outcome = ProcessorSession::UpdateOutcome;
+  const struct
+  {
+    const char *name;
+    QStringList simArgs;
+    bool stopAtBlock1;
+    Outcome outcome;
+  } rows[] = {
+      {"Done", {}, false, Outcome::Done},
+      {"Stopped", {"--wire-baud", "9600"}, true, Outcome::Stopped},
+      {"PortLost", {"--vanish-after", "4"}, false, Outcome::Failed},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.name);
+    SimSession t(row.simArgs);
+    ASSERT_TRUE(t.connect());
+    ASSERT_TRUE(t.loadImage(3 * 1024));
+    QList<std::pair<int, int>> progress;
+    QList<std::pair<Outcome, QString>> ends;
+    QMap<LogChannel, QStringList> lines;
+    QObject::connect(&t.session, &ProcessorSession::updateProgress, [&](int done, int total) {
+      progress.append({done, total});
+    });
+    QObject::connect(&t.session, &ProcessorSession::updateEnded,
+                     [&](Outcome o, const QString &where) {
+                       ends.append({o, where});
+                     });
+    QObject::connect(&t.session, &ProcessorSession::logLine,
+                     [&](LogChannel c, const QString &text) { lines[c] << text; });
+    ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+    if (row.stopAtBlock1) {
+      ASSERT_TRUE(
+          waitUntil([&] { return !progress.isEmpty() && progress.last().first >= 1; }, 15000));
+      t.session.stopUpdate();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !ends.isEmpty(); }, 30000));
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(ends[0].first, row.outcome);
+    switch (row.outcome) {
+    case Outcome::Done:
+      EXPECT_TRUE(ends[0].second.isEmpty());
+      ASSERT_FALSE(progress.isEmpty());
+      EXPECT_EQ(progress.last(), std::make_pair(4, 4)); // asked past the last of 4 blocks
+      EXPECT_TRUE(lines[LogChannel::Device].contains("NormModel"));
+      break;
+    case Outcome::Stopped:
+      EXPECT_TRUE(ends[0].second.startsWith("block ")) << ends[0].second.toStdString();
+      EXPECT_TRUE(ends[0].second.endsWith(" of 4"));
+      break;
+    case Outcome::Failed: EXPECT_FALSE(ends[0].second.isEmpty()); break;
+    }
+    for (qsizetype i = 0; i < progress.size(); ++i) {
+      EXPECT_EQ(progress[i].second, 4);
+      if (i > 0) {
+        EXPECT_GE(progress[i].first, progress[i - 1].first);
+      }
+    }
+    EXPECT_TRUE(lines[LogChannel::Receive].contains("active pro type is 0"));
+    // Nothing more is told once it has ended.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends.size(), 1);
+  }
 }
 
 TEST(ProcessorSession, SilentProcessorIsReportedAndNothingEnds)
