@@ -20,6 +20,7 @@ struct CliContext;
 class CliLink
 {
 public:
+  // How long a command waits for the processor unless --timeout says otherwise.
   static constexpr int kDefaultWaitMs = 5000;
   // How long the end waits for answers the link still owes (an ADDRANSWER waits 1 s).
   static constexpr int kCloseFlushMs = 1500;
