@@ -31,10 +31,6 @@ FirmwareImage::LoadResult FirmwareProgrammer::loadImage(const QString &path)
     emit logLine(LogChannel::Receive, QStringLiteral("clen is :%1").arg(result.blockCount));
   }
   m_image = std::move(next);
-  if (result.ok) {
-    emit progressRangeChanged(m_image.blockCount());
-    emit progressChanged(0);
-  }
   return result;
 }
 
@@ -43,8 +39,6 @@ bool FirmwareProgrammer::setImage(FirmwareImage image)
   if (m_busy || !image.isLoaded())
     return false;
   m_image = std::move(image);
-  emit progressRangeChanged(m_image.blockCount());
-  emit progressChanged(0);
   return true;
 }
 
@@ -75,7 +69,6 @@ FirmwareProgrammer::StartResult FirmwareProgrammer::start()
   m_lastAcknowledged = -1;
   m_highestRequested = -1;
   m_blocksSent = 0;
-  emit progressChanged(0);
   emit logLine(LogChannel::Receive, QStringLiteral("active pro type is %1").arg(int(m_type)));
   setBusy(true);
   if (m_type == Type::Firmware) {
@@ -206,7 +199,6 @@ void FirmwareProgrammer::blockAcknowledged(int k)
   const bool isNew = k > m_highestRequested;
   m_highestRequested = std::max(m_highestRequested, k);
   m_lastAcknowledged = std::max(m_lastAcknowledged, k - 1);
-  emit progressChanged(std::min(k + 1, count));
   emit blockRequested(k);
   if (isNew)
     emit progressed();

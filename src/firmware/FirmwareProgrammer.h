@@ -82,8 +82,6 @@ public:
   void updateFinished();
 
 signals:
-  void progressRangeChanged(int maximum);
-  void progressChanged(int value);
   void busyChanged(bool busy);
   void stageChanged(FirmwareProgrammer::Stage stage);
   void infoLine(const QString &line);
