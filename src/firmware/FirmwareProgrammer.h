@@ -6,6 +6,7 @@
 
 #include "firmware/FirmwareImage.h"
 #include "i18n/InfoLine.h"
+#include "link/LogChannel.h"
 
 class ProgrammerLink;
 
@@ -83,13 +84,11 @@ public:
   void updateFinished();
 
 signals:
-  void progressRangeChanged(int maximum);
-  void progressChanged(int value);
   void busyChanged(bool busy);
-  void typePanelEnabledChanged(bool enabled);
   void stageChanged(FirmwareProgrammer::Stage stage);
   void infoLine(const InfoLine &line);
-  void deviceNote(const QString &line);
+  // The update's lines for the trace logs (English).
+  void logLine(LogChannel channel, const QString &text);
   // Block k was queued for the wire.
   void blockQueued(int k);
   // The processor asked for block k (k == blockCount: all blocks are in).
@@ -106,7 +105,7 @@ private:
   void sendBlock(int k);
   void setBusy(bool busy);
   void setStage(Stage stage);
-  // Leaves the update: timer stopped, not busy, the type panel usable again.
+  // Leaves the update: timer stopped, not busy.
   void end(Stage next);
 
   ProgrammerLink &m_link;
