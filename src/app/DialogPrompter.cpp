@@ -5,9 +5,17 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <utility>
+
 QWidget *DialogPrompter::parentWidget() const
 {
   QWidget *active = QApplication::activeWindow();
+  // A question answered a moment ago may still be the active window while it closes: the next
+  // one belongs to the window it was asked over, not to a dialog about to be deleted.
+  while (active && (!active->isVisible() || active == m_question) && active->parentWidget())
+    active = active->parentWidget()->window();
+  if (active && !active->isVisible())
+    active = nullptr;
   return active ? active : m_parent.data();
 }
 
@@ -33,12 +41,8 @@ QString DialogPrompter::openFileName(const QString &title, const QString &filter
 
 QString DialogPrompter::saveFileName(const QString &title, const QString &filter)
 {
-  QFileDialog dlg(parentWidget(), title, QString(), dialogFilter(filter));
-  dlg.setAcceptMode(QFileDialog::AcceptSave);
-  dlg.setOption(QFileDialog::DontConfirmOverwrite);
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-    return {};
-  return dlg.selectedFiles().first();
+  return QFileDialog::getSaveFileName(parentWidget(), title, QString(), dialogFilter(filter),
+                                      nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QString> DialogPrompter::inputText(const QString &title, const QString &label,
@@ -50,6 +54,94 @@ std::optional<QString> DialogPrompter::inputText(const QString &title, const QSt
   if (!ok)
     return std::nullopt;
   return text;
+}
+
+DialogPrompter::~DialogPrompter()
+{
+  closeQuestion();
+}
+
+void DialogPrompter::ask(QDialog *dialog, std::function<void(int)> done)
+{
+  closeQuestion();
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::WindowModal);
+  QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog, done](int result) {
+    // A question closed by closeQuestion() is no longer this one: it answers nothing.
+    if (m_question != dialog)
+      return;
+    m_question = nullptr;
+    done(result);
+  });
+  m_question = dialog;
+  dialog->open();
+}
+
+void DialogPrompter::closeQuestion()
+{
+  if (QDialog *open = std::exchange(m_question, nullptr)) {
+    open->reject();
+    open->deleteLater();
+  }
+}
+
+void DialogPrompter::askYesNoThen(const QString &title, const QString &text,
+                                  std::function<void(bool)> answer)
+{
+  auto *box = new QMessageBox(QMessageBox::Question, title, text,
+                              QMessageBox::Yes | QMessageBox::No, parentWidget());
+  box->setDefaultButton(QMessageBox::No);
+  box->setEscapeButton(QMessageBox::No);
+  ask(box, [box, answer](int) { answer(box->clickedButton() == box->button(QMessageBox::Yes)); });
+}
+
+QFileDialog *DialogPrompter::fileDialog(const QString &title, const QString &filter) const
+{
+  return new QFileDialog(parentWidget(), title, QString(), dialogFilter(filter));
+}
+
+void DialogPrompter::openFileNameThen(const QString &title, const QString &filter,
+                                      std::function<void(QString)> answer)
+{
+  QFileDialog *dlg = fileDialog(title, filter);
+  dlg->setAcceptMode(QFileDialog::AcceptOpen);
+  dlg->setFileMode(QFileDialog::ExistingFile);
+  ask(dlg, [dlg, answer](int result) {
+    answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
+               ? dlg->selectedFiles().first()
+               : QString());
+  });
+}
+
+void DialogPrompter::saveFileNameThen(const QString &title, const QString &filter,
+                                      std::function<void(QString)> answer)
+{
+  QFileDialog *dlg = fileDialog(title, filter);
+  dlg->setAcceptMode(QFileDialog::AcceptSave);
+  // The caller adds its suffix and asks about the name that is written.
+  dlg->setOption(QFileDialog::DontConfirmOverwrite);
+  ask(dlg, [dlg, answer](int result) {
+    answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
+               ? dlg->selectedFiles().first()
+               : QString());
+  });
+}
+
+void DialogPrompter::inputTextThen(const QString &title, const QString &label,
+                                   const QString &initial, bool secret,
+                                   std::function<void(std::optional<QString>)> answer)
+{
+  auto *dlg = new QInputDialog(parentWidget());
+  dlg->setWindowTitle(title);
+  dlg->setLabelText(label);
+  dlg->setTextValue(initial);
+  dlg->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+  ask(dlg, [dlg, answer](int result) {
+    if (result == QDialog::Accepted)
+      answer(dlg->textValue());
+    else
+      answer(std::nullopt);
+  });
 }
 
 QString DialogPrompter::dialogFilter(const QString &filter)

@@ -4,15 +4,20 @@
 
 #include <QPointer>
 
+class QDialog;
+class QFileDialog;
 class QWidget;
 
 // The windows' answers to the device work's questions, one for the main window and the preset
-// manager alike: modal message boxes (No is the default answer), file dialogs and the input
-// dialog, over the window the user is working in.
+// manager alike: message boxes (No is the default answer), file dialogs and the input dialog,
+// over the window the user is working in. A flow's questions (the ...Then ones) are
+// window-modal dialogs opened with open(): the flow goes on from their answer, never from inside
+// a nested event loop, and one open at a time can be closed unanswered.
 class DialogPrompter : public Prompter
 {
 public:
   explicit DialogPrompter(QWidget *parent = nullptr) : m_parent(parent) {}
+  ~DialogPrompter() override;
   // The window dialogs belong to when no window of the program is active.
   void setParent(QWidget *parent) { m_parent = parent; }
 
@@ -24,11 +29,27 @@ public:
   std::optional<QString> inputText(const QString &title, const QString &label,
                                    const QString &initial, bool secret) override;
 
+  void askYesNoThen(const QString &title, const QString &text,
+                    std::function<void(bool)> answer) override;
+  void openFileNameThen(const QString &title, const QString &filter,
+                        std::function<void(QString)> answer) override;
+  void saveFileNameThen(const QString &title, const QString &filter,
+                        std::function<void(QString)> answer) override;
+  void inputTextThen(const QString &title, const QString &label, const QString &initial,
+                     bool secret, std::function<void(std::optional<QString>)> answer) override;
+  void closeQuestion() override;
+  // The question open now; nullptr when none.
+  QDialog *openQuestion() const { return m_question; }
+
   // "Description(*x)|*x|..." as a file dialog filter; other filters stay as they are.
   static QString dialogFilter(const QString &filter);
 
 private:
   QWidget *parentWidget() const;
+  // Opens `dialog` window-modal as the one open question; `done` runs once it is answered.
+  void ask(QDialog *dialog, std::function<void(int result)> done);
+  QFileDialog *fileDialog(const QString &title, const QString &filter) const;
 
   QPointer<QWidget> m_parent;
+  QPointer<QDialog> m_question;
 };

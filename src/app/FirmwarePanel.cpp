@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,7 +31,9 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
       m_historyFile(datafolder::historyFile())
 {
   FirmwareProgrammer &p = m_session.programmer();
-  askPassword = [this] { return TPwdForm::ask(m_c.window); };
+  askPassword = [this](std::function<void(std::optional<QString>)> answer) {
+    TPwdForm::ask(m_c.window, std::move(answer));
+  };
 
   m_c.radioPGType1->setProperty(kTagProperty, 0);
   m_c.radioPGType2->setProperty(kTagProperty, 1);
@@ -371,12 +374,21 @@ void FirmwarePanel::radioPGType2Click(QRadioButton *clicked)
 {
   const int tag = clicked->property(kTagProperty).toInt();
   m_c.progres->setValue(0);
-  programmer().setProgrammingType(FirmwareProgrammer::Type(tag));
   debugTextNumber(lcFirmware(), QStringLiteral("tag is  "), tag);
-  if (tag != 1)
+  if (tag != 1) {
+    programmer().setProgrammingType(FirmwareProgrammer::Type(tag));
     return;
+  }
+  // "Service only" holds only once the password has opened it; until the answer the type
+  // stays as it was.
+  askPassword([self = QPointer<FirmwarePanel>(this)](const std::optional<QString> &entered) {
+    if (self)
+      self->servicePasswordAnswered(entered);
+  });
+}
 
-  const std::optional<QString> entered = askPassword();
+void FirmwarePanel::servicePasswordAnswered(const std::optional<QString> &entered)
+{
   if (entered && ServiceGate(m_settings).opens(*entered)) {
     programmer().setProgrammingType(FirmwareProgrammer::Type::ServiceOnly);
     return;

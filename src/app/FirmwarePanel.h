@@ -51,13 +51,16 @@ public:
 
   FirmwareProgrammer &programmer();
 
-  // The password dialog; replaceable so a host can supply its own.
-  std::function<std::optional<QString>()> askPassword;
+  // The password dialog; replaceable so a host can supply its own. It returns at once and gives
+  // the answer (nullopt when cancelled) to its continuation, now or once the user has answered.
+  std::function<void(std::function<void(std::optional<QString>)> answer)> askPassword;
 
   // The window's handlers.
   void firmwareOpenBtnClick();
   void programBTNClick();
   void radioPGType2Click(QRadioButton *clicked);
+  // The answer of the password dialog asked for "Service only".
+  void servicePasswordAnswered(const std::optional<QString> &entered);
   // The window was shown again (the image must be loaded again) or closed: the window calls
   // formClose once it has decided to close.
   void formShow();

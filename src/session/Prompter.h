@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include <functional>
 #include <optional>
 
 // The questions the device work asks its user. The window answers them with dialogs, the
@@ -23,6 +25,32 @@ public:
   // A line of text (hidden when secret); nullopt when cancelled.
   virtual std::optional<QString> inputText(const QString &title, const QString &label,
                                            const QString &initial, bool secret) = 0;
+
+  // The same questions for a flow that must not wait inside one: the answer comes through
+  // `answer`, once, at once (the command line, scripts) or when the user has answered a
+  // window-modal dialog. After closeQuestion() the open question's answer never comes.
+  virtual void askYesNoThen(const QString &title, const QString &text,
+                            std::function<void(bool)> answer)
+  {
+    answer(askYesNo(title, text));
+  }
+  virtual void openFileNameThen(const QString &title, const QString &filter,
+                                std::function<void(QString)> answer)
+  {
+    answer(openFileName(title, filter));
+  }
+  virtual void saveFileNameThen(const QString &title, const QString &filter,
+                                std::function<void(QString)> answer)
+  {
+    answer(saveFileName(title, filter));
+  }
+  virtual void inputTextThen(const QString &title, const QString &label, const QString &initial,
+                             bool secret, std::function<void(std::optional<QString>)> answer)
+  {
+    answer(inputText(title, label, initial, secret));
+  }
+  // Closes the question asked through one of the above that is still open, if any.
+  virtual void closeQuestion() {}
 };
 
 // How a flow words its end for the user; each front end shows it in its own way (the window

@@ -46,7 +46,9 @@ public:
   }
 };
 
-// Answers a run's questions from queues filled by the test and records every question.
+// Answers a run's questions from queues filled by the test and records every question. Each
+// answer is given at once, unless `hold` is set: then the question stays open until the test
+// calls answerHeld(), as a dialog the user has not answered yet.
 class ScriptedPolicy : public PresetPolicy
 {
 public:
@@ -55,23 +57,32 @@ public:
   std::deque<std::optional<QString>> names; // default when empty: none given
   QStringList asked;                        // the title of every question
   std::function<void()> whileAsking;        // runs inside the next question, once
+  bool hold = false;                        // questions wait for answerHeld()
+  int withdrawn = 0;                        // questions the run withdrew
 
-  bool confirm(Question, const QString &title, const QString &text) override
+  void confirm(Question, const QString &title, const QString &text, Answer<bool> answer) override
   {
     asked << title + '|' + text;
     during();
-    if (answers.empty())
-      return true;
-    const bool v = answers.front();
-    answers.pop_front();
-    return v;
+    bool v = true;
+    if (!answers.empty()) {
+      v = answers.front();
+      answers.pop_front();
+    }
+    give([answer, v] { answer(v); });
   }
-  QString fileToRead(const QString &title, const QString &) override { return take(reads, title); }
-  QString fileToWrite(const QString &title, const QString &, const QString &) override
+  void fileToRead(const QString &title, const QString &, Answer<QString> answer) override
   {
-    return take(writes, title);
+    const QString v = take(reads, title);
+    give([answer, v] { answer(v); });
   }
-  std::optional<QString> newName(int, const QString &current) override
+  void fileToWrite(const QString &title, const QString &, const QString &,
+                   Answer<QString> answer) override
+  {
+    const QString v = take(writes, title);
+    give([answer, v] { answer(v); });
+  }
+  void newName(int, const QString &current, Answer<std::optional<QString>> answer) override
   {
     asked << QStringLiteral("Rename|") + current;
     during();
@@ -80,10 +91,26 @@ public:
       v.swap(names.front());
       names.pop_front();
     }
-    return v;
+    give([answer, v] { answer(v); });
+  }
+  void withdraw() override { ++withdrawn; }
+
+  bool isHolding() const { return bool(held); }
+  // Gives the answer of the open question (which may ask the next one).
+  void answerHeld()
+  {
+    if (auto f = std::exchange(held, {}))
+      f();
   }
 
 private:
+  void give(std::function<void()> f)
+  {
+    if (hold)
+      held = std::move(f);
+    else
+      f();
+  }
   void during()
   {
     if (auto f = std::exchange(whileAsking, {}))
@@ -99,4 +126,6 @@ private:
     q.pop_front();
     return v;
   }
+
+  std::function<void()> held;
 };
