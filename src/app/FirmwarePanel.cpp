@@ -175,10 +175,17 @@ void FirmwarePanel::closeTrouble()
 
 void FirmwarePanel::firmwareOpenBtnClick()
 {
+  m_prompter.openFileNameThen(tr("Browse for update file"), QStringLiteral("*.BIN"),
+                              [self = QPointer<FirmwarePanel>(this)](const QString &chosen) {
+                                if (self)
+                                  self->imageChosen(chosen);
+                              });
+}
+
+void FirmwarePanel::imageChosen(const QString &chosen)
+{
   // The block table is replaced only once a newly chosen file has been read completely, so a
   // cancelled dialog leaves the loaded image, its block count and the bar as they were.
-  const QString chosen =
-      m_prompter.openFileName(tr("Browse for update file"), QStringLiteral("*.BIN"));
   if (!chosen.isEmpty())
     m_chosenName = chosen;
   const QString trimmed = chosen.trimmed();

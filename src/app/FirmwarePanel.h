@@ -59,8 +59,6 @@ public:
   void firmwareOpenBtnClick();
   void programBTNClick();
   void radioPGType2Click(QRadioButton *clicked);
-  // The answer of the password dialog asked for "Service only".
-  void servicePasswordAnswered(const std::optional<QString> &entered);
   // The window was shown again (the image must be loaded again) or closed: the window calls
   // formClose once it has decided to close.
   void formShow();
@@ -79,6 +77,10 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // The file chosen in the browse dialog (empty when cancelled).
+  void imageChosen(const QString &chosen);
+  // The answer of the password dialog asked for "Service only".
+  void servicePasswordAnswered(const std::optional<QString> &entered);
   void showNoImageNotice();
   void note(const QString &line);
   void record(const QString &line);
