@@ -12,7 +12,7 @@ QWidget *DialogPrompter::parentWidget() const
   QWidget *active = QApplication::activeWindow();
   // A question answered a moment ago may still be the active window while it closes: the next
   // one belongs to the window it was asked over, not to a dialog about to be deleted.
-  while (active && (!active->isVisible() || active == m_question) && active->parentWidget())
+  while (active && !active->isVisible() && active->parentWidget())
     active = active->parentWidget()->window();
   if (active && !active->isVisible())
     active = nullptr;
@@ -58,41 +58,56 @@ std::optional<QString> DialogPrompter::inputText(const QString &title, const QSt
 
 DialogPrompter::~DialogPrompter()
 {
-  closeQuestion();
+  while (!m_open.empty())
+    closeQuestion(m_open.begin()->first);
 }
 
-void DialogPrompter::ask(QDialog *dialog, std::function<void(int)> done)
+Prompter::QuestionId DialogPrompter::ask(QDialog *dialog, std::function<void(int)> done)
 {
-  closeQuestion();
+  const QuestionId id = ++m_asked;
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::WindowModal);
-  QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog, done](int result) {
-    // A question closed by closeQuestion() is no longer this one: it answers nothing.
-    if (m_question != dialog)
+  QObject::connect(dialog, &QDialog::finished, dialog, [this, id, done](int result) {
+    // A question closed by closeQuestion() is no longer open: it answers nothing.
+    if (m_open.erase(id) == 0)
       return;
-    m_question = nullptr;
     done(result);
   });
-  m_question = dialog;
+  m_open.emplace(id, dialog);
   dialog->open();
+  return id;
 }
 
-void DialogPrompter::closeQuestion()
+void DialogPrompter::closeQuestion(QuestionId id)
 {
-  if (QDialog *open = std::exchange(m_question, nullptr)) {
+  const auto it = m_open.find(id);
+  if (it == m_open.end())
+    return;
+  const QPointer<QDialog> open = it->second;
+  m_open.erase(it);
+  if (open) {
     open->reject();
     open->deleteLater();
   }
 }
 
-void DialogPrompter::askYesNoThen(const QString &title, const QString &text,
-                                  std::function<void(bool)> answer)
+QDialog *DialogPrompter::openQuestion() const
+{
+  for (auto it = m_open.rbegin(); it != m_open.rend(); ++it)
+    if (it->second)
+      return it->second;
+  return nullptr;
+}
+
+Prompter::QuestionId DialogPrompter::askYesNoThen(const QString &title, const QString &text,
+                                                  std::function<void(bool)> answer)
 {
   auto *box = new QMessageBox(QMessageBox::Question, title, text,
                               QMessageBox::Yes | QMessageBox::No, parentWidget());
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
-  ask(box, [box, answer](int) { answer(box->clickedButton() == box->button(QMessageBox::Yes)); });
+  return ask(box,
+             [box, answer](int) { answer(box->clickedButton() == box->button(QMessageBox::Yes)); });
 }
 
 QFileDialog *DialogPrompter::fileDialog(const QString &title, const QString &filter) const
@@ -100,43 +115,43 @@ QFileDialog *DialogPrompter::fileDialog(const QString &title, const QString &fil
   return new QFileDialog(parentWidget(), title, QString(), dialogFilter(filter));
 }
 
-void DialogPrompter::openFileNameThen(const QString &title, const QString &filter,
-                                      std::function<void(QString)> answer)
+Prompter::QuestionId DialogPrompter::openFileNameThen(const QString &title, const QString &filter,
+                                                      std::function<void(QString)> answer)
 {
   QFileDialog *dlg = fileDialog(title, filter);
   dlg->setAcceptMode(QFileDialog::AcceptOpen);
   dlg->setFileMode(QFileDialog::ExistingFile);
-  ask(dlg, [dlg, answer](int result) {
+  return ask(dlg, [dlg, answer](int result) {
     answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
                ? dlg->selectedFiles().first()
                : QString());
   });
 }
 
-void DialogPrompter::saveFileNameThen(const QString &title, const QString &filter,
-                                      std::function<void(QString)> answer)
+Prompter::QuestionId DialogPrompter::saveFileNameThen(const QString &title, const QString &filter,
+                                                      std::function<void(QString)> answer)
 {
   QFileDialog *dlg = fileDialog(title, filter);
   dlg->setAcceptMode(QFileDialog::AcceptSave);
   // The caller adds its suffix and asks about the name that is written.
   dlg->setOption(QFileDialog::DontConfirmOverwrite);
-  ask(dlg, [dlg, answer](int result) {
+  return ask(dlg, [dlg, answer](int result) {
     answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
                ? dlg->selectedFiles().first()
                : QString());
   });
 }
 
-void DialogPrompter::inputTextThen(const QString &title, const QString &label,
-                                   const QString &initial, bool secret,
-                                   std::function<void(std::optional<QString>)> answer)
+Prompter::QuestionId
+DialogPrompter::inputTextThen(const QString &title, const QString &label, const QString &initial,
+                              bool secret, std::function<void(std::optional<QString>)> answer)
 {
   auto *dlg = new QInputDialog(parentWidget());
   dlg->setWindowTitle(title);
   dlg->setLabelText(label);
   dlg->setTextValue(initial);
   dlg->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-  ask(dlg, [dlg, answer](int result) {
+  return ask(dlg, [dlg, answer](int result) {
     if (result == QDialog::Accepted)
       answer(dlg->textValue());
     else

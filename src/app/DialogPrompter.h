@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <map>
+
 class QDialog;
 class QFileDialog;
 class QWidget;
@@ -29,27 +31,29 @@ public:
   std::optional<QString> inputText(const QString &title, const QString &label,
                                    const QString &initial, bool secret) override;
 
-  void askYesNoThen(const QString &title, const QString &text,
-                    std::function<void(bool)> answer) override;
-  void openFileNameThen(const QString &title, const QString &filter,
-                        std::function<void(QString)> answer) override;
-  void saveFileNameThen(const QString &title, const QString &filter,
-                        std::function<void(QString)> answer) override;
-  void inputTextThen(const QString &title, const QString &label, const QString &initial,
-                     bool secret, std::function<void(std::optional<QString>)> answer) override;
-  void closeQuestion() override;
-  // The question open now; nullptr when none.
-  QDialog *openQuestion() const { return m_question; }
+  QuestionId askYesNoThen(const QString &title, const QString &text,
+                          std::function<void(bool)> answer) override;
+  QuestionId openFileNameThen(const QString &title, const QString &filter,
+                              std::function<void(QString)> answer) override;
+  QuestionId saveFileNameThen(const QString &title, const QString &filter,
+                              std::function<void(QString)> answer) override;
+  QuestionId inputTextThen(const QString &title, const QString &label, const QString &initial,
+                           bool secret,
+                           std::function<void(std::optional<QString>)> answer) override;
+  void closeQuestion(QuestionId id) override;
+  // The question asked last of those open now; nullptr when none is open.
+  QDialog *openQuestion() const;
 
   // "Description(*x)|*x|..." as a file dialog filter; other filters stay as they are.
   static QString dialogFilter(const QString &filter);
 
 private:
   QWidget *parentWidget() const;
-  // Opens `dialog` window-modal as the one open question; `done` runs once it is answered.
-  void ask(QDialog *dialog, std::function<void(int result)> done);
+  // Opens `dialog` window-modal as an open question; `done` runs once it is answered.
+  QuestionId ask(QDialog *dialog, std::function<void(int result)> done);
   QFileDialog *fileDialog(const QString &title, const QString &filter) const;
 
   QPointer<QWidget> m_parent;
-  QPointer<QDialog> m_question;
+  std::map<QuestionId, QPointer<QDialog>> m_open; // the questions open, oldest first
+  QuestionId m_asked = 0;                         // counts the questions
 };

@@ -51,46 +51,48 @@ std::optional<QString> RecordingPrompter::inputText(const QString &title, const 
   return text;
 }
 
-void RecordingPrompter::askYesNoThen(const QString &title, const QString &text,
-                                     std::function<void(bool)> answer)
+Prompter::QuestionId RecordingPrompter::askYesNoThen(const QString &title, const QString &text,
+                                                     std::function<void(bool)> answer)
 {
   m_record.note(QStringLiteral("asked: %1: %2").arg(title, text));
-  m_inner.askYesNoThen(title, text, [this, answer](bool yes) {
+  return m_inner.askYesNoThen(title, text, [this, answer](bool yes) {
     m_record.note(yes ? QStringLiteral("answer: Yes") : QStringLiteral("answer: No"));
     answer(yes);
   });
 }
 
-void RecordingPrompter::openFileNameThen(const QString &title, const QString &filter,
-                                         std::function<void(QString)> answer)
+Prompter::QuestionId RecordingPrompter::openFileNameThen(const QString &title,
+                                                         const QString &filter,
+                                                         std::function<void(QString)> answer)
 {
-  m_inner.openFileNameThen(title, filter, [this, title, answer](const QString &chosen) {
+  return m_inner.openFileNameThen(title, filter, [this, title, answer](const QString &chosen) {
     noteChoice(title, chosen);
     answer(chosen);
   });
 }
 
-void RecordingPrompter::saveFileNameThen(const QString &title, const QString &filter,
-                                         std::function<void(QString)> answer)
+Prompter::QuestionId RecordingPrompter::saveFileNameThen(const QString &title,
+                                                         const QString &filter,
+                                                         std::function<void(QString)> answer)
 {
-  m_inner.saveFileNameThen(title, filter, [this, title, answer](const QString &chosen) {
+  return m_inner.saveFileNameThen(title, filter, [this, title, answer](const QString &chosen) {
     noteChoice(title, chosen);
     answer(chosen);
   });
 }
 
-void RecordingPrompter::inputTextThen(const QString &title, const QString &label,
-                                      const QString &initial, bool secret,
-                                      std::function<void(std::optional<QString>)> answer)
+Prompter::QuestionId
+RecordingPrompter::inputTextThen(const QString &title, const QString &label, const QString &initial,
+                                 bool secret, std::function<void(std::optional<QString>)> answer)
 {
-  m_inner.inputTextThen(title, label, initial, secret,
-                        [this, title, label, answer](const std::optional<QString> &text) {
-                          noteText(title, label, text.has_value());
-                          answer(text);
-                        });
+  return m_inner.inputTextThen(title, label, initial, secret,
+                               [this, title, label, answer](const std::optional<QString> &text) {
+                                 noteText(title, label, text.has_value());
+                                 answer(text);
+                               });
 }
 
-void RecordingPrompter::closeQuestion()
+void RecordingPrompter::closeQuestion(QuestionId id)
 {
-  m_inner.closeQuestion();
+  m_inner.closeQuestion(id);
 }

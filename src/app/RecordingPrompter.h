@@ -17,15 +17,16 @@ public:
   QString saveFileName(const QString &title, const QString &filter) override;
   std::optional<QString> inputText(const QString &title, const QString &label,
                                    const QString &initial, bool secret) override;
-  void askYesNoThen(const QString &title, const QString &text,
-                    std::function<void(bool)> answer) override;
-  void openFileNameThen(const QString &title, const QString &filter,
-                        std::function<void(QString)> answer) override;
-  void saveFileNameThen(const QString &title, const QString &filter,
-                        std::function<void(QString)> answer) override;
-  void inputTextThen(const QString &title, const QString &label, const QString &initial,
-                     bool secret, std::function<void(std::optional<QString>)> answer) override;
-  void closeQuestion() override;
+  QuestionId askYesNoThen(const QString &title, const QString &text,
+                          std::function<void(bool)> answer) override;
+  QuestionId openFileNameThen(const QString &title, const QString &filter,
+                              std::function<void(QString)> answer) override;
+  QuestionId saveFileNameThen(const QString &title, const QString &filter,
+                              std::function<void(QString)> answer) override;
+  QuestionId inputTextThen(const QString &title, const QString &label, const QString &initial,
+                           bool secret,
+                           std::function<void(std::optional<QString>)> answer) override;
+  void closeQuestion(QuestionId id) override;
 
 private:
   void noteChoice(const QString &title, const QString &chosen);

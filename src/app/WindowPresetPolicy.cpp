@@ -19,45 +19,59 @@ WindowPresetPolicy::~WindowPresetPolicy()
 void WindowPresetPolicy::confirm(Question, const QString &title, const QString &text,
                                  Answer<bool> answer)
 {
-  prompter.askYesNoThen(title, text, std::move(answer));
+  asking = prompter.askYesNoThen(title, text, [this, answer](bool yes) {
+    asking = 0;
+    answer(yes);
+  });
 }
 
 void WindowPresetPolicy::fileToRead(const QString &title, const QString &filter,
                                     Answer<QString> answer)
 {
-  prompter.openFileNameThen(
-      title, filter, [answer](const QString &chosen) { answer(filewriting::trimmedName(chosen)); });
+  asking = prompter.openFileNameThen(title, filter, [this, answer](const QString &chosen) {
+    asking = 0;
+    answer(filewriting::trimmedName(chosen));
+  });
 }
 
 void WindowPresetPolicy::fileToWrite(const QString &title, const QString &filter,
                                      const QString &suffix, Answer<QString> answer)
 {
-  prompter.saveFileNameThen(title, filter, [this, title, suffix, answer](const QString &chosen) {
-    const QString name = filewriting::trimmedName(chosen);
-    if (name.isEmpty()) {
-      answer({});
-      return;
-    }
-    // The suffix is appended every time, so the dialog never saw the name that is written: a
-    // file of that name is asked about here.
-    const QString path = name + suffix;
-    if (!QFileInfo::exists(path)) {
-      answer(path);
-      return;
-    }
-    prompter.askYesNoThen(
-        title,
-        QCoreApplication::translate("WindowPresetPolicy", "The file %1 already exists. Replace it?")
-            .arg(QDir::toNativeSeparators(path)),
-        [answer, path](bool replace) { answer(replace ? path : QString()); });
-  });
+  asking = prompter.saveFileNameThen(
+      title, filter, [this, title, suffix, answer](const QString &chosen) {
+        asking = 0;
+        const QString name = filewriting::trimmedName(chosen);
+        if (name.isEmpty()) {
+          answer({});
+          return;
+        }
+        // The suffix is appended every time, so the dialog never saw the name that is written: a
+        // file of that name is asked about here.
+        const QString path = name + suffix;
+        if (!QFileInfo::exists(path)) {
+          answer(path);
+          return;
+        }
+        asking = prompter.askYesNoThen(
+            title,
+            QCoreApplication::translate("WindowPresetPolicy",
+                                        "The file %1 already exists. Replace it?")
+                .arg(QDir::toNativeSeparators(path)),
+            [this, answer, path](bool replace) {
+              asking = 0;
+              answer(replace ? path : QString());
+            });
+      });
 }
 
 void WindowPresetPolicy::newName(int, const QString &current, Answer<std::optional<QString>> answer)
 {
   if (!formParent) {
-    prompter.inputTextThen(TFRenameForm::tr("Rename"), QString(), current, false,
-                           std::move(answer));
+    asking = prompter.inputTextThen(TFRenameForm::tr("Rename"), QString(), current, false,
+                                    [this, answer](const std::optional<QString> &name) {
+                                      asking = 0;
+                                      answer(name);
+                                    });
     return;
   }
   withdraw();
@@ -85,5 +99,6 @@ void WindowPresetPolicy::withdraw()
     form->reject();
     form->deleteLater();
   }
-  prompter.closeQuestion();
+  if (const Prompter::QuestionId open = std::exchange(asking, 0))
+    prompter.closeQuestion(open);
 }

@@ -35,4 +35,5 @@ private:
   Prompter &prompter;
   QPointer<QWidget> formParent;
   QPointer<TFRenameForm> renameForm; // while the rename form is open
+  quint64 asking = 0;                // the prompter's question open for the run; 0: none
 };

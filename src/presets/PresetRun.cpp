@@ -66,6 +66,9 @@ void PresetRun::setPolicy(PresetPolicy *p)
 
 QString PresetRun::awaited() const
 {
+  // A job whose question is open waits for the user, not for the processor.
+  if (isBusy() && isAsking())
+    return QCoreApplication::translate("PresetRun", "the answer to its question");
   switch (current) {
   case PresetJob::None: return {};
   case PresetJob::List:
@@ -152,10 +155,6 @@ bool PresetRun::finish(Kind kind, const QString &text, const QString &f)
   if (!isBusy())
     return false;
   timer.stop();
-  if (std::exchange(openQuestion, 0) != 0)
-    policy->withdraw();
-  endedRun = serial;
-  endedOk = kind == Kind::Completed;
   PresetOutcome o;
   o.job = current;
   o.kind = kind;
@@ -164,6 +163,10 @@ bool PresetRun::finish(Kind kind, const QString &text, const QString &f)
   o.file = f.isEmpty() ? file : f;
   if (kind != Kind::Completed)
     o.awaited = awaited();
+  if (std::exchange(openQuestion, 0) != 0)
+    policy->withdraw();
+  endedRun = serial;
+  endedOk = kind == Kind::Completed;
   current = PresetJob::None;
   emit busyChanged(false);
   emit finished(o);

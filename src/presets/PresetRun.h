@@ -60,7 +60,6 @@ public:
   // Without a policy every question is answered No and no file is chosen. A job whose question
   // is open when the policy changes is cancelled.
   void setPolicy(PresetPolicy *policy);
-  PresetPolicy *currentPolicy() const { return policy; }
   // How long each wait for the processor may last; a reply that brings progress re-arms it.
   void setTimeoutMs(int ms) { timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
   int timeout() const { return timeoutMs; }
@@ -72,7 +71,8 @@ public:
 
   PresetJob job() const { return current; }
   bool isBusy() const { return current != PresetJob::None; }
-  // What the running job waits for, as "the preset of slot 3 (reply 14)".
+  // What the running job waits for, as "the preset of slot 3 (reply 14)", or "the answer to its
+  // question" while its question is open.
   QString awaited() const;
   // The slot the running job waits for (a backup's next slot, a restore's next
   // acknowledgement, a single job's slot); -1 when none.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <optional>
@@ -28,29 +29,36 @@ public:
 
   // The same questions for a flow that must not wait inside one: the answer comes through
   // `answer`, once, at once (the command line, scripts) or when the user has answered a
-  // window-modal dialog. After closeQuestion() the open question's answer never comes.
-  virtual void askYesNoThen(const QString &title, const QString &text,
-                            std::function<void(bool)> answer)
+  // window-modal dialog. Each returns the question's number while it is open (0 when it was
+  // answered at once); after closeQuestion() with that number its answer never comes.
+  using QuestionId = quint64;
+  virtual QuestionId askYesNoThen(const QString &title, const QString &text,
+                                  std::function<void(bool)> answer)
   {
     answer(askYesNo(title, text));
+    return 0;
   }
-  virtual void openFileNameThen(const QString &title, const QString &filter,
-                                std::function<void(QString)> answer)
+  virtual QuestionId openFileNameThen(const QString &title, const QString &filter,
+                                      std::function<void(QString)> answer)
   {
     answer(openFileName(title, filter));
+    return 0;
   }
-  virtual void saveFileNameThen(const QString &title, const QString &filter,
-                                std::function<void(QString)> answer)
+  virtual QuestionId saveFileNameThen(const QString &title, const QString &filter,
+                                      std::function<void(QString)> answer)
   {
     answer(saveFileName(title, filter));
+    return 0;
   }
-  virtual void inputTextThen(const QString &title, const QString &label, const QString &initial,
-                             bool secret, std::function<void(std::optional<QString>)> answer)
+  virtual QuestionId inputTextThen(const QString &title, const QString &label,
+                                   const QString &initial, bool secret,
+                                   std::function<void(std::optional<QString>)> answer)
   {
     answer(inputText(title, label, initial, secret));
+    return 0;
   }
-  // Closes the question asked through one of the above that is still open, if any.
-  virtual void closeQuestion() {}
+  // Closes question `id` if it is still open; other questions stay.
+  virtual void closeQuestion(QuestionId id) { Q_UNUSED(id); }
 };
 
 // How a flow words its end for the user; each front end shows it in its own way (the window

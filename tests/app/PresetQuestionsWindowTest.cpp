@@ -61,7 +61,6 @@ struct Updater
   }
   ~Updater()
   {
-    dialogs.closeQuestion();
     presets.reset();
     form->close();
   }
@@ -216,4 +215,33 @@ TEST(PresetQuestionsWindow, DisconnectDuringTheResetQuestionSendsNoReset)
   ASSERT_EQ(u.ends.size(), 1);
   EXPECT_EQ(int(u.ends.first().kind), int(PresetOutcome::Kind::Interrupted));
   EXPECT_EQ(u.received(PRESETRESET), 0);
+}
+
+// The main window stays usable while the preset manager asks: a file dialog opened there and
+// cancelled leaves the open reset question as it was, and Yes then resets the slot.
+TEST(PresetQuestionsWindow, AQuestionOfTheMainWindowLeavesThePresetQuestionOpen)
+{
+  Updater u;
+  ASSERT_TRUE(u.openPresets());
+  u.window().lst1->setCurrentRow(2);
+  QTest::mouseClick(u.window().deleteBtn, Qt::LeftButton);
+  QPointer<QMessageBox> reset = u.question<QMessageBox>();
+  ASSERT_NE(reset, nullptr);
+
+  u.form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(u.form.get()));
+  QTest::mouseClick(u.form->firmwareOpenBtn(), Qt::LeftButton);
+  QPointer<QDialog> browse = u.question<QFileDialog>();
+  ASSERT_NE(browse, nullptr);
+  EXPECT_TRUE(reset && reset->isVisible());
+  browse->reject();
+  ASSERT_TRUE(waitUntil([&] { return Updater::gone(browse); }));
+
+  ASSERT_TRUE(reset && reset->isVisible());
+  EXPECT_TRUE(u.run().isBusy());
+  QTest::mouseClick(reset->button(QMessageBox::Yes), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return !u.run().isBusy(); }));
+  ASSERT_EQ(u.ends.size(), 1);
+  EXPECT_TRUE(u.ends.first().ok()) << u.ends.first().text.toStdString();
+  EXPECT_TRUE(waitUntil([&] { return u.received(PRESETRESET) == 1; }));
 }

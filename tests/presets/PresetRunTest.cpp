@@ -610,6 +610,8 @@ TEST(PresetRun, AnOpenQuestionEndsWithItsJobAndItsLateAnswerIsIgnored)
       q.ask(rig);
       ASSERT_TRUE(rig.policy.isHolding());
       EXPECT_TRUE(rig.run.isAsking());
+      // It waits for the user, and says so, not for a reply that is not due.
+      EXPECT_EQ(rig.run.awaited(), "the answer to its question");
       EXPECT_TRUE(rig.run.isBusy());
 
       e.end(rig);
