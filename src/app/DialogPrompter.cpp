@@ -62,7 +62,8 @@ DialogPrompter::~DialogPrompter()
     closeQuestion(m_open.begin()->first);
 }
 
-Prompter::QuestionId DialogPrompter::ask(QDialog *dialog, std::function<void(int)> done)
+Prompter::QuestionId DialogPrompter::ask(QDialog *dialog, std::function<void(int)> done,
+                                         std::function<void()> unanswered)
 {
   const QuestionId id = ++m_asked;
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -72,6 +73,12 @@ Prompter::QuestionId DialogPrompter::ask(QDialog *dialog, std::function<void(int
     if (m_open.erase(id) == 0)
       return;
     done(result);
+  });
+  // Deleted unanswered with the window it was asked over: the flow is told "no answer" rather
+  // than left waiting.
+  QObject::connect(dialog, &QObject::destroyed, &m_context, [this, id, unanswered] {
+    if (m_open.erase(id) != 0)
+      unanswered();
   });
   m_open.emplace(id, dialog);
   dialog->open();
@@ -106,8 +113,9 @@ Prompter::QuestionId DialogPrompter::askYesNoThen(const QString &title, const QS
                               QMessageBox::Yes | QMessageBox::No, parentWidget());
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
-  return ask(box,
-             [box, answer](int) { answer(box->clickedButton() == box->button(QMessageBox::Yes)); });
+  return ask(
+      box, [box, answer](int) { answer(box->clickedButton() == box->button(QMessageBox::Yes)); },
+      [answer] { answer(false); });
 }
 
 QFileDialog *DialogPrompter::fileDialog(const QString &title, const QString &filter) const
@@ -121,11 +129,14 @@ Prompter::QuestionId DialogPrompter::openFileNameThen(const QString &title, cons
   QFileDialog *dlg = fileDialog(title, filter);
   dlg->setAcceptMode(QFileDialog::AcceptOpen);
   dlg->setFileMode(QFileDialog::ExistingFile);
-  return ask(dlg, [dlg, answer](int result) {
-    answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
-               ? dlg->selectedFiles().first()
-               : QString());
-  });
+  return ask(
+      dlg,
+      [dlg, answer](int result) {
+        answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
+                   ? dlg->selectedFiles().first()
+                   : QString());
+      },
+      [answer] { answer({}); });
 }
 
 Prompter::QuestionId DialogPrompter::saveFileNameThen(const QString &title, const QString &filter,
@@ -135,11 +146,14 @@ Prompter::QuestionId DialogPrompter::saveFileNameThen(const QString &title, cons
   dlg->setAcceptMode(QFileDialog::AcceptSave);
   // The caller adds its suffix and asks about the name that is written.
   dlg->setOption(QFileDialog::DontConfirmOverwrite);
-  return ask(dlg, [dlg, answer](int result) {
-    answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
-               ? dlg->selectedFiles().first()
-               : QString());
-  });
+  return ask(
+      dlg,
+      [dlg, answer](int result) {
+        answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
+                   ? dlg->selectedFiles().first()
+                   : QString());
+      },
+      [answer] { answer({}); });
 }
 
 Prompter::QuestionId
@@ -151,12 +165,15 @@ DialogPrompter::inputTextThen(const QString &title, const QString &label, const 
   dlg->setLabelText(label);
   dlg->setTextValue(initial);
   dlg->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-  return ask(dlg, [dlg, answer](int result) {
-    if (result == QDialog::Accepted)
-      answer(dlg->textValue());
-    else
-      answer(std::nullopt);
-  });
+  return ask(
+      dlg,
+      [dlg, answer](int result) {
+        if (result == QDialog::Accepted)
+          answer(dlg->textValue());
+        else
+          answer(std::nullopt);
+      },
+      [answer] { answer(std::nullopt); });
 }
 
 QString DialogPrompter::dialogFilter(const QString &filter)

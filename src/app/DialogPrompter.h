@@ -2,6 +2,7 @@
 
 #include "session/Prompter.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <map>
@@ -49,11 +50,14 @@ public:
 
 private:
   QWidget *parentWidget() const;
-  // Opens `dialog` window-modal as an open question; `done` runs once it is answered.
-  QuestionId ask(QDialog *dialog, std::function<void(int result)> done);
+  // Opens `dialog` window-modal as an open question; `done` runs once it is answered, or
+  // `unanswered` when it is deleted before that (with its window).
+  QuestionId ask(QDialog *dialog, std::function<void(int result)> done,
+                 std::function<void()> unanswered);
   QFileDialog *fileDialog(const QString &title, const QString &filter) const;
 
   QPointer<QWidget> m_parent;
+  QObject m_context; // ends the connections to the questions with this prompter
   std::map<QuestionId, QPointer<QDialog>> m_open; // the questions open, oldest first
   QuestionId m_asked = 0;                         // counts the questions
 };

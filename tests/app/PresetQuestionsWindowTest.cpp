@@ -245,3 +245,28 @@ TEST(PresetQuestionsWindow, AQuestionOfTheMainWindowLeavesThePresetQuestionOpen)
   EXPECT_TRUE(u.ends.first().ok()) << u.ends.first().text.toStdString();
   EXPECT_TRUE(waitUntil([&] { return u.received(PRESETRESET) == 1; }));
 }
+
+// A question deleted with the window it was asked over is answered No / nothing chosen, so the
+// flow that asked is not left waiting.
+TEST(PresetQuestionsWindow, AQuestionDeletedWithItsWindowAnswersNo)
+{
+  DialogPrompter dialogs;
+  auto window = std::make_unique<QWidget>();
+  dialogs.setParent(window.get());
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  std::optional<bool> yes;
+  std::optional<QString> file;
+  dialogs.askYesNoThen(QStringLiteral("Question"), QStringLiteral("Go on?"),
+                       [&](bool answer) { yes = answer; });
+  dialogs.saveFileNameThen(QStringLiteral("Save"), QStringLiteral("*.ept"),
+                           [&](const QString &answer) { file = answer; });
+  ASSERT_NE(dialogs.openQuestion(), nullptr);
+  EXPECT_FALSE(yes.has_value());
+
+  window.reset();
+  EXPECT_EQ(yes, std::optional<bool>(false));
+  EXPECT_EQ(file, std::optional<QString>(QString()));
+  EXPECT_EQ(dialogs.openQuestion(), nullptr);
+}
