@@ -142,6 +142,7 @@ void PresetRun::begin(PresetJob job, int s)
   slot = s;
   file.clear();
   saveTo.clear();
+  jobScope = std::make_unique<QObject>();
   emit busyChanged(true);
 }
 
@@ -167,6 +168,7 @@ bool PresetRun::finish(Kind kind, const QString &text, const QString &f)
     policy->withdraw();
   endedRun = serial;
   endedOk = kind == Kind::Completed;
+  jobScope.reset();
   current = PresetJob::None;
   emit busyChanged(false);
   emit finished(o);
@@ -216,11 +218,8 @@ void PresetRun::completeWhenWritten(const QString &text)
 {
   // The processor answers neither a reset nor a rename: the job is done once the request is
   // on the wire.
-  const quint64 run = serial;
-  link.afterWritten(this, [this, run, text] {
-    // A job ended otherwise (timed out, stopped) stays ended.
-    if (run != serial || !isBusy())
-      return;
+  // Bound to the job: one ended otherwise (timed out, stopped) is not completed afterwards.
+  link.afterWritten(jobScope.get(), [this, text] {
     finish(Kind::Completed, text);
     emit namesMayHaveChanged();
   });

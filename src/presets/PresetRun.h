@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class PresetLink;
@@ -174,7 +175,8 @@ private:
   QString saveTo;           // the file a get or backup writes without asking; empty: asked
   quint64 openQuestion = 0; // the question whose answer the job awaits; 0: none
   quint64 questions = 0;    // counts the questions asked
-  quint64 endedRun = 0;     // the job that ended last, and whether it completed
+  std::unique_ptr<QObject> jobScope; // lives as long as the running job: its callbacks end with it
+  quint64 endedRun = 0;              // the job that ended last, and whether it completed
   bool endedOk = false;
   QByteArray loaded;       // the last single preset sent (loadedPreset)
   QBitArray exportArrived; // slots whose reply arrived in the current backup

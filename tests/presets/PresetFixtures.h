@@ -12,6 +12,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
+
+#include <utility>
+#include <vector>
 
 // A valid preset frame for `slot` as the processor would send it under `code`, with a body
 // that differs per slot and per `seed`.
@@ -37,13 +41,26 @@ public:
   void sendFrame(const QByteArray &frame) override { sent << frame; }
   void appendSendLog(const QString &line) override { sendLog << line; }
   // Every frame is "on the wire" as soon as it is sent, unless writes are held (a port that
-  // takes nothing).
+  // takes nothing, or takes it late: see releaseWrites()).
   bool holdWrites = false;
-  void afterWritten(QObject *, std::function<void()> done) override
+  void afterWritten(QObject *context, std::function<void()> done) override
   {
     if (!holdWrites)
       done();
+    else
+      held.push_back({context, std::move(done)});
   }
+  // The held writes reach the wire now; as on a real port, a callback whose context is gone
+  // is not called.
+  void releaseWrites()
+  {
+    for (auto &[context, done] : std::exchange(held, {}))
+      if (context)
+        done();
+  }
+
+private:
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> held;
 };
 
 // Answers a run's questions from queues filled by the test and records every question. Each

@@ -669,3 +669,28 @@ TEST(PresetRun, AFileGivenUpFrontIsWrittenWithoutAQuestion)
     EXPECT_TRUE(rig.policy.asked.isEmpty());
   }
 }
+
+// A reset whose request reaches the wire only after its time-out stays timed out: the late
+// write completes nothing, not even the job that runs by then, and tells nothing more.
+TEST(PresetRun, AWriteThatCompletesAfterTheTimeOutChangesNothing)
+{
+  Rig rig;
+  QSignalSpy namesChanged(&rig.run, &PresetRun::namesMayHaveChanged);
+  rig.run.setTimeoutMs(100);
+  rig.link.holdWrites = true;
+  rig.run.reset(2);
+  ASSERT_TRUE(rig.ended());
+  EXPECT_EQ(int(rig.last().kind), int(Kind::TimedOut));
+  rig.link.releaseWrites();
+  EXPECT_EQ(rig.outcomes.size(), 1);
+  EXPECT_EQ(namesChanged.count(), 0);
+
+  // Nor does one of a job before the running one.
+  rig.run.reset(3);
+  ASSERT_TRUE(waitUntil([&] { return rig.outcomes.size() == 2; }, 5000));
+  rig.run.list();
+  rig.link.releaseWrites();
+  EXPECT_EQ(rig.outcomes.size(), 2);
+  EXPECT_EQ(rig.run.job(), PresetJob::List);
+  EXPECT_EQ(namesChanged.count(), 0);
+}
