@@ -2403,6 +2403,10 @@ Alle 16 globalen Presets im Prozessor werden durch die Presets in %1 ersetzt.</t
         <source>The restore could not send the preset of slot %1.</source>
         <translation>Die Wiederherstellung konnte das Preset von Slot %1 nicht senden.</translation>
     </message>
+    <message>
+        <source>the answer to its question</source>
+        <translation>die Antwort auf seine Frage</translation>
+    </message>
 </context>
 <context>
     <name>ProcessorSession</name>

@@ -2403,6 +2403,10 @@ Los 16 presets globales del procesador se reemplazan por los presets de %1.</tra
         <source>The restore could not send the preset of slot %1.</source>
         <translation>La restauración no pudo enviar el preset de la ranura %1.</translation>
     </message>
+    <message>
+        <source>the answer to its question</source>
+        <translation>la respuesta a su pregunta</translation>
+    </message>
 </context>
 <context>
     <name>ProcessorSession</name>

@@ -2403,6 +2403,10 @@ Les 16 presets globaux du processeur sont remplacés par les presets de %1.</tra
         <source>The restore could not send the preset of slot %1.</source>
         <translation>La restauration n&apos;a pas pu envoyer le preset de l&apos;emplacement %1.</translation>
     </message>
+    <message>
+        <source>the answer to its question</source>
+        <translation>la réponse à sa question</translation>
+    </message>
 </context>
 <context>
     <name>ProcessorSession</name>

@@ -2403,6 +2403,10 @@ Tutti i 16 preset globali del processore vengono sostituiti dai preset in %1.</t
         <source>The restore could not send the preset of slot %1.</source>
         <translation>Il ripristino non ha potuto inviare il preset dello slot %1.</translation>
     </message>
+    <message>
+        <source>the answer to its question</source>
+        <translation>la risposta alla sua domanda</translation>
+    </message>
 </context>
 <context>
     <name>ProcessorSession</name>

@@ -2399,6 +2399,10 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <source>The restore could not send the preset of slot %1.</source>
         <translation>復元でスロット %1 のプリセットを送信できませんでした。</translation>
     </message>
+    <message>
+        <source>the answer to its question</source>
+        <translation>その質問への回答</translation>
+    </message>
 </context>
 <context>
     <name>ProcessorSession</name>

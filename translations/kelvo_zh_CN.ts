@@ -2399,6 +2399,10 @@ All 16 Global Presets on the processor are replaced by the presets in %1.</sourc
         <source>The restore could not send the preset of slot %1.</source>
         <translation>恢复无法发送槽位 %1 的预设。</translation>
     </message>
+    <message>
+        <source>the answer to its question</source>
+        <translation>对其问题的回答</translation>
+    </message>
 </context>
 <context>
     <name>ProcessorSession</name>

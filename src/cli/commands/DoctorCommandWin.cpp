@@ -5,8 +5,8 @@
 #include "cli/CliSignals.h"
 #include "link/PortDiagnostics.h"
 #include "link/PortList.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
