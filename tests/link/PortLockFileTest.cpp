@@ -31,6 +31,9 @@ struct Case
   Owner owner;
   bool opens;
   bool lockLeft; // the lock file is still the one written
+  // What the refusal says of whom, with %1 the simulator's pid and %2 the other process's.
+  const char *told;
+  const char *notTold;
 };
 
 class PortLockTable : public ::testing::TestWithParam<Case>
@@ -88,6 +91,13 @@ TEST_P(PortLockTable, OpensUnlessTheLockOwnerUsesThePort)
   EXPECT_EQ(result.ok, c.opens) << result.text().toStdString();
   if (!c.opens) {
     EXPECT_EQ(result.error, SerialPort::PermissionError);
+    const QString simPid = QString::number(sim.process().processId());
+    const QString otherPid = QString::number(pid);
+    const auto filled = [&](const char *text) {
+      return QString(text).replace("%1", simPid).replace("%2", otherPid);
+    };
+    EXPECT_TRUE(result.text().contains(filled(c.told))) << result.text().toStdString();
+    EXPECT_FALSE(result.text().contains(filled(c.notTold))) << result.text().toStdString();
   }
   QFile file(lock.path());
   const bool same = file.open(QIODevice::ReadOnly) && file.readAll() == written;
@@ -103,8 +113,11 @@ TEST_P(PortLockTable, OpensUnlessTheLockOwnerUsesThePort)
 
 INSTANTIATE_TEST_SUITE_P(
     PortLockFile, PortLockTable,
-    ::testing::Values(Case{"OwnerHasAnotherPortOpen", Owner::OtherLiveProcess, true, false},
-                      Case{"OwnerHasEnded", Owner::EndedProcess, true, false},
-                      Case{"OwnerUsesThePort", Owner::DeviceHolder, false, true},
-                      Case{"OwnerOnAnotherMachine", Owner::OtherMachine, false, true}),
+    ::testing::Values(Case{"OwnerHasAnotherPortOpen", Owner::OtherLiveProcess, true, false, "", ""},
+                      Case{"OwnerHasEnded", Owner::EndedProcess, true, false, "", ""},
+                      Case{"OwnerUsesThePort", Owner::DeviceHolder, false, true,
+                           "is held by process %1 (kelvo-sim).", "is locked"},
+                      Case{"OwnerOnAnotherMachine", Owner::OtherMachine, false, true,
+                           "is locked by process %2 (kelvo-sim): lock file ",
+                           "is locked by process %1"}),
     [](const auto &info) { return std::string(info.param.name); });
