@@ -68,7 +68,9 @@ TEST_P(PortLockTable, OpensUnlessTheLockOwnerUsesThePort)
 
   const PortLockFile lock(sim.portPath());
   ASSERT_FALSE(lock.path().isEmpty());
-  ASSERT_FALSE(QFile::exists(lock.path())) << lock.path().toStdString();
+  // The pseudo-terminal's number may come with the lock of its last user, who removes it
+  // a moment after closing the device.
+  ASSERT_TRUE(waitUntil([&] { return !QFile::exists(lock.path()); })) << lock.path().toStdString();
   const qint64 pid = c.owner == Owner::DeviceHolder ? sim.process().processId() : otherPid;
   const QString host = c.owner == Owner::OtherMachine ? QStringLiteral("kelvo-elsewhere")
                                                       : QSysInfo::machineHostName();
