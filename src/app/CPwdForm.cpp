@@ -50,13 +50,21 @@ void TPwdForm::showEvent(QShowEvent *event)
   password->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<QString> TPwdForm::ask(QWidget *parent)
+TPwdForm *TPwdForm::ask(QWidget *parent, std::function<void(std::optional<QString>)> answer)
 {
-  TPwdForm form(parent);
-  if (form.exec() != QDialog::Accepted)
-    return std::nullopt;
-  QString text = form.password->text();
-  // The field's copy is not needed any longer.
-  form.password->clear();
-  return text;
+  auto *form = new TPwdForm(parent);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  form->setWindowModality(Qt::WindowModal);
+  connect(form, &QDialog::finished, form, [form, answer](int result) {
+    if (result != QDialog::Accepted) {
+      answer(std::nullopt);
+      return;
+    }
+    QString text = form->password->text();
+    // The field's copy is not needed any longer.
+    form->password->clear();
+    answer(text);
+  });
+  form->open();
+  return form;
 }

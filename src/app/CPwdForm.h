@@ -2,13 +2,14 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The small modal dialog that asks for the service password.
+// The small dialog that asks for the service password.
 class TPwdForm : public QDialog
 {
   Q_OBJECT
@@ -17,8 +18,10 @@ public:
 
   explicit TPwdForm(QWidget *parent = nullptr);
 
-  // Shows a fresh dialog modally; the entered text when closed with OK, nullopt otherwise.
-  static std::optional<QString> ask(QWidget *parent);
+  // Opens a fresh dialog, window-modal over `parent`, and returns at once; `answer` gets the
+  // entered text when it is closed with OK, nullopt otherwise. The dialog deletes itself once
+  // closed.
+  static TPwdForm *ask(QWidget *parent, std::function<void(std::optional<QString>)> answer);
 
   QLabel *lbl1;
   QLineEdit *password;

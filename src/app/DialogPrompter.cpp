@@ -5,9 +5,17 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <utility>
+
 QWidget *DialogPrompter::parentWidget() const
 {
   QWidget *active = QApplication::activeWindow();
+  // A question answered a moment ago may still be the active window while it closes: the next
+  // one belongs to the window it was asked over, not to a dialog about to be deleted.
+  while (active && !active->isVisible() && active->parentWidget())
+    active = active->parentWidget()->window();
+  if (active && !active->isVisible())
+    active = nullptr;
   return active ? active : m_parent.data();
 }
 
@@ -33,12 +41,8 @@ QString DialogPrompter::openFileName(const QString &title, const QString &filter
 
 QString DialogPrompter::saveFileName(const QString &title, const QString &filter)
 {
-  QFileDialog dlg(parentWidget(), title, QString(), dialogFilter(filter));
-  dlg.setAcceptMode(QFileDialog::AcceptSave);
-  dlg.setOption(QFileDialog::DontConfirmOverwrite);
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-    return {};
-  return dlg.selectedFiles().first();
+  return QFileDialog::getSaveFileName(parentWidget(), title, QString(), dialogFilter(filter),
+                                      nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QString> DialogPrompter::inputText(const QString &title, const QString &label,
@@ -50,6 +54,126 @@ std::optional<QString> DialogPrompter::inputText(const QString &title, const QSt
   if (!ok)
     return std::nullopt;
   return text;
+}
+
+DialogPrompter::~DialogPrompter()
+{
+  while (!m_open.empty())
+    closeQuestion(m_open.begin()->first);
+}
+
+Prompter::QuestionId DialogPrompter::ask(QDialog *dialog, std::function<void(int)> done,
+                                         std::function<void()> unanswered)
+{
+  const QuestionId id = ++m_asked;
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::WindowModal);
+  QObject::connect(dialog, &QDialog::finished, dialog, [this, id, done](int result) {
+    // A question closed by closeQuestion() is no longer open: it answers nothing.
+    if (m_open.erase(id) == 0)
+      return;
+    done(result);
+  });
+  // Deleted unanswered with the window it was asked over: the flow is told "no answer" rather
+  // than left waiting.
+  QObject::connect(dialog, &QObject::destroyed, &m_context, [this, id, unanswered] {
+    if (m_open.erase(id) != 0)
+      unanswered();
+  });
+  m_open.emplace(id, dialog);
+  dialog->open();
+  return id;
+}
+
+void DialogPrompter::closeQuestion(QuestionId id)
+{
+  const auto it = m_open.find(id);
+  if (it == m_open.end())
+    return;
+  const QPointer<QDialog> open = it->second;
+  m_open.erase(it);
+  if (open) {
+    open->reject();
+    open->deleteLater();
+  }
+}
+
+QDialog *DialogPrompter::openQuestion() const
+{
+  for (auto it = m_open.rbegin(); it != m_open.rend(); ++it)
+    if (it->second)
+      return it->second;
+  return nullptr;
+}
+
+Prompter::QuestionId DialogPrompter::askYesNoThen(const QString &title, const QString &text,
+                                                  std::function<void(bool)> answer)
+{
+  auto *box = new QMessageBox(QMessageBox::Question, title, text,
+                              QMessageBox::Yes | QMessageBox::No, parentWidget());
+  box->setDefaultButton(QMessageBox::No);
+  box->setEscapeButton(QMessageBox::No);
+  return ask(
+      box, [box, answer](int) { answer(box->clickedButton() == box->button(QMessageBox::Yes)); },
+      [answer] { answer(false); });
+}
+
+QFileDialog *DialogPrompter::fileDialog(const QString &title, const QString &filter) const
+{
+  return new QFileDialog(parentWidget(), title, QString(), dialogFilter(filter));
+}
+
+Prompter::QuestionId DialogPrompter::openFileNameThen(const QString &title, const QString &filter,
+                                                      std::function<void(QString)> answer)
+{
+  QFileDialog *dlg = fileDialog(title, filter);
+  dlg->setAcceptMode(QFileDialog::AcceptOpen);
+  dlg->setFileMode(QFileDialog::ExistingFile);
+  return ask(
+      dlg,
+      [dlg, answer](int result) {
+        answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
+                   ? dlg->selectedFiles().first()
+                   : QString());
+      },
+      [answer] { answer({}); });
+}
+
+Prompter::QuestionId DialogPrompter::saveFileNameThen(const QString &title, const QString &filter,
+                                                      std::function<void(QString)> answer)
+{
+  QFileDialog *dlg = fileDialog(title, filter);
+  dlg->setAcceptMode(QFileDialog::AcceptSave);
+  // The caller adds its suffix and asks about the name that is written.
+  dlg->setOption(QFileDialog::DontConfirmOverwrite);
+  return ask(
+      dlg,
+      [dlg, answer](int result) {
+        answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
+                   ? dlg->selectedFiles().first()
+                   : QString());
+      },
+      [answer] { answer({}); });
+}
+
+Prompter::QuestionId
+DialogPrompter::inputTextThen(const QString &title, const QString &label, const QString &initial,
+                              bool secret, std::function<void(std::optional<QString>)> answer)
+{
+  auto *dlg = new QInputDialog(parentWidget());
+  dlg->setWindowTitle(title);
+  dlg->setLabelText(label);
+  dlg->setTextValue(initial);
+  dlg->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+  return ask(
+      dlg,
+      [dlg, answer](int result) {
+        if (result == QDialog::Accepted)
+          answer(dlg->textValue());
+        else
+          answer(std::nullopt);
+      },
+      [answer] { answer(std::nullopt); });
 }
 
 QString DialogPrompter::dialogFilter(const QString &filter)

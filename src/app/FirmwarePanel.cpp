@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,7 +30,9 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
       m_settings(std::move(settings)), m_backupsRoot(datafolder::backupsRoot()),
       m_historyFile(datafolder::historyFile())
 {
-  askPassword = [this] { return TPwdForm::ask(m_c.window); };
+  askPassword = [this](std::function<void(std::optional<QString>)> answer) {
+    TPwdForm::ask(m_c.window, std::move(answer));
+  };
 
   m_c.radioPGType1->setProperty(kTagProperty, 0);
   m_c.radioPGType2->setProperty(kTagProperty, 1);
@@ -178,10 +181,17 @@ void FirmwarePanel::closeTrouble()
 
 void FirmwarePanel::firmwareOpenBtnClick()
 {
+  m_prompter.openFileNameThen(tr("Browse for update file"), QStringLiteral("*.BIN"),
+                              [self = QPointer<FirmwarePanel>(this)](const QString &chosen) {
+                                if (self)
+                                  self->imageChosen(chosen);
+                              });
+}
+
+void FirmwarePanel::imageChosen(const QString &chosen)
+{
   // The block table is replaced only once a newly chosen file has been read completely, so a
   // cancelled dialog leaves the loaded image, its block count and the bar as they were.
-  const QString chosen =
-      m_prompter.openFileName(tr("Browse for update file"), QStringLiteral("*.BIN"));
   if (!chosen.isEmpty())
     m_chosenName = chosen;
   const QString trimmed = chosen.trimmed();
@@ -382,12 +392,21 @@ void FirmwarePanel::radioPGType2Click(QRadioButton *clicked)
 {
   const int tag = clicked->property(kTagProperty).toInt();
   m_c.progres->setValue(0);
-  m_session.setUpdateType(FirmwareProgrammer::Type(tag));
   debugTextNumber(lcFirmware(), QStringLiteral("tag is  "), tag);
-  if (tag != 1)
+  if (tag != 1) {
+    m_session.setUpdateType(FirmwareProgrammer::Type(tag));
     return;
+  }
+  // "Service only" holds only once the password has opened it; until the answer the type
+  // stays as it was.
+  askPassword([self = QPointer<FirmwarePanel>(this)](const std::optional<QString> &entered) {
+    if (self)
+      self->servicePasswordAnswered(entered);
+  });
+}
 
-  const std::optional<QString> entered = askPassword();
+void FirmwarePanel::servicePasswordAnswered(const std::optional<QString> &entered)
+{
   if (entered && ServiceGate(m_settings).opens(*entered)) {
     m_session.setUpdateType(FirmwareProgrammer::Type::ServiceOnly);
     return;

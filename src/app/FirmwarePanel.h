@@ -48,8 +48,9 @@ public:
   FirmwarePanel(Controls controls, ProcessorSession &session, Prompter &prompter,
                 DeviceSettings settings, QObject *parent = nullptr);
 
-  // The password dialog; replaceable so a host can supply its own.
-  std::function<std::optional<QString>()> askPassword;
+  // The password dialog; replaceable so a host can supply its own. It returns at once and gives
+  // the answer (nullopt when cancelled) to its continuation, now or once the user has answered.
+  std::function<void(std::function<void(std::optional<QString>)> answer)> askPassword;
 
   // The window's handlers.
   void firmwareOpenBtnClick();
@@ -73,6 +74,10 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // The file chosen in the browse dialog (empty when cancelled).
+  void imageChosen(const QString &chosen);
+  // The answer of the password dialog asked for "Service only".
+  void servicePasswordAnswered(const std::optional<QString> &entered);
   void showNoImageNotice();
   void note(const QString &line);
   void record(const QString &line);

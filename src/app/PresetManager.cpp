@@ -52,7 +52,11 @@ PresetManager::PresetManager(ProcessorSession &session, Prompter &prompter)
   });
 }
 
-PresetManager::~PresetManager() = default;
+PresetManager::~PresetManager()
+{
+  // The run outlives its policy here: a question still open ends its job.
+  session.presets().setPolicy(nullptr);
+}
 
 void PresetManager::restoreSavedClick()
 {

@@ -16,19 +16,30 @@ void RecordingPrompter::showMessage(const QString &title, const QString &text, I
   m_inner.showMessage(title, text, icon);
 }
 
+void RecordingPrompter::noteChoice(const QString &title, const QString &chosen)
+{
+  m_record.note(QStringLiteral("%1: %2").arg(title, chosen.isEmpty() ? QStringLiteral("(cancelled)")
+                                                                     : chosen));
+}
+
+void RecordingPrompter::noteText(const QString &title, const QString &label, bool answered)
+{
+  m_record.note(
+      QStringLiteral("asked: %1: %2 (%3)")
+          .arg(title, label, answered ? QStringLiteral("answered") : QStringLiteral("cancelled")));
+}
+
 QString RecordingPrompter::openFileName(const QString &title, const QString &filter)
 {
   const QString chosen = m_inner.openFileName(title, filter);
-  m_record.note(QStringLiteral("%1: %2").arg(title, chosen.isEmpty() ? QStringLiteral("(cancelled)")
-                                                                     : chosen));
+  noteChoice(title, chosen);
   return chosen;
 }
 
 QString RecordingPrompter::saveFileName(const QString &title, const QString &filter)
 {
   const QString chosen = m_inner.saveFileName(title, filter);
-  m_record.note(QStringLiteral("%1: %2").arg(title, chosen.isEmpty() ? QStringLiteral("(cancelled)")
-                                                                     : chosen));
+  noteChoice(title, chosen);
   return chosen;
 }
 
@@ -36,8 +47,52 @@ std::optional<QString> RecordingPrompter::inputText(const QString &title, const 
                                                     const QString &initial, bool secret)
 {
   std::optional<QString> text = m_inner.inputText(title, label, initial, secret);
-  m_record.note(
-      QStringLiteral("asked: %1: %2 (%3)")
-          .arg(title, label, text ? QStringLiteral("answered") : QStringLiteral("cancelled")));
+  noteText(title, label, text.has_value());
   return text;
+}
+
+Prompter::QuestionId RecordingPrompter::askYesNoThen(const QString &title, const QString &text,
+                                                     std::function<void(bool)> answer)
+{
+  m_record.note(QStringLiteral("asked: %1: %2").arg(title, text));
+  return m_inner.askYesNoThen(title, text, [this, answer](bool yes) {
+    m_record.note(yes ? QStringLiteral("answer: Yes") : QStringLiteral("answer: No"));
+    answer(yes);
+  });
+}
+
+Prompter::QuestionId RecordingPrompter::openFileNameThen(const QString &title,
+                                                         const QString &filter,
+                                                         std::function<void(QString)> answer)
+{
+  return m_inner.openFileNameThen(title, filter, [this, title, answer](const QString &chosen) {
+    noteChoice(title, chosen);
+    answer(chosen);
+  });
+}
+
+Prompter::QuestionId RecordingPrompter::saveFileNameThen(const QString &title,
+                                                         const QString &filter,
+                                                         std::function<void(QString)> answer)
+{
+  return m_inner.saveFileNameThen(title, filter, [this, title, answer](const QString &chosen) {
+    noteChoice(title, chosen);
+    answer(chosen);
+  });
+}
+
+Prompter::QuestionId
+RecordingPrompter::inputTextThen(const QString &title, const QString &label, const QString &initial,
+                                 bool secret, std::function<void(std::optional<QString>)> answer)
+{
+  return m_inner.inputTextThen(title, label, initial, secret,
+                               [this, title, label, answer](const std::optional<QString> &text) {
+                                 noteText(title, label, text.has_value());
+                                 answer(text);
+                               });
+}
+
+void RecordingPrompter::closeQuestion(QuestionId id)
+{
+  m_inner.closeQuestion(id);
 }

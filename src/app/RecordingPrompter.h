@@ -17,8 +17,21 @@ public:
   QString saveFileName(const QString &title, const QString &filter) override;
   std::optional<QString> inputText(const QString &title, const QString &label,
                                    const QString &initial, bool secret) override;
+  QuestionId askYesNoThen(const QString &title, const QString &text,
+                          std::function<void(bool)> answer) override;
+  QuestionId openFileNameThen(const QString &title, const QString &filter,
+                              std::function<void(QString)> answer) override;
+  QuestionId saveFileNameThen(const QString &title, const QString &filter,
+                              std::function<void(QString)> answer) override;
+  QuestionId inputTextThen(const QString &title, const QString &label, const QString &initial,
+                           bool secret,
+                           std::function<void(std::optional<QString>)> answer) override;
+  void closeQuestion(QuestionId id) override;
 
 private:
+  void noteChoice(const QString &title, const QString &chosen);
+  void noteText(const QString &title, const QString &label, bool answered);
+
   Prompter &m_inner;
   SupportLog &m_record;
 };

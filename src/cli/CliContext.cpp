@@ -7,8 +7,8 @@
 #include "settings/ConfigLocation.h"
 #include "settings/DeviceSettings.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -137,21 +137,28 @@ bool CliContext::runLoopUntil(const std::function<bool()> &done, int timeoutMs, 
   if (endOnSignal && interrupted())
     return false;
   QEventLoop loop;
-  QElapsedTimer clock;
-  clock.start();
   bool met = false;
-  // A short tick re-checks the condition; every event that could change it runs in between.
-  QTimer tick;
-  tick.setInterval(5);
-  QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-    if (done()) {
-      met = true;
-      loop.quit();
-    } else if ((endOnSignal && interrupted()) || (timeoutMs >= 0 && clock.elapsed() >= timeoutMs)) {
-      loop.quit();
-    }
-  });
-  tick.start();
-  loop.exec();
-  return met;
+  // The condition changes only when an event is handled: it is looked at each time the loop has
+  // handled what came and is about to sleep until the next event.
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   &loop, [&] {
+                     if (done()) {
+                       met = true;
+                       loop.quit();
+                     }
+                   });
+  return runLoop(loop, timeoutMs, endOnSignal) || met || done();
+}
+
+bool CliContext::runLoop(QEventLoop &loop, int timeoutMs, bool endOnSignal)
+{
+  constexpr int kQuit = 0, kOver = 1;
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(kOver); });
+  if (timeoutMs >= 0)
+    limit.start(timeoutMs);
+  if (endOnSignal)
+    clisignals::whenSignalled(&loop, [&loop] { loop.exit(kOver); });
+  return loop.exec() == kQuit;
 }

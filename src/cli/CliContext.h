@@ -3,6 +3,7 @@
 #include "cli/CliOutput.h"
 
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,7 +61,22 @@ struct CliContext
   // Runs the event loop until done() is true (true) or timeoutMs passes (false); a negative
   // timeout waits without limit. A signal (see CliSignals.h) ends every wait (false).
   bool waitUntil(const std::function<bool()> &done, int timeoutMs);
-  // The same, not ended by a signal: for the last writes after one (SIGNOFF), so bounded.
+  // Runs the event loop until `sender` emits `signal` (true), timeoutMs passes or a signal
+  // (CliSignals.h) ends the wait (false): how a command waits for a job's end.
+  template <class Sender, class Signal>
+  bool waitForSignal(const Sender *sender, Signal signal, int timeoutMs)
+  {
+    if (interrupted())
+      return false;
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, [&loop] { loop.quit(); });
+    return runLoop(loop, timeoutMs, true);
+  }
+  // Runs `loop` until the code that sees the end calls its quit() (true), timeoutMs passes or a
+  // signal ends the wait (false).
+  bool waitForQuit(QEventLoop &loop, int timeoutMs) { return runLoop(loop, timeoutMs, true); }
+  // The same as waitUntil, not ended by a signal: for the last writes after one (SIGNOFF), so
+  // bounded.
   bool settle(const std::function<bool()> &done, int timeoutMs);
   bool interrupted() const;
 
@@ -95,4 +111,5 @@ struct CliContext
 
 private:
   bool runLoopUntil(const std::function<bool()> &done, int timeoutMs, bool endOnSignal);
+  bool runLoop(QEventLoop &loop, int timeoutMs, bool endOnSignal);
 };

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
 struct termios;
 
 // Ctrl-C (SIGINT), SIGTERM and SIGHUP during a command: the first one is noted and every wait
@@ -13,6 +16,10 @@ namespace clisignals {
 
 void install();
 bool interrupted();
+// Calls `wake` in the main thread when a signal comes (and at once on its next turn for one that
+// came before), for as long as `context` lives: a wait sleeps until its event, a signal
+// included, and never looks at the clock to find one. After install().
+void whenSignalled(QObject *context, std::function<void()> wake);
 // "SIGINT", "SIGTERM" or "SIGHUP" (and "SIGBREAK" on Windows); empty before any.
 QString signalName();
 

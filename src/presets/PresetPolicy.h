@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
-// What a preset run asks its front end: the window answers with dialogs, the command line with
-// its flags and the terminal, tests with a script. The run itself never decides how to ask.
+// What a preset run asks its front end: the window answers with window-modal dialogs, the
+// command line at once from its flags and the terminal, tests from a script. The run itself
+// never decides how to ask, and never waits inside a question: each answer comes through its
+// continuation, at once or later, and the run goes on from there.
 class PresetPolicy
 {
 public:
@@ -19,18 +22,24 @@ public:
     SaveIncomplete, // a backup that lacks slots of this run is to be saved all the same
   };
 
+  template <class T> using Answer = std::function<void(T)>;
+
   virtual ~PresetPolicy() = default;
 
   // True for Yes.
-  virtual bool confirm(Question question, const QString &title, const QString &text) = 0;
+  virtual void confirm(Question question, const QString &title, const QString &text,
+                       Answer<bool> answer) = 0;
   // The file to read; empty when none was chosen.
-  virtual QString fileToRead(const QString &title, const QString &filter) = 0;
+  virtual void fileToRead(const QString &title, const QString &filter, Answer<QString> answer) = 0;
   // The path a download is written to, as it will be written (`suffix` is the format's
   // ending, for front ends that add it); empty when none was chosen or replacing was declined.
-  virtual QString fileToWrite(const QString &title, const QString &filter,
-                              const QString &suffix) = 0;
+  virtual void fileToWrite(const QString &title, const QString &filter, const QString &suffix,
+                           Answer<QString> answer) = 0;
   // The new name of `slot`; nullopt when none was given.
-  virtual std::optional<QString> newName(int slot, const QString &current) = 0;
+  virtual void newName(int slot, const QString &current, Answer<std::optional<QString>> answer) = 0;
+  // The run ended while its question was open (stopped, port lost, window closed): whatever
+  // asks goes away. An answer that still comes is ignored by the run.
+  virtual void withdraw() {}
 };
 
 // Answers No to every question and chooses nothing: a run without a front end changes
@@ -38,8 +47,18 @@ public:
 class RefusingPresetPolicy : public PresetPolicy
 {
 public:
-  bool confirm(Question, const QString &, const QString &) override { return false; }
-  QString fileToRead(const QString &, const QString &) override { return {}; }
-  QString fileToWrite(const QString &, const QString &, const QString &) override { return {}; }
-  std::optional<QString> newName(int, const QString &) override { return std::nullopt; }
+  void confirm(Question, const QString &, const QString &, Answer<bool> answer) override
+  {
+    answer(false);
+  }
+  void fileToRead(const QString &, const QString &, Answer<QString> answer) override { answer({}); }
+  void fileToWrite(const QString &, const QString &, const QString &,
+                   Answer<QString> answer) override
+  {
+    answer({});
+  }
+  void newName(int, const QString &, Answer<std::optional<QString>> answer) override
+  {
+    answer(std::nullopt);
+  }
 };

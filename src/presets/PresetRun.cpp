@@ -15,6 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -55,11 +58,17 @@ PresetRun::PresetRun(TCoreData &store, PresetLink &link, QObject *parent)
 
 void PresetRun::setPolicy(PresetPolicy *p)
 {
+  // The question open with the old policy would never be answered: its job ends here.
+  if (isAsking())
+    cancel();
   policy = p ? p : &refusing;
 }
 
 QString PresetRun::awaited() const
 {
+  // A job whose question is open waits for the user, not for the processor.
+  if (isBusy() && isAsking())
+    return QCoreApplication::translate("PresetRun", "the answer to its question");
   switch (current) {
   case PresetJob::None: return {};
   case PresetJob::List:
@@ -132,6 +141,8 @@ void PresetRun::begin(PresetJob job, int s)
   current = job;
   slot = s;
   file.clear();
+  saveTo.clear();
+  jobScope = std::make_unique<QObject>();
   emit busyChanged(true);
 }
 
@@ -153,10 +164,34 @@ bool PresetRun::finish(Kind kind, const QString &text, const QString &f)
   o.file = f.isEmpty() ? file : f;
   if (kind != Kind::Completed)
     o.awaited = awaited();
+  if (std::exchange(openQuestion, 0) != 0)
+    policy->withdraw();
+  endedRun = serial;
+  endedOk = kind == Kind::Completed;
+  jobScope.reset();
   current = PresetJob::None;
   emit busyChanged(false);
   emit finished(o);
   return kind == Kind::Completed;
+}
+
+template <class T> std::function<void(T)> PresetRun::onAnswer(std::function<void(T)> next)
+{
+  const quint64 question = ++questions;
+  openQuestion = question;
+  // The end of the job withdraws its question, so an answer given afterwards finds another
+  // number here; the run may be gone altogether by then.
+  return [self = QPointer<PresetRun>(this), question, next = std::move(next)](T answer) {
+    if (!self || self->openQuestion != question)
+      return;
+    self->openQuestion = 0;
+    next(std::move(answer));
+  };
+}
+
+bool PresetRun::goesOn(quint64 run) const
+{
+  return endedRun != run || endedOk;
 }
 
 void PresetRun::cancel()
@@ -183,10 +218,8 @@ void PresetRun::completeWhenWritten(const QString &text)
 {
   // The processor answers neither a reset nor a rename: the job is done once the request is
   // on the wire.
-  const quint64 run = serial;
-  link.afterWritten(this, [this, run, text] {
-    if (endedMeanwhile(run))
-      return;
+  // Bound to the job: one ended otherwise (timed out, stopped) is not completed afterwards.
+  link.afterWritten(jobScope.get(), [this, text] {
     finish(Kind::Completed, text);
     emit namesMayHaveChanged();
   });
@@ -205,13 +238,14 @@ bool PresetRun::list()
   return true;
 }
 
-bool PresetRun::get(int s)
+bool PresetRun::get(int s, const QString &target)
 {
   if (!isSlot(s))
     return refuse(PresetJob::Get, s, tr(kSelectFirst));
   if (!mayStart(PresetJob::Get, s))
     return false;
   begin(PresetJob::Get, s);
+  saveTo = target;
   send(buildFrame(PRESETGET, QByteArray(1, char(s))), true);
   emit started(PresetJob::Get, s);
   waitForProcessor();
@@ -224,20 +258,28 @@ bool PresetRun::put()
     return false;
   begin(PresetJob::Put, -1);
   const quint64 run = serial;
-  const QString path = filewriting::trimmedName(
-      policy->fileToRead(QCoreApplication::translate("PresetRun", "Upload single Global Preset"),
-                         presetfile::filter()));
-  if (endedMeanwhile(run))
-    return false;
-  if (path.isEmpty())
-    return finish(Kind::Cancelled, QCoreApplication::translate("PresetRun", "Upload cancelled."));
+  policy->fileToRead(QCoreApplication::translate("PresetRun", "Upload single Global Preset"),
+                     presetfile::filter(),
+                     onAnswer<QString>([this](const QString &path) { readPut(path); }));
+  return goesOn(run);
+}
+
+void PresetRun::readPut(const QString &chosen)
+{
+  const QString path = filewriting::trimmedName(chosen);
+  if (path.isEmpty()) {
+    finish(Kind::Cancelled, QCoreApplication::translate("PresetRun", "Upload cancelled."));
+    return;
+  }
   const presetfile::ReadResult r = presetfile::read(path);
   // Every refusal is told with its reason: a silent one would look like an upload that never
   // started.
-  if (r.status != presetfile::ReadResult::Ok)
-    return finish(Kind::Failed,
-                  QCoreApplication::translate("PresetRun", "Upload cancelled. ") + r.reason, path);
-  return beginPut(r.frame, path);
+  if (r.status != presetfile::ReadResult::Ok) {
+    finish(Kind::Failed, QCoreApplication::translate("PresetRun", "Upload cancelled. ") + r.reason,
+           path);
+    return;
+  }
+  beginPut(r.frame, path);
 }
 
 bool PresetRun::putChecked(const QByteArray &frame, const QString &f)
@@ -260,16 +302,23 @@ bool PresetRun::beginPut(const QByteArray &frame, const QString &f)
         Kind::Failed,
         QCoreApplication::translate("PresetRun", "Upload cancelled. %1 %2").arg(native(f), why));
   const quint64 run = serial;
-  const bool yes = policy->confirm(
+  policy->confirm(
       Q::Upload, QCoreApplication::translate("PresetRun", "Upload single Global Preset to device"),
       QCoreApplication::translate(
           "PresetRun", "Are you sure to upload single Global Preset to device?\nGlobal Preset %1 "
                        "on the processor is replaced by the preset in %2.")
-          .arg(data.presetLabel(slot, true).trimmed(), native(f)));
-  if (endedMeanwhile(run))
-    return false;
-  if (!yes)
-    return finish(Kind::Cancelled, QCoreApplication::translate("PresetRun", "Upload cancelled."));
+          .arg(data.presetLabel(slot, true).trimmed(), native(f)),
+      onAnswer<bool>([this, frame](bool yes) {
+        if (yes)
+          sendPut(frame);
+        else
+          finish(Kind::Cancelled, QCoreApplication::translate("PresetRun", "Upload cancelled."));
+      }));
+  return goesOn(run);
+}
+
+void PresetRun::sendPut(const QByteArray &frame)
+{
   loaded = frame;
   const QByteArray out = presetframe::recode(frame, PRESETPUT);
   send(out, false);
@@ -277,7 +326,6 @@ bool PresetRun::beginPut(const QByteArray &frame, const QString &f)
                              hexText(out, QStringLiteral(" "), true));
   emit started(PresetJob::Put, slot);
   waitForProcessor();
-  return true;
 }
 
 bool PresetRun::reset(int s)
@@ -289,23 +337,29 @@ bool PresetRun::reset(int s)
   begin(PresetJob::Reset, s);
   const quint64 run = serial;
   const QString label = data.presetLabel(s, true).trimmed();
-  const bool yes =
-      policy->confirm(Q::Reset, QCoreApplication::translate("PresetRun", "Reset Global Preset"),
-                      QCoreApplication::translate(
-                          "PresetRun", "Are you sure to reset Global Preset %1 on the processor?")
-                          .arg(label));
-  if (endedMeanwhile(run))
-    return false;
-  if (!yes)
-    return finish(Kind::Cancelled,
-                  QCoreApplication::translate("PresetRun", "Reset of Global Preset %1 cancelled.")
-                      .arg(label));
-  send(buildFrame(PRESETRESET, QByteArray(1, char(s))), true);
-  emit started(PresetJob::Reset, s);
+  policy->confirm(
+      Q::Reset, QCoreApplication::translate("PresetRun", "Reset Global Preset"),
+      QCoreApplication::translate("PresetRun",
+                                  "Are you sure to reset Global Preset %1 on the processor?")
+          .arg(label),
+      onAnswer<bool>([this, label](bool yes) {
+        if (yes)
+          sendReset(label);
+        else
+          finish(Kind::Cancelled,
+                 QCoreApplication::translate("PresetRun", "Reset of Global Preset %1 cancelled.")
+                     .arg(label));
+      }));
+  return goesOn(run);
+}
+
+void PresetRun::sendReset(const QString &label)
+{
+  send(buildFrame(PRESETRESET, QByteArray(1, char(slot))), true);
+  emit started(PresetJob::Reset, slot);
   waitForProcessor();
   completeWhenWritten(
       QCoreApplication::translate("PresetRun", "Global Preset %1 reset.").arg(label));
-  return true;
 }
 
 bool PresetRun::rename(int s, const std::optional<QString> &name)
@@ -316,34 +370,45 @@ bool PresetRun::rename(int s, const std::optional<QString> &name)
     return false;
   begin(PresetJob::Rename, s);
   const quint64 run = serial;
-  const std::optional<QString> chosen =
-      name ? name : policy->newName(s, data.presetLabel(s, false));
-  if (endedMeanwhile(run))
-    return false;
+  if (name)
+    sendRename(name);
+  else
+    policy->newName(s, data.presetLabel(s, false),
+                    onAnswer<std::optional<QString>>(
+                        [this](const std::optional<QString> &chosen) { sendRename(chosen); }));
+  return goesOn(run);
+}
+
+void PresetRun::sendRename(const std::optional<QString> &chosen)
+{
+  const int s = slot;
   const QString label = QString::number(s).rightJustified(3, u'0');
-  if (!chosen)
-    return finish(Kind::Cancelled,
-                  QCoreApplication::translate("PresetRun", "Rename of Global Preset %1 cancelled.")
-                      .arg(label));
+  if (!chosen) {
+    finish(Kind::Cancelled,
+           QCoreApplication::translate("PresetRun", "Rename of Global Preset %1 cancelled.")
+               .arg(label));
+    return;
+  }
   // A name the processor cannot keep is never cut or mangled on the way: nothing is sent.
   const QString newName = presetname::normalized(*chosen);
-  if (const QString wrong = presetname::error(newName); !wrong.isEmpty())
-    return finish(Kind::Refused,
-                  QStringLiteral("Global Preset %1 not renamed: %2").arg(label, wrong));
+  if (const QString wrong = presetname::error(newName); !wrong.isEmpty()) {
+    finish(Kind::Refused, QStringLiteral("Global Preset %1 not renamed: %2").arg(label, wrong));
+    return;
+  }
   data.setPresetName(s, newName);
   send(buildFrame(PRESETRENAME, QByteArray(1, char(s)) + data.nameEntry(s).left(9)), false);
   emit started(PresetJob::Rename, s);
   waitForProcessor();
   completeWhenWritten(QCoreApplication::translate("PresetRun", "Global Preset %1 renamed to %2.")
                           .arg(label, data.presetLabel(s, false).trimmed()));
-  return true;
 }
 
-bool PresetRun::backup()
+bool PresetRun::backup(const QString &target)
 {
   if (!mayStart(PresetJob::Backup))
     return false;
   begin(PresetJob::Backup, -1);
+  saveTo = target;
   exportArrived.fill(false);
   lastSlot = -1;
   send(buildFrame(MEMEXPORT, QByteArray(1, char(0))), false);
@@ -358,18 +423,26 @@ bool PresetRun::restore()
     return false;
   begin(PresetJob::Restore, -1);
   const quint64 run = serial;
-  const QString path = filewriting::trimmedName(
-      policy->fileToRead(QCoreApplication::translate("PresetRun", "Upload Global Presets file"),
-                         backupfile::filter()));
-  if (endedMeanwhile(run))
-    return false;
-  if (path.isEmpty())
-    return finish(Kind::Cancelled, QCoreApplication::translate(
-                                       "PresetRun", "Upload of all Global Presets cancelled."));
+  policy->fileToRead(QCoreApplication::translate("PresetRun", "Upload Global Presets file"),
+                     backupfile::filter(),
+                     onAnswer<QString>([this](const QString &path) { readRestore(path); }));
+  return goesOn(run);
+}
+
+void PresetRun::readRestore(const QString &chosen)
+{
+  const QString path = filewriting::trimmedName(chosen);
+  if (path.isEmpty()) {
+    finish(Kind::Cancelled,
+           QCoreApplication::translate("PresetRun", "Upload of all Global Presets cancelled."));
+    return;
+  }
   const backupfile::ReadResult r = backupfile::read(path);
-  if (r.status != backupfile::ReadResult::Ok)
-    return finish(Kind::Failed, r.reason, path);
-  return beginRestore(r.blocks, path);
+  if (r.status != backupfile::ReadResult::Ok) {
+    finish(Kind::Failed, r.reason, path);
+    return;
+  }
+  beginRestore(r.blocks, path);
 }
 
 bool PresetRun::restoreChecked(const QByteArray &blocks, const QString &f)
@@ -384,31 +457,41 @@ bool PresetRun::beginRestore(const QByteArray &blocks, const QString &f)
 {
   file = f;
   const quint64 run = serial;
-  const bool yes = policy->confirm(
+  policy->confirm(
       Q::Restore, QCoreApplication::translate("PresetRun", "Upload Global Preset file to device."),
       QCoreApplication::translate(
           "PresetRun", "Are you sure to upload Global Presets to device?\nAll 16 Global Presets "
                        "on the processor are replaced by the presets in %1.")
-          .arg(native(f)));
-  if (endedMeanwhile(run))
-    return false;
-  if (!yes)
-    return finish(Kind::Cancelled, QCoreApplication::translate(
-                                       "PresetRun", "Upload of all Global Presets cancelled."));
-  if (!data.setAllBlocks(blocks))
-    return finish(Kind::Failed, QCoreApplication::translate(
-                                    "PresetRun", "%1 does not hold 16 presets; nothing was sent.")
-                                    .arg(native(f)));
+          .arg(native(f)),
+      onAnswer<bool>([this, blocks](bool yes) {
+        if (yes)
+          sendRestore(blocks);
+        else
+          finish(Kind::Cancelled, QCoreApplication::translate(
+                                      "PresetRun", "Upload of all Global Presets cancelled."));
+      }));
+  return goesOn(run);
+}
+
+void PresetRun::sendRestore(const QByteArray &blocks)
+{
+  if (!data.setAllBlocks(blocks)) {
+    finish(Kind::Failed, QCoreApplication::translate(
+                             "PresetRun", "%1 does not hold 16 presets; nothing was sent.")
+                             .arg(native(file)));
+    return;
+  }
   nextImportSlot = 0;
   lastSlot = -1;
-  if (!sendImportBlock(0))
-    return finish(Kind::Failed,
-                  QCoreApplication::translate(
-                      "PresetRun", "The restore could not send the preset of slot 0 from %1.")
-                      .arg(native(f)));
+  if (!sendImportBlock(0)) {
+    finish(Kind::Failed,
+           QCoreApplication::translate("PresetRun",
+                                       "The restore could not send the preset of slot 0 from %1.")
+               .arg(native(file)));
+    return;
+  }
   emit started(PresetJob::Restore, -1);
   waitForProcessor();
-  return true;
 }
 
 bool PresetRun::sendImportBlock(int s)
@@ -432,28 +515,33 @@ bool PresetRun::sendImportBlock(int s)
 
 void PresetRun::saveDownload(const QByteArray &frame)
 {
-  const quint64 run = serial;
-  const QString label = QString::number(slot).rightJustified(3, u'0');
-  const QString notSaved =
-      QCoreApplication::translate("PresetRun", "Global Preset %1 was downloaded and not saved.")
-          .arg(label);
-  if (!policy->confirm(
-          Q::SaveDownload, QCoreApplication::translate("PresetRun", "Save Preset to file."),
-          QCoreApplication::translate(
-              "PresetRun", "Single Global Preset downloaded,are you sure to save as file ?"))) {
-    if (!endedMeanwhile(run))
-      finish(Kind::Cancelled, notSaved);
+  if (!saveTo.isEmpty()) {
+    writeDownload(frame, saveTo);
     return;
   }
-  if (endedMeanwhile(run))
-    return;
-  const QString path = policy->fileToWrite(
-      QCoreApplication::translate("PresetRun", "Save single Global Preset file"),
-      presetfile::filter(), presetfile::Suffix);
-  if (endedMeanwhile(run))
-    return;
+  policy->confirm(
+      Q::SaveDownload, QCoreApplication::translate("PresetRun", "Save Preset to file."),
+      QCoreApplication::translate("PresetRun",
+                                  "Single Global Preset downloaded,are you sure to save as file ?"),
+      onAnswer<bool>([this, frame](bool yes) {
+        if (!yes) {
+          writeDownload(frame, {});
+          return;
+        }
+        policy->fileToWrite(
+            QCoreApplication::translate("PresetRun", "Save single Global Preset file"),
+            presetfile::filter(), presetfile::Suffix,
+            onAnswer<QString>([this, frame](const QString &path) { writeDownload(frame, path); }));
+      }));
+}
+
+void PresetRun::writeDownload(const QByteArray &frame, const QString &path)
+{
+  const QString label = QString::number(slot).rightJustified(3, u'0');
   if (path.isEmpty()) {
-    finish(Kind::Cancelled, notSaved);
+    finish(Kind::Cancelled, QCoreApplication::translate(
+                                "PresetRun", "Global Preset %1 was downloaded and not saved.")
+                                .arg(label));
     return;
   }
   const QString error = filewriting::writeWholeFile(path, presetfile::contents(frame));
@@ -478,28 +566,38 @@ QList<int> PresetRun::missingExportSlots() const
 
 void PresetRun::saveBackup()
 {
-  const quint64 run = serial;
   // A backup is only worth restoring when every slot came from this download.
   QStringList missing;
   for (int i : missingExportSlots())
     missing << QString::number(i);
-  if (!missing.isEmpty()) {
-    const QString lack = QCoreApplication::translate(
-                             "PresetRun", "The presets of slot(s) %1 did not arrive in this "
-                                          "download; the file would hold older or empty data "
-                                          "for them.")
-                             .arg(missing.join(QStringLiteral(", ")));
-    const bool save =
-        policy->confirm(Q::SaveIncomplete, tr(kBackupTitle),
-                        lack + QCoreApplication::translate("PresetRun", " Save the file anyway?"));
-    if (endedMeanwhile(run))
-      return;
-    if (!save) {
-      finish(Kind::Failed,
-             lack + QCoreApplication::translate("PresetRun", " The file was not written."));
-      return;
-    }
+  if (missing.isEmpty()) {
+    askToSaveBackup();
+    return;
   }
+  const QString lack =
+      QCoreApplication::translate("PresetRun", "The presets of slot(s) %1 did not arrive in this "
+                                               "download; the file would hold older or empty data "
+                                               "for them.")
+          .arg(missing.join(QStringLiteral(", ")));
+  const QString notWritten =
+      lack + QCoreApplication::translate("PresetRun", " The file was not written.");
+  // A file named up front is the backup the caller relies on: never one with gaps.
+  if (!saveTo.isEmpty()) {
+    finish(Kind::Failed, notWritten);
+    return;
+  }
+  policy->confirm(Q::SaveIncomplete, tr(kBackupTitle),
+                  lack + QCoreApplication::translate("PresetRun", " Save the file anyway?"),
+                  onAnswer<bool>([this, notWritten](bool save) {
+                    if (save)
+                      askToSaveBackup();
+                    else
+                      finish(Kind::Failed, notWritten);
+                  }));
+}
+
+void PresetRun::askToSaveBackup()
+{
   // A file that restore would refuse must not replace a good backup.
   const QString unfit = backupfile::problem(data.allBlocks());
   if (!unfit.isEmpty()) {
@@ -509,24 +607,29 @@ void PresetRun::saveBackup()
                              .arg(unfit));
     return;
   }
-  const QString notSaved =
-      QCoreApplication::translate("PresetRun", "Global Presets downloaded; no file was written.");
-  const bool save =
-      policy->confirm(Q::SaveBackup, tr(kBackupTitle),
-                      QCoreApplication::translate(
-                          "PresetRun", "Global Presets downloaded, are you sure to save as file?"));
-  if (endedMeanwhile(run))
-    return;
-  if (!save) {
-    finish(Kind::Cancelled, notSaved);
+  if (!saveTo.isEmpty()) {
+    writeBackup(saveTo);
     return;
   }
-  const QString path =
-      policy->fileToWrite(tr(kBackupTitle), backupfile::filter(), backupfile::Suffix);
-  if (endedMeanwhile(run))
-    return;
+  policy->confirm(
+      Q::SaveBackup, tr(kBackupTitle),
+      QCoreApplication::translate("PresetRun",
+                                  "Global Presets downloaded, are you sure to save as file?"),
+      onAnswer<bool>([this](bool save) {
+        if (!save) {
+          writeBackup({});
+          return;
+        }
+        policy->fileToWrite(tr(kBackupTitle), backupfile::filter(), backupfile::Suffix,
+                            onAnswer<QString>([this](const QString &path) { writeBackup(path); }));
+      }));
+}
+
+void PresetRun::writeBackup(const QString &path)
+{
   if (path.isEmpty()) {
-    finish(Kind::Cancelled, notSaved);
+    finish(Kind::Cancelled, QCoreApplication::translate(
+                                "PresetRun", "Global Presets downloaded; no file was written."));
     return;
   }
   const QString error = filewriting::writeWholeFile(path, backupfile::contents(data.allBlocks()));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+#include <functional>
 #include <optional>
 
 // The questions the device work asks its user. The window answers them with dialogs, the
@@ -23,6 +26,39 @@ public:
   // A line of text (hidden when secret); nullopt when cancelled.
   virtual std::optional<QString> inputText(const QString &title, const QString &label,
                                            const QString &initial, bool secret) = 0;
+
+  // The same questions for a flow that must not wait inside one: the answer comes through
+  // `answer`, once, at once (the command line, scripts) or when the user has answered a
+  // window-modal dialog. Each returns the question's number while it is open (0 when it was
+  // answered at once); after closeQuestion() with that number its answer never comes.
+  using QuestionId = quint64;
+  virtual QuestionId askYesNoThen(const QString &title, const QString &text,
+                                  std::function<void(bool)> answer)
+  {
+    answer(askYesNo(title, text));
+    return 0;
+  }
+  virtual QuestionId openFileNameThen(const QString &title, const QString &filter,
+                                      std::function<void(QString)> answer)
+  {
+    answer(openFileName(title, filter));
+    return 0;
+  }
+  virtual QuestionId saveFileNameThen(const QString &title, const QString &filter,
+                                      std::function<void(QString)> answer)
+  {
+    answer(saveFileName(title, filter));
+    return 0;
+  }
+  virtual QuestionId inputTextThen(const QString &title, const QString &label,
+                                   const QString &initial, bool secret,
+                                   std::function<void(std::optional<QString>)> answer)
+  {
+    answer(inputText(title, label, initial, secret));
+    return 0;
+  }
+  // Closes question `id` if it is still open; other questions stay.
+  virtual void closeQuestion(QuestionId id) { Q_UNUSED(id); }
 };
 
 // How a flow words its end for the user; each front end shows it in its own way (the window

@@ -5,31 +5,14 @@
 
 #include <QDir>
 
-// Every slot must arrive: an incomplete backup is not worth keeping as the one before an update.
-class UpdateBackup::Policy : public PresetPolicy
-{
-public:
-  QString path;
-  bool confirm(Question q, const QString &, const QString &) override
-  {
-    return q == Question::SaveBackup;
-  }
-  QString fileToRead(const QString &, const QString &) override { return {}; }
-  QString fileToWrite(const QString &, const QString &, const QString &) override { return path; }
-  std::optional<QString> newName(int, const QString &) override { return std::nullopt; }
-};
-
 UpdateBackup::UpdateBackup(ProcessorSession &session, QString key, QString root, QObject *parent)
-    : QObject(parent), m_session(session), m_key(std::move(key)), m_root(std::move(root)),
-      m_policy(std::make_unique<Policy>())
+    : QObject(parent), m_session(session), m_key(std::move(key)), m_root(std::move(root))
 {}
 
 UpdateBackup::~UpdateBackup()
 {
-  if (m_running) {
+  if (m_running)
     QObject::disconnect(m_finished);
-    m_session.presets().setPolicy(m_previous);
-  }
 }
 
 void UpdateBackup::start()
@@ -43,17 +26,15 @@ void UpdateBackup::start()
     emit finished(r);
     return;
   }
-  m_policy->path = m_path;
   PresetRun &run = m_session.presets();
-  m_previous = run.currentPolicy();
-  run.setPolicy(m_policy.get());
   m_running = true;
   m_finished = connect(&run, &PresetRun::finished, this, [this](const PresetOutcome &o) {
     // A job refused while the backup runs leaves the backup going.
     if (o.job == PresetJob::Backup || !m_session.presets().isBusy())
       end(o);
   });
-  run.backup();
+  // Given its file, the run asks nobody and writes it only when every slot arrived.
+  run.backup(m_path);
 }
 
 void UpdateBackup::end(const PresetOutcome &o)
@@ -62,7 +43,6 @@ void UpdateBackup::end(const PresetOutcome &o)
     return;
   m_running = false;
   QObject::disconnect(m_finished);
-  m_session.presets().setPolicy(m_previous);
   Result r;
   r.kind = o.kind;
   r.ok = o.ok() && o.job == PresetJob::Backup;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "presets/PresetPolicy.h"
 #include "presets/PresetRun.h"
 #include "session/DataFolder.h"
 
@@ -39,15 +38,12 @@ signals:
   void finished(const UpdateBackup::Result &result);
 
 private:
-  class Policy;
   void end(const PresetOutcome &outcome);
 
   ProcessorSession &m_session;
   QString m_key;
   QString m_root;
   QString m_path;
-  std::unique_ptr<Policy> m_policy;
-  PresetPolicy *m_previous = nullptr;
   QMetaObject::Connection m_finished;
   bool m_running = false;
 };

@@ -253,8 +253,8 @@ TEST(WindowDefects, BackupThatFailsIsAskedAbout)
 TEST(WindowDefects, ServiceOnlySendsNoBackupRequest)
 {
   Tool t;
-  t.form->firmwarePanel().askPassword = [] {
-    return std::optional<QString>(QStringLiteral("KVOR6385"));
+  t.form->firmwarePanel().askPassword = [](auto answer) {
+    answer(std::optional<QString>(QStringLiteral("KVOR6385")));
   };
   t.browseImage(2 * 1024);
   t.connect();

@@ -348,7 +348,9 @@ TEST(WindowGuards, SupportLogRecordsTheSession)
   ASSERT_TRUE(image.open(QIODevice::ReadOnly));
   const QString sha = QString::fromLatin1(
       QCryptographicHash::hash(image.readAll(), QCryptographicHash::Sha256).toHex());
-  u.form->firmwarePanel().askPassword = [] { return QStringLiteral("no-such-pass-42"); };
+  u.form->firmwarePanel().askPassword = [](auto answer) {
+    answer(QStringLiteral("no-such-pass-42"));
+  };
   QTest::mouseClick(u.form->radioPGType2(), Qt::LeftButton);
   QTest::mouseClick(u.form->radioPGType1(), Qt::LeftButton);
   u.connect();

@@ -406,6 +406,38 @@ TEST(CliSignals, FlashStopsAtABlockSignsOffAndReports)
       << received(trace).join('\n').toStdString();
 }
 
+// A backup waits for the processor's next slot on the job's end alone: Ctrl-C wakes that wait
+// at once (long before the --timeout), says what the backup waited for, and writes no file.
+TEST(CliSignals, BackupWaitingForASlotEndsOnCtrlC)
+{
+  QTemporaryDir dir;
+  SimProcess sim({"--silent-after-reply", "3"});
+  ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+  const QString out = dir.filePath("all.ept");
+  QProcess p;
+  childprocess::endWithTest(p);
+  p.start(cliPath(), {"--json", "--timeout", "600", "backup", "-o", out, "--port", sim.portPath()});
+  // GIVEN a backup that got slots 0 to 2 and waits for slot 3, which never comes
+  QByteArray said;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        said += p.readAllStandardOutput();
+        return said.contains("\"slot\":2");
+      },
+      20000))
+      << said.toStdString();
+  // WHEN it gets Ctrl-C
+  ::kill(pid_t(p.processId()), SIGINT);
+  ASSERT_TRUE(p.waitForFinished(10000));
+  // THEN it ends with 130, naming the slot it waited for, and no file is there
+  EXPECT_EQ(p.exitCode(), 130);
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(err.count("stopped by SIGINT"), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains("while waiting for the preset of slot 3 (reply 19)"))
+      << err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(out));
+}
+
 TEST(CliSignals, PasswordPromptGivesTheEchoBackOnEveryWayOut)
 {
   QTemporaryDir dir;

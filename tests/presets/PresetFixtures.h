@@ -12,6 +12,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
+
+#include <utility>
+#include <vector>
 
 // A valid preset frame for `slot` as the processor would send it under `code`, with a body
 // that differs per slot and per `seed`.
@@ -37,16 +41,31 @@ public:
   void sendFrame(const QByteArray &frame) override { sent << frame; }
   void appendSendLog(const QString &line) override { sendLog << line; }
   // Every frame is "on the wire" as soon as it is sent, unless writes are held (a port that
-  // takes nothing).
+  // takes nothing, or takes it late: see releaseWrites()).
   bool holdWrites = false;
-  void afterWritten(QObject *, std::function<void()> done) override
+  void afterWritten(QObject *context, std::function<void()> done) override
   {
     if (!holdWrites)
       done();
+    else
+      held.push_back({context, std::move(done)});
   }
+  // The held writes reach the wire now; as on a real port, a callback whose context is gone
+  // is not called.
+  void releaseWrites()
+  {
+    for (auto &[context, done] : std::exchange(held, {}))
+      if (context)
+        done();
+  }
+
+private:
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> held;
 };
 
-// Answers a run's questions from queues filled by the test and records every question.
+// Answers a run's questions from queues filled by the test and records every question. Each
+// answer is given at once, unless `hold` is set: then the question stays open until the test
+// calls answerHeld(), as a dialog the user has not answered yet.
 class ScriptedPolicy : public PresetPolicy
 {
 public:
@@ -55,23 +74,32 @@ public:
   std::deque<std::optional<QString>> names; // default when empty: none given
   QStringList asked;                        // the title of every question
   std::function<void()> whileAsking;        // runs inside the next question, once
+  bool hold = false;                        // questions wait for answerHeld()
+  int withdrawn = 0;                        // questions the run withdrew
 
-  bool confirm(Question, const QString &title, const QString &text) override
+  void confirm(Question, const QString &title, const QString &text, Answer<bool> answer) override
   {
     asked << title + '|' + text;
     during();
-    if (answers.empty())
-      return true;
-    const bool v = answers.front();
-    answers.pop_front();
-    return v;
+    bool v = true;
+    if (!answers.empty()) {
+      v = answers.front();
+      answers.pop_front();
+    }
+    give([answer, v] { answer(v); });
   }
-  QString fileToRead(const QString &title, const QString &) override { return take(reads, title); }
-  QString fileToWrite(const QString &title, const QString &, const QString &) override
+  void fileToRead(const QString &title, const QString &, Answer<QString> answer) override
   {
-    return take(writes, title);
+    const QString v = take(reads, title);
+    give([answer, v] { answer(v); });
   }
-  std::optional<QString> newName(int, const QString &current) override
+  void fileToWrite(const QString &title, const QString &, const QString &,
+                   Answer<QString> answer) override
+  {
+    const QString v = take(writes, title);
+    give([answer, v] { answer(v); });
+  }
+  void newName(int, const QString &current, Answer<std::optional<QString>> answer) override
   {
     asked << QStringLiteral("Rename|") + current;
     during();
@@ -80,10 +108,26 @@ public:
       v.swap(names.front());
       names.pop_front();
     }
-    return v;
+    give([answer, v] { answer(v); });
+  }
+  void withdraw() override { ++withdrawn; }
+
+  bool isHolding() const { return bool(held); }
+  // Gives the answer of the open question (which may ask the next one).
+  void answerHeld()
+  {
+    if (auto f = std::exchange(held, {}))
+      f();
   }
 
 private:
+  void give(std::function<void()> f)
+  {
+    if (hold)
+      held = std::move(f);
+    else
+      f();
+  }
   void during()
   {
     if (auto f = std::exchange(whileAsking, {}))
@@ -99,4 +143,6 @@ private:
     q.pop_front();
     return v;
   }
+
+  std::function<void()> held;
 };

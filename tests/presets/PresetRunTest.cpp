@@ -547,3 +547,150 @@ TEST(PresetRun, SlotsOutsideTheListAreRefusedWithTheListText)
   EXPECT_EQ(rig.outcomes[2].text, "Please select a Global Preset from the List first.");
   EXPECT_TRUE(rig.link.sent.isEmpty());
 }
+
+// A question left open (a dialog the user has not answered) holds the job, which waits for
+// nothing else meanwhile; when the job ends another way the question is withdrawn, the answer
+// that still comes changes nothing, nothing is sent or written, and the end is told once.
+TEST(PresetRun, AnOpenQuestionEndsWithItsJobAndItsLateAnswerIsIgnored)
+{
+  struct Question
+  {
+    const char *name;
+    std::function<void(Rig &)> ask; // starts a job that stops at an open question
+    QList<quint16> sentBefore;      // what went out before the question
+  };
+  const Question questions[] = {
+      {"upload's file",
+       [](Rig &r) {
+         writeBytes(r.file("five"), presetfile::Tag + makePresetFrame(5, 14));
+         r.policy.reads.push_back(r.file("five"));
+         r.run.put();
+       },
+       {}},
+      {"reset's Yes", [](Rig &r) { r.run.reset(2); }, {}},
+      {"rename's name",
+       [](Rig &r) {
+         r.policy.names.push_back(QStringLiteral("late"));
+         r.run.rename(6);
+       },
+       {}},
+      {"download's file",
+       [](Rig &r) {
+         r.policy.writes.push_back(r.file("out"));
+         r.run.get(3);
+         r.run.singlePresetReceived(makePresetFrame(3, 14));
+       },
+       {PRESETGET}},
+      {"backup's Yes",
+       [](Rig &r) {
+         r.policy.writes.push_back(r.file("out"));
+         r.run.backup();
+         r.backupReplies(slotsUpTo(15));
+       },
+       {MEMEXPORT}},
+  };
+  struct End
+  {
+    const char *name;
+    std::function<void(Rig &)> end;
+    Kind kind;
+  };
+  const End ends[] = {
+      {"port lost", [](Rig &r) { r.run.interrupt(QStringLiteral("port lost")); },
+       Kind::Interrupted},
+      {"stopped", [](Rig &r) { r.run.cancel(); }, Kind::Cancelled},
+      {"front end gone", [](Rig &r) { r.run.setPolicy(nullptr); }, Kind::Cancelled},
+  };
+  for (const Question &q : questions)
+    for (const End &e : ends) {
+      SCOPED_TRACE(std::string(q.name) + ", " + e.name);
+      Rig rig;
+      rig.run.setTimeoutMs(100);
+      rig.policy.hold = true;
+      q.ask(rig);
+      ASSERT_TRUE(rig.policy.isHolding());
+      EXPECT_TRUE(rig.run.isAsking());
+      // It waits for the user, and says so, not for a reply that is not due.
+      EXPECT_EQ(rig.run.awaited(), "the answer to its question");
+      EXPECT_TRUE(rig.run.isBusy());
+
+      e.end(rig);
+      ASSERT_EQ(rig.outcomes.size(), 1);
+      EXPECT_EQ(int(rig.last().kind), int(e.kind)) << rig.last().text.toStdString();
+      EXPECT_EQ(rig.policy.withdrawn, 1);
+      EXPECT_FALSE(rig.run.isAsking());
+
+      rig.policy.hold = false;
+      rig.policy.answerHeld();
+      EXPECT_EQ(rig.outcomes.size(), 1);
+      EXPECT_EQ(rig.sentCodes(), q.sentBefore);
+      EXPECT_FALSE(QFileInfo::exists(rig.file("out")));
+      EXPECT_FALSE(QFileInfo::exists(rig.file("outMXR4067T")));
+      EXPECT_FALSE(rig.run.isBusy());
+    }
+}
+
+// Given its file up front, a download or backup asks nothing and writes that file; a backup
+// that lacks slots is then never written.
+TEST(PresetRun, AFileGivenUpFrontIsWrittenWithoutAQuestion)
+{
+  {
+    Rig rig;
+    rig.run.get(4, rig.file("one"));
+    rig.run.singlePresetReceived(makePresetFrame(4, 14));
+    ASSERT_EQ(rig.outcomes.size(), 1);
+    EXPECT_TRUE(rig.last().ok()) << rig.last().text.toStdString();
+    EXPECT_EQ(bytesOf(rig.file("one")), presetfile::Tag + makePresetFrame(4, 14));
+    EXPECT_TRUE(rig.policy.asked.isEmpty());
+  }
+  {
+    Rig rig;
+    rig.run.backup(rig.file("all"));
+    rig.backupReplies(slotsUpTo(15));
+    ASSERT_EQ(rig.outcomes.size(), 1);
+    EXPECT_TRUE(rig.last().ok()) << rig.last().text.toStdString();
+    EXPECT_EQ(rig.last().file, rig.file("all"));
+    EXPECT_TRUE(QFileInfo::exists(rig.file("all")));
+    EXPECT_TRUE(rig.policy.asked.isEmpty());
+  }
+  {
+    Rig rig;
+    // Older presets of every slot are in the store: the gaps would be filled with them.
+    for (int s : slotsUpTo(15))
+      rig.store.storePresetBlock(makePresetFrame(s, 19, 1));
+    rig.run.backup(rig.file("gaps"));
+    rig.backupReplies({0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    ASSERT_EQ(rig.outcomes.size(), 1);
+    EXPECT_EQ(int(rig.last().kind), int(Kind::Failed));
+    EXPECT_TRUE(rig.last().text.contains("slot(s) 3 did not arrive"))
+        << rig.last().text.toStdString();
+    EXPECT_TRUE(rig.last().text.contains("The file was not written."));
+    EXPECT_FALSE(QFileInfo::exists(rig.file("gaps")));
+    EXPECT_TRUE(rig.policy.asked.isEmpty());
+  }
+}
+
+// A reset whose request reaches the wire only after its time-out stays timed out: the late
+// write completes nothing, not even the job that runs by then, and tells nothing more.
+TEST(PresetRun, AWriteThatCompletesAfterTheTimeOutChangesNothing)
+{
+  Rig rig;
+  QSignalSpy namesChanged(&rig.run, &PresetRun::namesMayHaveChanged);
+  rig.run.setTimeoutMs(100);
+  rig.link.holdWrites = true;
+  rig.run.reset(2);
+  ASSERT_TRUE(rig.ended());
+  EXPECT_EQ(int(rig.last().kind), int(Kind::TimedOut));
+  rig.link.releaseWrites();
+  EXPECT_EQ(rig.outcomes.size(), 1);
+  EXPECT_EQ(namesChanged.count(), 0);
+
+  // Nor does one of a job before the running one.
+  rig.run.reset(3);
+  ASSERT_TRUE(waitUntil([&] { return rig.outcomes.size() == 2; }, 5000));
+  rig.run.list();
+  rig.link.releaseWrites();
+  EXPECT_EQ(rig.outcomes.size(), 2);
+  EXPECT_EQ(rig.run.job(), PresetJob::List);
+  EXPECT_EQ(namesChanged.count(), 0);
+}

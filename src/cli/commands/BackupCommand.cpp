@@ -47,11 +47,10 @@ int runBackup(CliContext &ctx)
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
-  s.policy.outputFile = file;
   PresetProgressBar bar(ctx.out, QStringLiteral("backup"));
   QObject::connect(&s.run, &PresetRun::progress, [&](PresetJob, int slot) { bar.slot(slot); });
   QObject::connect(&s.run, &PresetRun::finished, [&] { bar.finish(); });
-  s.run.backup();
+  s.run.backup(file);
   const bool ok = s.finished({{"file", file}});
   remember(ctx, s, "backup", file);
   if (!ok)

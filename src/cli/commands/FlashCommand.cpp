@@ -12,6 +12,7 @@
 #include "settings/DeviceSettings.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -171,11 +172,17 @@ int runFlash(CliContext &ctx)
   view.draw();
   // Each job ends itself: by the processor's final reply, its time-out or a lost port; a
   // signal ends them all at the block in flight, each processor told by SIGNOFF.
-  ctx.waitUntil(
-      [&jobs] {
-        return std::all_of(jobs.begin(), jobs.end(), [](const auto &j) { return j->isOver(); });
-      },
-      -1);
+  const auto allOver = [&jobs] {
+    return std::all_of(jobs.begin(), jobs.end(), [](const auto &j) { return j->isOver(); });
+  };
+  QEventLoop whenAllOver;
+  for (auto &job : jobs)
+    QObject::connect(job.get(), &FlashJob::over, &whenAllOver, [&] {
+      if (allOver())
+        whenAllOver.quit();
+    });
+  if (!allOver())
+    ctx.waitForQuit(whenAllOver, -1);
   const bool interrupted = ctx.interrupted();
   // Each job's SIGNOFF is on the wire and its port closed when interrupt returns.
   // Where each job stood, taken before interrupt() ends it.

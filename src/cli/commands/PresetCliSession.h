@@ -20,35 +20,38 @@
 #include <cstdio>
 #include <optional>
 
-// The command line's answers to a preset run: the files were named and checked by the command
-// before anything was sent (an existing output already asked about), an upload or restore is
-// confirmed by --yes or on the terminal, a reset is what the command asked for, and a backup
-// that lacks slots is never saved.
+// The command line's answers to a preset run, each given at once: the files were named and
+// checked by the command before anything was sent (a get or backup is given its file up front,
+// so nothing is chosen here), an upload or restore is confirmed by --yes or on the terminal, a
+// reset is what the command asked for, and a backup that lacks slots is never saved.
 class CliPresetPolicy : public PresetPolicy
 {
 public:
   explicit CliPresetPolicy(Prompter &prompter) : prompter(prompter) {}
 
-  QString outputFile; // -o FILE, written under exactly this name
-
-  bool confirm(Question question, const QString &title, const QString &text) override
+  void confirm(Question question, const QString &title, const QString &text,
+               Answer<bool> answer) override
   {
     switch (question) {
     case Question::Upload:
-    case Question::Restore: return prompter.askYesNo(title, text);
+    case Question::Restore: answer(prompter.askYesNo(title, text)); return;
     case Question::Reset:
     case Question::SaveDownload:
-    case Question::SaveBackup: return true;
-    case Question::SaveIncomplete: return false;
+    case Question::SaveBackup: answer(true); return;
+    case Question::SaveIncomplete: answer(false); return;
     }
-    return false;
+    answer(false);
   }
-  QString fileToRead(const QString &, const QString &) override { return {}; }
-  QString fileToWrite(const QString &, const QString &, const QString &) override
+  void fileToRead(const QString &, const QString &, Answer<QString> answer) override { answer({}); }
+  void fileToWrite(const QString &, const QString &, const QString &,
+                   Answer<QString> answer) override
   {
-    return outputFile;
+    answer({});
   }
-  std::optional<QString> newName(int, const QString &) override { return std::nullopt; }
+  void newName(int, const QString &, Answer<std::optional<QString>> answer) override
+  {
+    answer(std::nullopt);
+  }
 
 private:
   Prompter &prompter;
@@ -77,7 +80,9 @@ public:
   // by progress); true when it completed, otherwise reported with `extra` in the result.
   bool finished(const QJsonObject &extra = {})
   {
-    ctx.waitUntil([this] { return outcome.has_value(); }, -1);
+    // The run's end ends the wait (or a signal does): the run itself bounds every step.
+    if (!outcome)
+      ctx.waitForSignal(&run, &PresetRun::finished, -1);
     if (!outcome) {
       const QString what = run.awaited();
       run.interrupt(

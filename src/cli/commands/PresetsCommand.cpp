@@ -65,8 +65,7 @@ int runGet(CliContext &ctx)
   PresetCliSession s(ctx);
   if (!s.open())
     return s.failureStatus();
-  s.policy.outputFile = file;
-  s.run.get(slot);
+  s.run.get(slot, file);
   if (!s.finished({{"slot", slot}, {"file", file}})) {
     // A reply refused (300 bytes, another slot) or never come leaves the file as it was.
     ctx.out.say(QStringLiteral("nothing was saved to %1").arg(file));

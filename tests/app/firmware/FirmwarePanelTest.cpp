@@ -83,6 +83,13 @@ void answerPasswordDialog(std::optional<QString> keys)
   });
 }
 
+// The password dialog is window-modal and answers through its continuation: waits (bounded)
+// until it has been answered and has gone.
+void waitForTheAnswer()
+{
+  ASSERT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
 } // namespace
 
 TEST(FirmwarePanel, BrowseSetsRangeAndCancelKeepsTheImage)
@@ -226,6 +233,7 @@ TEST(FirmwarePanel, ServiceOnlyNeedsThePassword)
     w.bar->setValue(3);
     answerPasswordDialog(c.keys);
     w.service->click();
+    waitForTheAnswer();
     EXPECT_EQ(w.session.updateType(), c.type) << c.name;
     EXPECT_EQ(w.prompter.asked.contains("Password valid.|Password is incorrect"), c.message)
         << c.name;
@@ -240,8 +248,10 @@ TEST(FirmwarePanel, PasswordChangedInSettingsIsTheOneAsked)
   ASSERT_TRUE(ServicePassword(w.settings).set("NewOne"));
   answerPasswordDialog(QString("KVOR6385"));
   w.service->click();
+  waitForTheAnswer();
   EXPECT_EQ(w.session.updateType(), FirmwareProgrammer::Type::Firmware);
   answerPasswordDialog(QString("NewOne"));
   w.service->click();
+  waitForTheAnswer();
   EXPECT_EQ(w.session.updateType(), FirmwareProgrammer::Type::ServiceOnly);
 }

@@ -1,5 +1,6 @@
 // The password dialog: masking, length limit, Enter, focus, cancel.
 #include "app/CPwdForm.h"
+#include "support/SimProcess.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,7 @@
 #include <functional>
 
 namespace {
-// Runs the action once the modal dialog is up, then asks it for its answer.
+// Opens the dialog, runs the action once it is up, and waits (bounded) for its answer.
 std::optional<QString> askWith(const std::function<void(TPwdForm *)> &action)
 {
   QTimer::singleShot(0, [action] {
@@ -19,7 +20,14 @@ std::optional<QString> askWith(const std::function<void(TPwdForm *)> &action)
     ASSERT_NE(form, nullptr);
     action(form);
   });
-  return TPwdForm::ask(nullptr);
+  bool answered = false;
+  std::optional<QString> answer;
+  TPwdForm::ask(nullptr, [&](const std::optional<QString> &a) {
+    answered = true;
+    answer = a;
+  });
+  EXPECT_TRUE(waitUntil([&] { return answered; }));
+  return answer;
 }
 } // namespace
 

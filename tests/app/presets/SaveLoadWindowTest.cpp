@@ -353,7 +353,8 @@ TEST(SaveLoadWindow, SavedNamesGetTheSuffixAndReplacingAsks)
                                ? r.chosen.left(2) + dir.filePath(r.chosen.mid(2))
                                : dir.filePath(r.chosen);
     prompter.saveFiles = {chosen};
-    const QString got = policy.fileToWrite("Save", "f", r.suffix);
+    QString got;
+    policy.fileToWrite("Save", "f", r.suffix, [&got](const QString &path) { got = path; });
     EXPECT_EQ(got, r.result.isEmpty() ? QString() : dir.filePath(r.result));
     EXPECT_EQ(prompter.asked.filter("already exists").size(), r.questions);
   }
@@ -383,6 +384,8 @@ TEST(SaveLoadWindow, KeyboardRenamesClosesAndOpensTheLogs)
       QTest::mouseClick(form->btn1, Qt::LeftButton);
     });
     QTest::keyClick(t.w.lst1, key);
+    // The form is window-modal: its answer reaches the run once the loop has run.
+    waitUntil([&] { return formOpened && !t.run.isBusy(); }, 5000);
     EXPECT_TRUE(formOpened);
     EXPECT_TRUE(t.store.presetLabel(2, false).startsWith("KEYS"));
   }

@@ -192,6 +192,8 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
         QTest::keyClick(pwd->password, Qt::Key_Return);
       });
       form.radioPGType2()->click();
+      // The dialog is window-modal: the answer comes once the loop has run.
+      ASSERT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
       ASSERT_TRUE(form.radioPGType2()->isChecked());
     }
     QTest::mouseClick(form.programBTN(), Qt::LeftButton);
