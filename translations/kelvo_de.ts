@@ -2127,6 +2127,10 @@ Ohne Sicherung aktualisieren?</translation>
         <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
         <translation>brltty läuft und kann USB-Seriell-Adapter belegen; entfernen oder deaktivieren Sie es, wenn keine Braillezeile genutzt wird.</translation>
     </message>
+    <message>
+        <source>%1 is locked by process %2 (%3): lock file %4.</source>
+        <translation>%1 ist von Prozess %2 (%3) gesperrt: Sperrdatei %4.</translation>
+    </message>
 </context>
 <context>
     <name>PresetFile</name>

@@ -2127,6 +2127,10 @@ Update without a backup?</source>
         <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
         <translation>brltty está en marcha y puede apropiarse de adaptadores serie USB; quítelo o desactívelo si no se usa una línea braille.</translation>
     </message>
+    <message>
+        <source>%1 is locked by process %2 (%3): lock file %4.</source>
+        <translation>%1 está bloqueado por el proceso %2 (%3): archivo de bloqueo %4.</translation>
+    </message>
 </context>
 <context>
     <name>PresetFile</name>

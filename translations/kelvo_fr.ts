@@ -2127,6 +2127,10 @@ Mettre à jour sans sauvegarde ?</translation>
         <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
         <translation>brltty tourne et peut s&apos;emparer des adaptateurs série USB ; retirez-le ou désactivez-le si aucune plage braille n&apos;est utilisée.</translation>
     </message>
+    <message>
+        <source>%1 is locked by process %2 (%3): lock file %4.</source>
+        <translation>%1 est verrouillé par le processus %2 (%3) : fichier de verrou %4.</translation>
+    </message>
 </context>
 <context>
     <name>PresetFile</name>

@@ -2127,6 +2127,10 @@ Aggiornare senza backup?</translation>
         <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
         <translation>brltty è in esecuzione e può prendersi gli adattatori seriali USB; rimuoverlo o disattivarlo se non si usa un display braille.</translation>
     </message>
+    <message>
+        <source>%1 is locked by process %2 (%3): lock file %4.</source>
+        <translation>%1 è bloccata dal processo %2 (%3): file di lock %4.</translation>
+    </message>
 </context>
 <context>
     <name>PresetFile</name>

@@ -2123,6 +2123,10 @@ Update without a backup?</source>
         <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
         <translation>brltty が動作中で、USB シリアルアダプターを占有することがあります。点字ディスプレイを使わないなら削除するか無効にしてください。</translation>
     </message>
+    <message>
+        <source>%1 is locked by process %2 (%3): lock file %4.</source>
+        <translation>%1 はプロセス %2（%3）にロックされています：ロックファイル %4。</translation>
+    </message>
 </context>
 <context>
     <name>PresetFile</name>

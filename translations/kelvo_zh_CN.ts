@@ -2123,6 +2123,10 @@ Update without a backup?</source>
         <source>brltty is running and may claim USB serial adapters; remove or disable it if no braille display is used.</source>
         <translation>brltty 正在运行，可能占用 USB 串口适配器；如不使用盲文显示器，请将其删除或禁用。</translation>
     </message>
+    <message>
+        <source>%1 is locked by process %2 (%3): lock file %4.</source>
+        <translation>%1 被进程 %2（%3）锁定：锁文件 %4。</translation>
+    </message>
 </context>
 <context>
     <name>PresetFile</name>
