@@ -69,10 +69,10 @@ YAML
 }
 
 stop_link() {
-  kill ${ser2net_pid:+"$ser2net_pid"} "$sim_pid" 2>/dev/null || true
+  kill ${ser2net_pid:+"$ser2net_pid"} ${sim_pid:+"$sim_pid"} 2>/dev/null || true
   [ -z "${ser2net_pid:-}" ] || wait "$ser2net_pid" 2>/dev/null || true
-  wait "$sim_pid" 2>/dev/null || true
-  ser2net_pid=
+  [ -z "${sim_pid:-}" ] || wait "$sim_pid" 2>/dev/null || true
+  ser2net_pid= sim_pid=
   rm -f "$WINEPREFIX/dosdevices/com$com_number"
 }
 
@@ -140,13 +140,15 @@ cli_case() {
   fi
 }
 
-# The report of a flash holds times; the rest must match.
+# The report of a flash holds times, and the backup's path (the data folder of each system, the
+# port in its folder name); the rest must match.
 normalise_report() {
   python3 - "$1" <<'PY'
-import json, sys
+import json, re, sys
 def strip(v):
     if isinstance(v, dict):
-        return {k: strip(x) for k, x in v.items()
+        return {k: re.sub(r"^.*/\d{8}T\d{6}Z", "", x) if k == "backup" and isinstance(x, str)
+                else strip(x) for k, x in v.items()
                 if not any(t in k.lower() for t in ("time", "ms", "second", "start", "end", "port"))}
     if isinstance(v, list):
         return [strip(x) for x in v]
