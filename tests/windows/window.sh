@@ -11,7 +11,7 @@ wine_window() {
 }
 
 # The main window's title names the product and the version.
-main_title=' Firmware updater v[0-9]'
+main_title='Firmware updater v[0-9]'
 
 
 window_pixel() { # window_pixel WINDOW X Y: the colour there now, as #rrggbb
@@ -74,13 +74,14 @@ window_steps() {
     >"$dir/updater.out" 2>&1) &
   app_pid=$!
   pids+=("$app_pid")
-  local main
+  local main started=$SECONDS
   if ! wait_for 120 has_window "$main_title"; then
     fail "window: the main window did not appear ($dir/updater.out); the windows shown:"
     show_windows
     return
   fi
   main=$(wine_window "$main_title")
+  local shown_after=$((SECONDS - started))
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$main")"
   # The status LED's centre; grey while disconnected, lime once the processor answers.
@@ -124,7 +125,7 @@ window_steps() {
     echo "  no USBTEST exchange in the simulator's trace"
   fi
   if [ $ok = 1 ]; then
-    echo "ok   window: Connect and Test USB by clicks, \"USB Test:\" shown ($dir/main-window-windows-usb-test.png)"
+    echo "ok   window: shown after ${shown_after} s; Connect and Test USB by clicks, \"USB Test:\" shown ($dir/main-window-windows-usb-test.png)"
   else
     fail "window: Connect and Test USB by clicks ($dir)"
   fi
