@@ -16,7 +16,6 @@
 // Usage: bench_firmware [blocks (200)] [repeats (3)]
 #include "app/FirmwarePanel.h"
 #include "app/XMainForm.h"
-#include "link/DeviceLink.h"
 #include "link/PortWatcher.h"
 #include "session/FlashJob.h"
 #include "session/ProcessorSession.h"
@@ -159,11 +158,11 @@ private:
   QProcess m_process;
 };
 
-void countBytes(DeviceLink &link, Run &run)
+void countBytes(ProcessorSession &session, Run &run)
 {
-  QObject::connect(&link, &DeviceLink::frameSent,
+  QObject::connect(&session, &ProcessorSession::frameSent,
                    [&run](const QByteArray &f) { run.bytesOut += f.size(); });
-  QObject::connect(&link, &DeviceLink::frameReceived,
+  QObject::connect(&session, &ProcessorSession::frameReceived,
                    [&run](const QByteArray &f) { run.bytesIn += f.size(); });
 }
 
@@ -173,7 +172,7 @@ void runJob(Run &run, const QString &image, int blocks, int wireBaud)
   if (sim.port.isEmpty())
     return;
   FlashJob job({sim.port, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}, {}});
-  countBytes(job.link(), run);
+  countBytes(job.session(), run);
   QElapsedTimer wall;
   wall.start();
   run.stalls.start();
@@ -184,7 +183,7 @@ void runJob(Run &run, const QString &image, int blocks, int wireBaud)
   run.stalls.stop();
   run.wallMs = wall.nsecsElapsed() / 1e6;
   run.transferMs = job.transferElapsedMs();
-  run.ok = job.result() == FlashJob::Result::Done && job.programmer().blocksSent() == blocks;
+  run.ok = job.result() == FlashJob::Result::Done && job.blocksSent() == blocks;
   if (!run.ok)
     std::fprintf(stderr, "update failed: %s\n", qPrintable(job.error()));
 }
@@ -201,8 +200,8 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
   setup.config = {configDir.path(), configDir.filePath("user")};
   TMainForm form(prompter, setup);
   form.show();
-  countBytes(form.session().link(), run);
-  FirmwareProgrammer &programmer = form.firmwarePanel().programmer();
+  ProcessorSession &session = form.session();
+  countBytes(session, run);
 
   form.firmwareOpenBtn()->click();
   form.comportCbx()->setCurrentText(sim.port);
@@ -227,12 +226,16 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
   settle.exec();
 
   QElapsedTimer wall, transfer;
-  QObject::connect(&programmer, &FirmwareProgrammer::blockRequested, [&transfer] {
+  QObject::connect(&session, &ProcessorSession::updateProgress, [&transfer] {
     if (!transfer.isValid())
       transfer.start();
   });
   QEventLoop loop;
-  QObject::connect(&programmer, &FirmwareProgrammer::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&session, &ProcessorSession::updateEnded, &loop,
+                   [&loop](ProcessorSession::UpdateOutcome outcome) {
+                     if (outcome == ProcessorSession::UpdateOutcome::Done)
+                       loop.quit();
+                   });
   QObject::connect(&form, &TMainForm::endProgram, &loop, &QEventLoop::quit);
   QTimer::singleShot(10 * 60 * 1000, &loop, &QEventLoop::quit);
   wall.start();
@@ -242,11 +245,11 @@ void runWindow(Run &run, const QString &image, int blocks, int wireBaud)
   run.stalls.stop();
   run.wallMs = wall.nsecsElapsed() / 1e6;
   run.transferMs = transfer.isValid() ? transfer.nsecsElapsed() / 1e6 : 0;
-  run.ok = programmer.stage() == FirmwareProgrammer::Stage::Finished &&
-           programmer.blocksSent() == blocks;
+  run.ok = session.updateStage() == FirmwareProgrammer::Stage::Finished &&
+           session.blocksSent() == blocks;
   if (!run.ok)
     std::fprintf(stderr, "window update failed in stage %s\n",
-                 qPrintable(FirmwareProgrammer::stageName(programmer.stage())));
+                 qPrintable(FirmwareProgrammer::stageName(session.updateStage())));
 }
 
 // Whole updates of `processors` simulators, each behind its own accepter of one ser2net, all
@@ -280,7 +283,7 @@ Served runServed(int processors, Ser2netProcess::Kind kind, const QString &image
     jobs.push_back(std::make_unique<FlashJob>(
         FlashJob::Settings{url, 57600, image, FirmwareProgrammer::Type::Firmware, 20000, {}, {}}));
   Run first;
-  countBytes(jobs.front()->link(), first);
+  countBytes(jobs.front()->session(), first);
   QElapsedTimer wall;
   wall.start();
   for (auto &job : jobs)
@@ -299,7 +302,7 @@ Served runServed(int processors, Ser2netProcess::Kind kind, const QString &image
   result.ok = std::all_of(jobs.begin(), jobs.end(), [blocks](const auto &j) {
     if (j->result() != FlashJob::Result::Done)
       std::fprintf(stderr, "update failed: %s\n", qPrintable(j->error()));
-    return j->result() == FlashJob::Result::Done && j->programmer().blocksSent() == blocks;
+    return j->result() == FlashJob::Result::Done && j->blocksSent() == blocks;
   });
   return result;
 }

@@ -29,7 +29,6 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
       m_settings(std::move(settings)), m_backupsRoot(datafolder::backupsRoot()),
       m_historyFile(datafolder::historyFile())
 {
-  FirmwareProgrammer &p = m_session.programmer();
   askPassword = [this] { return TPwdForm::ask(m_c.window); };
 
   m_c.radioPGType1->setProperty(kTagProperty, 0);
@@ -41,41 +40,18 @@ FirmwarePanel::FirmwarePanel(Controls controls, ProcessorSession &session, Promp
   connect(m_c.firmwareOpenBtn, &QPushButton::clicked, this, &FirmwarePanel::firmwareOpenBtnClick);
   connect(m_c.programBTN, &QPushButton::clicked, this, &FirmwarePanel::programBTNClick);
 
-  connect(&p, &FirmwareProgrammer::progressRangeChanged, m_c.progres,
-          [this](int maximum) { m_c.progres->setRange(0, maximum); });
-  connect(&p, &FirmwareProgrammer::progressChanged, m_c.progres, &QProgressBar::setValue);
-  connect(&p, &FirmwareProgrammer::busyChanged, m_c.groupBox1,
-          [this](bool busy) { m_c.groupBox1->setEnabled(!busy); });
-  connect(&p, &FirmwareProgrammer::typePanelEnabledChanged, m_c.rdpaneL, &QWidget::setEnabled);
-  connect(&p, &FirmwareProgrammer::infoLine, this, &FirmwarePanel::note);
-  connect(&p, &FirmwareProgrammer::deviceNote, this, [this](const QString &line) {
-    if (m_c.deviceNote)
-      m_c.deviceNote(line);
-  });
-  connect(&p, &FirmwareProgrammer::finished, this, [this] {
-    closeTrouble();
-    recordUpdate(QStringLiteral("ok"), {});
-  });
-  connect(&p, &FirmwareProgrammer::stopped, this, [this](const QString &position) {
-    closeTrouble();
-    recordUpdate(QStringLiteral("interrupted"), QStringLiteral("stopped at ") + position);
-  });
-  connect(&p, &FirmwareProgrammer::failed, this, [this](const QString &reason) {
-    recordUpdate(QStringLiteral("failed"), reason);
-    note(tr("Update failed: %1").arg(reason));
-    // A lost port ends the program, which tells it in its own way.
-    if (m_session.isConnected())
-      showTrouble(tr("The update failed at %1: %2.").arg(programmer().position(), reason));
-    else
-      closeTrouble();
-  });
+  // The bar shows the block in flight as well: the first request fills one block of it.
+  connect(&m_session, &ProcessorSession::updateProgress, m_c.progres,
+          [this](int done, int total) { m_c.progres->setValue(std::min(done + 1, total)); });
+  connect(&m_session, &ProcessorSession::stateChanged, this, &FirmwarePanel::followState);
+  connect(&m_session, &ProcessorSession::updateEnded, this, &FirmwarePanel::updateEnded);
   // A silent processor ends nothing here: the user sees where it stopped and the way out, once
   // per stall.
   m_session.setStallTimeout(kStallMs);
   connect(&m_session, &ProcessorSession::updateStalled, this, [this] {
     const QString text = tr("No answer from the processor for %1 s at %2.")
                              .arg(m_session.stallTimeout() / 1000.0)
-                             .arg(programmer().position());
+                             .arg(m_session.updatePosition());
     note(text + u' ' +
          tr("Stop, or Try again (the port is opened anew and the update starts again)."));
     showTrouble(text);
@@ -95,22 +71,52 @@ bool FirmwarePanel::eventFilter(QObject *watched, QEvent *event)
   return QObject::eventFilter(watched, event);
 }
 
-FirmwareProgrammer &FirmwarePanel::programmer()
+void FirmwarePanel::followState()
 {
-  return m_session.programmer();
+  const bool updating = m_session.isUpdating();
+  if (updating == m_updating)
+    return;
+  m_updating = updating;
+  if (updating)
+    m_c.progres->setValue(0);
+  m_c.groupBox1->setEnabled(!updating);
+  m_c.rdpaneL->setEnabled(!updating);
+}
+
+void FirmwarePanel::updateEnded(ProcessorSession::UpdateOutcome outcome, const QString &where)
+{
+  switch (outcome) {
+  case ProcessorSession::UpdateOutcome::Done:
+    closeTrouble();
+    recordUpdate(QStringLiteral("ok"), {});
+    break;
+  case ProcessorSession::UpdateOutcome::Stopped:
+    closeTrouble();
+    recordUpdate(QStringLiteral("interrupted"), QStringLiteral("stopped at ") + where);
+    break;
+  case ProcessorSession::UpdateOutcome::Failed:
+    recordUpdate(QStringLiteral("failed"), where);
+    note(tr("Update failed: %1").arg(where));
+    // A lost port ends the program, which tells it in its own way.
+    if (m_session.isConnected())
+      showTrouble(tr("The update failed at %1: %2.").arg(m_session.updatePosition(), where));
+    else
+      closeTrouble();
+    break;
+  }
 }
 
 void FirmwarePanel::formShow()
 {
-  programmer().forgetImage();
-  m_c.rdpaneL->setEnabled(!programmer().isBusy());
+  m_session.forgetImage();
+  m_c.rdpaneL->setEnabled(!m_session.isUpdating());
 }
 
 void FirmwarePanel::formClose()
 {
   closeTrouble();
-  programmer().stop();
-  programmer().forgetImage();
+  m_session.stopUpdate();
+  m_session.forgetImage();
 }
 
 void FirmwarePanel::note(const QString &line)
@@ -151,7 +157,7 @@ void FirmwarePanel::showTrouble(const QString &text)
         note(tr("The update could not start again."));
       else
         note(tr("Update started again: %1 on %2.")
-                 .arg(QFileInfo(programmer().image().path()).fileName(), m_session.portName()));
+                 .arg(QFileInfo(m_session.image().path()).fileName(), m_session.portName()));
     } else {
       record(QStringLiteral("answer: Stop"));
       m_session.stopUpdate();
@@ -181,7 +187,11 @@ void FirmwarePanel::firmwareOpenBtnClick()
   const QString trimmed = chosen.trimmed();
   FirmwareImage::LoadResult result;
   if (!trimmed.isEmpty())
-    result = programmer().loadImage(trimmed);
+    result = m_session.loadImage(trimmed);
+  if (result.ok) {
+    m_c.progres->setRange(0, result.blockCount);
+    m_c.progres->setValue(0);
+  }
   if (m_c.window) {
     m_c.window->raise();
     m_c.window->activateWindow();
@@ -198,7 +208,7 @@ void FirmwarePanel::firmwareOpenBtnClick()
                .arg(trimmed)
                .arg(result.fileSize)
                .arg(result.blockCount)
-               .arg(programmer().image().sha256Hex()));
+               .arg(m_session.image().sha256Hex()));
 }
 
 void FirmwarePanel::setDataFolders(const QString &backupsRoot, const QString &historyFile)
@@ -213,12 +223,11 @@ void FirmwarePanel::programBTNClick()
   if (m_backup || m_noBackupQuestion)
     return; // the backup before this update runs, or its failure is being asked about
   m_backupFile.clear();
-  const bool firmware = programmer().programmingType() == FirmwareProgrammer::Type::Firmware;
+  const bool firmware = m_session.updateType() == FirmwareProgrammer::Type::Firmware;
   // The processor's own firmware answers preset requests: its presets are saved first. The
   // rest (no image, no port, another flow) is refused and told by the update's start.
-  if (!firmware || !programmer().imageLoaded() ||
-      m_session.state() != ProcessorSession::State::Idle) {
-    if (!firmware && programmer().imageLoaded() && m_session.isConnected())
+  if (!firmware || !m_session.imageLoaded() || m_session.state() != ProcessorSession::State::Idle) {
+    if (!firmware && m_session.imageLoaded() && m_session.isConnected())
       note(tr("Service only: the processor is in its loader and cannot send its presets; the "
               "update runs without a backup."));
     startUpdateNow();
@@ -310,18 +319,20 @@ void FirmwarePanel::startUpdateNow()
     m_c.rdpaneL->setEnabled(true);
   }
   if (started == FirmwareProgrammer::StartResult::NoImage) {
+    // Asking for an update without an image holds the type until the window is shown again.
+    m_c.rdpaneL->setEnabled(false);
     showNoImageNotice();
   } else if (started == FirmwareProgrammer::StartResult::Started) {
     m_recording = true;
     // A line of its own, so the end of an earlier run is not read as this one's.
-    const FirmwareImage &image = programmer().image();
+    const FirmwareImage &image = m_session.image();
     note(tr("Update started: %1 (%n blocks) on %2.", nullptr, int(image.blockCount()))
              .arg(QFileInfo(image.path()).fileName(), m_session.portName()));
     record(QStringLiteral("update start: %1, %2 bytes, SHA-256 %3, %4, port %5 at %6 baud")
                .arg(image.path())
                .arg(image.fileSize())
                .arg(image.sha256Hex())
-               .arg(programmer().programmingType() == FirmwareProgrammer::Type::ServiceOnly
+               .arg(m_session.updateType() == FirmwareProgrammer::Type::ServiceOnly
                         ? QStringLiteral("Service only")
                         : QStringLiteral("Firmware"))
                .arg(m_session.portName())
@@ -333,7 +344,7 @@ void FirmwarePanel::recordUpdate(const QString &result, const QString &error)
 {
   if (!std::exchange(m_recording, false))
     return;
-  const FirmwareImage &image = programmer().image();
+  const FirmwareImage &image = m_session.image();
   RunRecord r;
   r.program = QStringLiteral("kelvo-updater");
   r.port = m_session.portName();
@@ -342,11 +353,11 @@ void FirmwarePanel::recordUpdate(const QString &result, const QString &error)
   r.image = QFileInfo(image.path()).fileName();
   r.size = image.fileSize();
   r.sha256 = image.sha256Hex();
-  r.type = programmer().programmingType() == FirmwareProgrammer::Type::ServiceOnly
+  r.type = m_session.updateType() == FirmwareProgrammer::Type::ServiceOnly
                ? QStringLiteral("Service only")
                : QStringLiteral("Firmware");
   r.result = result;
-  r.lastBlock = programmer().lastBlockAcknowledged();
+  r.lastBlock = m_session.lastBlockAcknowledged();
   r.backupFile = m_backupFile;
   r.error = error;
   const QString problem = history::append(r, m_historyFile);
@@ -371,20 +382,20 @@ void FirmwarePanel::radioPGType2Click(QRadioButton *clicked)
 {
   const int tag = clicked->property(kTagProperty).toInt();
   m_c.progres->setValue(0);
-  programmer().setProgrammingType(FirmwareProgrammer::Type(tag));
+  m_session.setUpdateType(FirmwareProgrammer::Type(tag));
   debugTextNumber(lcFirmware(), QStringLiteral("tag is  "), tag);
   if (tag != 1)
     return;
 
   const std::optional<QString> entered = askPassword();
   if (entered && ServiceGate(m_settings).opens(*entered)) {
-    programmer().setProgrammingType(FirmwareProgrammer::Type::ServiceOnly);
+    m_session.setUpdateType(FirmwareProgrammer::Type::ServiceOnly);
     return;
   }
   if (entered)
     m_prompter.showMessage(tr("Password valid."), ServiceGate::refusedText(),
                            Prompter::Icon::Warning);
-  programmer().setProgrammingType(FirmwareProgrammer::Type::Firmware);
+  m_session.setUpdateType(FirmwareProgrammer::Type::Firmware);
   // Checking "Firmware" runs this handler again for tag 0, as a click would.
   m_c.radioPGType1->setChecked(true);
   radioPGType2Click(m_c.radioPGType1);

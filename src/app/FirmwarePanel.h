@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "firmware/FirmwareProgrammer.h"
+#include "session/ProcessorSession.h"
 #include "settings/DeviceSettings.h"
 
-class ProcessorSession;
 class Prompter;
 class UpdateBackup;
 
@@ -20,9 +20,9 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// Binds the firmware controls of the main window to the session's programmer: browse, start,
+// Binds the firmware controls of the main window to the session's update: browse, start,
 // the update type with its password, progress and the busy state. Knows the window only
-// through the controls it is given.
+// through the controls it is given; its lines for the Info box go to the window's addInfo.
 class FirmwarePanel : public QObject
 {
   Q_OBJECT
@@ -37,9 +37,8 @@ public:
     QRadioButton *radioPGType1 = nullptr; // "Firmware", tag 0
     QRadioButton *radioPGType2 = nullptr; // "Service only", tag 1
     QProgressBar *progres = nullptr;
-    std::function<void(const QString &)> addInfo;    // a line in the Info box
-    std::function<void(const QString &)> deviceNote; // a line in the device notes
-    std::function<void(const QString &)> record;     // a line in the support log only
+    std::function<void(const QString &)> addInfo; // a line in the Info box
+    std::function<void(const QString &)> record;  // a line in the support log only
   };
 
   // An update without progress this long gets an Info line and a dialog with the way out.
@@ -48,8 +47,6 @@ public:
   // settings hold the service password hash (without a file the default applies).
   FirmwarePanel(Controls controls, ProcessorSession &session, Prompter &prompter,
                 DeviceSettings settings, QObject *parent = nullptr);
-
-  FirmwareProgrammer &programmer();
 
   // The password dialog; replaceable so a host can supply its own.
   std::function<std::optional<QString>()> askPassword;
@@ -88,6 +85,9 @@ private:
   void setLocked(bool locked);
   void backupEnded(bool ok, const QString &file, const QString &error);
   void recordUpdate(const QString &result, const QString &error);
+  void updateEnded(ProcessorSession::UpdateOutcome outcome, const QString &where);
+  // The type panel and the group follow whether an update runs.
+  void followState();
 
   Controls m_c;
   ProcessorSession &m_session;
@@ -102,4 +102,5 @@ private:
   QString m_backupsRoot, m_historyFile;
   bool m_locked = false;    // the controls are held for the backup before an update
   bool m_recording = false; // an update started here runs and is not yet in the history
+  bool m_updating = false;  // as last shown by the controls
 };

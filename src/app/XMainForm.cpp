@@ -119,7 +119,6 @@ TMainForm::TMainForm(Prompter &prompter, Setup setup, QWidget *parent)
   m_firmware = new FirmwarePanel({this, m_groupBox1, m_firmwareOpenBtn, m_programBTN, m_rdpaneL,
                                   m_radioPGType1, m_radioPGType2, m_progres,
                                   [this](const QString &line) { addInfo(line); },
-                                  [this](const QString &line) { m_recever.append(line); },
                                   [this](const QString &line) { m_supportLog.note(line); }},
                                  *m_session, m_recordingPrompter, m_settings, this);
   bindSession();
@@ -174,14 +173,17 @@ void TMainForm::bindSession()
   connect(session, &ProcessorSession::stateChanged, this, &TMainForm::showLinkState);
   connect(session, &ProcessorSession::updateStalled, this, &TMainForm::showLinkState);
   connect(session, &ProcessorSession::stallEnded, this, &TMainForm::showLinkState);
-  connect(session, &ProcessorSession::receiveLogLine, this,
-          [this](const QString &line) { m_memReceive.append(line); });
-  connect(session, &ProcessorSession::sendLogLine, this,
-          [this](const QString &line) { m_memSend.append(line); });
-  connect(session, &ProcessorSession::deviceNote, this, [this](const QString &line) {
-    m_recever.append(line);
-    m_supportLog.note(QStringLiteral("device note: ") + line);
-  });
+  connect(session, &ProcessorSession::logLine, this,
+          [this](LogChannel channel, const QString &line) {
+            switch (channel) {
+            case LogChannel::Receive: m_memReceive.append(line); break;
+            case LogChannel::Send: m_memSend.append(line); break;
+            case LogChannel::Device:
+              m_recever.append(line);
+              m_supportLog.note(QStringLiteral("device note: ") + line);
+              break;
+            }
+          });
   // A failed port operation in the port's own words: for the logs only.
   connect(session, &ProcessorSession::portError, this, [this](const QString &detail) {
     m_memReceive.append(detail);
@@ -618,13 +620,13 @@ void TMainForm::lookForLostProcessor(const QStringList &ports)
 
 void TMainForm::offerUpdateAgain(const QString &port)
 {
-  const FirmwareProgrammer &p = m_session->programmer();
-  if (!p.image().isLoaded())
+  const ProcessorSession &p = *m_session;
+  if (!p.imageLoaded())
     return;
   auto *box = new QMessageBox(QMessageBox::Question, applicationTitle(),
                               tr("The update on %1 was cut short. Start it again with %2 (%3)?")
                                   .arg(port, QFileInfo(p.image().path()).fileName(),
-                                       p.programmingType() == FirmwareProgrammer::Type::ServiceOnly
+                                       p.updateType() == FirmwareProgrammer::Type::ServiceOnly
                                            ? tr("Service only")
                                            : tr("Firmware")),
                               QMessageBox::Yes | QMessageBox::No, this);

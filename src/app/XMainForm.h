@@ -14,8 +14,6 @@
 #include <functional>
 #include <optional>
 
-#include "link/DeviceLink.h"
-
 class QAction;
 class QComboBox;
 #include <QMessageBox>

@@ -15,9 +15,9 @@
 //     for (const QString &port : ctx.options.ports) // --port may be given several times
 //       ...
 //     CliLink link(ctx);                            // opens the single --port, or reports
-//     if (!link.open()) return cliexit::kFailed;
-//     link.send(frame);
-//     if (!link.waitForFrame(UPDDONE, "the end of the update")) return cliexit::kFailed;
+//     if (!link.open()) return link.failureStatus();
+//     link.session().startTest(timeoutMs);          // a flow of the session; it ends by signal
+//     ctx.waitUntil([&] { return ended || link.lost(); }, timeoutMs + 1000);
 //     ctx.out.event("progress", {{"block", 3}});    // one JSON line with --json
 //     return ctx.out.done({{"blocks", 120}});       // the result line; exit status 0
 //   }

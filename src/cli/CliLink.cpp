@@ -2,7 +2,6 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliSignals.h"
-#include "link/Frame.h"
 #include "settings/DeviceSettings.h"
 
 #include <QCoreApplication>
@@ -12,14 +11,8 @@ CliLink::CliLink(CliContext &ctx, QString port, std::optional<LinkSettings> sett
     : m_ctx(ctx), m_port(std::move(port)),
       m_session(settings ? *settings : DeviceSettings::standard().linkSettings())
 {
-  // The session passes the link's traffic on and decides when the port is gone.
-  QObject::connect(&m_session, &ProcessorSession::frameReceived, &m_session,
-                   [this](const QByteArray &frame) {
-                     if (m_pending.size() >= kPendingLimit)
-                       m_pending.removeFirst();
-                     m_pending << frame;
-                   });
-  // On a terminal the system's own words name the cause best; they come just before the loss.
+  // The session decides when the port is gone. On a terminal the system's own words name the cause
+  // best; they come just before the loss.
   QObject::connect(&m_session, &ProcessorSession::portError, &m_session,
                    [this](const QString &detail) { m_lastPortError = detail; });
   QObject::connect(&m_session, &ProcessorSession::portLost, &m_session,
@@ -79,43 +72,21 @@ bool CliLink::open()
   return true;
 }
 
-std::optional<QByteArray> CliLink::takeFrame(quint16 code, int timeoutMs)
+int CliLink::failUnanswered(const QString &what, int timeoutMs)
 {
-  std::optional<QByteArray> found;
-  m_ctx.waitUntil(
-      [&] {
-        for (qsizetype i = 0; i < m_pending.size(); ++i)
-          if (frameCode(m_pending.at(i)) == code) {
-            found = m_pending.takeAt(i);
-            return true;
-          }
-        return lost();
-      },
-      timeoutMs);
-  return found;
-}
-
-std::optional<QByteArray> CliLink::waitForFrame(quint16 code, const QString &what,
-                                                int defaultTimeoutMs)
-{
-  const int timeoutMs = m_ctx.options.timeoutOr(defaultTimeoutMs);
-  auto frame = takeFrame(code, timeoutMs);
-  if (!frame) {
-    m_failureStatus = cliexit::kFailed;
-    if (m_ctx.interrupted())
-      m_ctx.out.fail(cliexit::kInterrupted,
-                     QCoreApplication::translate("Cli", "stopped by %1 while waiting for %2 on %3")
-                         .arg(clisignals::signalName(), what, m_port),
-                     {{"port", m_port}, {"waitedFor", what}});
-    else if (lost())
-      m_ctx.out.fail(cliexit::kFailed, m_lostReason, {{"port", m_port}});
-    else
-      m_ctx.out.fail(cliexit::kFailed,
-                     QCoreApplication::translate(
-                         "Cli", "no answer from the processor on %1: %2 did not arrive "
-                                "within %3 s")
-                         .arg(m_port, what, QString::number(timeoutMs / 1000.0)),
-                     {{"port", m_port}, {"waitedFor", what}});
-  }
-  return frame;
+  m_failureStatus = cliexit::kFailed;
+  if (m_ctx.interrupted())
+    return m_ctx.out.fail(
+        cliexit::kInterrupted,
+        QCoreApplication::translate("Cli", "stopped by %1 while waiting for %2 on %3")
+            .arg(clisignals::signalName(), what, m_port),
+        {{"port", m_port}, {"waitedFor", what}});
+  if (lost())
+    return m_ctx.out.fail(cliexit::kFailed, m_lostReason, {{"port", m_port}});
+  return m_ctx.out.fail(
+      cliexit::kFailed,
+      QCoreApplication::translate("Cli", "no answer from the processor on %1: %2 did not arrive "
+                                         "within %3 s")
+          .arg(m_port, what, QString::number(timeoutMs / 1000.0)),
+      {{"port", m_port}, {"waitedFor", what}});
 }

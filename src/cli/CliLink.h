@@ -1,33 +1,27 @@
 #pragma once
 
-#include "link/DeviceLink.h"
 #include "session/ProcessorSession.h"
 
-#include <QByteArray>
-#include <QList>
 #include <optional>
 
 struct CliContext;
 
 // A command's processor session on one port: opens it at --baud with the settings of
-// config.ini, and waits for frames bounded by --timeout. Failures are reported through
-// ctx.out.fail (message and JSON result) before the call returns, so a command only returns
-// cliexit::kFailed:
+// config.ini, passes the session's Info lines on as events and keeps why the port was lost.
+// A failed open is reported through ctx.out.fail (message and JSON result) before the call
+// returns, so the command only returns failureStatus():
 //
 //   CliLink session(ctx);                 // the one --port; or CliLink(ctx, port)
-//   if (!session.open()) return cliexit::kFailed;
-//   session.link().send(frame);
-//   const auto reply = session.waitForFrame(NAMELIST, "the preset names");
-//   if (!reply) return cliexit::kFailed;  // "no answer ...: the preset names within 5 s"
+//   if (!session.open()) return session.failureStatus();
+//   session.session().startTest(timeoutMs); // a flow of the session; its end is a signal
 //
 // On destruction the session ends: answers the link still owes are written (bounded), then
 // the port closes; no reply reaches a flow after that.
 class CliLink
 {
 public:
+  // How long a command waits for the processor unless --timeout says otherwise.
   static constexpr int kDefaultWaitMs = 5000;
-  // Frames kept for waitForFrame; older ones are dropped so a flood cannot grow memory.
-  static constexpr int kPendingLimit = 64;
   // How long the end waits for answers the link still owes (an ADDRANSWER waits 1 s).
   static constexpr int kCloseFlushMs = 1500;
 
@@ -42,18 +36,12 @@ public:
   int failureStatus() const { return m_failureStatus; }
 
   ProcessorSession &session() { return m_session; }
-  DeviceLink &link() { return m_session.link(); }
   QString port() const { return m_port; }
 
-  // The first frame with this code received since open() and not yet taken; nullopt (and
-  // reported) when none comes within --timeout (default timeoutMs) or the port is lost.
-  std::optional<QByteArray> waitForFrame(quint16 code, const QString &what,
-                                         int defaultTimeoutMs = kDefaultWaitMs);
-  // Like waitForFrame, without reporting a failure.
-  std::optional<QByteArray> takeFrame(quint16 code, int timeoutMs);
+  // Reports a flow that did not end: stopped by a signal, the port lost, or `what` not
+  // answered within timeoutMs. Returns the exit status.
+  int failUnanswered(const QString &what, int timeoutMs);
 
-  // Frames received and not yet taken (the newest kPendingLimit).
-  const QList<QByteArray> &pending() const { return m_pending; }
   bool lost() const { return !m_lostReason.isEmpty(); }
   QString lostReason() const { return m_lostReason; }
 
@@ -61,7 +49,6 @@ private:
   CliContext &m_ctx;
   QString m_port;
   ProcessorSession m_session;
-  QList<QByteArray> m_pending;
   QString m_lostReason;
   QString m_lastPortError;
   int m_failureStatus = 0;

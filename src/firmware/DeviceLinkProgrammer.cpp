@@ -29,16 +29,6 @@ bool DeviceLinkProgrammer::send(const QByteArray &frame, const SendOptions &opti
   return m_link.send(frame, options);
 }
 
-void DeviceLinkProgrammer::appendReceiveLog(const QString &line)
-{
-  m_link.addReceiveLog(line);
-}
-
-void DeviceLinkProgrammer::appendSendLog(const QString &line)
-{
-  m_link.addSendLog(line);
-}
-
 void DeviceLinkProgrammer::requestLowLatency()
 {
   m_link.requestLowLatency();

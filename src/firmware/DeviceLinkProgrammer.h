@@ -21,8 +21,6 @@ public:
 
   bool isConnected() const override;
   bool send(const QByteArray &frame, const SendOptions &options) override;
-  void appendReceiveLog(const QString &line) override;
-  void appendSendLog(const QString &line) override;
   void requestLowLatency() override;
 
 private:

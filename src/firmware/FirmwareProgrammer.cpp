@@ -27,14 +27,10 @@ FirmwareImage::LoadResult FirmwareProgrammer::loadImage(const QString &path)
   FirmwareImage next;
   const FirmwareImage::LoadResult result = next.load(path);
   if (result.fileSize >= 0) {
-    m_link.appendReceiveLog(QStringLiteral("file data len is :%1").arg(result.fileSize));
-    m_link.appendReceiveLog(QStringLiteral("clen is :%1").arg(result.blockCount));
+    emit logLine(LogChannel::Receive, QStringLiteral("file data len is :%1").arg(result.fileSize));
+    emit logLine(LogChannel::Receive, QStringLiteral("clen is :%1").arg(result.blockCount));
   }
   m_image = std::move(next);
-  if (result.ok) {
-    emit progressRangeChanged(m_image.blockCount());
-    emit progressChanged(0);
-  }
   return result;
 }
 
@@ -43,8 +39,6 @@ bool FirmwareProgrammer::setImage(FirmwareImage image)
   if (m_busy || !image.isLoaded())
     return false;
   m_image = std::move(image);
-  emit progressRangeChanged(m_image.blockCount());
-  emit progressChanged(0);
   return true;
 }
 
@@ -64,10 +58,8 @@ FirmwareProgrammer::StartResult FirmwareProgrammer::start()
 {
   if (m_busy)
     return StartResult::Busy;
-  if (!imageLoaded()) {
-    emit typePanelEnabledChanged(false);
+  if (!imageLoaded())
     return StartResult::NoImage;
-  }
   if (!m_link.isConnected()) {
     emit infoLine(notConnectedText());
     return StartResult::NotConnected;
@@ -77,15 +69,13 @@ FirmwareProgrammer::StartResult FirmwareProgrammer::start()
   m_lastAcknowledged = -1;
   m_highestRequested = -1;
   m_blocksSent = 0;
-  emit progressChanged(0);
-  m_link.appendReceiveLog(QStringLiteral("active pro type is %1").arg(int(m_type)));
+  emit logLine(LogChannel::Receive, QStringLiteral("active pro type is %1").arg(int(m_type)));
   setBusy(true);
-  emit typePanelEnabledChanged(false);
   if (m_type == Type::Firmware) {
     setStage(Stage::AwaitingModeAnswer);
     sendUpdateStart();
   } else {
-    m_link.appendReceiveLog(QStringLiteral("check and program as bad rom program"));
+    emit logLine(LogChannel::Receive, QStringLiteral("check and program as bad rom program"));
     setStage(Stage::Polling);
     m_ntimer.start();
   }
@@ -113,7 +103,6 @@ void FirmwareProgrammer::end(Stage next)
 {
   m_ntimer.stop();
   setBusy(false);
-  emit typePanelEnabledChanged(true);
   setStage(next);
 }
 
@@ -176,14 +165,14 @@ void FirmwareProgrammer::updateStartAnswered()
     return;
   m_ntimer.start();
   setStage(Stage::Polling);
-  emit deviceNote(QStringLiteral("NormModel"));
+  emit logLine(LogChannel::Device, QStringLiteral("NormModel"));
 }
 
 void FirmwareProgrammer::updateReadyAnswered()
 {
   if (!m_busy || m_stage != Stage::Polling)
     return;
-  m_link.appendReceiveLog(QStringLiteral("receive ready to program ..."));
+  emit logLine(LogChannel::Receive, QStringLiteral("receive ready to program ..."));
   m_ntimer.stop();
   setStage(Stage::Transferring);
 }
@@ -193,7 +182,8 @@ void FirmwareProgrammer::blockAcknowledged(int k)
   // A request before the loader said it is ready, or with no update running, asks for
   // nothing this side has agreed to send.
   if (!m_busy || m_stage != Stage::Transferring) {
-    m_link.appendReceiveLog(QStringLiteral("block request %1 outside a transfer ignored").arg(k));
+    emit logLine(LogChannel::Receive,
+                 QStringLiteral("block request %1 outside a transfer ignored").arg(k));
     return;
   }
   const int count = blockCount();
@@ -209,12 +199,11 @@ void FirmwareProgrammer::blockAcknowledged(int k)
   const bool isNew = k > m_highestRequested;
   m_highestRequested = std::max(m_highestRequested, k);
   m_lastAcknowledged = std::max(m_lastAcknowledged, k - 1);
-  emit progressChanged(std::min(k + 1, count));
   emit blockRequested(k);
   if (isNew)
     emit progressed();
-  m_link.appendReceiveLog(
-      QStringLiteral("recelve data of segment :%1 /totoal sgmt: %2").arg(k).arg(count));
+  emit logLine(LogChannel::Receive,
+               QStringLiteral("recelve data of segment :%1 /totoal sgmt: %2").arg(k).arg(count));
   debugText(lcFirmware(), k < count ? QStringLiteral("block %1 of %2 asked for").arg(k).arg(count)
                                     : QStringLiteral("acknowledgement %1: no block %1 of %2 "
                                                      "to send")
@@ -222,8 +211,8 @@ void FirmwareProgrammer::blockAcknowledged(int k)
                                           .arg(count));
   if (k < count) {
     sendBlock(k);
-    m_link.appendSendLog(
-        QStringLiteral("send do program with seindex :-------------%1").arg(k + 1));
+    emit logLine(LogChannel::Send,
+                 QStringLiteral("send do program with seindex :-------------%1").arg(k + 1));
   }
 }
 
@@ -252,7 +241,8 @@ void FirmwareProgrammer::sendUpdateStart()
     return;
   const QByteArray frame = buildFrame(UPDSTART);
   m_link.send(frame, SendOptions{});
-  m_link.appendReceiveLog(QStringLiteral("send to ") + hexText(frame, QStringLiteral(" ")));
+  emit logLine(LogChannel::Receive,
+               QStringLiteral("send to ") + hexText(frame, QStringLiteral(" ")));
 }
 
 void FirmwareProgrammer::sendUpdateReady()
@@ -261,7 +251,7 @@ void FirmwareProgrammer::sendUpdateReady()
     return;
   const QByteArray frame = updReadyFrame(blockCount());
   m_link.send(frame, SendOptions{});
-  m_link.appendSendLog(hexText(frame, QStringLiteral(" ")));
+  emit logLine(LogChannel::Send, hexText(frame, QStringLiteral(" ")));
 }
 
 void FirmwareProgrammer::sendBlock(int k)

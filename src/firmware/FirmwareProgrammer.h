@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "firmware/FirmwareImage.h"
+#include "link/LogChannel.h"
 
 class ProgrammerLink;
 
@@ -81,13 +82,11 @@ public:
   void updateFinished();
 
 signals:
-  void progressRangeChanged(int maximum);
-  void progressChanged(int value);
   void busyChanged(bool busy);
-  void typePanelEnabledChanged(bool enabled);
   void stageChanged(FirmwareProgrammer::Stage stage);
   void infoLine(const QString &line);
-  void deviceNote(const QString &line);
+  // The update's lines for the trace logs (English).
+  void logLine(LogChannel channel, const QString &text);
   // Block k was queued for the wire.
   void blockQueued(int k);
   // The processor asked for block k (k == blockCount: all blocks are in).
@@ -104,7 +103,7 @@ private:
   void sendBlock(int k);
   void setBusy(bool busy);
   void setStage(Stage stage);
-  // Leaves the update: timer stopped, not busy, the type panel usable again.
+  // Leaves the update: timer stopped, not busy.
   void end(Stage next);
 
   ProgrammerLink &m_link;

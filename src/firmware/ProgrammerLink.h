@@ -6,7 +6,7 @@
 #include <QString>
 
 // What the firmware programmer needs from the device link: whether it may send, sending with
-// the spacing a block needs, the two logs, and a quick driver for short replies.
+// the spacing a block needs, and a quick driver for short replies.
 class ProgrammerLink
 {
 public:
@@ -15,7 +15,5 @@ public:
   virtual bool isConnected() const = 0;
   // Queues a frame; false when it cannot be sent.
   virtual bool send(const QByteArray &frame, const SendOptions &options) = 0;
-  virtual void appendReceiveLog(const QString &line) = 0;
-  virtual void appendSendLog(const QString &line) = 0;
   virtual void requestLowLatency() = 0;
 };

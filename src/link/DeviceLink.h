@@ -79,10 +79,6 @@ public:
   // The own SIGNOFF, when connected; logged with "xxx" after each byte.
   void sendSignOff();
 
-  // Lines for the receive and send logs, for senders outside the link.
-  void addReceiveLog(const QString &line) { emit receiveLogLine(line); }
-  void addSendLog(const QString &line) { emit sendLogLine(line); }
-
 signals:
   void opened();
   void closed();
@@ -93,6 +89,7 @@ signals:
   void frameSent(const QByteArray &frame);
   // A checked frame, just before it is dispatched.
   void frameReceived(const QByteArray &frame);
+  // The link's own lines: what the assembler made of the bytes, what went out, its answers.
   void receiveLogLine(const QString &line);
   void sendLogLine(const QString &line);
   // Lines for the Info box and for the device notes.

@@ -30,7 +30,8 @@ void DeviceLinkPresets::sendFrame(const QByteArray &frame)
 
 void DeviceLinkPresets::appendSendLog(const QString &line)
 {
-  link.addSendLog(line);
+  if (sendLog)
+    sendLog(line);
 }
 
 void DeviceLinkPresets::afterWritten(QObject *context, std::function<void()> done)

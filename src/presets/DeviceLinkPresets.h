@@ -21,6 +21,8 @@ public:
   void route(PresetRun &run);
   // Takes the replies back; they are ignored from then on.
   void unroute() { routes.clear(); }
+  // Where the run's lines for the send log go (up to the owner); dropped without one.
+  void setSendLogSink(std::function<void(const QString &)> sink) { sendLog = std::move(sink); }
 
   bool isPortOpen() const override;
   bool isDeviceConnected() const override;
@@ -31,6 +33,7 @@ public:
 private:
   DeviceLink &link;
   std::function<bool()> deviceConnected;
+  std::function<void(const QString &)> sendLog;
   DispatcherRoutes routes;
 };
 

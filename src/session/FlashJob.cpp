@@ -10,37 +10,52 @@ FlashJob::FlashJob(Settings settings, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)),
       m_session(std::make_unique<ProcessorSession>(LinkSettings{}))
 {
-  FirmwareProgrammer &p = m_session->programmer();
-  connect(&p, &FirmwareProgrammer::blockRequested, this, [this](int k) {
+  ProcessorSession *session = m_session.get();
+  connect(session, &ProcessorSession::updateProgress, this, [this](int done, int total) {
     if (!m_transferClock.isValid())
       m_transferClock.start();
-    m_lastRequested = k;
-    emit progress(k, programmer().blockCount());
+    m_lastRequested = done;
+    emit progress(done, total);
   });
-  connect(&p, &FirmwareProgrammer::finished, this, &FlashJob::finish);
-  connect(&p, &FirmwareProgrammer::failed, this, &FlashJob::fail);
-  connect(m_session.get(), &ProcessorSession::updateStalled, this, [this](const QString &where) {
-    programmer().fail(QCoreApplication::translate("FlashJob", "no answer within %1 s while %2")
-                          .arg(m_settings.timeoutMs / 1000.0)
-                          .arg(where));
+  connect(session, &ProcessorSession::updateEnded, this,
+          [this](ProcessorSession::UpdateOutcome outcome, const QString &where) {
+            if (outcome == ProcessorSession::UpdateOutcome::Done)
+              finish();
+            else if (outcome == ProcessorSession::UpdateOutcome::Failed)
+              fail(where);
+          });
+  connect(session, &ProcessorSession::updateStalled, this, [this](const QString &where) {
+    m_session->failUpdate(QCoreApplication::translate("FlashJob", "no answer within %1 s while %2")
+                              .arg(m_settings.timeoutMs / 1000.0)
+                              .arg(where));
   });
 }
 
 FlashJob::~FlashJob() = default;
 
-FirmwareProgrammer &FlashJob::programmer()
+int FlashJob::blockCount() const
 {
-  return m_session->programmer();
+  return m_session->blockCount();
 }
 
-const FirmwareProgrammer &FlashJob::programmer() const
+FirmwareProgrammer::Stage FlashJob::stage() const
 {
-  return m_session->programmer();
+  return m_session->updateStage();
 }
 
-DeviceLink &FlashJob::link()
+QString FlashJob::whereStopped() const
 {
-  return m_session->link();
+  return m_session->updateWhereStopped();
+}
+
+int FlashJob::lastBlockAcknowledged() const
+{
+  return m_session->lastBlockAcknowledged();
+}
+
+int FlashJob::blocksSent() const
+{
+  return m_session->blocksSent();
 }
 
 bool FlashJob::start()
@@ -48,9 +63,9 @@ bool FlashJob::start()
   m_startTime = QDateTime::currentDateTimeUtc();
   m_result = Result::Running;
   if (m_settings.image.isLoaded()) {
-    programmer().setImage(m_settings.image);
+    m_session->setImage(m_settings.image);
   } else {
-    const auto loaded = programmer().loadImage(m_settings.imagePath);
+    const auto loaded = m_session->loadImage(m_settings.imagePath);
     if (!loaded.ok) {
       fail(loaded.error);
       return false;
@@ -61,7 +76,7 @@ bool FlashJob::start()
     fail(opened.text());
     return false;
   }
-  programmer().setProgrammingType(m_settings.type);
+  m_session->setUpdateType(m_settings.type);
   // The processor's own firmware answers preset requests; its loader ("Service only") cannot.
   if (m_settings.type == FirmwareProgrammer::Type::Firmware && !m_settings.backupsRoot.isEmpty()) {
     m_session->presets().setTimeoutMs(std::max(m_settings.timeoutMs, 1));
@@ -123,7 +138,7 @@ void FlashJob::interrupt(const QString &why)
   if (isOver())
     return;
   m_result = Result::Failed;
-  m_error = why + QStringLiteral(", ") + programmer().whereStopped();
+  m_error = why + QStringLiteral(", ") + whereStopped();
   m_endTime = QDateTime::currentDateTimeUtc();
   // No further block goes out; the processor is told by SIGNOFF before the port closes.
   m_session->close(ProcessorSession::kCloseFlushMs, ProcessorSession::SignOff::Send);

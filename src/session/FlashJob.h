@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class DeviceLink;
 class ProcessorSession;
 
 // One unattended update of one processor, as the command line runs it: a processor session
@@ -48,10 +47,13 @@ public:
   bool isOver() const { return m_result == Result::Done || m_result == Result::Failed; }
   QString error() const { return m_error; }
   const Settings &settings() const { return m_settings; }
-  FirmwareProgrammer &programmer();
-  const FirmwareProgrammer &programmer() const;
-  DeviceLink &link();
   ProcessorSession &session() { return *m_session; }
+  int blockCount() const;
+  FirmwareProgrammer::Stage stage() const;
+  // What the update was doing (stage and blocks), for a job cut short.
+  QString whereStopped() const;
+  int lastBlockAcknowledged() const;
+  int blocksSent() const;
   QDateTime startTime() const { return m_startTime; }
   QDateTime endTime() const { return m_endTime; }
   // Milliseconds since the first block was asked for; -1 before.

@@ -26,10 +26,15 @@ ProcessorSession::ProcessorSession(LinkSettings settings, QObject *parent)
   connect(&m_link, &DeviceLink::portLost, this, &ProcessorSession::handlePortLost);
   connect(&m_link, &DeviceLink::frameSent, this, &ProcessorSession::frameSent);
   connect(&m_link, &DeviceLink::frameReceived, this, &ProcessorSession::frameReceived);
-  connect(&m_link, &DeviceLink::receiveLogLine, this, &ProcessorSession::receiveLogLine);
-  connect(&m_link, &DeviceLink::sendLogLine, this, &ProcessorSession::sendLogLine);
-  connect(&m_link, &DeviceLink::deviceNote, this, &ProcessorSession::deviceNote);
+  connect(&m_link, &DeviceLink::receiveLogLine, this,
+          [this](const QString &line) { emit logLine(LogChannel::Receive, line); });
+  connect(&m_link, &DeviceLink::sendLogLine, this,
+          [this](const QString &line) { emit logLine(LogChannel::Send, line); });
+  connect(&m_link, &DeviceLink::deviceNote, this,
+          [this](const QString &line) { emit logLine(LogChannel::Device, line); });
   connect(&m_link, &DeviceLink::infoLine, this, &ProcessorSession::infoLine);
+  m_presetLink.setSendLogSink(
+      [this](const QString &line) { emit logLine(LogChannel::Send, line); });
 
   connect(&m_test, &ConnectionTest::ended, this, [this](ConnectionTest::Result result) {
     updateState();
@@ -49,7 +54,7 @@ ProcessorSession::ProcessorSession(LinkSettings settings, QObject *parent)
     updateState();
     emit infoLine(QCoreApplication::translate(
                       "ProcessorSession", "The processor did not answer the PIN reset within %1 s.")
-                      .arg(kPinAnswerMs / 1000));
+                      .arg(m_pinWait.interval() / 1000.0));
     emit pinResetEnded(false);
   });
 
@@ -67,8 +72,17 @@ ProcessorSession::ProcessorSession(LinkSettings settings, QObject *parent)
     endStall();
     armStall();
   });
+  connect(&m_programmer, &FirmwareProgrammer::infoLine, this, &ProcessorSession::infoLine);
+  connect(&m_programmer, &FirmwareProgrammer::logLine, this, &ProcessorSession::logLine);
+  connect(&m_programmer, &FirmwareProgrammer::blockRequested, this,
+          [this](int k) { emit updateProgress(k, m_programmer.blockCount()); });
+  connect(&m_programmer, &FirmwareProgrammer::finished, this,
+          [this] { emit updateEnded(UpdateOutcome::Done, {}); });
+  connect(&m_programmer, &FirmwareProgrammer::failed, this,
+          [this](const QString &reason) { emit updateEnded(UpdateOutcome::Failed, reason); });
   connect(&m_programmer, &FirmwareProgrammer::stopped, this, [this](const QString &position) {
     emit infoLine(QCoreApplication::translate("ProcessorSession", "update stopped at ") + position);
+    emit updateEnded(UpdateOutcome::Stopped, position);
   });
   connect(&m_presets, &PresetRun::busyChanged, this, &ProcessorSession::updateState);
 
@@ -235,7 +249,7 @@ bool ProcessorSession::startTest(int timeoutMs)
   return true;
 }
 
-bool ProcessorSession::resetPin()
+bool ProcessorSession::resetPin(int answerMs)
 {
   const QString error = m_pinReset.settingError();
   if (!error.isEmpty()) {
@@ -253,7 +267,7 @@ bool ProcessorSession::resetPin()
   }
   if (!m_pinReset.start())
     return false;
-  m_pinWait.start();
+  m_pinWait.start(std::max(answerMs, 0));
   updateState();
   return true;
 }

@@ -7,6 +7,7 @@
 #include "link/PortWatcher.h"
 #include "support/EventLoopGaps.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SessionTestAccess.h"
 #include "support/SimProcess.h"
 
 #include "session/ProcessorSession.h"
@@ -60,7 +61,7 @@ struct Window
     setup.namedPorts = QStringList{sim.portPath()} + extraPorts;
     setup.config = {dir.path(), dir.filePath(QStringLiteral("user"))};
     form = std::make_unique<TMainForm>(prompter, setup);
-    QObject::connect(&form->session().link(), &DeviceLink::frameSent,
+    QObject::connect(&form->session(), &ProcessorSession::frameSent,
                      [this](const QByteArray &f) { sent << f; });
     form->show();
   }
@@ -128,12 +129,12 @@ TEST(MainWindow, GetAddrAnsweredOneSecondLaterWithoutFreezing)
 {
   Window w({QStringLiteral("--send-getaddr-after"), QStringLiteral("0.3")});
   QElapsedTimer getAddrAt;
-  QObject::connect(&w.form->session().link(), &DeviceLink::frameReceived, [&](const QByteArray &f) {
+  QObject::connect(&w.form->session(), &ProcessorSession::frameReceived, [&](const QByteArray &f) {
     if (frameCode(f) == 33)
       getAddrAt.start();
   });
   qint64 answeredAfter = -1;
-  QObject::connect(&w.form->session().link(), &DeviceLink::frameSent, [&](const QByteArray &f) {
+  QObject::connect(&w.form->session(), &ProcessorSession::frameSent, [&](const QByteArray &f) {
     if (frameCode(f) == 12 && getAddrAt.isValid())
       answeredAfter = getAddrAt.elapsed();
   });
@@ -162,7 +163,7 @@ TEST(MainWindow, ProcessorVanishingWhileConnectedEndsTheProgramWhenSetToQuit)
   ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }));
   EXPECT_EQ(ended.count(), 1);
   EXPECT_EQ(ended.at(0).at(0).toInt(), 0);
-  EXPECT_FALSE(w.form->session().link().isConnected());
+  EXPECT_FALSE(SessionTestAccess::portOpen(w.form->session()));
   EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
 }
 
@@ -213,8 +214,9 @@ TEST(MainWindow, SecondUpdateAfterDisconnectLocksLikeTheFirst)
   ASSERT_TRUE(w.form->isDeviceConnected());
   QTest::mouseClick(w.form->programBTN(), Qt::LeftButton);
   EXPECT_TRUE(controlsLocked(*w.form));
-  ASSERT_TRUE(
-      waitUntil([&] { return w.form->session().programmer().highestRequested() >= 1; }, 15000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return SessionTestAccess::programmer(w.form->session()).highestRequested() >= 1; },
+      15000));
 
   // Disconnect mid-update, confirmed: where it stopped is told and the controls come back.
   QTest::mouseClick(w.form->btnConnect(), Qt::LeftButton);
@@ -277,15 +279,16 @@ TEST_P(MainWindowPortRemoved, IsToldAsALostPortAndTheWindowStays)
   ASSERT_TRUE(w.form->isDeviceConnected());
   if (updating) {
     QTest::mouseClick(w.form->programBTN(), Qt::LeftButton);
-    ASSERT_TRUE(
-        waitUntil([&] { return w.form->session().programmer().highestRequested() >= 1; }, 15000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return SessionTestAccess::programmer(w.form->session()).highestRequested() >= 1; },
+        15000));
   }
 
   ASSERT_TRUE(QFile::remove(port));
   ASSERT_TRUE(waitUntil([&] { return w.form->portLostBox() != nullptr; }));
   EXPECT_TRUE(ended.isEmpty());
   EXPECT_TRUE(w.form->isVisible());
-  EXPECT_FALSE(w.form->session().link().isConnected());
+  EXPECT_FALSE(SessionTestAccess::portOpen(w.form->session()));
   EXPECT_EQ(ledCentre(*w.form), QColor(0xA0, 0xA0, 0xA4));
   EXPECT_EQ(w.form->btnConnect()->text(), QStringLiteral("&Connect"));
   const QString info = w.form->fileMemo()->toPlainText();
@@ -317,7 +320,7 @@ TEST(MainWindow, UnusablePinSettingIsToldAndNothingSent)
   setup.settings = DeviceSettings(dir.filePath("config.ini"));
   TMainForm form(prompter, setup);
   QList<QByteArray> sent;
-  QObject::connect(&form.session().link(), &DeviceLink::frameSent,
+  QObject::connect(&form.session(), &ProcessorSession::frameSent,
                    [&](const QByteArray &f) { sent << f; });
   form.show();
   form.comportCbx()->setCurrentText(sim.portPath());

@@ -238,13 +238,13 @@ TEST(WindowDefects, BackupThatFailsIsAskedAbout)
   EXPECT_TRUE(t.info().contains("The update was not started."));
   EXPECT_TRUE(t.form->groupBox1()->isEnabled());
   EXPECT_TRUE(t.form->rdpaneL()->isEnabled());
-  EXPECT_FALSE(t.form->session().programmer().isBusy());
+  EXPECT_FALSE(t.form->session().isUpdating());
 
   QTest::mouseClick(t.form->programBTN(), Qt::LeftButton);
   box = shownBox(t.form.get(), QStringLiteral("noBackupQuestion"));
   ASSERT_NE(box, nullptr);
   QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-  EXPECT_TRUE(t.form->session().programmer().isBusy());
+  EXPECT_TRUE(t.form->session().isUpdating());
   EXPECT_TRUE(waitUntil([&] { return t.received(238) == 1; })) << "UPDSTART sent";
   EXPECT_EQ(t.received(19), 2);
 }
@@ -259,8 +259,7 @@ TEST(WindowDefects, ServiceOnlySendsNoBackupRequest)
   t.browseImage(2 * 1024);
   t.connect();
   QTest::mouseClick(t.form->radioPGType2(), Qt::LeftButton);
-  ASSERT_EQ(t.form->session().programmer().programmingType(),
-            FirmwareProgrammer::Type::ServiceOnly);
+  ASSERT_EQ(t.form->session().updateType(), FirmwareProgrammer::Type::ServiceOnly);
   QTest::mouseClick(t.form->programBTN(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return t.info().contains("Update finished"); }))
       << t.info().toStdString();

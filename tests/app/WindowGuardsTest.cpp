@@ -12,6 +12,7 @@
 #include "session/ProcessorSession.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SessionTestAccess.h"
 #include "support/SimProcess.h"
 
 #include <QAbstractButton>
@@ -91,8 +92,9 @@ struct Updater
   bool startUpdate(int block = 1)
   {
     QTest::mouseClick(form->programBTN(), Qt::LeftButton);
-    return waitUntil([&] { return form->session().programmer().highestRequested() >= block; },
-                     15000);
+    return waitUntil(
+        [&] { return SessionTestAccess::programmer(form->session()).highestRequested() >= block; },
+        15000);
   }
 
   QString info() const { return form->fileMemo()->toPlainText(); }
@@ -206,9 +208,10 @@ TEST(WindowGuards, DisconnectDuringAnUpdateAsksFirst)
   EXPECT_TRUE(kUpdateQuestion.match(box->text()).hasMatch()) << box->text().toStdString();
   press(box, "&No");
   EXPECT_TRUE(u.form->isDeviceConnected());
-  const int asked = u.form->session().programmer().highestRequested();
-  ASSERT_TRUE(
-      waitUntil([&] { return u.form->session().programmer().highestRequested() > asked; }, 15000));
+  const int asked = SessionTestAccess::programmer(u.form->session()).highestRequested();
+  ASSERT_TRUE(waitUntil(
+      [&] { return SessionTestAccess::programmer(u.form->session()).highestRequested() > asked; },
+      15000));
 
   // Yes: stopped where it was, told, the controls back, the port closed.
   QTest::mouseClick(u.form->btnConnect(), Qt::LeftButton);

@@ -60,6 +60,33 @@ TEST(Cli, TestAndPinResetAgainstTheSimulator)
   EXPECT_TRUE(r.err.contains("did not answer")) << r.err.toStdString();
 }
 
+// The PIN reset ends with the session's flow: an answer that does not come within --timeout,
+// or a processor that goes before it answers, is exit status 1 naming what was missing.
+TEST(Cli, PinResetWithoutAnAnswerFailsNamingWhy)
+{
+  const struct
+  {
+    const char *name;
+    QStringList simArgs;
+    const char *says;
+  } rows[] = {
+      {"Unanswered",
+       {"--drop-reply", "1"},
+       "the PIN reset answer (code 8) did not arrive within 0.4 s"},
+      {"GoneBeforeTheAnswer", {"--drop-reply", "1", "--vanish-after", "1"}, "lost"},
+  };
+  for (const auto &row : rows) {
+    SimProcess sim(row.simArgs);
+    ASSERT_TRUE(sim.start()) << sim.errorText().toStdString();
+    const CliRun r = cli({"--json", "--timeout", "0.4", "--port", sim.portPath(), "pin-reset"});
+    EXPECT_EQ(r.exit, 1) << row.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(row.says)) << row.name << ": " << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("PIN reset OK!")) << row.name;
+    ASSERT_FALSE(r.json().isEmpty()) << row.name;
+    EXPECT_EQ(r.json().constLast().value("result").toString(), "failed") << row.name;
+  }
+}
+
 TEST(Cli, PinResetSendsTheSettingsPinAndRefusesAnUnusableOne)
 {
   QTemporaryDir dir;

@@ -26,8 +26,6 @@ public:
     sent << frame;
     return true;
   }
-  void appendReceiveLog(const QString &) override {}
-  void appendSendLog(const QString &) override {}
   void requestLowLatency() override {}
 };
 

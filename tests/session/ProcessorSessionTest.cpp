@@ -7,9 +7,11 @@
 #include "link/Frame.h"
 #include "presets/PresetFixtures.h"
 #include "support/QtPrinters.h"
+#include "support/SessionTestAccess.h"
 #include "support/SimProcess.h"
 
 #include <QFile>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ struct SimSession
   explicit SimSession(QStringList simArgs = {}, LinkSettings settings = {})
       : sim(simArgs), session(std::move(settings))
   {
-    QObject::connect(&session.link(), &DeviceLink::frameSent,
+    QObject::connect(&session, &ProcessorSession::frameSent,
                      [this](const QByteArray &f) { sent << f; });
   }
 
@@ -51,7 +53,7 @@ struct SimSession
       return false;
     f.write(QByteArray(bytes, 'k'));
     f.close();
-    return session.programmer().loadImage(path).ok;
+    return session.loadImage(path).ok;
   }
 
   int sentWithCode(quint16 code) const
@@ -104,7 +106,7 @@ TEST(ProcessorSession, OneFlowAtATime)
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Updating);
   const int before = t.sent.size();
   outcomes.clear();
-  const int block = t.session.programmer().highestRequested();
+  const int block = SessionTestAccess::programmer(t.session).highestRequested();
   t.session.presets().backup();
   t.session.presets().get(2);
   t.session.presets().list();
@@ -116,8 +118,9 @@ TEST(ProcessorSession, OneFlowAtATime)
   }
   EXPECT_TRUE(policy.asked.isEmpty());
   // The update goes on: two more blocks asked for, and nothing of the presets between them.
-  ASSERT_TRUE(
-      waitUntil([&] { return t.session.programmer().highestRequested() >= block + 2; }, 15000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return SessionTestAccess::programmer(t.session).highestRequested() >= block + 2; },
+      15000));
   for (qsizetype i = before; i < t.sent.size(); ++i)
     EXPECT_TRUE(frameCode(t.sent[i]) != MEMEXPORT && frameCode(t.sent[i]) != NAMELIST &&
                 frameCode(t.sent[i]) != PRESETGET && frameCode(t.sent[i]) != MEMIMPORT);
@@ -129,18 +132,19 @@ TEST(ProcessorSession, DisconnectStopsTheUpdateAndTheNextOneRunsWhole)
   ASSERT_TRUE(t.connect());
   ASSERT_TRUE(t.loadImage(3 * 1024));
   QSignalSpy info(&t.session, &ProcessorSession::infoLine);
-  QSignalSpy finished(&t.session.programmer(), &FirmwareProgrammer::finished);
-  QSignalSpy busy(&t.session.programmer(), &FirmwareProgrammer::busyChanged);
+  QSignalSpy finished(&SessionTestAccess::programmer(t.session), &FirmwareProgrammer::finished);
+  QSignalSpy busy(&SessionTestAccess::programmer(t.session), &FirmwareProgrammer::busyChanged);
   // No stall time-out is set here: none may be reported.
   QSignalSpy stalled(&t.session, &ProcessorSession::updateStalled);
   ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
-  ASSERT_TRUE(waitUntil([&] { return t.session.programmer().highestRequested() >= 1; }, 15000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return SessionTestAccess::programmer(t.session).highestRequested() >= 1; }, 15000));
   t.session.disconnectFrom();
   ASSERT_EQ(info.count(), 1);
   EXPECT_TRUE(info[0][0].toString().startsWith("update stopped at block "))
       << info[0][0].toString().toStdString();
   EXPECT_TRUE(info[0][0].toString().endsWith(" of 4"));
-  EXPECT_FALSE(t.session.programmer().isBusy());
+  EXPECT_FALSE(t.session.isUpdating());
 
   ASSERT_TRUE(t.session.connectTo(t.sim.portPath()));
   ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
@@ -149,6 +153,75 @@ TEST(ProcessorSession, DisconnectStopsTheUpdateAndTheNextOneRunsWhole)
   ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }, 30000));
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Idle);
   EXPECT_EQ(stalled.count(), 0);
+}
+
+// Every way an update ends is told once through updateEnded, after its progress: done after the
+// processor asked past the last block, stopped by the user at a block, failed when the port goes.
+// The programmer's trace lines come up through the session on their channels.
+TEST(ProcessorSession, AnUpdateTellsItsProgressAndItsOneEnd)
+{
+  using Outcome = ProcessorSession::UpdateOutcome;
+  const struct
+  {
+    const char *name;
+    QStringList simArgs;
+    bool stopAtBlock1;
+    Outcome outcome;
+  } rows[] = {
+      {"Done", {}, false, Outcome::Done},
+      {"Stopped", {"--wire-baud", "9600"}, true, Outcome::Stopped},
+      {"PortLost", {"--vanish-after", "4"}, false, Outcome::Failed},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.name);
+    SimSession t(row.simArgs);
+    ASSERT_TRUE(t.connect());
+    ASSERT_TRUE(t.loadImage(3 * 1024));
+    QList<std::pair<int, int>> progress;
+    QList<std::pair<Outcome, QString>> ends;
+    QMap<LogChannel, QStringList> lines;
+    QObject::connect(&t.session, &ProcessorSession::updateProgress, [&](int done, int total) {
+      progress.append({done, total});
+    });
+    QObject::connect(&t.session, &ProcessorSession::updateEnded,
+                     [&](Outcome o, const QString &where) {
+                       ends.append({o, where});
+                     });
+    QObject::connect(&t.session, &ProcessorSession::logLine,
+                     [&](LogChannel c, const QString &text) { lines[c] << text; });
+    ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
+    if (row.stopAtBlock1) {
+      ASSERT_TRUE(
+          waitUntil([&] { return !progress.isEmpty() && progress.last().first >= 1; }, 15000));
+      t.session.stopUpdate();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !ends.isEmpty(); }, 30000));
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(ends[0].first, row.outcome);
+    switch (row.outcome) {
+    case Outcome::Done:
+      EXPECT_TRUE(ends[0].second.isEmpty());
+      ASSERT_FALSE(progress.isEmpty());
+      EXPECT_EQ(progress.last(), std::make_pair(4, 4)); // asked past the last of 4 blocks
+      EXPECT_TRUE(lines[LogChannel::Device].contains("NormModel"));
+      break;
+    case Outcome::Stopped:
+      EXPECT_TRUE(ends[0].second.startsWith("block ")) << ends[0].second.toStdString();
+      EXPECT_TRUE(ends[0].second.endsWith(" of 4"));
+      break;
+    case Outcome::Failed: EXPECT_FALSE(ends[0].second.isEmpty()); break;
+    }
+    for (qsizetype i = 0; i < progress.size(); ++i) {
+      EXPECT_EQ(progress[i].second, 4);
+      if (i > 0) {
+        EXPECT_GE(progress[i].first, progress[i - 1].first);
+      }
+    }
+    EXPECT_TRUE(lines[LogChannel::Receive].contains("active pro type is 0"));
+    // Nothing more is told once it has ended.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends.size(), 1);
+  }
 }
 
 TEST(ProcessorSession, SilentProcessorIsReportedAndNothingEnds)
@@ -161,7 +234,7 @@ TEST(ProcessorSession, SilentProcessorIsReportedAndNothingEnds)
   QSignalSpy stalled(&t.session, &ProcessorSession::updateStalled);
   ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
   ASSERT_TRUE(waitUntil([&] { return stalled.count() >= 1; }, 5000));
-  EXPECT_TRUE(t.session.programmer().isBusy());
+  EXPECT_TRUE(t.session.isUpdating());
   EXPECT_TRUE(t.session.isConnected());
   EXPECT_FALSE(stalled[0][0].toString().isEmpty());
 }
@@ -173,7 +246,7 @@ TEST(ProcessorSession, PortLostDuringUpdateNamesTheBlock)
   ASSERT_TRUE(t.connect());
   ASSERT_TRUE(t.loadImage(6 * 1024));
   QSignalSpy lost(&t.session, &ProcessorSession::portLost);
-  QSignalSpy failed(&t.session.programmer(), &FirmwareProgrammer::failed);
+  QSignalSpy failed(&SessionTestAccess::programmer(t.session), &FirmwareProgrammer::failed);
   ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
   ASSERT_TRUE(waitUntil([&] { return lost.count() == 1; }, 15000));
   EXPECT_TRUE(lost[0][1].toString().startsWith("block ")) << lost[0][1].toString().toStdString();
@@ -206,13 +279,14 @@ TEST(ProcessorSession, AfterCloseNoReplyReachesAFlow)
   auto *transfers = &t.session.presets();
   bool touched = false;
   QObject::connect(transfers, &PresetRun::presetListChanged, [&] { touched = true; });
-  QObject::connect(&t.session.connectionTest(), &ConnectionTest::ended, [&] { touched = true; });
+  QObject::connect(&SessionTestAccess::connectionTest(t.session), &ConnectionTest::ended,
+                   [&] { touched = true; });
   t.session.close(200);
   EXPECT_EQ(t.session.state(), ProcessorSession::State::Closing);
   // Frames that come in late still pass the receive path; no flow hears of them.
   QByteArray names(16 * 13, 'A');
   for (const QByteArray &f : {buildFrame(NAMELIST, names), buildFrame(USBTEST)})
-    t.session.link().assembler().feed(f, 0);
+    SessionTestAccess::feed(t.session, f);
   EXPECT_FALSE(touched);
   EXPECT_FALSE(t.session.connectTo(t.sim.portPath()));
 }
@@ -258,13 +332,13 @@ TEST(ProcessorSession, PinResetOkOnlyForTheAnswerAwaited)
   QSignalSpy reset(&t.session, &ProcessorSession::pinResetEnded);
   const QByteArray answer = buildFrame(PINRESET, QByteArray(1, char(0)));
 
-  t.session.link().assembler().feed(answer, 0);
+  SessionTestAccess::feed(t.session, answer);
   EXPECT_EQ(reset.count(), 0);
 
   ASSERT_TRUE(t.session.resetPin());
   ASSERT_TRUE(waitUntil([&] { return reset.count() == 1; }));
   EXPECT_TRUE(reset[0][0].toBool());
-  t.session.link().assembler().feed(answer, 0);
+  SessionTestAccess::feed(t.session, answer);
   EXPECT_EQ(reset.count(), 1);
 }
 
@@ -321,7 +395,7 @@ TEST(ProcessorSession, TryAgainAfterALostAnswerRunsTheUpdateWhole)
   // Longer than the 500 ms before the first poll, which is no stall.
   t.session.setStallTimeout(800);
   QSignalSpy stalled(&t.session, &ProcessorSession::updateStalled);
-  QSignalSpy finished(&t.session.programmer(), &FirmwareProgrammer::finished);
+  QSignalSpy finished(&SessionTestAccess::programmer(t.session), &FirmwareProgrammer::finished);
   ASSERT_EQ(t.session.startUpdate(), FirmwareProgrammer::StartResult::Started);
   ASSERT_TRUE(waitUntil([&] { return stalled.count() == 1; }, 15000));
   EXPECT_EQ(t.session.updatePosition(), "block 1 of 5");

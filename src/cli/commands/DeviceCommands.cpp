@@ -64,22 +64,28 @@ int runPinReset(CliContext &ctx)
     return cliexit::kUsage;
   CliLink session(ctx, {}, DeviceSettings(ctx.configPath()).linkSettings());
   // An unusable setting is never replaced by another PIN: nothing is sent.
-  const QString settingError = session.session().pinReset().settingError();
+  const QString settingError = session.session().pinSettingError();
   if (!settingError.isEmpty())
     return ctx.out.fail(cliexit::kUsage, settingError);
   if (!session.open())
     return session.failureStatus();
-  const QString pin = session.link().settings().defaultPin;
-  QObject::connect(&session.session(), &ProcessorSession::pinResetEnded, [&](bool answered) {
-    if (answered)
+  const QString pin = session.session().linkSettings().defaultPin;
+  std::optional<bool> answered;
+  QObject::connect(&session.session(), &ProcessorSession::pinResetEnded, [&](bool yes) {
+    answered = yes;
+    if (yes)
       say(ctx, PinReset::answeredMessage());
   });
-  if (!session.session().resetPin())
+  const int timeoutMs = ctx.options.timeoutOr(ProcessorSession::kPinAnswerMs);
+  if (!session.session().resetPin(timeoutMs))
     return ctx.out.fail(cliexit::kFailed,
                         QCoreApplication::translate("Cli", "the PIN reset could not be sent"));
-  if (!session.waitForFrame(8, QCoreApplication::translate("Cli", "the PIN reset answer (code 8)")))
-    return cliexit::kFailed;
-  return ctx.out.done({{"port", session.port()}, {"pin", pin}});
+  // The session's own wait ends the PIN reset; the bound only guards against a stalled loop.
+  ctx.waitUntil([&] { return answered.has_value() || session.lost(); }, timeoutMs + 1000);
+  if (answered.value_or(false))
+    return ctx.out.done({{"port", session.port()}, {"pin", pin}});
+  return session.failUnanswered(QCoreApplication::translate("Cli", "the PIN reset answer (code 8)"),
+                                timeoutMs);
 }
 
 CliCommandRegistration

@@ -1,199 +1,29 @@
 // kelvo-cli --port P [--port P2 ...] flash IMAGE [--service]: writes a firmware image into one
 // or more processors at once, the processor leading each transfer as the window does.
 #include "cli/CliCommand.h"
-#include "cli/CliEscape.h"
 #include "cli/CliSignals.h"
-#include "cli/Console.h"
+#include "cli/commands/FlashProgressView.h"
+#include "cli/commands/ServicePasswordCommand.h"
 #include "firmware/FirmwareImage.h"
 #include "firmware/ServiceGate.h"
-#include "firmware/ServicePassword.h"
-#include "link/DeviceLink.h"
 #include "session/DataFolder.h"
 #include "session/FlashJob.h"
 #include "session/History.h"
-#include "session/Prompter.h"
+#include "settings/DeviceSettings.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 
-#include <cstdio>
-#include <limits>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kDefaultTimeoutMs = 10000;
-constexpr int kRedrawMs = 100;
-
-// The password from --password-file (its first line) or asked on the terminal without echo.
-std::optional<QString> readPassword(CliContext &ctx, const QString &label, QString *error)
-{
-  if (ctx.isSet(QStringLiteral("password-file"))) {
-    // Checked (and reported) by the command before anything else.
-    QString why;
-    auto password = ServiceGate::readFile(ctx.value(QStringLiteral("password-file")), &why);
-    if (!password)
-      *error = QCoreApplication::translate("Cli", "cannot read the password file: ") + why;
-    return password;
-  }
-  // The label is the whole prompt: a title before it would read as a second question.
-  auto answer = ctx.prompter.inputText({}, label, {}, true);
-  if (!answer)
-    *error =
-        ctx.interrupted()
-            ? QCoreApplication::translate("Cli", "stopped by %1 at the password prompt")
-                  .arg(clisignals::signalName())
-            : QCoreApplication::translate("Cli", "no password given (no terminal to ask on; use "
-                                                 "--password-file)");
-  return answer;
-}
-
-QString clock(qint64 seconds)
-{
-  return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
-}
-
-// What a job has done so far, for the progress line and the JSON events.
-struct Rate
-{
-  int done = 0;
-  int total = 0;
-  double bytesPerSecond = 0;
-  qint64 secondsLeft = -1;
-};
-
-Rate rateOf(const FlashJob &job)
-{
-  Rate r;
-  r.total = job.programmer().blockCount();
-  r.done = std::clamp(job.lastRequested(), 0, r.total);
-  const qint64 ms = job.transferElapsedMs();
-  if (ms > 0 && r.done > 0) {
-    r.bytesPerSecond = r.done * double(FirmwareImage::kBlockSize) * 1000.0 / ms;
-    r.secondsLeft = qint64((r.total - r.done) * (double(ms) / r.done) / 1000.0 + 0.5);
-  }
-  return r;
-}
-
-// The width of the terminal on stderr; 80 when it does not say.
-int terminalColumns()
-{
-  return console::errorColumns();
-}
-
-// One progress line per processor: redrawn in place on a terminal, each cut to its width so
-// that no line wraps and the redraw never scrolls; a plain line every tenth of the image
-// otherwise; a JSON event per block with --json.
-class ProgressView
-{
-public:
-  ProgressView(CliOutput &out, const std::vector<std::unique_ptr<FlashJob>> &jobs)
-      : m_out(out), m_jobs(jobs), m_tty(!out.json() && console::errorIsTerminal()),
-        m_lastTenth(jobs.size(), -1)
-  {
-    m_redraw.start();
-    // A message between two redraws stays: the next drawing starts below it.
-    m_out.setBeforeMessage([this] { m_drawn = false; });
-  }
-  ~ProgressView() { m_out.setBeforeMessage({}); }
-
-  void update(size_t index, bool force = false)
-  {
-    const FlashJob &job = *m_jobs[index];
-    const Rate r = rateOf(job);
-    if (m_out.json()) {
-      m_out.event(QStringLiteral("progress"), {{"port", job.settings().port},
-                                               {"block", r.done},
-                                               {"blocks", r.total},
-                                               {"bytesPerSecond", qRound(r.bytesPerSecond)},
-                                               {"secondsLeft", r.secondsLeft}});
-      return;
-    }
-    if (!m_tty) {
-      const int tenth = r.total ? r.done * 10 / r.total : 0;
-      if (tenth != m_lastTenth[index] || force) {
-        m_lastTenth[index] = tenth;
-        m_out.say(line(job, std::numeric_limits<int>::max()));
-      }
-      return;
-    }
-    if (force || m_redraw.elapsed() >= kRedrawMs)
-      draw();
-  }
-
-  void draw()
-  {
-    if (!m_tty)
-      return;
-    m_redraw.restart();
-    // One column spare: a line that fills the last column wraps on some terminals.
-    const int width = std::max(20, terminalColumns() - 1);
-    QString text;
-    if (m_drawn)
-      text += QStringLiteral("\x1b[%1A").arg(m_jobs.size());
-    for (const auto &job : m_jobs)
-      text += QStringLiteral("\r\x1b[K") + line(*job, width) + u'\n';
-    std::fputs(text.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
-    m_drawn = true;
-  }
-
-  // The line for a job in at most `width` characters: the port name is shortened from the
-  // front (its end tells by-id names apart), then the bar narrows, then goes.
-  static QString line(const FlashJob &job, int width)
-  {
-    const Rate r = rateOf(job);
-    // A count, not a block number: blocks are numbered from 0 in messages and the report.
-    QString tail = QStringLiteral(" %1/%2 blocks").arg(r.done).arg(r.total);
-    if (r.bytesPerSecond > 0)
-      tail += QStringLiteral("  %1 B/s").arg(qRound(r.bytesPerSecond));
-    if (r.secondsLeft >= 0 && !job.isOver())
-      tail += QStringLiteral("  %1 left").arg(clock(r.secondsLeft));
-    if (job.result() == FlashJob::Result::Done)
-      tail += QCoreApplication::translate("Cli", "  done");
-    else if (job.result() == FlashJob::Result::Failed)
-      tail += clisignals::interrupted() ? QCoreApplication::translate("Cli", "  interrupted")
-                                        : QCoreApplication::translate("Cli", "  FAILED");
-    else if (r.done == 0)
-      tail += QStringLiteral("  ") + FirmwareProgrammer::stageName(job.programmer().stage());
-
-    constexpr int kFullBar = 24, kLeastBar = 8, kLeastPort = 12;
-    QString port = cliescape::text(job.settings().port);
-    int barWidth = kFullBar;
-    auto length = [&] {
-      return int(port.size()) + 2 + (barWidth ? barWidth + 2 : 0) + int(tail.size());
-    };
-    if (length() > width && port.size() > kLeastPort) {
-      const int keep = std::max<int>(kLeastPort, port.size() - (length() - width)) - 1;
-      port = QStringLiteral("\u2026") + port.right(keep);
-    }
-    if (length() > width)
-      barWidth = std::max(kLeastBar, kFullBar - (length() - width));
-    if (length() > width)
-      barWidth = 0;
-    QString text = port + QStringLiteral("  ");
-    if (barWidth) {
-      const int filled = r.total ? r.done * barWidth / r.total : 0;
-      text += u'[' + QString(filled, u'#') + QString(barWidth - filled, u'-') + u']';
-    }
-    text += tail;
-    return text.left(width);
-  }
-
-private:
-  CliOutput &m_out;
-  const std::vector<std::unique_ptr<FlashJob>> &m_jobs;
-  bool m_tty;
-  std::vector<int> m_lastTenth;
-  QElapsedTimer m_redraw;
-  bool m_drawn = false;
-};
 
 QJsonObject jobRecord(const FlashJob &job, bool interrupted)
 {
@@ -202,8 +32,8 @@ QJsonObject jobRecord(const FlashJob &job, bool interrupted)
                                                               : "failed";
   QJsonObject o{{"port", job.settings().port},
                 {"result", result},
-                {"lastBlockAcknowledged", job.programmer().lastBlockAcknowledged()},
-                {"blocksSent", job.programmer().blocksSent()},
+                {"lastBlockAcknowledged", job.lastBlockAcknowledged()},
+                {"blocksSent", job.blocksSent()},
                 {"start", job.startTime().toString(Qt::ISODateWithMs)},
                 {"end", job.endTime().toString(Qt::ISODateWithMs)}};
   if (!job.error().isEmpty())
@@ -230,7 +60,7 @@ void remember(CliContext &ctx, const FlashJob &job, const FirmwareImage &image, 
   r.result = job.result() == FlashJob::Result::Done ? QStringLiteral("ok")
              : interrupted                          ? QStringLiteral("interrupted")
                                                     : QStringLiteral("failed");
-  r.lastBlock = job.programmer().lastBlockAcknowledged();
+  r.lastBlock = job.lastBlockAcknowledged();
   r.backupFile = job.backupFile();
   r.error = job.error();
   const QString problem = history::append(r);
@@ -257,15 +87,6 @@ bool writeReport(const QString &path, const QJsonObject &record, QString *error)
   return true;
 }
 
-// --password-file, when given, is checked as every input is before anything else is opened.
-bool passwordFileUsable(CliContext &ctx)
-{
-  const QString option = QStringLiteral("password-file");
-  return !ctx.isSet(option) ||
-         ctx.checkInputFile(ctx.value(option),
-                            QCoreApplication::translate("Cli", "the password file"));
-}
-
 int runFlash(CliContext &ctx)
 {
   if (ctx.words.size() != 1)
@@ -281,7 +102,7 @@ int runFlash(CliContext &ctx)
   const QString imagePath = ctx.word(0);
   if (!ctx.checkInputFile(imagePath, QCoreApplication::translate("Cli", "the image")))
     return cliexit::kUsage;
-  if (!passwordFileUsable(ctx))
+  if (!servicepassword::fileUsable(ctx))
     return cliexit::kUsage;
   if (!ctx.checkSettings())
     return cliexit::kUsage;
@@ -299,7 +120,7 @@ int runFlash(CliContext &ctx)
   if (ctx.isSet(QStringLiteral("service"))) {
     QString error;
     const auto entered =
-        readPassword(ctx, QCoreApplication::translate("Cli", "Service password:"), &error);
+        servicepassword::read(ctx, QCoreApplication::translate("Cli", "Service password:"), &error);
     if (!entered)
       return ctx.out.fail(cliexit::kUsage, error);
     if (!ServiceGate(DeviceSettings(ctx.configPath())).opens(*entered))
@@ -335,7 +156,7 @@ int runFlash(CliContext &ctx)
                            ? QCoreApplication::translate("Cli", "Firmware")
                            : QCoreApplication::translate("Cli", "Service only"),
                        image.sha256Hex()));
-  ProgressView view(ctx.out, jobs);
+  FlashProgressView view(ctx.out, jobs);
   for (size_t i = 0; i < jobs.size(); ++i) {
     QObject::connect(jobs[i].get(), &FlashJob::progress, [&view, i] { view.update(i); });
     QObject::connect(jobs[i].get(), &FlashJob::over, [&view, i] { view.update(i, true); });
@@ -360,7 +181,7 @@ int runFlash(CliContext &ctx)
   // Where each job stood, taken before interrupt() ends it.
   std::vector<QString> whereStopped;
   for (auto &job : jobs)
-    whereStopped.push_back(job->programmer().whereStopped());
+    whereStopped.push_back(job->whereStopped());
   if (interrupted)
     for (auto &job : jobs)
       job->interrupt(QStringLiteral("stopped by ") + clisignals::signalName());
@@ -381,7 +202,7 @@ int runFlash(CliContext &ctx)
     if (job->result() == FlashJob::Result::Done) {
       ctx.out.say(QCoreApplication::translate("Cli", "%1: done, %2 blocks")
                       .arg(job->settings().port)
-                      .arg(job->programmer().blocksSent()));
+                      .arg(job->blocksSent()));
     } else {
       ++failed;
       // After a signal the one closing line says it for every processor.
@@ -404,7 +225,7 @@ int runFlash(CliContext &ctx)
                  : failed    ? "failed"
                              : "ok"},
       {"lastBlockAcknowledged",
-       jobs.size() == 1 ? jobs.front()->programmer().lastBlockAcknowledged() : QJsonValue()},
+       jobs.size() == 1 ? jobs.front()->lastBlockAcknowledged() : QJsonValue()},
       {"processors", records}};
   QJsonObject result{{"processors", records}, {"blocks", image.blockCount()}};
   if (ctx.isSet(QStringLiteral("report"))) {
@@ -435,59 +256,6 @@ int runFlash(CliContext &ctx)
                         result);
   return ctx.out.done(result);
 }
-
-int runSetServicePassword(CliContext &ctx)
-{
-  if (!ctx.words.isEmpty())
-    return ctx.usageError(
-        QCoreApplication::translate("Cli", "set-service-password takes no words; the password is "
-                                           "asked for, or read with --password-file"));
-  if (!passwordFileUsable(ctx))
-    return cliexit::kUsage;
-  // A settings file that cannot be read is not replaced by one that holds only the password.
-  if (!ctx.checkSettings())
-    return cliexit::kUsage;
-  QString error;
-  const auto first =
-      readPassword(ctx, QCoreApplication::translate("Cli", "New service password:"), &error);
-  if (!first)
-    return ctx.out.fail(cliexit::kUsage, error);
-  if (!ctx.isSet(QStringLiteral("password-file"))) {
-    const auto again = readPassword(ctx, QCoreApplication::translate("Cli", "Repeat it:"), &error);
-    if (!again)
-      return ctx.out.fail(cliexit::kUsage, error);
-    if (*again != *first)
-      return ctx.out.fail(cliexit::kUsage,
-                          QCoreApplication::translate("Cli", "the two entries differ"));
-  }
-  if (first->trimmed().isEmpty())
-    return ctx.out.fail(cliexit::kUsage,
-                        QCoreApplication::translate("Cli", "the password is empty"));
-  if (first->trimmed().size() > 16)
-    return ctx.out.fail(
-        cliexit::kUsage,
-        QCoreApplication::translate("Cli", "the password dialog takes at most 16 characters"));
-  const QString config = ctx.configPath();
-  if (!ServicePassword(DeviceSettings(config)).set(*first))
-    return ctx.out.fail(cliexit::kFailed,
-                        QCoreApplication::translate("Cli", "cannot store the password in ") +
-                            config);
-  ctx.out.say(QCoreApplication::translate(
-                  "Cli", "Service password changed. It is kept as a salted hash in %1 "
-                         "(section [settings], key %2).")
-                  .arg(QFileInfo(config).absoluteFilePath(),
-                       QString::fromLatin1(ServicePassword::kSettingKey)));
-  return ctx.out.done({{"config", config}});
-}
-
-const QCommandLineOption kConfigOption(QStringLiteral("config"),
-                                       QT_TRANSLATE_NOOP("CliHelp",
-                                                         "Settings file (default: config.ini)."),
-                                       QStringLiteral("FILE"));
-const QCommandLineOption kPasswordFileOption(
-    QStringLiteral("password-file"),
-    QT_TRANSLATE_NOOP("CliHelp", "Read the service password from the first line of FILE."),
-    QStringLiteral("FILE"));
 
 CliCommandRegistration flash(
     {QStringLiteral("flash"),
@@ -524,23 +292,13 @@ CliCommandRegistration flash(
                          QT_TRANSLATE_NOOP("CliHelp", "\"Service only\" update.")),
       QCommandLineOption(QStringLiteral("no-backup"),
                          QT_TRANSLATE_NOOP("CliHelp", "Update without saving the presets first.")),
-      kPasswordFileOption,
+      servicepassword::fileOption(),
       QCommandLineOption(QStringLiteral("report"),
                          QT_TRANSLATE_NOOP("CliHelp", "Write a JSON record to FILE."),
                          QStringLiteral("FILE")),
-      kConfigOption},
+      QCommandLineOption(QStringLiteral("config"),
+                         QT_TRANSLATE_NOOP("CliHelp", "Settings file (default: config.ini)."),
+                         QStringLiteral("FILE"))},
      runFlash});
-
-CliCommandRegistration setServicePassword(
-    {QStringLiteral("set-service-password"),
-     QStringLiteral("set-service-password [--password-file FILE]"),
-     QT_TRANSLATE_NOOP("CliHelp", "Changes the password of the \"Service only\" update."),
-     QT_TRANSLATE_NOOP("CliHelp",
-                       "The new password is asked for twice on the terminal without echo, or read\n"
-                       "from the first line of --password-file. Only a salted hash is stored, in\n"
-                       "the settings file (--config FILE, else config.ini); until one is stored\n"
-                       "there, the factory password unlocks \"Service only\"."),
-     {kPasswordFileOption, kConfigOption},
-     runSetServicePassword});
 
 } // namespace

@@ -37,14 +37,13 @@ struct Window
   QRadioButton *firmware = new QRadioButton("Firmware", panel);
   QRadioButton *service = new QRadioButton("Service only", panel);
   QProgressBar *bar = new QProgressBar(group);
-  QStringList info, notes, records;
+  QStringList info, records;
   ScriptedPrompter prompter;
   ProcessorSession session{LinkSettings{}};
   QTemporaryDir dir;
   DeviceSettings settings{dir.filePath("config.ini")};
   FirmwarePanel fw{{&window, group, browse, program, panel, firmware, service, bar,
                     [this](const QString &l) { info << l; },
-                    [this](const QString &l) { notes << l; },
                     [this](const QString &l) { records << l; }},
                    session,
                    prompter,
@@ -52,6 +51,9 @@ struct Window
 
   Window()
   {
+    // The window shows the session's lines in the same Info box as the panel's.
+    QObject::connect(&session, &ProcessorSession::infoLine,
+                     [this](const QString &l) { info << l; });
     firmware->setChecked(true);
     window.show();
   }
@@ -88,7 +90,7 @@ TEST(FirmwarePanel, BrowseSetsRangeAndCancelKeepsTheImage)
   Window w;
   w.prompter.openFiles = {w.image(1500)};
   w.fw.firmwareOpenBtnClick();
-  EXPECT_TRUE(w.fw.programmer().imageLoaded());
+  EXPECT_TRUE(w.session.imageLoaded());
   EXPECT_EQ(w.bar->maximum(), 2);
   // The name, then what was read: size and block count.
   EXPECT_EQ(w.info, QStringList({w.dir.filePath("img1500.BIN"), "1500 bytes, 2 blocks"}));
@@ -98,10 +100,10 @@ TEST(FirmwarePanel, BrowseSetsRangeAndCancelKeepsTheImage)
   w.fw.firmwareOpenBtnClick();
   EXPECT_EQ(w.info.size(), 3);
   EXPECT_EQ(w.info.last(), w.dir.filePath("img1500.BIN"));
-  EXPECT_TRUE(w.fw.programmer().imageLoaded());
-  EXPECT_EQ(w.fw.programmer().blockCount(), 2);
+  EXPECT_TRUE(w.session.imageLoaded());
+  EXPECT_EQ(w.session.blockCount(), 2);
   EXPECT_EQ(w.bar->value(), 1);
-  EXPECT_EQ(w.fw.programmer().image().block(0), QByteArray(1024, 'x'));
+  EXPECT_EQ(w.session.image().block(0), QByteArray(1024, 'x'));
 }
 
 TEST(FirmwarePanel, OversizedImageIsRefusedWithAnInfoLine)
@@ -110,7 +112,7 @@ TEST(FirmwarePanel, OversizedImageIsRefusedWithAnInfoLine)
   w.prompter.openFiles = {w.image(100), w.image(261120)};
   w.fw.firmwareOpenBtnClick();
   w.fw.firmwareOpenBtnClick();
-  EXPECT_FALSE(w.fw.programmer().imageLoaded());
+  EXPECT_FALSE(w.session.imageLoaded());
   ASSERT_EQ(w.info.size(), 4);
   EXPECT_EQ(w.info[1], "100 bytes, 1 blocks");
   EXPECT_TRUE(w.info.last().startsWith("Image refused")) << w.info.last().toStdString();
@@ -201,7 +203,7 @@ TEST(FirmwarePanel, StartWhileDisconnectedOnlyAddsAnInfoLine)
   EXPECT_EQ(w.info.last(), "Please connect the device firstly");
   EXPECT_TRUE(w.panel->isEnabled());
   EXPECT_TRUE(w.group->isEnabled());
-  EXPECT_EQ(w.fw.programmer().stage(), FirmwareProgrammer::Stage::Idle);
+  EXPECT_EQ(w.session.updateStage(), FirmwareProgrammer::Stage::Idle);
 }
 
 TEST(FirmwarePanel, ServiceOnlyNeedsThePassword)
@@ -224,7 +226,7 @@ TEST(FirmwarePanel, ServiceOnlyNeedsThePassword)
     w.bar->setValue(3);
     answerPasswordDialog(c.keys);
     w.service->click();
-    EXPECT_EQ(w.fw.programmer().programmingType(), c.type) << c.name;
+    EXPECT_EQ(w.session.updateType(), c.type) << c.name;
     EXPECT_EQ(w.prompter.asked.contains("Password valid.|Password is incorrect"), c.message)
         << c.name;
     EXPECT_EQ(w.firmware->isChecked(), c.type == Type::Firmware) << c.name;
@@ -238,8 +240,8 @@ TEST(FirmwarePanel, PasswordChangedInSettingsIsTheOneAsked)
   ASSERT_TRUE(ServicePassword(w.settings).set("NewOne"));
   answerPasswordDialog(QString("KVOR6385"));
   w.service->click();
-  EXPECT_EQ(w.fw.programmer().programmingType(), FirmwareProgrammer::Type::Firmware);
+  EXPECT_EQ(w.session.updateType(), FirmwareProgrammer::Type::Firmware);
   answerPasswordDialog(QString("NewOne"));
   w.service->click();
-  EXPECT_EQ(w.fw.programmer().programmingType(), FirmwareProgrammer::Type::ServiceOnly);
+  EXPECT_EQ(w.session.updateType(), FirmwareProgrammer::Type::ServiceOnly);
 }

@@ -10,6 +10,7 @@
 #include "support/FileBytes.h"
 #include "support/NamedRows.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SessionTestAccess.h"
 #include "support/SimProcess.h"
 
 #include <QComboBox>
@@ -219,7 +220,7 @@ TEST_P(FirmwareUpdate, EndsAsExpected)
       EXPECT_TRUE(ended.isEmpty());
       EXPECT_TRUE(form.portLostBox()->text().contains("during the update at block"))
           << form.portLostBox()->text().toStdString();
-      EXPECT_FALSE(form.session().link().isConnected());
+      EXPECT_FALSE(SessionTestAccess::portOpen(form.session()));
       EXPECT_LT(maxBar, FirmwareImage::blockCountFor(c.imageSize));
     }
   }

@@ -12,6 +12,7 @@
 #include "presets/PresetRun.h"
 #include "session/ProcessorSession.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SessionTestAccess.h"
 #include "support/SimProcess.h"
 
 #include <QFile>
@@ -336,8 +337,8 @@ TEST(SimPresets, ManagerOpenedDuringAnUpdateWaitsForItsEnd)
   ASSERT_TRUE(img.open(QIODevice::WriteOnly));
   img.write(QByteArray(3 * 1024, 'k'));
   img.close();
-  ASSERT_TRUE(session.programmer().loadImage(img.fileName()).ok);
-  QSignalSpy updated(&session.programmer(), &FirmwareProgrammer::finished);
+  ASSERT_TRUE(session.loadImage(img.fileName()).ok);
+  QSignalSpy updated(&SessionTestAccess::programmer(session), &FirmwareProgrammer::finished);
   ASSERT_EQ(session.startUpdate(), FirmwareProgrammer::StartResult::Started);
 
   manager.presetSaveLoadBtnClick();
