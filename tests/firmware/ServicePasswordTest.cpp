@@ -32,9 +32,14 @@ TEST(ServicePassword, NewPasswordIsStoredOnlyAsSaltedHash)
     ASSERT_TRUE(pw.set(" Secret-42 "));
     EXPECT_FALSE(pw.set("   "));
   }
-  QFile file(ini);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray text = file.readAll();
+  // Read as text (Windows ends the lines with CR LF) and closed again: Windows refuses to
+  // replace a file that is still open.
+  QByteArray text;
+  {
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    text = file.readAll();
+  }
   EXPECT_FALSE(text.contains("Secret")) << text.constData();
   // Beside the program's other settings, in their section.
   EXPECT_TRUE(text.contains("[settings]\nservicePasswordHash=pbkdf2-sha256$600000$"))
