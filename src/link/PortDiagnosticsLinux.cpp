@@ -1,6 +1,7 @@
 #include "link/PortDiagnostics.h"
 
 #include "link/NetworkPortName.h"
+#include "link/PortLockFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -132,6 +134,24 @@ PortDiagnosis PortDiagnostics::diagnose(const QString &port) const
                         .arg(h.name.isEmpty()
                                  ? QCoreApplication::translate("PortDiagnostics", "name unknown")
                                  : h.name);
+    // A lock file keeps the port shut for its owner even when that one does not show as a
+    // holder (another user's process, one on another machine).
+    const PortLockFile lock(d.devicePath);
+    const qint64 owner = lock.ownerPid();
+    const bool listed =
+        std::any_of(d.holders.cbegin(), d.holders.cend(),
+                    [owner](const PortDiagnosis::Holder &h) { return h.pid == owner; });
+    if (owner > 0 && owner != m_identity.selfPid && !listed) {
+      const QString name = processName(m_roots.proc + QLatin1Char('/') + QString::number(owner));
+      d.findings << QCoreApplication::translate("PortDiagnostics",
+                                                "%1 is locked by process %2 (%3): lock file %4.")
+                        .arg(d.devicePath)
+                        .arg(owner)
+                        .arg(name.isEmpty()
+                                 ? QCoreApplication::translate("PortDiagnostics", "name unknown")
+                                 : name,
+                             lock.path());
+    }
   }
   d.interferers = runningInterferers();
   for (const QString &name : d.interferers) {

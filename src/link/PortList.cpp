@@ -74,7 +74,9 @@ QList<PortEntry> available(const QStringList &named)
   for (PortEntry &e : systemPorts()) {
     if (contains(seen, e.path))
       continue;
-    e.byIdName = byIdName(e.path);
+    // Windows names the adapter itself (its device instance); Linux has the by-id links.
+    if (e.byIdName.isEmpty())
+      e.byIdName = byIdName(e.path);
     seen << e.path;
     out << std::move(e);
   }

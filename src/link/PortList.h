@@ -12,7 +12,8 @@ struct PortEntry
   QString description; // empty for ports named on the command line
   QString manufacturer;
   QString serialNumber; // the USB adapter's serial number; empty when unknown
-  QString byIdName;     // the stable name the system gives the port (a /dev/serial/by-id link)
+  QString byIdName;     // the stable name the system gives the adapter: a /dev/serial/by-id
+                        // link, on Windows the USB device's instance ID
   int vendorId = -1;    // -1 when unknown
   int productId = -1;
   bool named = false; // came from the command line

@@ -1,9 +1,11 @@
 #include "link/PortList.h"
+#include "link/UsbInstanceId.h"
 
 #include <QRegularExpression>
 
 #include <windows.h>
 
+#include <cfgmgr32.h>
 #include <setupapi.h>
 
 namespace portlist {
@@ -36,22 +38,22 @@ QString portNameOf(HDEVINFO set, SP_DEVINFO_DATA *info)
   return rc == ERROR_SUCCESS && type == REG_SZ ? QString::fromWCharArray(name) : QString();
 }
 
-// "USB\VID_0403&PID_6001\A50285BI": the identifiers and, where the last part is the
-// adapter's own serial number (no '&' in it), that number.
-void readInstanceId(const QString &id, PortEntry &e)
+// The instance IDs of the port's device and of its parents, nearest first (a few levels: the
+// USB device sits at most two above a port of a maker's bus driver).
+QStringList instanceIdChain(DEVINST device)
 {
-  static const QRegularExpression vid(QStringLiteral("VID_([0-9A-F]{4})"),
-                                      QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression pid(QStringLiteral("PID_([0-9A-F]{4})"),
-                                      QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch v = vid.match(id), p = pid.match(id);
-  if (v.hasMatch())
-    e.vendorId = v.captured(1).toInt(nullptr, 16);
-  if (p.hasMatch())
-    e.productId = p.captured(1).toInt(nullptr, 16);
-  const QStringList parts = id.split(u'\\');
-  if (parts.size() >= 3 && v.hasMatch() && !parts.last().contains(u'&'))
-    e.serialNumber = parts.last();
+  QStringList chain;
+  for (int level = 0; level < 4; ++level) {
+    wchar_t id[MAX_DEVICE_ID_LEN + 1] = {};
+    if (CM_Get_Device_IDW(device, id, MAX_DEVICE_ID_LEN, 0) != CR_SUCCESS)
+      break;
+    chain << QString::fromWCharArray(id);
+    DEVINST parent = 0;
+    if (CM_Get_Parent(&parent, device, 0) != CR_SUCCESS)
+      break;
+    device = parent;
+  }
+  return chain;
 }
 
 // The ports Windows lists for serial devices, with what the device tells of itself.
@@ -73,9 +75,7 @@ QList<PortEntry> setupApiPorts()
     if (e.description.isEmpty())
       e.description = deviceProperty(set, &info, SPDRP_DEVICEDESC);
     e.manufacturer = deviceProperty(set, &info, SPDRP_MFG);
-    wchar_t id[512] = {};
-    if (SetupDiGetDeviceInstanceIdW(set, &info, id, 511, nullptr))
-      readInstanceId(QString::fromWCharArray(id), e);
+    readUsbInstanceIds(instanceIdChain(info.DevInst), e);
     out << e;
   }
   SetupDiDestroyDeviceInfoList(set);
@@ -145,8 +145,21 @@ bool namedPortExists(const QString &path)
   const QRegularExpressionMatch m = com.match(path);
   if (!m.hasMatch())
     return GetFileAttributesW(path.toStdWString().c_str()) != INVALID_FILE_ATTRIBUTES;
+  const QString name = m.captured(1).toUpper();
   wchar_t target[512];
-  return QueryDosDeviceW(m.captured(1).toUpper().toStdWString().c_str(), target, 511) != 0;
+  if (QueryDosDeviceW(name.toStdWString().c_str(), target, 511) != 0)
+    return true;
+  // A name that is no device object yet may still lead to one (Wine's dosdevices links): it
+  // is there unless opening it says it is not. Asked for no access, and never held.
+  const std::wstring device = (QStringLiteral("\\\\.\\") + name).toStdWString();
+  HANDLE h = CreateFileW(device.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    return true;
+  }
+  const DWORD code = GetLastError();
+  return code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND;
 }
 
 } // namespace portlist

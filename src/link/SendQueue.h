@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -10,7 +11,9 @@
 #include <functional>
 
 // Outgoing frames in order, each written after its delay and followed by its quiet pause,
-// timed with a timer so the event loop keeps running.
+// timed with a timer so the event loop keeps running. The clock, not the timer, says when a
+// wait is over: a timer can fire early (Windows' multimedia timers by up to a millisecond, a
+// late event of an earlier timer under Wine), and the processor needs the whole pause.
 class SendQueue : public QObject
 {
   Q_OBJECT
@@ -36,8 +39,12 @@ private:
     bool delayed = false;
   };
   void pump();
+  // Waits on the timer for what is left of m_until; false once that has passed.
+  bool stillWaiting();
+  void waitFor(int ms);
 
   Writer m_writer;
   std::deque<Entry> m_queue;
-  QTimer m_timer;
+  QTimer m_timer{this};
+  QDeadlineTimer m_until; // the end of the delay or pause under way; expired when none
 };

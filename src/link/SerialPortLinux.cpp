@@ -1,6 +1,7 @@
 #include "link/SerialPort.h"
 
 #include "link/LowLatency.h"
+#include "link/PortLockFile.h"
 
 #include <QSerialPort>
 
@@ -28,7 +29,19 @@ public:
   void setPortName(const QString &name) override { m_port.setPortName(name); }
   QString portName() const override { return m_port.portName(); }
   bool setBaudRate(qint32 baudRate) override { return m_port.setBaudRate(baudRate); }
-  bool open() override { return m_port.open(QIODevice::ReadWrite); }
+  bool open() override
+  {
+    if (m_port.open(QIODevice::ReadWrite))
+      return true;
+    // Refused for a lock whose owner no longer has the device: a pseudo-terminal's number is
+    // given again as soon as its last user closes it, and that user removes its lock only
+    // after the close. Such a lock is removed and the port opened once more.
+    if (m_port.error() != QSerialPort::PermissionError ||
+        !PortLockFile(systemLocation()).removeIfAbandoned())
+      return false;
+    m_port.clearError();
+    return m_port.open(QIODevice::ReadWrite);
+  }
   void close() override { m_port.close(); }
   bool isOpen() const override { return m_port.isOpen(); }
   void clearModemLines() override
@@ -49,6 +62,16 @@ public:
   void clearError() override { m_port.clearError(); }
 
 private:
+  // The device file the port name stands for, as Qt's serial port reads it.
+  QString systemLocation() const
+  {
+    const QString name = m_port.portName();
+    if (name.startsWith(u'/') || name.startsWith(QLatin1String("./")) ||
+        name.startsWith(QLatin1String("../")))
+      return name;
+    return QStringLiteral("/dev/") + name;
+  }
+
   QSerialPort m_port;
 };
 

@@ -37,7 +37,7 @@ QString devicePath(const QString &name)
 }
 
 // A COM port through the Win32 API. A worker thread reads with overlapped ReadFile calls
-// whose time-outs make each return as soon as bytes arrive (or empty after kReadWaitMs), so
+// whose time-outs make each return as soon as a byte arrives (or empty after kReadWaitMs), so
 // nothing depends on WaitCommEvent; writes are overlapped calls waited for on the caller's
 // thread, with a bound.
 class WinSerialPort final : public SerialPort
@@ -208,22 +208,42 @@ private:
     emit errorOccurred(error);
   }
 
-  // On the worker thread: everything read is handed to the port's own thread.
+  // On the worker thread: one overlapped read of up to `count` bytes; false with `code` set
+  // when it failed.
+  bool readInto(OVERLAPPED &ov, char *into, DWORD count, DWORD &got, DWORD &code)
+  {
+    ResetEvent(ov.hEvent);
+    got = 0;
+    BOOL ok = ReadFile(m_handle, into, count, &got, &ov);
+    if (!ok && GetLastError() == ERROR_IO_PENDING)
+      ok = GetOverlappedResult(m_handle, &ov, &got, TRUE);
+    code = ok ? 0 : GetLastError();
+    return ok;
+  }
+
+  // On the worker thread: everything read is handed to the port's own thread. Each round
+  // waits for one byte (up to kReadWaitMs), then takes what else has come, which is there
+  // already: a read of more bytes than have come is not cut short by every driver (Wine's
+  // waits for all of them), and waiting for one is the same everywhere.
   void readLoop()
   {
     OVERLAPPED ov{};
     ov.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     char buffer[4096];
     while (!m_stop) {
-      ResetEvent(ov.hEvent);
-      DWORD got = 0;
-      BOOL ok = ReadFile(m_handle, buffer, sizeof buffer, &got, &ov);
-      if (!ok && GetLastError() == ERROR_IO_PENDING)
-        ok = GetOverlappedResult(m_handle, &ov, &got, TRUE);
+      DWORD got = 0, code = 0;
+      bool ok = readInto(ov, buffer, 1, got, code);
+      if (ok && got == 1) {
+        COMSTAT stat{};
+        DWORD errors = 0;
+        DWORD more = 0;
+        if (ClearCommError(m_handle, &errors, &stat) && stat.cbInQue > 0)
+          ok = readInto(ov, buffer + 1, qMin(stat.cbInQue, DWORD(sizeof buffer - 1)), more, code);
+        got += more;
+      }
       if (m_stop)
         break;
       if (!ok) {
-        const DWORD code = GetLastError();
         if (code == ERROR_OPERATION_ABORTED)
           continue; // a cancelled read (ClearCommError ends the condition)
         QMetaObject::invokeMethod(

@@ -1,14 +1,14 @@
 #include "session/DataFolder.h"
 
+#include "settings/ConfigLocation.h"
+
 #include <QDir>
-#include <QStandardPaths>
 
 namespace datafolder {
 
 QString root()
 {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-      .filePath(QStringLiteral("kelvo-updater"));
+  return ConfigLocation::standard().dataDir();
 }
 
 QString backupsRoot()

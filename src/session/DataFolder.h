@@ -3,7 +3,8 @@
 #include <QString>
 
 // What a technician keeps besides the settings: the presets saved before each update and the
-// history of runs, in the per-user data folder ($XDG_DATA_HOME/kelvo-updater).
+// history of runs: $XDG_DATA_HOME/kelvo-updater on Linux, the settings' folder on Windows
+// (ConfigLocation::dataDir).
 namespace datafolder {
 
 QString root();

@@ -1,6 +1,7 @@
 #include "session/ProcessorKey.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace processorkey {
 
@@ -45,7 +46,18 @@ QString folderName(const QString &key)
     out.remove(0, 1);
   if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
     out = QStringLiteral("unknown");
-  return out.left(120);
+  // A folder Windows can make too (a backup folder may be copied there): not a name it keeps
+  // for a device ("COM3", "nul.txt"), and no trailing dot, which it drops.
+  static const QRegularExpression device(
+      QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\.|$)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = device.match(out);
+  if (m.hasMatch())
+    out.insert(m.capturedEnd(1), u'_');
+  out = out.left(120);
+  if (out.endsWith(u'.'))
+    out.back() = u'_';
+  return out;
 }
 
 } // namespace processorkey

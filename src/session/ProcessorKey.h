@@ -16,7 +16,8 @@ QString forPort(const QString &port, const QList<PortEntry> &present);
 QString forPort(const QString &port);
 QString forEntry(const PortEntry &entry);
 // The key as one folder name: only letters, digits and "._-" (the rest become "_"), never
-// "." or "..", at most 120 characters. The serial number and names come from the device.
+// "." or "..", at most 120 characters, and one Windows can make (no device name such as
+// "COM3", no trailing dot). The serial number and names come from the device.
 QString folderName(const QString &key);
 
 } // namespace processorkey

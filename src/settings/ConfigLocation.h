@@ -22,6 +22,11 @@ struct ConfigLocation
   // there, else the per-user one (which may not exist yet).
   QString iniPath() const;
 
+  // Where the backups and the history of runs go. Linux keeps them apart from the settings,
+  // in $XDG_DATA_HOME/kelvo-updater; on Windows they go with the settings, into the folder
+  // of iniPath(): %APPDATA%\Kelvo updater when installed, beside a portable copy.
+  QString dataDir() const;
+
   // A folder under /usr (Program Files on Windows): a packaged program, whose folder is
   // never written.
   static bool isInstalled(const QString &programDir);

@@ -17,3 +17,9 @@ bool ConfigLocation::isInstalled(const QString &programDir)
   const QString dir = QDir::cleanPath(programDir);
   return dir == QLatin1String("/usr") || dir.startsWith(QLatin1String("/usr/"));
 }
+
+QString ConfigLocation::dataDir() const
+{
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+      .filePath(QStringLiteral("kelvo-updater"));
+}

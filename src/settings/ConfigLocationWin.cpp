@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <windows.h>
 
@@ -45,4 +46,9 @@ bool ConfigLocation::isInstalled(const QString &programDir)
   const QString dir = QDir::cleanPath(QDir::fromNativeSeparators(programDir));
   return isUnder(dir, knownFolder(FOLDERID_ProgramFiles)) ||
          isUnder(dir, knownFolder(FOLDERID_ProgramFilesX86));
+}
+
+QString ConfigLocation::dataDir() const
+{
+  return QFileInfo(iniPath()).absolutePath();
 }

@@ -43,6 +43,31 @@ TEST(SendQueue, SpacesFramesByTheirPause)
   EXPECT_GE(w.writes[2].second - w.writes[1].second, 100);
 }
 
+TEST(SendQueue, ATimerThatFiresEarlySendsNothingBeforeTheWaitIsOver)
+{
+  // A timer event that comes before its time (a late event of an earlier timer with the same
+  // id, as Wine delivers them; a multimedia timer a millisecond early) must not cut a pause
+  // or a delay short.
+  for (const SendOptions options : {SendOptions{0, 200}, SendOptions{200, 10}}) {
+    SCOPED_TRACE(options.delayMs);
+    Wire w;
+    w.queue.enqueue("a", options);
+    w.queue.enqueue("b", {});
+    auto *timer = w.queue.findChild<QTimer *>();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
+    const qsizetype before = w.writes.size();
+    QTimerEvent early(timer->timerId());
+    QCoreApplication::sendEvent(timer, &early);
+    EXPECT_EQ(w.writes.size(), before);
+    ASSERT_TRUE(w.drain());
+    ASSERT_EQ(w.writes.size(), 2);
+    const qint64 waited =
+        options.delayMs ? w.writes[0].second : w.writes[1].second - w.writes[0].second;
+    EXPECT_GE(waited, 200);
+  }
+}
+
 TEST(SendQueue, DelayedFrameWaitsWithoutFreezingAndKeepsOrder)
 {
   Wire w;

@@ -55,7 +55,16 @@ TEST(ProcessorKey, FolderNameIsOneSafeName)
               {"..", "unknown"},
               {"", "unknown"},
               {"usb-a b\tc\xC3\xA9", "usb-a_b_c_"},
-              {"rfc2217://host:4000", "rfc2217___host_4000"}};
+              {"rfc2217://host:4000", "rfc2217___host_4000"},
+              // Windows keeps these names for its devices, with any extension, and drops a
+              // name's trailing dots: the folder must be one Windows can make.
+              {"COM9", "COM9_"},
+              {"com3", "com3_"},
+              {"LPT1.ept", "LPT1_.ept"},
+              {"nul", "nul_"},
+              {"aux.", "aux__"},
+              {"COM10", "COM10"},
+              {"usb-A9X41.", "usb-A9X41_"}};
   for (const auto &r : rows) {
     const QString got = processorkey::folderName(QString::fromUtf8(r.key));
     EXPECT_EQ(got, QString::fromUtf8(r.folder)) << r.key;

@@ -24,8 +24,10 @@ listening() { # listening PORT: a socket listens on 127.0.0.1:PORT
   awk -v p="$hex" '$2 ~ p"$" && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp
 }
 
-# start_link DIR KIND [SIM OPTIONS...]: kelvo-sim on a pseudo-terminal and ser2net in front of
-# it; sets url, sim_pid, ser2net_pid.
+# start_link DIR KIND [SIM OPTIONS...]: kelvo-sim on a pseudo-terminal and, for KIND socket or
+# rfc2217, ser2net in front of it; KIND com: the pseudo-terminal itself, a COM port under Wine.
+# Sets url, sim_pid, ser2net_pid.
+com_number=9
 start_link() {
   local dir=$1 kind=$2
   shift 2
@@ -35,6 +37,17 @@ start_link() {
   wait_for 10 has_line "$dir/sim.out" || return 1
   local pty port accepter
   pty=$(head -n1 "$dir/sim.out")
+  if [ "$kind" = com ]; then
+    # The Linux side opens the pseudo-terminal itself; the Windows side as a COM port of the
+    # Wine prefix that leads to it.
+    if [ "${side:-linux}" = windows ]; then
+      ln -sfn "$pty" "$WINEPREFIX/dosdevices/com$com_number"
+      url=COM$com_number
+    else
+      url=$pty
+    fi
+    return 0
+  fi
   port=$(free_port)
   accepter="tcp(nodelay)"
   [ "$kind" = rfc2217 ] && accepter="telnet(rfc2217),tcp(nodelay)"
@@ -56,9 +69,11 @@ YAML
 }
 
 stop_link() {
-  kill "$ser2net_pid" "$sim_pid" 2>/dev/null || true
-  wait "$ser2net_pid" 2>/dev/null || true
-  wait "$sim_pid" 2>/dev/null || true
+  kill ${ser2net_pid:+"$ser2net_pid"} ${sim_pid:+"$sim_pid"} 2>/dev/null || true
+  [ -z "${ser2net_pid:-}" ] || wait "$ser2net_pid" 2>/dev/null || true
+  [ -z "${sim_pid:-}" ] || wait "$sim_pid" 2>/dev/null || true
+  ser2net_pid= sim_pid=
+  rm -f "$WINEPREFIX/dosdevices/com$com_number"
 }
 
 # The frames of a simulator trace, without times.
@@ -125,13 +140,15 @@ cli_case() {
   fi
 }
 
-# The report of a flash holds times; the rest must match.
+# The report of a flash holds times, and the backup's path (the data folder of each system, the
+# port in its folder name); the rest must match.
 normalise_report() {
   python3 - "$1" <<'PY'
-import json, sys
+import json, re, sys
 def strip(v):
     if isinstance(v, dict):
-        return {k: strip(x) for k, x in v.items()
+        return {k: re.sub(r"^.*/\d{8}T\d{6}Z", "", x) if k == "backup" and isinstance(x, str)
+                else strip(x) for k, x in v.items()
                 if not any(t in k.lower() for t in ("time", "ms", "second", "start", "end", "port"))}
     if isinstance(v, list):
         return [strip(x) for x in v]
@@ -254,4 +271,31 @@ run_cli_cases() {
       fail "flash over $kind: the reports differ beyond their times"
     ctrl_c_case "$kind"
   done
+
+  echo "== kelvo-cli.exe through a Wine COM port on the simulator's pseudo-terminal"
+  cli_case test com "" test
+  cli_case backup com "backup.ept" backup -o backup.ept
+  cli_case flash com "" flash image.bin --report report.json --config config.ini
+  doctor_com_case
+}
+
+# doctor on Windows: the COM port is listed and opens; --fix has nothing to do.
+doctor_com_case() {
+  local dir=$work/cli/doctor-com side=windows
+  mkdir -p "$dir"
+  if ! start_link "$dir" com; then
+    fail "doctor on a COM port: the simulator did not start"
+    stop_link
+    return
+  fi
+  local status=0 fix_status=0
+  (cd "$dir" && timeout 60 "$wine" "$win_bin/kelvo-cli.exe" --port "$url" doctor >stdout 2>stderr) || status=$?
+  (cd "$dir" && timeout 60 "$wine" "$win_bin/kelvo-cli.exe" doctor --fix >fix.stdout 2>fix.stderr) || fix_status=$?
+  stop_link
+  if [ $status = 0 ] && grep -q "^$url: no problem found" <(tr -d '\r' <"$dir/stdout") &&
+    [ $fix_status = 0 ] && grep -q "nothing to fix on Windows" "$dir/fix.stderr"; then
+    echo "ok   doctor on $url (no problem found; --fix has nothing to do)"
+  else
+    fail "doctor on a COM port: exit $status / $fix_status ($dir)"
+  fi
 }

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by tests/windows/run: the installer, silently, under Wine. Installed under Program
-# Files, the programs keep their settings in %APPDATA%\Kelvo updater, which the uninstaller
-# leaves; everything else it removes.
+# Files, the programs keep their settings and history in %APPDATA%\Kelvo updater, which the
+# uninstaller leaves; everything else it removes.
 
 run_installer() {
   echo "== installer under Wine"
@@ -38,6 +38,23 @@ run_installer() {
     echo "ok   the installed program keeps its settings in ${settings#"$drive"/}"
   else
     fail "installer: the settings are not under %APPDATA% (found '${settings}')"
+  fi
+  # Its history of runs goes with the settings too.
+  local dir=$work/installed-backup side=windows
+  mkdir -p "$dir"
+  if start_link "$dir" socket; then
+    (cd "$dir" && timeout 120 "$wine" 'C:\Program Files\Kelvo updater\kelvo-cli.exe' \
+      --port "$url" backup -o backup.ept >"$dir/stdout" 2>"$dir/stderr") ||
+      fail "installer: the installed kelvo-cli.exe could not take a backup ($dir)"
+  else
+    fail "installer: simulator or ser2net did not start ($dir)"
+  fi
+  stop_link
+  if [ -n "$settings" ] && [ -s "$(dirname "$settings")/history.jsonl" ] &&
+    [ ! -e "$dest/history.jsonl" ]; then
+    echo "ok   the installed program keeps its history beside its settings"
+  else
+    fail "installer: the history is not beside the settings under %APPDATA%"
   fi
   # The uninstaller copies itself away and removes the folder from there.
   if ! timeout 120 "$wine" "C:\\Program Files\\Kelvo updater\\uninstall.exe" /S >"$work/uninstall.log" 2>&1; then

@@ -1,7 +1,8 @@
 // kelvo-cli doctor: for every serial port (and every --port), what could keep it from opening.
+// The system's own part (--fix, what follows the ports) is in DoctorSystem*.cpp.
 #include "cli/CliCommand.h"
 #include "cli/CliSignals.h"
-#include "cli/commands/DoctorFix.h"
+#include "cli/commands/DoctorSystem.h"
 #include "link/PortDiagnostics.h"
 #include "link/PortList.h"
 
@@ -12,24 +13,32 @@ namespace {
 
 constexpr int kNetworkProbeMs = 3000;
 
+// "COM3 [0403:6001]: no problem found FTDI ...": the adapter's IDs and the driver it needs
+// where the system tells them.
+QString portLine(const PortDiagnosis &d)
+{
+  QString line = d.port;
+  if (d.vendorId >= 0 && d.productId >= 0)
+    line += QStringLiteral(" [%1:%2]")
+                .arg(d.vendorId, 4, 16, QLatin1Char('0'))
+                .arg(d.productId, 4, 16, QLatin1Char('0'));
+  line += QStringLiteral(": ") + d.summary();
+  if (!d.driverHint.isEmpty())
+    line += QLatin1Char(' ') + d.driverHint;
+  return line;
+}
+
 int runDoctor(CliContext &ctx)
 {
   if (!ctx.words.isEmpty())
     return ctx.usageError(QCoreApplication::translate("Cli", "doctor takes no words"));
-  const UdevPlaces places = UdevPlaces::fromEnvironment();
-  const bool fix = ctx.isSet(QStringLiteral("fix"));
-  const bool unfix = ctx.isSet(QStringLiteral("unfix"));
-  if (fix && unfix)
-    return ctx.usageError(QStringLiteral("--fix and --unfix undo each other; give one"));
-  if (fix)
-    return fixUdevRules(ctx, places);
-  if (unfix)
-    return unfixUdevRules(ctx, places);
+  int status = 0;
+  if (doctorsystem::runAction(ctx, &status))
+    return status;
   PortDiagnostics diagnostics;
   diagnostics.setNetworkProbe(kNetworkProbeMs);
-  const QStringList ports = portlist::availablePaths(ctx.options.ports);
   // A named port that is gone is exactly what doctor should report, so it is kept.
-  QStringList all = ports;
+  QStringList all = portlist::availablePaths(ctx.options.ports);
   for (const QString &named : ctx.options.ports)
     if (!portlist::contains(all, named))
       all << named;
@@ -43,59 +52,20 @@ int runDoctor(CliContext &ctx)
                               .arg(clisignals::signalName(), port));
     if (d.hasProblem())
       ++withProblems;
-    ctx.out.data(d.port + QStringLiteral(": ") + d.summary());
+    ctx.out.data(portLine(d));
     ctx.out.event(QStringLiteral("port"), d.toJson());
   }
   if (all.isEmpty())
     ctx.out.say(
         QCoreApplication::translate("Cli", "no serial ports found; name a port with --port"));
-  // Only a USB adapter gets a rule: a serial server's port or a pseudo-terminal has none.
-  showUdevRules(ctx, places, all);
+  doctorsystem::afterPorts(ctx, all);
   return ctx.out.done({{"ports", int(all.size())}, {"withProblems", withProblems}});
 }
 
-CliCommandRegistration doctor(
-    {QStringLiteral("doctor"),
-     QStringLiteral("[--port P...] [--json] doctor [--fix [--yes] | --unfix [--yes]]"),
-     QT_TRANSLATE_NOOP("CliHelp", "Says what could keep each serial port from "
-                                  "opening."),
-     QT_TRANSLATE_NOOP("CliHelp", "For every serial port present and every --port: whether "
-                                  "the device exists, whether your user may read and write "
-                                  "it (its group), which other processes hold it open, and "
-                                  "whether ModemManager or brltty is running. Only processes "
-                                  "whose descriptors you may read are searched, so run it "
-                                  "with sudo to see every holder. A port on a serial server "
-                                  "(--port rfc2217://HOST:PORT or socket://HOST:PORT) is "
-                                  "looked up and connected to once (3 s at most); a server "
-                                  "set to drop its old user for a new one ends a session in "
-                                  "progress. The exit status is 0 whatever is found.\n\n"
-                                  "For each USB serial adapter it also shows the udev rule that "
-                                  "--fix writes into /etc/udev/rules.d/ (as root; otherwise it "
-                                  "prints the sudo line to run): the adapter's vendor and product "
-                                  "ID from sysfs, TAG+=\"uaccess\" (the user at the seat may use "
-                                  "the port), ENV{ID_MM_DEVICE_IGNORE}=\"1\" (ModemManager leaves "
-                                  "it alone), GROUP=\"dialout\", MODE=\"0660\". udev then reloads "
-                                  "its rules (udevadm control --reload, udevadm trigger). A file "
-                                  "there with another rule is replaced only with --yes. --fix "
-                                  "takes the adapters named with --port, else every one present; "
-                                  "a pseudo-terminal or a serial server's port has no USB IDs and "
-                                  "is refused (exit status 2). With --fix the exit status is 0 "
-                                  "when the rules are in place, 1 when they could not be written "
-                                  "or loaded, 2 when a port has no adapter.\n"
-                                  "--unfix removes the rules --fix wrote (those of the adapters "
-                                  "named with --port, else every one in the folder) and reloads "
-                                  "udev; a file there that kelvo-cli did not write is removed only "
-                                  "with --yes, a symbolic link never. Exit status 0 when none is "
-                                  "left, 1 when one could not be removed, 2 as for --fix.\n"
-                                  "KELVO_SYSFS_ROOT, KELVO_UDEV_RULES_DIR and KELVO_UDEVADM "
-                                  "replace /sys, /etc/udev/rules.d and udevadm (for tests)."),
-     {QCommandLineOption(QStringLiteral("fix"),
-                         QT_TRANSLATE_NOOP("CliHelp", "Write the udev rule for each USB serial "
-                                                      "adapter and reload udev.")),
-      QCommandLineOption(QStringLiteral("unfix"),
-                         QT_TRANSLATE_NOOP("CliHelp",
-                                           "Remove the udev rules --fix wrote and reload "
-                                           "udev."))},
-     runDoctor});
+CliCommandRegistration
+    doctor({QStringLiteral("doctor"), QString::fromLatin1(doctorsystem::synopsis()),
+            QT_TRANSLATE_NOOP("CliHelp", "Says what could keep each serial "
+                                         "port from opening."),
+            QString::fromUtf8(doctorsystem::help()), doctorsystem::options(), runDoctor});
 
 } // namespace
