@@ -25,13 +25,40 @@ bool DialogPrompter::askYesNo(const QString &title, const QString &text)
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
+QMessageBox *DialogPrompter::messageBox(QWidget *parent, const QString &title, const QString &text,
+                                        Icon icon)
+{
+  QMessageBox::Icon shown = QMessageBox::Information;
+  switch (icon) {
+  case Icon::Information: shown = QMessageBox::Information; break;
+  case Icon::Warning: shown = QMessageBox::Warning; break;
+  case Icon::Error: shown = QMessageBox::Critical; break;
+  }
+  auto *box = new QMessageBox(shown, title, text, QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  return box;
+}
+
+QMessageBox *DialogPrompter::openMessage(QWidget *parent, const QString &title, const QString &text,
+                                         Icon icon)
+{
+  QMessageBox *box = messageBox(parent, title, text, icon);
+  box->open();
+  return box;
+}
+
 void DialogPrompter::showMessage(const QString &title, const QString &text, Icon icon)
 {
-  switch (icon) {
-  case Icon::Information: QMessageBox::information(parentWidget(), title, text); break;
-  case Icon::Warning: QMessageBox::warning(parentWidget(), title, text); break;
-  case Icon::Error: QMessageBox::critical(parentWidget(), title, text); break;
-  }
+  openMessage(parentWidget(), title, text, icon);
+}
+
+Prompter::QuestionId DialogPrompter::showMessageThen(const QString &title, const QString &text,
+                                                     Icon icon, std::function<void()> closed)
+{
+  return ask(
+      messageBox(parentWidget(), title, text, icon), [closed](int) { closed(); },
+      [closed] { closed(); });
 }
 
 QString DialogPrompter::openFileName(const QString &title, const QString &filter)

@@ -9,11 +9,13 @@
 
 class QDialog;
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 // The windows' answers to the device work's questions, one for the main window and the preset
 // manager alike: message boxes (No is the default answer), file dialogs and the input dialog,
-// over the window the user is working in. A flow's questions (the ...Then ones) are
+// over the window the user is working in. A message never waits: its box opens window-modal
+// and the caller goes on. A flow's questions (the ...Then ones) are
 // window-modal dialogs opened with open(): the flow goes on from their answer, never from inside
 // a nested event loop, and one open at a time can be closed unanswered.
 class DialogPrompter : public Prompter
@@ -41,15 +43,25 @@ public:
   QuestionId inputTextThen(const QString &title, const QString &label, const QString &initial,
                            bool secret,
                            std::function<void(std::optional<QString>)> answer) override;
+  QuestionId showMessageThen(const QString &title, const QString &text, Icon icon,
+                             std::function<void()> closed) override;
   void closeQuestion(QuestionId id) override;
   // The question asked last of those open now; nullptr when none is open.
   QDialog *openQuestion() const;
+
+  // A message box with one OK button, window-modal over `parent` and opened without waiting;
+  // it frees itself once closed.
+  static QMessageBox *openMessage(QWidget *parent, const QString &title, const QString &text,
+                                  Icon icon);
 
   // "Description(*x)|*x|..." as a file dialog filter; other filters stay as they are.
   static QString dialogFilter(const QString &filter);
 
 private:
   QWidget *parentWidget() const;
+  // The box openMessage() opens, not open yet.
+  static QMessageBox *messageBox(QWidget *parent, const QString &title, const QString &text,
+                                 Icon icon);
   // Opens `dialog` window-modal as an open question; `done` runs once it is answered, or
   // `unanswered` when it is deleted before that (with its window).
   QuestionId ask(QDialog *dialog, std::function<void(int result)> done,

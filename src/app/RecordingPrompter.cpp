@@ -2,6 +2,8 @@
 
 #include "app/SupportLog.h"
 
+#include <utility>
+
 bool RecordingPrompter::askYesNo(const QString &title, const QString &text)
 {
   m_record.note(QStringLiteral("asked: %1: %2").arg(title, text));
@@ -14,6 +16,13 @@ void RecordingPrompter::showMessage(const QString &title, const QString &text, I
 {
   m_record.note(QStringLiteral("message: %1: %2").arg(title, text));
   m_inner.showMessage(title, text, icon);
+}
+
+Prompter::QuestionId RecordingPrompter::showMessageThen(const QString &title, const QString &text,
+                                                        Icon icon, std::function<void()> closed)
+{
+  m_record.note(QStringLiteral("message: %1: %2").arg(title, text));
+  return m_inner.showMessageThen(title, text, icon, std::move(closed));
 }
 
 void RecordingPrompter::noteChoice(const QString &title, const QString &chosen)

@@ -26,6 +26,8 @@ public:
   QuestionId inputTextThen(const QString &title, const QString &label, const QString &initial,
                            bool secret,
                            std::function<void(std::optional<QString>)> answer) override;
+  QuestionId showMessageThen(const QString &title, const QString &text, Icon icon,
+                             std::function<void()> closed) override;
   void closeQuestion(QuestionId id) override;
 
 private:

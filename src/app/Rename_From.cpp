@@ -1,11 +1,12 @@
 #include "app/Rename_From.h"
 
+#include "app/DialogPrompter.h"
+
 #include "presets/PresetName.h"
 #include "session/Prompter.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -42,30 +43,39 @@ void TFRenameForm::showEvent(QShowEvent *e)
   edt1->setFocus();
 }
 
-bool TFRenameForm::textIsRefused()
+QString TFRenameForm::refusal() const
 {
   // The preset run's own rule: what it would refuse is told here, before anything is sent.
-  const QString text = presetname::error(presetname::normalized(edt1->text()));
-  if (text.isEmpty())
-    return false;
+  return presetname::error(presetname::normalized(edt1->text()));
+}
+
+void TFRenameForm::warn(const QString &text)
+{
+  // Over the form while it stays open, over its window once it has closed (it frees itself).
   if (prompter)
     prompter->showMessage(windowTitle(), text, Prompter::Icon::Warning);
   else
-    QMessageBox::warning(this, windowTitle(), text);
-  return true;
+    DialogPrompter::openMessage(isVisible() ? this : parentWidget(), windowTitle(), text,
+                                Prompter::Icon::Warning);
 }
 
 void TFRenameForm::btn1Click()
 {
   // The button always ends the dialog; a blank or unusable name ends it without a rename.
-  if (textIsRefused())
-    reject();
-  else
+  const QString text = refusal();
+  if (text.isEmpty()) {
     accept();
+    return;
+  }
+  reject();
+  warn(text);
 }
 
 void TFRenameForm::edt1KeyPress()
 {
-  if (!textIsRefused())
+  const QString text = refusal();
+  if (text.isEmpty())
     accept();
+  else
+    warn(text);
 }

@@ -25,8 +25,10 @@ protected:
 private:
   void btn1Click();
   void edt1KeyPress();
-  // Tells why the name cannot be used (blank, not plain ASCII); false when it can.
-  bool textIsRefused();
+  // Why the name cannot be used (blank, not plain ASCII); empty when it can.
+  QString refusal() const;
+  // Tells `text` in a box that does not wait.
+  void warn(const QString &text);
 
   Prompter *prompter;
 };

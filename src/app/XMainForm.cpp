@@ -551,13 +551,19 @@ void TMainForm::portGone(const QString &reason, const QString &unfinishedUpdate)
   const QString during = m_session->lostDuring();
   if (m_quitWhenPortLost) {
     // The ending asked for in the settings: an update cut short is told, then the program ends.
-    if (!unfinishedUpdate.isEmpty())
-      m_prompter.showMessage(applicationTitle(),
-                             tr("The update did not finish (%1): the port of the processor was "
-                                "lost. The program ends.")
-                                 .arg(unfinishedUpdate),
-                             Prompter::Icon::Error);
-    emit endProgram(unfinishedUpdate.isEmpty() ? 0 : 1);
+    if (unfinishedUpdate.isEmpty()) {
+      emit endProgram(0);
+    } else {
+      // The program ends once the user has read why.
+      m_prompter.showMessageThen(applicationTitle(),
+                                 tr("The update did not finish (%1): the port of the processor was "
+                                    "lost. The program ends.")
+                                     .arg(unfinishedUpdate),
+                                 Prompter::Icon::Error, [self = QPointer<TMainForm>(this)] {
+                                   if (self)
+                                     emit self->endProgram(1);
+                                 });
+    }
     return;
   }
   // The session has ended the flows and closed the port; the window stays and waits for the

@@ -17,7 +17,7 @@ public:
 
   // A Yes/No question; true for Yes.
   virtual bool askYesNo(const QString &title, const QString &text) = 0;
-  // A message with one OK button.
+  // A message with one OK button; the flow does not wait for it to be closed.
   virtual void showMessage(const QString &title, const QString &text, Icon icon) = 0;
   // A file to read; empty when cancelled.
   virtual QString openFileName(const QString &title, const QString &filter) = 0;
@@ -55,6 +55,14 @@ public:
                                    std::function<void(std::optional<QString>)> answer)
   {
     answer(inputText(title, label, initial, secret));
+    return 0;
+  }
+  // A message the flow goes on from only once it is closed (the program ends after it, say).
+  virtual QuestionId showMessageThen(const QString &title, const QString &text, Icon icon,
+                                     std::function<void()> closed)
+  {
+    showMessage(title, text, icon);
+    closed();
     return 0;
   }
   // Closes question `id` if it is still open; other questions stay.

@@ -3,6 +3,7 @@
 // and sends nothing, and is told once; the answer the user can no longer give changes nothing.
 #include "app/DialogPrompter.h"
 #include "app/PresetManager.h"
+#include "app/Rename_From.h"
 #include "app/SaveLoad_From.h"
 #include "app/XMainForm.h"
 #include "link/Commands.h"
@@ -269,4 +270,55 @@ TEST(PresetQuestionsWindow, AQuestionDeletedWithItsWindowAnswersNo)
   EXPECT_EQ(yes, std::optional<bool>(false));
   EXPECT_EQ(file, std::optional<QString>(QString()));
   EXPECT_EQ(dialogs.openQuestion(), nullptr);
+}
+
+// A blank name is refused in a warning that does not hold the flow: by OK the form closes and
+// the rename has ended while the box is still open over the preset manager; by Enter the form
+// stays under the box. Nothing is sent either way.
+TEST(PresetQuestionsWindow, ARefusedNameIsToldInABoxTheFlowDoesNotWaitOn)
+{
+  for (const bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "OK" : "Enter");
+    Updater u;
+    ASSERT_TRUE(u.openPresets());
+    QListWidget *list = u.window().lst1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(2)).center());
+    QTest::mouseClick(u.window().renameBtn, Qt::LeftButton);
+    QPointer<TFRenameForm> form;
+    ASSERT_TRUE(waitUntil([&] {
+      form = qobject_cast<TFRenameForm *>(QApplication::activeModalWidget());
+      return form && form->isVisible();
+    }));
+    form->edt1->clear();
+    if (byButton)
+      QTest::mouseClick(form->btn1, Qt::LeftButton);
+    else
+      QTest::keyClick(form->edt1, Qt::Key_Return);
+
+    QPointer<QMessageBox> box;
+    ASSERT_TRUE(waitUntil([&] {
+      box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      return box && box->isVisible();
+    }));
+    EXPECT_EQ(box->text(), "Refuse empty input!");
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    ASSERT_NE(box->parentWidget(), nullptr);
+    if (byButton) {
+      // The box outlives the form it was told from.
+      EXPECT_TRUE(waitUntil([&] { return !form && !u.run().isBusy(); }));
+      EXPECT_EQ(box->parentWidget(), &u.window());
+    } else {
+      EXPECT_TRUE(form && form->isVisible());
+    }
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_EQ(u.received(22), 0);
+
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return !box; }));
+    if (!byButton) {
+      EXPECT_TRUE(form && form->isVisible());
+    }
+  }
 }
