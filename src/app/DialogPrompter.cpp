@@ -150,12 +150,8 @@ QFileDialog *DialogPrompter::fileDialog(const QString &title, const QString &fil
   return new QFileDialog(parentWidget(), title, QString(), dialogFilter(filter));
 }
 
-Prompter::QuestionId DialogPrompter::openFileNameThen(const QString &title, const QString &filter,
-                                                      std::function<void(QString)> answer)
+Prompter::QuestionId DialogPrompter::askFile(QFileDialog *dlg, std::function<void(QString)> answer)
 {
-  QFileDialog *dlg = fileDialog(title, filter);
-  dlg->setAcceptMode(QFileDialog::AcceptOpen);
-  dlg->setFileMode(QFileDialog::ExistingFile);
   return ask(
       dlg,
       [dlg, answer](int result) {
@@ -166,6 +162,15 @@ Prompter::QuestionId DialogPrompter::openFileNameThen(const QString &title, cons
       [answer] { answer({}); });
 }
 
+Prompter::QuestionId DialogPrompter::openFileNameThen(const QString &title, const QString &filter,
+                                                      std::function<void(QString)> answer)
+{
+  QFileDialog *dlg = fileDialog(title, filter);
+  dlg->setAcceptMode(QFileDialog::AcceptOpen);
+  dlg->setFileMode(QFileDialog::ExistingFile);
+  return askFile(dlg, std::move(answer));
+}
+
 Prompter::QuestionId DialogPrompter::saveFileNameThen(const QString &title, const QString &filter,
                                                       std::function<void(QString)> answer)
 {
@@ -173,14 +178,7 @@ Prompter::QuestionId DialogPrompter::saveFileNameThen(const QString &title, cons
   dlg->setAcceptMode(QFileDialog::AcceptSave);
   // The caller adds its suffix and asks about the name that is written.
   dlg->setOption(QFileDialog::DontConfirmOverwrite);
-  return ask(
-      dlg,
-      [dlg, answer](int result) {
-        answer(result == QDialog::Accepted && !dlg->selectedFiles().isEmpty()
-                   ? dlg->selectedFiles().first()
-                   : QString());
-      },
-      [answer] { answer({}); });
+  return askFile(dlg, std::move(answer));
 }
 
 Prompter::QuestionId

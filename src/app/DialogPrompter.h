@@ -67,6 +67,8 @@ private:
   QuestionId ask(QDialog *dialog, std::function<void(int result)> done,
                  std::function<void()> unanswered);
   QFileDialog *fileDialog(const QString &title, const QString &filter) const;
+  // Opens a file dialog; its answer is the file chosen, empty when none was.
+  QuestionId askFile(QFileDialog *dlg, std::function<void(QString)> answer);
 
   QPointer<QWidget> m_parent;
   QObject m_context; // ends the connections to the questions with this prompter
