@@ -114,10 +114,11 @@ class ImagePrompter : public Prompter
 {
 public:
   explicit ImagePrompter(QString image) : m_image(std::move(image)) {}
-  bool askYesNo(const QString &, const QString &) override { return true; }
-  void showMessage(const QString &title, const QString &text, Icon) override
+  bool askYesNo(const InfoLine &, const InfoLine &) override { return true; }
+  void showMessage(const InfoLine &title, const InfoLine &text, Icon) override
   {
-    std::fprintf(stderr, "message: %s: %s\n", qPrintable(title), qPrintable(text));
+    std::fprintf(stderr, "message: %s: %s\n", qPrintable(title.english()),
+                 qPrintable(text.english()));
   }
   QString openFileName(const QString &, const QString &) override { return m_image; }
   QString saveFileName(const QString &, const QString &) override { return {}; }

@@ -19,9 +19,10 @@ QWidget *DialogPrompter::parentWidget() const
   return active ? active : m_parent.data();
 }
 
-bool DialogPrompter::askYesNo(const QString &title, const QString &text)
+bool DialogPrompter::askYesNo(const InfoLine &title, const InfoLine &text)
 {
-  return QMessageBox::question(parentWidget(), title, text, QMessageBox::Yes | QMessageBox::No,
+  return QMessageBox::question(parentWidget(), title.text(), text.text(),
+                               QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -48,16 +49,16 @@ QMessageBox *DialogPrompter::openMessage(QWidget *parent, const QString &title, 
   return box;
 }
 
-void DialogPrompter::showMessage(const QString &title, const QString &text, Icon icon)
+void DialogPrompter::showMessage(const InfoLine &title, const InfoLine &text, Icon icon)
 {
-  openMessage(parentWidget(), title, text, icon);
+  openMessage(parentWidget(), title.text(), text.text(), icon);
 }
 
-Prompter::QuestionId DialogPrompter::showMessageThen(const QString &title, const QString &text,
+Prompter::QuestionId DialogPrompter::showMessageThen(const InfoLine &title, const InfoLine &text,
                                                      Icon icon, std::function<void()> closed)
 {
   return ask(
-      messageBox(parentWidget(), title, text, icon), [closed](int) { closed(); },
+      messageBox(parentWidget(), title.text(), text.text(), icon), [closed](int) { closed(); },
       [closed] { closed(); });
 }
 
@@ -133,10 +134,10 @@ QDialog *DialogPrompter::openQuestion() const
   return nullptr;
 }
 
-Prompter::QuestionId DialogPrompter::askYesNoThen(const QString &title, const QString &text,
+Prompter::QuestionId DialogPrompter::askYesNoThen(const InfoLine &title, const InfoLine &text,
                                                   std::function<void(bool)> answer)
 {
-  auto *box = new QMessageBox(QMessageBox::Question, title, text,
+  auto *box = new QMessageBox(QMessageBox::Question, title.text(), text.text(),
                               QMessageBox::Yes | QMessageBox::No, parentWidget());
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);

@@ -26,15 +26,15 @@ public:
   // The window dialogs belong to when no window of the program is active.
   void setParent(QWidget *parent) { m_parent = parent; }
 
-  bool askYesNo(const QString &title, const QString &text) override;
-  void showMessage(const QString &title, const QString &text, Icon icon) override;
+  bool askYesNo(const InfoLine &title, const InfoLine &text) override;
+  void showMessage(const InfoLine &title, const InfoLine &text, Icon icon) override;
   QString openFileName(const QString &title, const QString &filter) override;
   // The name as chosen: the caller adds its suffix and asks before replacing a file.
   QString saveFileName(const QString &title, const QString &filter) override;
   std::optional<QString> inputText(const QString &title, const QString &label,
                                    const QString &initial, bool secret) override;
 
-  QuestionId askYesNoThen(const QString &title, const QString &text,
+  QuestionId askYesNoThen(const InfoLine &title, const InfoLine &text,
                           std::function<void(bool)> answer) override;
   QuestionId openFileNameThen(const QString &title, const QString &filter,
                               std::function<void(QString)> answer) override;
@@ -43,7 +43,7 @@ public:
   QuestionId inputTextThen(const QString &title, const QString &label, const QString &initial,
                            bool secret,
                            std::function<void(std::optional<QString>)> answer) override;
-  QuestionId showMessageThen(const QString &title, const QString &text, Icon icon,
+  QuestionId showMessageThen(const InfoLine &title, const InfoLine &text, Icon icon,
                              std::function<void()> closed) override;
   void closeQuestion(QuestionId id) override;
   // The question asked last of those open now; nullptr when none is open.

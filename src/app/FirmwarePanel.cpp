@@ -430,8 +430,8 @@ void FirmwarePanel::servicePasswordAnswered(const std::optional<QString> &entere
     return;
   }
   if (entered)
-    m_prompter.showMessage(tr("Password valid."), ServiceGate::refusedText(),
-                           Prompter::Icon::Warning);
+    m_prompter.showMessage(InfoLine::translate("FirmwarePanel", "Password valid."),
+                           ServiceGate::refusedLine(), Prompter::Icon::Warning);
   m_session.setUpdateType(FirmwareProgrammer::Type::Firmware);
   // Checking "Firmware" runs this handler again for tag 0, as a click would.
   m_c.radioPGType1->setChecked(true);

@@ -4,24 +4,24 @@
 
 #include <utility>
 
-bool RecordingPrompter::askYesNo(const QString &title, const QString &text)
+bool RecordingPrompter::askYesNo(const InfoLine &title, const InfoLine &text)
 {
-  m_record.note(QStringLiteral("asked: %1: %2").arg(title, text));
+  m_record.note(QStringLiteral("asked: %1: %2").arg(title.english(), text.english()));
   const bool yes = m_inner.askYesNo(title, text);
   m_record.note(yes ? QStringLiteral("answer: Yes") : QStringLiteral("answer: No"));
   return yes;
 }
 
-void RecordingPrompter::showMessage(const QString &title, const QString &text, Icon icon)
+void RecordingPrompter::showMessage(const InfoLine &title, const InfoLine &text, Icon icon)
 {
-  m_record.note(QStringLiteral("message: %1: %2").arg(title, text));
+  m_record.note(QStringLiteral("message: %1: %2").arg(title.english(), text.english()));
   m_inner.showMessage(title, text, icon);
 }
 
-Prompter::QuestionId RecordingPrompter::showMessageThen(const QString &title, const QString &text,
+Prompter::QuestionId RecordingPrompter::showMessageThen(const InfoLine &title, const InfoLine &text,
                                                         Icon icon, std::function<void()> closed)
 {
-  m_record.note(QStringLiteral("message: %1: %2").arg(title, text));
+  m_record.note(QStringLiteral("message: %1: %2").arg(title.english(), text.english()));
   return m_inner.showMessageThen(title, text, icon, std::move(closed));
 }
 
@@ -60,10 +60,10 @@ std::optional<QString> RecordingPrompter::inputText(const QString &title, const 
   return text;
 }
 
-Prompter::QuestionId RecordingPrompter::askYesNoThen(const QString &title, const QString &text,
+Prompter::QuestionId RecordingPrompter::askYesNoThen(const InfoLine &title, const InfoLine &text,
                                                      std::function<void(bool)> answer)
 {
-  m_record.note(QStringLiteral("asked: %1: %2").arg(title, text));
+  m_record.note(QStringLiteral("asked: %1: %2").arg(title.english(), text.english()));
   return m_inner.askYesNoThen(title, text, [this, answer](bool yes) {
     m_record.note(yes ? QStringLiteral("answer: Yes") : QStringLiteral("answer: No"));
     answer(yes);

@@ -5,19 +5,20 @@
 class SupportLog;
 
 // Passes every question and message on to the window's prompter and writes it, with the
-// answer, into the support log. Typed text is never written: it may be a passphrase.
+// answer, into the support log in English, whatever language the window speaks. Typed text is
+// never written: it may be a passphrase.
 class RecordingPrompter : public Prompter
 {
 public:
   RecordingPrompter(Prompter &inner, SupportLog &record) : m_inner(inner), m_record(record) {}
 
-  bool askYesNo(const QString &title, const QString &text) override;
-  void showMessage(const QString &title, const QString &text, Icon icon) override;
+  bool askYesNo(const InfoLine &title, const InfoLine &text) override;
+  void showMessage(const InfoLine &title, const InfoLine &text, Icon icon) override;
   QString openFileName(const QString &title, const QString &filter) override;
   QString saveFileName(const QString &title, const QString &filter) override;
   std::optional<QString> inputText(const QString &title, const QString &label,
                                    const QString &initial, bool secret) override;
-  QuestionId askYesNoThen(const QString &title, const QString &text,
+  QuestionId askYesNoThen(const InfoLine &title, const InfoLine &text,
                           std::function<void(bool)> answer) override;
   QuestionId openFileNameThen(const QString &title, const QString &filter,
                               std::function<void(QString)> answer) override;
@@ -26,7 +27,7 @@ public:
   QuestionId inputTextThen(const QString &title, const QString &label, const QString &initial,
                            bool secret,
                            std::function<void(std::optional<QString>)> answer) override;
-  QuestionId showMessageThen(const QString &title, const QString &text, Icon icon,
+  QuestionId showMessageThen(const InfoLine &title, const InfoLine &text, Icon icon,
                              std::function<void()> closed) override;
   void closeQuestion(QuestionId id) override;
 

@@ -54,8 +54,7 @@ void WindowPresetPolicy::fileToWrite(const QString &title, const QString &filter
         }
         asking = prompter.askYesNoThen(
             title,
-            QCoreApplication::translate("WindowPresetPolicy",
-                                        "The file %1 already exists. Replace it?")
+            InfoLine::translate("WindowPresetPolicy", "The file %1 already exists. Replace it?")
                 .arg(QDir::toNativeSeparators(path)),
             [this, answer, path](bool replace) {
               asking = 0;

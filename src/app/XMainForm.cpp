@@ -556,8 +556,9 @@ void TMainForm::portGone(const QString &reason, const QString &unfinishedUpdate)
     } else {
       // The program ends once the user has read why.
       m_prompter.showMessageThen(applicationTitle(),
-                                 tr("The update did not finish (%1): the port of the processor was "
-                                    "lost. The program ends.")
+                                 InfoLine::translate("TMainForm",
+                                                     "The update did not finish (%1): the port of "
+                                                     "the processor was lost. The program ends.")
                                      .arg(unfinishedUpdate),
                                  Prompter::Icon::Error, [self = QPointer<TMainForm>(this)] {
                                    if (self)
@@ -610,9 +611,10 @@ void TMainForm::saveSupportLogFrom(QWidget *)
     return;
   const QString error = logWindow()->saveSupportLog(path.trimmed());
   if (!error.isEmpty())
-    m_prompter.showMessage(tr("Save support log"),
-                           tr("The support log was not saved: %1").arg(error),
-                           Prompter::Icon::Warning);
+    m_prompter.showMessage(
+        InfoLine::translate("TMainForm", "Save support log"),
+        InfoLine::translate("TMainForm", "The support log was not saved: %1").arg(error),
+        Prompter::Icon::Warning);
   else
     addInfo(InfoLine::translate("TMainForm", "Support log saved to %1.").arg(path.trimmed()));
 }

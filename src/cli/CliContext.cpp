@@ -87,8 +87,8 @@ bool CliContext::claimOutput(const QString &path, const QString &what, const QSt
                    .arg(what, path));
     return false;
   }
-  if (!prompter.askYesNo(QCoreApplication::translate("Cli", "Replace"),
-                         QCoreApplication::translate("Cli", "%1 exists. Replace it?").arg(path))) {
+  if (!prompter.askYesNo(InfoLine::translate("Cli", "Replace"),
+                         InfoLine::translate("Cli", "%1 exists. Replace it?").arg(path))) {
     if (interrupted())
       out.fail(
           cliexit::kInterrupted,

@@ -14,9 +14,13 @@ bool CliPrompter::interactive()
   return console::inputIsTerminal() && console::errorIsTerminal();
 }
 
-bool CliPrompter::askYesNo(const QString &title, const QString &text)
+bool CliPrompter::askYesNo(const InfoLine &titleLine, const InfoLine &textLine)
 {
-  m_out.event(QStringLiteral("question"), {{"title", title}, {"text", text}});
+  // Events are read by programs: they stay English; the terminal speaks the user's language.
+  m_out.event(QStringLiteral("question"),
+              {{"title", titleLine.english()}, {"text", textLine.english()}});
+  const QString title = titleLine.text();
+  const QString text = textLine.text();
   if (m_yes)
     return true;
   if (!interactive()) {
@@ -35,12 +39,15 @@ bool CliPrompter::askYesNo(const QString &title, const QString &text)
   return answer == QLatin1String("y") || answer == QLatin1String("yes");
 }
 
-void CliPrompter::showMessage(const QString &title, const QString &text, Icon icon)
+void CliPrompter::showMessage(const InfoLine &titleLine, const InfoLine &textLine, Icon icon)
 {
+  const QString title = titleLine.text();
+  const QString text = textLine.text();
   const char *level = icon == Icon::Error     ? "error"
                       : icon == Icon::Warning ? "warning"
                                               : "information";
-  m_out.event(QStringLiteral("message"), {{"title", title}, {"text", text}, {"level", level}});
+  m_out.event(QStringLiteral("message"),
+              {{"title", titleLine.english()}, {"text", textLine.english()}, {"level", level}});
   const QString lead =
       title.endsWith(QLatin1Char(':')) ? title + QLatin1Char(' ') : title + QStringLiteral(": ");
   m_out.say(title.isEmpty() ? text : lead + text);

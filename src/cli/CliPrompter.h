@@ -15,8 +15,8 @@ public:
   // A person can be asked: standard input and standard error are terminals.
   static bool interactive();
 
-  bool askYesNo(const QString &title, const QString &text) override;
-  void showMessage(const QString &title, const QString &text, Icon icon) override;
+  bool askYesNo(const InfoLine &title, const InfoLine &text) override;
+  void showMessage(const InfoLine &title, const InfoLine &text, Icon icon) override;
   // Commands take file names as words; a file dialog has no place here.
   QString openFileName(const QString &, const QString &) override { return {}; }
   QString saveFileName(const QString &, const QString &) override { return {}; }

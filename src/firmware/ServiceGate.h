@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/InfoLine.h"
 #include "settings/DeviceSettings.h"
 
 #include <QCoreApplication>
@@ -20,10 +21,8 @@ public:
   // True when the trimmed input is the service password.
   bool opens(const QString &entered) const;
   // What a refused password is told.
-  static QString refusedText()
-  {
-    return QCoreApplication::translate("Cli", "Password is incorrect");
-  }
+  static InfoLine refusedLine() { return InfoLine::translate("Cli", "Password is incorrect"); }
+  static QString refusedText() { return refusedLine().text(); }
 
   // The password kept in a file: its first line, trimmed. nullopt, with why in `error`, when
   // the path is no regular file (a FIFO would block) or cannot be read.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/InfoLine.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,10 +17,12 @@ public:
 
   virtual ~Prompter() = default;
 
+  // Questions and messages carry their untranslated texts: the person sees them in their
+  // language, while the support log records them in English.
   // A Yes/No question; true for Yes.
-  virtual bool askYesNo(const QString &title, const QString &text) = 0;
+  virtual bool askYesNo(const InfoLine &title, const InfoLine &text) = 0;
   // A message with one OK button; the flow does not wait for it to be closed.
-  virtual void showMessage(const QString &title, const QString &text, Icon icon) = 0;
+  virtual void showMessage(const InfoLine &title, const InfoLine &text, Icon icon) = 0;
   // A file to read; empty when cancelled.
   virtual QString openFileName(const QString &title, const QString &filter) = 0;
   // A file to write; empty when cancelled.
@@ -32,7 +36,7 @@ public:
   // window-modal dialog. Each returns the question's number while it is open (0 when it was
   // answered at once); after closeQuestion() with that number its answer never comes.
   using QuestionId = quint64;
-  virtual QuestionId askYesNoThen(const QString &title, const QString &text,
+  virtual QuestionId askYesNoThen(const InfoLine &title, const InfoLine &text,
                                   std::function<void(bool)> answer)
   {
     answer(askYesNo(title, text));
@@ -58,7 +62,7 @@ public:
     return 0;
   }
   // A message the flow goes on from only once it is closed (the program ends after it, say).
-  virtual QuestionId showMessageThen(const QString &title, const QString &text, Icon icon,
+  virtual QuestionId showMessageThen(const InfoLine &title, const InfoLine &text, Icon icon,
                                      std::function<void()> closed)
   {
     showMessage(title, text, icon);

@@ -1,5 +1,7 @@
 // The Info box in the language of the moment: lines already shown follow the Language menu,
 // while the support log keeps them in English for whoever reads it for support.
+#include "app/DialogPrompter.h"
+#include "app/FirmwarePanel.h"
 #include "app/XMainForm.h"
 #include "i18n/InfoLine.h"
 #include "i18n/LanguageChoice.h"
@@ -11,8 +13,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,6 +163,42 @@ TEST_F(InfoBoxLanguage, ShownLinesFollowTheMenuAndTheSupportLogStaysEnglish)
   EXPECT_FALSE(log.contains(QStringLiteral("Bitte"))) << log.toStdString();
   EXPECT_FALSE(log.contains(QStringLiteral("デバイス"))) << log.toStdString();
   EXPECT_EQ(log.count(QStringLiteral("note info: 1000 bytes, 1 block\n")), 1) << log.toStdString();
+}
+
+// A message box the window opens speaks German, while the support log records it in English.
+TEST_F(InfoBoxLanguage, AMessageBoxShowsTheLanguageAndTheSupportLogRecordsEnglish)
+{
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("config.ini"));
+  ASSERT_TRUE(translators::install(QStringLiteral("de")));
+
+  DialogPrompter prompter;
+  TMainForm::Setup setup;
+  setup.config = {dir.path(), dir.filePath(QStringLiteral("user"))};
+  setup.settings = DeviceSettings(ini);
+  TMainForm form(prompter, setup);
+  prompter.setParent(&form);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // A wrong service password: the window tells so in a box of its own.
+  form.firmwarePanel().askPassword = [](auto answer) { answer(QStringLiteral("no-such-pass-42")); };
+  QTest::mouseClick(form.radioPGType2(), Qt::LeftButton);
+  QMessageBox *box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        box = form.findChild<QMessageBox *>();
+        return box && box->isVisible();
+      },
+      5000));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Passwort gültig."));
+  EXPECT_EQ(box->text(), QStringLiteral("Passwort ist falsch"));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.findChild<QMessageBox *>(); }, 5000));
+
+  const QString log = savedSupportLog(form, dir.filePath(QStringLiteral("support.log")));
+  EXPECT_EQ(log.count(QStringLiteral("message: Password valid.: Password is incorrect\n")), 1)
+      << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("Passwort"))) << log.toStdString();
 }
 
 // The English text of a line is the source with its arguments and English plural forms; an

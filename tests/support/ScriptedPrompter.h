@@ -14,18 +14,18 @@ public:
   std::deque<std::optional<QString>> inputs; // default when empty: cancelled
   QStringList asked;                         // "title|text" of every question and message
 
-  bool askYesNo(const QString &title, const QString &text) override
+  bool askYesNo(const InfoLine &title, const InfoLine &text) override
   {
-    asked << title + '|' + text;
+    asked << title.text() + '|' + text.text();
     if (yesNo.empty())
       return true;
     const bool v = yesNo.front();
     yesNo.pop_front();
     return v;
   }
-  void showMessage(const QString &title, const QString &text, Icon) override
+  void showMessage(const InfoLine &title, const InfoLine &text, Icon) override
   {
-    asked << title + '|' + text;
+    asked << title.text() + '|' + text.text();
   }
   QString openFileName(const QString &title, const QString &) override
   {
