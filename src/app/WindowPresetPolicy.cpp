@@ -16,7 +16,7 @@ WindowPresetPolicy::~WindowPresetPolicy()
   withdraw();
 }
 
-void WindowPresetPolicy::confirm(Question, const QString &title, const QString &text,
+void WindowPresetPolicy::confirm(Question, const InfoLine &title, const InfoLine &text,
                                  Answer<bool> answer)
 {
   asking = prompter.askYesNoThen(title, text, [this, answer](bool yes) {

@@ -23,7 +23,7 @@ public:
   {}
   ~WindowPresetPolicy() override;
 
-  void confirm(Question question, const QString &title, const QString &text,
+  void confirm(Question question, const InfoLine &title, const InfoLine &text,
                Answer<bool> answer) override;
   void fileToRead(const QString &title, const QString &filter, Answer<QString> answer) override;
   void fileToWrite(const QString &title, const QString &filter, const QString &suffix,

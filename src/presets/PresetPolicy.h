@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/InfoLine.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,8 +28,8 @@ public:
 
   virtual ~PresetPolicy() = default;
 
-  // True for Yes.
-  virtual void confirm(Question question, const QString &title, const QString &text,
+  // True for Yes. The texts stay untranslated until shown, so a record of them can be English.
+  virtual void confirm(Question question, const InfoLine &title, const InfoLine &text,
                        Answer<bool> answer) = 0;
   // The file to read; empty when none was chosen.
   virtual void fileToRead(const QString &title, const QString &filter, Answer<QString> answer) = 0;
@@ -47,7 +49,7 @@ public:
 class RefusingPresetPolicy : public PresetPolicy
 {
 public:
-  void confirm(Question, const QString &, const QString &, Answer<bool> answer) override
+  void confirm(Question, const InfoLine &, const InfoLine &, Answer<bool> answer) override
   {
     answer(false);
   }

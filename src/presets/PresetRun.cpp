@@ -303,11 +303,12 @@ bool PresetRun::beginPut(const QByteArray &frame, const QString &f)
         QCoreApplication::translate("PresetRun", "Upload cancelled. %1 %2").arg(native(f), why));
   const quint64 run = serial;
   policy->confirm(
-      Q::Upload, QCoreApplication::translate("PresetRun", "Upload single Global Preset to device"),
-      QCoreApplication::translate(
+      Q::Upload, InfoLine::translate("PresetRun", "Upload single Global Preset to device"),
+      InfoLine::translate(
           "PresetRun", "Are you sure to upload single Global Preset to device?\nGlobal Preset %1 "
                        "on the processor is replaced by the preset in %2.")
-          .arg(data.presetLabel(slot, true).trimmed(), native(f)),
+          .arg(data.presetLabel(slot, true).trimmed())
+          .arg(native(f)),
       onAnswer<bool>([this, frame](bool yes) {
         if (yes)
           sendPut(frame);
@@ -338,9 +339,8 @@ bool PresetRun::reset(int s)
   const quint64 run = serial;
   const QString label = data.presetLabel(s, true).trimmed();
   policy->confirm(
-      Q::Reset, QCoreApplication::translate("PresetRun", "Reset Global Preset"),
-      QCoreApplication::translate("PresetRun",
-                                  "Are you sure to reset Global Preset %1 on the processor?")
+      Q::Reset, InfoLine::translate("PresetRun", "Reset Global Preset"),
+      InfoLine::translate("PresetRun", "Are you sure to reset Global Preset %1 on the processor?")
           .arg(label),
       onAnswer<bool>([this, label](bool yes) {
         if (yes)
@@ -458,10 +458,10 @@ bool PresetRun::beginRestore(const QByteArray &blocks, const QString &f)
   file = f;
   const quint64 run = serial;
   policy->confirm(
-      Q::Restore, QCoreApplication::translate("PresetRun", "Upload Global Preset file to device."),
-      QCoreApplication::translate(
-          "PresetRun", "Are you sure to upload Global Presets to device?\nAll 16 Global Presets "
-                       "on the processor are replaced by the presets in %1.")
+      Q::Restore, InfoLine::translate("PresetRun", "Upload Global Preset file to device."),
+      InfoLine::translate("PresetRun",
+                          "Are you sure to upload Global Presets to device?\nAll 16 Global Presets "
+                          "on the processor are replaced by the presets in %1.")
           .arg(native(f)),
       onAnswer<bool>([this, blocks](bool yes) {
         if (yes)
@@ -520,9 +520,9 @@ void PresetRun::saveDownload(const QByteArray &frame)
     return;
   }
   policy->confirm(
-      Q::SaveDownload, QCoreApplication::translate("PresetRun", "Save Preset to file."),
-      QCoreApplication::translate("PresetRun",
-                                  "Single Global Preset downloaded,are you sure to save as file ?"),
+      Q::SaveDownload, InfoLine::translate("PresetRun", "Save Preset to file."),
+      InfoLine::translate("PresetRun",
+                          "Single Global Preset downloaded,are you sure to save as file ?"),
       onAnswer<bool>([this, frame](bool yes) {
         if (!yes) {
           writeDownload(frame, {});
@@ -574,11 +574,12 @@ void PresetRun::saveBackup()
     askToSaveBackup();
     return;
   }
-  const QString lack =
-      QCoreApplication::translate("PresetRun", "The presets of slot(s) %1 did not arrive in this "
-                                               "download; the file would hold older or empty data "
-                                               "for them.")
+  const InfoLine lackLine =
+      InfoLine::translate("PresetRun", "The presets of slot(s) %1 did not arrive in this "
+                                       "download; the file would hold older or empty data "
+                                       "for them.")
           .arg(missing.join(QStringLiteral(", ")));
+  const QString lack = lackLine.text();
   const QString notWritten =
       lack + QCoreApplication::translate("PresetRun", " The file was not written.");
   // A file named up front is the backup the caller relies on: never one with gaps.
@@ -586,14 +587,15 @@ void PresetRun::saveBackup()
     finish(Kind::Failed, notWritten);
     return;
   }
-  policy->confirm(Q::SaveIncomplete, tr(kBackupTitle),
-                  lack + QCoreApplication::translate("PresetRun", " Save the file anyway?"),
-                  onAnswer<bool>([this, notWritten](bool save) {
-                    if (save)
-                      askToSaveBackup();
-                    else
-                      finish(Kind::Failed, notWritten);
-                  }));
+  policy->confirm(
+      Q::SaveIncomplete, InfoLine::translate("PresetRun", kBackupTitle),
+      lackLine.followedBy(InfoLine::translate("PresetRun", " Save the file anyway?"), QString()),
+      onAnswer<bool>([this, notWritten](bool save) {
+        if (save)
+          askToSaveBackup();
+        else
+          finish(Kind::Failed, notWritten);
+      }));
 }
 
 void PresetRun::askToSaveBackup()
@@ -612,9 +614,8 @@ void PresetRun::askToSaveBackup()
     return;
   }
   policy->confirm(
-      Q::SaveBackup, tr(kBackupTitle),
-      QCoreApplication::translate("PresetRun",
-                                  "Global Presets downloaded, are you sure to save as file?"),
+      Q::SaveBackup, InfoLine::translate("PresetRun", kBackupTitle),
+      InfoLine::translate("PresetRun", "Global Presets downloaded, are you sure to save as file?"),
       onAnswer<bool>([this](bool save) {
         if (!save) {
           writeBackup({});

@@ -77,9 +77,9 @@ public:
   bool hold = false;                        // questions wait for answerHeld()
   int withdrawn = 0;                        // questions the run withdrew
 
-  void confirm(Question, const QString &title, const QString &text, Answer<bool> answer) override
+  void confirm(Question, const InfoLine &title, const InfoLine &text, Answer<bool> answer) override
   {
-    asked << title + '|' + text;
+    asked << title.text() + '|' + text.text();
     during();
     bool v = true;
     if (!answers.empty()) {

@@ -29,7 +29,7 @@ class CliPresetPolicy : public PresetPolicy
 public:
   explicit CliPresetPolicy(Prompter &prompter) : prompter(prompter) {}
 
-  void confirm(Question question, const QString &title, const QString &text,
+  void confirm(Question question, const InfoLine &title, const InfoLine &text,
                Answer<bool> answer) override
   {
     switch (question) {
