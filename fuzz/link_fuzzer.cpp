@@ -36,13 +36,20 @@ class YesPolicy : public PresetPolicy
 {
 public:
   explicit YesPolicy(QString dir) : m_dir(std::move(dir)) {}
-  bool confirm(Question, const QString &, const QString &) override { return true; }
-  QString fileToRead(const QString &, const QString &) override { return {}; }
-  QString fileToWrite(const QString &, const QString &, const QString &) override
+  void confirm(Question, const InfoLine &, const InfoLine &, Answer<bool> answer) override
   {
-    return m_dir + "/out";
+    answer(true);
   }
-  std::optional<QString> newName(int, const QString &) override { return std::nullopt; }
+  void fileToRead(const QString &, const QString &, Answer<QString> answer) override { answer({}); }
+  void fileToWrite(const QString &, const QString &, const QString &,
+                   Answer<QString> answer) override
+  {
+    answer(m_dir + "/out");
+  }
+  void newName(int, const QString &, Answer<std::optional<QString>> answer) override
+  {
+    answer(std::nullopt);
+  }
 
 private:
   QString m_dir;

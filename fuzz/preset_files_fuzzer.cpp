@@ -30,10 +30,23 @@ class FilePolicy : public PresetPolicy
 {
 public:
   explicit FilePolicy(QString path) : m_path(std::move(path)) {}
-  bool confirm(Question, const QString &, const QString &) override { return true; }
-  QString fileToRead(const QString &, const QString &) override { return m_path; }
-  QString fileToWrite(const QString &, const QString &, const QString &) override { return {}; }
-  std::optional<QString> newName(int, const QString &) override { return std::nullopt; }
+  void confirm(Question, const InfoLine &, const InfoLine &, Answer<bool> answer) override
+  {
+    answer(true);
+  }
+  void fileToRead(const QString &, const QString &, Answer<QString> answer) override
+  {
+    answer(m_path);
+  }
+  void fileToWrite(const QString &, const QString &, const QString &,
+                   Answer<QString> answer) override
+  {
+    answer({});
+  }
+  void newName(int, const QString &, Answer<std::optional<QString>> answer) override
+  {
+    answer(std::nullopt);
+  }
 
 private:
   QString m_path;
